@@ -1,0 +1,44 @@
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueStore.h"
+#include "core/NumberFormat.h"
+#include "core/TextFile.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A catalogue of the 86 built-in sizes with 2,000 label designs and 2,000
+// sheets spread over them.
+QString largeCatalogue()
+{
+    QString text = QStringLiteral("[SETTINGS]\nStyle=0\nWidth=900\nHeight=600\n[STICKY]\n");
+    const QString sizes[] = {QStringLiteral("70,00 x 37,00"), QStringLiteral("17,80 x 10,00"),
+                             QStringLiteral("fi 40,00"), QStringLiteral("105,00 x 148,00")};
+    for (int i = 2; i < 2002; ++i)
+        text += QStringLiteral("%1=Naljepnica %1;%2;1,5;1,5;2;2;\n").arg(i).arg(sizes[i % 4]);
+    text += QStringLiteral("[QUIRE]\n");
+    for (int i = 2; i < 2002; ++i)
+        text += QStringLiteral("%1=Arak %1;%2;0;0;0,5;0,5;%3;%4;0,2;2,5;\n").arg(i).arg(sizes[i % 4]).arg(i % 8).arg(i % 3);
+    return text;
+}
+
+void BM_LoadCatalogue(benchmark::State &state)
+{
+    Numbers::SetFormat(NumberFormat{QLatin1Char(','), QLatin1Char('.')});
+    QTemporaryDir dir;
+    const CataloguePaths paths = CataloguePaths::InFolder(dir.path());
+    LoadCatalogue(paths);  // writes the built-in sizes
+    QString text = CatalogFile->Read().Text() + largeCatalogue();
+    TextFile::WriteAtomic(paths.CatalogFile, text);
+    for (auto _ : state) {
+        LoadCatalogue(paths);
+        benchmark::DoNotOptimize(Quires.size());
+    }
+    if (Stickies.size() != 2000 || Quires.size() != 2000)
+        state.SkipWithError("the catalogue did not load whole");
+}
+BENCHMARK(BM_LoadCatalogue)->Unit(benchmark::kMillisecond);
+
+}  // namespace

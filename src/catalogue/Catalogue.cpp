@@ -1,0 +1,80 @@
+#include "catalogue/Catalogue.h"
+
+#include "core/NumberFormat.h"
+
+#include <algorithm>
+#include <utility>
+
+TOwningList<TDimension> Dimensions;
+TOwningList<TSticky> Stickies;
+TOwningList<TQuire> Quires;
+TSettings AppSettings;
+std::unique_ptr<IniFile> CatalogFile;
+CataloguePaths CatalogPaths;
+
+TDimension *FindDimension(const QString &caption)
+{
+    for (const auto &d : Dimensions)
+        if (d->Caption() == caption)
+            return d.get();
+    return nullptr;
+}
+
+int DimensionIndex(const TDimension *dimension)
+{
+    for (size_t i = 0; i < Dimensions.size(); ++i)
+        if (Dimensions[i].get() == dimension)
+            return int(i);
+    return -1;
+}
+
+namespace {
+
+template <class T>
+QString nextID(const TOwningList<T> &list)
+{
+    std::int64_t a = 1;
+    for (const auto &entry : list)
+        a = std::max(a, Numbers::ParseInt64(entry->ID()).value_or(1));
+    return QString::number(a + 1);
+}
+
+// True when a belongs strictly before b.
+bool before(const TDimension &a, const TDimension &b)
+{
+    if (a.IsCircle() != b.IsCircle())
+        return !a.IsCircle();
+    if (a.IsCircle())
+        return a.Fi() < b.Fi();
+    if (a.Width() != b.Width())
+        return a.Width() < b.Width();
+    return a.Height() < b.Height();
+}
+
+}  // namespace
+
+QString NextStickyID() { return nextID(Stickies); }
+
+QString NextQuireID() { return nextID(Quires); }
+
+void SortDimensions()
+{
+    // An exchange sort: the order that equal entries end up in is part of
+    // what earlier versions did, so keep it rather than a stable sort.
+    for (size_t i = 0; i < Dimensions.size(); ++i)
+        for (size_t j = i + 1; j < Dimensions.size(); ++j)
+            if (before(*Dimensions[j], *Dimensions[i]))
+                std::swap(Dimensions[i], Dimensions[j]);
+}
+
+QString PaddedID(const QString &id) { return id.rightJustified(6, QLatin1Char('0')); }
+
+QString StickyDefFileName(const QString &stickyId)
+{
+    return CatalogPaths.DataFolder + QStringLiteral("STK_") + PaddedID(stickyId) + QStringLiteral(".def");
+}
+
+QString QuireDefFileName(const QString &quireId)
+{
+    return CatalogPaths.DataFolder + QStringLiteral("QR_") + PaddedID(quireId) + QStringLiteral(".def");
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "catalogue/Dimension.h"
+#include "catalogue/Quire.h"
+#include "catalogue/Sticky.h"
+#include "core/IniFile.h"
+#include "core/Paths.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// A list that owns its records: removing a record destroys it. Records are
+// held by pointer, so references to them stay valid while the list grows.
+template <class T>
+using TOwningList = std::vector<std::unique_ptr<T>>;
+
+struct TSettings {
+    std::int32_t StyleIx = 0;     // 0 White (the platform's look), 1 Blue, 2 Dark
+    std::int32_t FormWidth = 900;  // client size of the main window
+    std::int32_t FormHeight = 600;
+};
+
+// The catalogue: created by LoadCatalogue, alive until the program ends.
+extern TOwningList<TDimension> Dimensions;
+extern TOwningList<TSticky> Stickies;
+extern TOwningList<TQuire> Quires;
+extern TSettings AppSettings;
+extern std::unique_ptr<IniFile> CatalogFile;
+extern CataloguePaths CatalogPaths;
+
+// The first size whose caption equals the text exactly, or nullptr.
+TDimension *FindDimension(const QString &caption);
+// The position of this very record in Dimensions, or -1.
+int DimensionIndex(const TDimension *dimension);
+// One more than the largest numeric identifier in the list (at least 1).
+QString NextStickyID();
+QString NextQuireID();
+// Rectangles before circles; rectangles by width then height, circles by
+// diameter, all ascending.
+void SortDimensions();
+
+// "12" -> "000012": identifiers in file names are at least six characters.
+QString PaddedID(const QString &id);
+// Data/STK_<padded id>.def and Data/QR_<padded id>.def.
+QString StickyDefFileName(const QString &stickyId);
+QString QuireDefFileName(const QString &quireId);

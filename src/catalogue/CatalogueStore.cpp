@@ -1,0 +1,276 @@
+#include "catalogue/CatalogueStore.h"
+
+#include "catalogue/BuiltInSizes.h"
+#include "catalogue/Catalogue.h"
+#include "core/NumberFormat.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kDim = QStringLiteral("DIM");
+const QString kSticky = QStringLiteral("STICKY");
+const QString kQuire = QStringLiteral("QUIRE");
+const QString kSettings = QStringLiteral("SETTINGS");
+
+// Counts beyond what the dimension editor can produce would ask for grids of
+// millions of cells; a damaged line is held to these.
+constexpr std::int32_t kMaxColumns = 21;
+constexpr std::int32_t kMaxRows = 297;
+
+// Takes a ";"-separated value apart: each field is the text before the next
+// ";". Once no ";" is left every further field is empty; text after the last
+// ";" is never a field.
+class FieldReader {
+public:
+    explicit FieldReader(QString text) : m_rest(std::move(text)) {}
+    QString Next()
+    {
+        const qsizetype sep = m_rest.indexOf(QLatin1Char(';'));
+        if (sep < 0)
+            return QString();
+        QString field = m_rest.left(sep);
+        m_rest.remove(0, sep + 1);
+        return field;
+    }
+    double NextFloat() { return Numbers::ReadFloat(Next()); }
+    std::int32_t NextInt() { return Numbers::ReadInt(Next()); }
+    // A length written under any decimal separator: "," counts as the
+    // regional one.
+    double NextLength()
+    {
+        QString f = Next();
+        f.replace(QLatin1Char(','), Numbers::Format().DecimalSeparator);
+        return Numbers::ReadFloat(f);
+    }
+
+private:
+    QString m_rest;
+};
+
+bool isBlankName(const QString &name)
+{
+    return std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() <= 0x20; });
+}
+
+std::unique_ptr<TDimension> makeDimension(double first, double second, std::int32_t columns, std::int32_t rows)
+{
+    auto d = std::make_unique<TDimension>();
+    if (first == 0) {
+        d->SetStickyType(stCircle);
+        d->SetFi(second);
+    } else {
+        d->SetWidth(first);
+        d->SetHeight(second);
+    }
+    d->SetMaxCol(columns);
+    d->SetMaxRow(rows);
+    return d;
+}
+
+std::unique_ptr<TDimension> readDimension(const QString &line)
+{
+    FieldReader fields(line);
+    auto d = std::make_unique<TDimension>();
+    const double first = fields.NextLength();
+    if (first > 0) {
+        d->SetWidth(first);
+        d->SetHeight(fields.NextLength());
+    } else if (first == 0) {
+        d->SetStickyType(stCircle);
+        d->SetFi(fields.NextLength());
+    }
+    // Below 0 the size stays a rectangle of 0 x 0 and the counts follow at
+    // once.
+    d->SetMaxCol(std::clamp(fields.NextInt(), 0, kMaxColumns));
+    d->SetMaxRow(std::clamp(fields.NextInt(), 0, kMaxRows));
+    return d;
+}
+
+void loadDimensions(const IniDocument &doc, LoadMode mode)
+{
+    const auto entries = doc.SectionEntries(kDim);
+    if (entries.empty()) {
+        for (const BuiltInSize &s : BuiltInSizes)
+            Dimensions.push_back(makeDimension(s.First, s.Second, s.Columns, s.Rows));
+        if (mode == LoadMode::ReadWrite)
+            SaveDimensions();
+    } else {
+        for (const IniEntry &e : entries)
+            Dimensions.push_back(readDimension(e.Value));
+    }
+    SortDimensions();
+}
+
+void loadSettings(const IniDocument &doc)
+{
+    AppSettings.StyleIx = Numbers::ReadInt(doc.ReadString(kSettings, QStringLiteral("Style")), 0);
+    AppSettings.FormWidth = Numbers::ReadInt(doc.ReadString(kSettings, QStringLiteral("Width")), 900);
+    AppSettings.FormHeight = Numbers::ReadInt(doc.ReadString(kSettings, QStringLiteral("Height")), 600);
+}
+
+void loadStickies(const IniDocument &doc)
+{
+    for (const IniEntry &e : doc.SectionEntries(kSticky)) {
+        // The identifier becomes part of a file name: digits only.
+        if (!Numbers::IsDecimalDigits(e.Key))
+            continue;
+        FieldReader fields(e.Value);
+        auto s = std::make_unique<TSticky>();
+        s->SetID(e.Key);
+        s->SetName(fields.Next());
+        s->SetDim(FindDimension(fields.Next()));
+        s->SetLeftMargin(fields.NextFloat());
+        s->SetRightMargin(fields.NextFloat());
+        s->SetTopMargin(fields.NextFloat());
+        s->SetBottomMargin(fields.NextFloat());
+        if (s->Dim() && !isBlankName(s->Name()))
+            Stickies.push_back(std::move(s));
+    }
+}
+
+void loadQuires(const IniDocument &doc)
+{
+    for (const IniEntry &e : doc.SectionEntries(kQuire)) {
+        if (!Numbers::IsDecimalDigits(e.Key))
+            continue;
+        FieldReader fields(e.Value);
+        auto q = std::make_unique<TQuire>();
+        q->SetID(e.Key);
+        q->SetName(fields.Next());
+        TDimension *dim = FindDimension(fields.Next());
+        if (!dim || isBlankName(q->Name()))
+            continue;
+        const double left = fields.NextFloat();
+        const double right = fields.NextFloat();
+        const double top = fields.NextFloat();
+        const double bottom = fields.NextFloat();
+        q->SetDim(dim);
+        // The counts go in before the margins, so that the coupling works
+        // with the counts the sheet was saved with and the margins come back
+        // as they were saved.
+        q->SetRowUser(fields.NextInt());
+        q->SetColumnUser(fields.NextInt());
+        q->SetLeftMargin(left);
+        q->SetRightMargin(right);
+        q->SetTopMargin(top);
+        q->SetBottomMargin(bottom);
+        q->SetRowDistance(fields.NextFloat());
+        q->SetColumnDistance(fields.NextFloat());
+        Quires.push_back(std::move(q));
+    }
+}
+
+bool near(double a, double b) { return std::fabs(a - b) < 1e-9; }
+
+TDimension *findBySize(TStickyType type, double width, double height)
+{
+    for (const auto &d : Dimensions) {
+        if (d->StickyType() != type)
+            continue;
+        if (type == stCircle ? near(d->Fi(), width) : near(d->Width(), width) && near(d->Height(), height))
+            return d.get();
+    }
+    return nullptr;
+}
+
+// Five built-in sizes were first shipped with wrong counts; put them right
+// in memory. They are found by kind and dimensions, so this holds under
+// every regional format.
+void correctCounts()
+{
+    if (TDimension *d = findBySize(stSquare, 210, 148))
+        d->SetMaxRow(2);
+    struct Circle {
+        double Fi;
+        std::int32_t Rows;
+        std::int32_t Columns;
+    };
+    for (const Circle &c : {Circle{20, 12, 8}, Circle{30, 8, 6}, Circle{40, 6, 4}, Circle{60, 4, 3}}) {
+        if (TDimension *d = findBySize(stCircle, c.Fi, 0)) {
+            d->SetMaxRow(c.Rows);
+            d->SetMaxCol(c.Columns);
+        }
+    }
+}
+
+QString fields(std::initializer_list<QString> values)
+{
+    QString out;
+    for (const QString &v : values)
+        out += v + QLatin1Char(';');
+    return out;
+}
+
+QString general(double v) { return Numbers::FormatGeneral(v); }
+
+}  // namespace
+
+void LoadCatalogue(const CataloguePaths &paths, LoadMode mode)
+{
+    CatalogPaths = paths;
+    if (mode == LoadMode::ReadWrite)
+        QDir().mkpath(paths.DataFolder);
+    CatalogFile = std::make_unique<IniFile>(paths.CatalogFile);
+    const IniDocument doc = CatalogFile->Read();
+    Dimensions.clear();
+    Stickies.clear();
+    Quires.clear();
+    AppSettings = TSettings();
+
+    loadDimensions(doc, mode);
+    loadSettings(doc);
+    loadStickies(doc);
+    loadQuires(doc);
+    correctCounts();
+}
+
+bool SaveSettings()
+{
+    return CatalogFile && CatalogFile->Update([](IniDocument &doc) {
+        doc.WriteString(kSettings, QStringLiteral("Style"), QString::number(AppSettings.StyleIx));
+        doc.WriteString(kSettings, QStringLiteral("Width"), QString::number(AppSettings.FormWidth));
+        doc.WriteString(kSettings, QStringLiteral("Height"), QString::number(AppSettings.FormHeight));
+    });
+}
+
+bool SaveDimensions()
+{
+    return CatalogFile && CatalogFile->Update([](IniDocument &doc) {
+        for (size_t i = 0; i < Dimensions.size(); ++i)
+            doc.WriteString(kDim, QString::number(i + 1), Dimensions[i]->AsString());
+    });
+}
+
+QString StickyLine(const TSticky &s)
+{
+    return fields({s.Name(), s.Dim() ? s.Dim()->Caption() : QString(), general(s.LeftMargin()),
+                   general(s.RightMargin()), general(s.TopMargin()), general(s.BottomMargin())});
+}
+
+QString QuireLine(const TQuire &q)
+{
+    return fields({q.Name(), q.Dim() ? q.Dim()->Caption() : QString(), general(q.LeftMargin()),
+                   general(q.RightMargin()), general(q.TopMargin()), general(q.BottomMargin()),
+                   QString::number(q.RowUser()), QString::number(q.ColumnUser()), general(q.RowDistance()),
+                   general(q.ColumnDistance())});
+}
+
+bool SaveSticky(const TSticky &sticky, bool Delete)
+{
+    if (!CatalogFile)
+        return false;
+    return Delete ? CatalogFile->DeleteKey(kSticky, sticky.ID())
+                  : CatalogFile->WriteString(kSticky, sticky.ID(), StickyLine(sticky));
+}
+
+bool SaveQuire(const TQuire &quire, bool Delete)
+{
+    if (!CatalogFile)
+        return false;
+    return Delete ? CatalogFile->DeleteKey(kQuire, quire.ID())
+                  : CatalogFile->WriteString(kQuire, quire.ID(), QuireLine(quire));
+}

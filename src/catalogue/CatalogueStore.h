@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Paths.h"
+
+class TSticky;
+class TQuire;
+
+enum class LoadMode {
+    ReadWrite,  // creates Data/ and writes the built-in sizes when missing
+    ReadOnly,   // touches nothing on disk
+};
+
+// Reads the catalogue file into Dimensions, Stickies, Quires and
+// AppSettings, replacing whatever they held. Never fails: unreadable parts
+// are skipped or read as 0 (see the tolerant reading in the .cpp).
+void LoadCatalogue(const CataloguePaths &paths, LoadMode mode = LoadMode::ReadWrite);
+
+// The writers. Each changes the catalogue file on disk before it returns and
+// answers false when it could not (CatalogFile->ErrorString() says why);
+// the file then stays as it was.
+bool SaveSettings();
+bool SaveDimensions();
+bool SaveSticky(const TSticky &sticky, bool Delete);
+bool SaveQuire(const TQuire &quire, bool Delete);
+
+// The catalogue lines of a design and of a sheet, as SaveSticky and
+// SaveQuire write them.
+QString StickyLine(const TSticky &sticky);
+QString QuireLine(const TQuire &quire);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The paper is always A4 portrait.
+inline constexpr double PaperWidth = 210.0;
+inline constexpr double PaperHeight = 297.0;
+
+enum TStickyType : std::int32_t { stSquare = 0, stCircle = 1 };
+
+// One label size: a rectangle of width x height or a circle of a diameter,
+// with how many such labels fit across (MaxCol) and down (MaxRow) a sheet.
+class TDimension {
+public:
+    // Width and Height read the diameter of a circle.
+    double Width() const;
+    void SetWidth(double value) { FWidth = value; }
+    double Height() const;
+    void SetHeight(double value) { FHeight = value; }
+    double Fi() const { return FFi; }
+    void SetFi(double value) { FFi = value; }
+    TStickyType StickyType() const { return FStickyType; }
+    void SetStickyType(TStickyType value) { FStickyType = value; }
+    std::int32_t MaxRow() const { return FMaxRow; }
+    void SetMaxRow(std::int32_t value) { FMaxRow = value; }
+    std::int32_t MaxCol() const { return FMaxCol; }
+    void SetMaxCol(std::int32_t value) { FMaxCol = value; }
+
+    bool IsCircle() const { return FStickyType == stCircle; }
+
+    // "70,00 x 37,00" or "fi 30,00" in the regional number format.
+    QString Caption() const;
+    // The size's line in the catalogue: "70,00;37,00;3;8;" or "0;20,00;8;12;".
+    QString AsString() const;
+    bool IsValid() const;
+
+    // Default sheet margins that centre MaxCol x MaxRow labels on the page.
+    double DefLeft() const;
+    double DefRight() const;
+    double DefTop() const;
+    double DefBottom() const;
+
+private:
+    double FWidth = 0;
+    double FHeight = 0;
+    double FFi = 0;
+    TStickyType FStickyType = stSquare;
+    std::int32_t FMaxRow = 0;
+    std::int32_t FMaxCol = 0;
+};

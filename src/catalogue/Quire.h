@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class TDimension;
+
+// One sheet: a layout of labels of one size on an A4 page. Which design sits
+// in which cell lives in the sheet's layout file, named after ID.
+class TQuire {
+public:
+    const QString &ID() const { return FID; }
+    void SetID(const QString &value) { FID = value; }
+    const QString &Name() const { return FName; }
+    void SetName(const QString &value) { FName = value; }
+
+    TDimension *Dim() const { return FDim; }
+    // Stores the size; for a rectangle also resets the four margins to the
+    // size's defaults (directly, without the coupling).
+    void SetDim(TDimension *value);
+
+    double LeftMargin() const { return FLeftMargin; }
+    double RightMargin() const { return FRightMargin; }
+    double TopMargin() const { return FTopMargin; }
+    double BottomMargin() const { return FBottomMargin; }
+    // On a rectangle sheet each write also sets the opposite margin so that
+    // the two add up to the free width (height) of the page.
+    void SetLeftMargin(double value);
+    void SetRightMargin(double value);
+    void SetTopMargin(double value);
+    void SetBottomMargin(double value);
+
+    std::int32_t RowUser() const { return FRowUser; }
+    void SetRowUser(std::int32_t value) { FRowUser = value; }
+    std::int32_t ColumnUser() const { return FColumnUser; }
+    void SetColumnUser(std::int32_t value) { FColumnUser = value; }
+    double RowDistance() const { return FRowDistance; }
+    void SetRowDistance(double value) { FRowDistance = value; }
+    double ColumnDistance() const { return FColumnDistance; }
+    void SetColumnDistance(double value) { FColumnDistance = value; }
+
+    // Labels across and down the page: the user's choice when it is below
+    // the size's maximum, otherwise (or with AMax) the maximum. A sheet
+    // without a size holds none.
+    std::int32_t StickyPerColumn(bool AMax) const;
+    std::int32_t StickyPerRow(bool AMax) const;
+    std::int32_t StickyCount() const;
+
+    // Distance in mm of a column's left edge from the left paper edge, and of
+    // a row's top edge from the top paper edge.
+    double CalcLeft(std::int32_t AColIx) const;
+    double CalcTop(std::int32_t ARowIx) const;
+
+private:
+    bool coupled() const;
+    double freeWidth() const;
+    double freeHeight() const;
+
+    QString FID;
+    QString FName;
+    TDimension *FDim = nullptr;
+    double FLeftMargin = 0;
+    double FRightMargin = 0;
+    double FTopMargin = 0;
+    double FBottomMargin = 0;
+    std::int32_t FRowUser = 0;
+    std::int32_t FColumnUser = 0;
+    double FRowDistance = 0;
+    double FColumnDistance = 0;
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// One key=value line as it is read: key and value trimmed.
+struct IniEntry {
+    QString Key;
+    QString Value;
+};
+
+// An INI text held in memory with the semantics of Windows private-profile
+// files: section names and keys compare without regard to case, a write to
+// an existing key replaces its value where it stands, a new key goes to the
+// end of its section, a new section to the end of the text, and values read
+// back trimmed. Lines that are not key=value lines are kept as they are.
+class IniDocument {
+public:
+    static IniDocument Parse(const QString &text);
+    QString Text() const;
+
+    bool HasSection(const QString &section) const;
+    QStringList SectionNames() const;
+    // The key=value lines of a section in the order of the text.
+    std::vector<IniEntry> SectionEntries(const QString &section) const;
+    std::optional<QString> Value(const QString &section, const QString &key) const;
+    QString ReadString(const QString &section, const QString &key, const QString &fallback = QString()) const;
+
+    void WriteString(const QString &section, const QString &key, const QString &value);
+    void DeleteKey(const QString &section, const QString &key);
+    void EraseSection(const QString &section);
+
+private:
+    struct Line {
+        QString Raw;      // the line as it stands in the text
+        QString Key;      // trimmed key; empty for lines that are not key=value
+        QString Value;    // trimmed value
+    };
+    struct Section {
+        QString Header;   // the header line as it stands
+        QString Name;     // trimmed name
+        std::vector<Line> Lines;
+    };
+
+    Section *find(const QString &section);
+    const Section *find(const QString &section) const;
+    void reindex();
+
+    QStringList m_preamble;               // lines before the first section
+    std::vector<Section> m_sections;
+    QHash<QString, int> m_index;          // folded name -> first section of that name
+};
+
+// An INI file on disk. Every read sees the file as it is now; every write
+// changes the file before it returns, atomically (see TextFile::WriteAtomic).
+// A missing file reads as empty and comes into being with the first write.
+class IniFile {
+public:
+    explicit IniFile(QString path);
+
+    const QString &FileName() const { return m_path; }
+
+    // The file's content; an unreadable file reads as empty.
+    IniDocument Read() const;
+
+    QString ReadString(const QString &section, const QString &key, const QString &fallback = QString()) const;
+    bool WriteString(const QString &section, const QString &key, const QString &value);
+    bool DeleteKey(const QString &section, const QString &key);
+
+    // Several changes made to the file's content and written in one go.
+    bool Update(const std::function<void(IniDocument &)> &change);
+
+    // Why the last failed write failed.
+    const QString &ErrorString() const { return m_error; }
+
+private:
+    QString m_path;
+    QString m_error;
+};

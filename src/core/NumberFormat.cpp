@@ -1,0 +1,216 @@
+#include "core/NumberFormat.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+NumberFormat NumberFormat::FromLocale(const QLocale &locale)
+{
+    NumberFormat f;
+    const QString dec = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    f.DecimalSeparator = dec.isEmpty() ? QLatin1Char('.') : dec.at(0);
+    f.ThousandSeparator = group.isEmpty() ? QChar() : group.at(0);
+    return f;
+}
+
+namespace Numbers {
+
+namespace {
+
+NumberFormat &current()
+{
+    static NumberFormat format = NumberFormat::FromLocale(QLocale::system());
+    return format;
+}
+
+QString groupThousands(const QString &digits, QChar separator)
+{
+    if (separator.isNull() || digits.size() <= 3)
+        return digits;
+    QString out;
+    const qsizetype lead = digits.size() % 3;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (i - lead) % 3 == 0)
+            out += separator;
+        out += digits.at(i);
+    }
+    return out;
+}
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+QString trimmed(const QString &text)
+{
+    // Blanks and control characters around a number are not part of it.
+    qsizetype b = 0;
+    qsizetype e = text.size();
+    while (b < e && text.at(b).unicode() <= 0x20)
+        ++b;
+    while (e > b && text.at(e - 1).unicode() <= 0x20)
+        --e;
+    return text.mid(b, e - b);
+}
+
+}  // namespace
+
+const NumberFormat &Format() { return current(); }
+
+void SetFormat(const NumberFormat &format) { current() = format; }
+
+QString FormatLength(double value, const NumberFormat &format)
+{
+    if (!std::isfinite(value))
+        return FormatGeneral(value, format);
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%.2f", value);
+    QString text = QString::fromLatin1(buf);
+    bool negative = text.startsWith(QLatin1Char('-'));
+    if (negative)
+        text.remove(0, 1);
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    const QString whole = text.left(dot);
+    const QString decimals = text.mid(dot + 1);
+    if (negative && whole == QLatin1String("0") && decimals == QLatin1String("00"))
+        negative = false;
+    return (negative ? QStringLiteral("-") : QString())
+        + groupThousands(whole, format.ThousandSeparator) + format.DecimalSeparator + decimals;
+}
+
+QString FormatGeneral(double value, const NumberFormat &format)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (value == 0)
+        return QStringLiteral("0");
+
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", value);
+    // buf: [-]d.dddddddddddddde[+-]XX
+    QString text = QString::fromLatin1(buf);
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    if (negative)
+        text.remove(0, 1);
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
+    const int exponent = text.mid(e + 1).toInt();
+    QString digits = text.left(e).remove(QLatin1Char('.'));
+    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+
+    QString out;
+    if (exponent < -5 || exponent >= 15) {
+        out = digits.left(1);
+        if (digits.size() > 1)
+            out += format.DecimalSeparator + digits.mid(1);
+        out += QLatin1Char('E') + QString::number(exponent);
+    } else if (exponent < 0) {
+        out = QStringLiteral("0") + format.DecimalSeparator
+            + QString(-exponent - 1, QLatin1Char('0')) + digits;
+    } else {
+        const qsizetype wholeDigits = exponent + 1;
+        if (digits.size() <= wholeDigits) {
+            out = digits + QString(wholeDigits - digits.size(), QLatin1Char('0'));
+        } else {
+            out = digits.left(wholeDigits) + format.DecimalSeparator + digits.mid(wholeDigits);
+        }
+    }
+    return negative ? QLatin1Char('-') + out : out;
+}
+
+std::optional<double> ParseFloat(const QString &text, const NumberFormat &format)
+{
+    const QString t = trimmed(text);
+    QByteArray c;
+    c.reserve(t.size());
+    qsizetype i = 0;
+    if (i < t.size() && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
+        c += char(t.at(i++).unicode());
+    int mantissaDigits = 0;
+    while (i < t.size() && isDigit(t.at(i))) {
+        c += char(t.at(i++).unicode());
+        ++mantissaDigits;
+    }
+    if (i < t.size() && t.at(i) == format.DecimalSeparator) {
+        c += '.';
+        ++i;
+        while (i < t.size() && isDigit(t.at(i))) {
+            c += char(t.at(i++).unicode());
+            ++mantissaDigits;
+        }
+    }
+    if (mantissaDigits == 0)
+        return std::nullopt;
+    if (i < t.size() && (t.at(i) == QLatin1Char('e') || t.at(i) == QLatin1Char('E'))) {
+        c += 'e';
+        ++i;
+        if (i < t.size() && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
+            c += char(t.at(i++).unicode());
+        int exponentDigits = 0;
+        while (i < t.size() && isDigit(t.at(i))) {
+            c += char(t.at(i++).unicode());
+            ++exponentDigits;
+        }
+        if (exponentDigits == 0)
+            return std::nullopt;
+    }
+    if (i != t.size())
+        return std::nullopt;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(QString::fromLatin1(c), &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+double ReadFloat(const QString &text, double fallback, const NumberFormat &format)
+{
+    return ParseFloat(text, format).value_or(fallback);
+}
+
+std::optional<std::int64_t> ParseInt64(const QString &text)
+{
+    const QString t = trimmed(text);
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
+        negative = t.at(i++) == QLatin1Char('-');
+    if (i == t.size())
+        return std::nullopt;
+    std::uint64_t magnitude = 0;
+    constexpr std::uint64_t limit = std::uint64_t(std::numeric_limits<std::int64_t>::max()) + 1;
+    for (; i < t.size(); ++i) {
+        if (!isDigit(t.at(i)))
+            return std::nullopt;
+        const unsigned digit = t.at(i).unicode() - '0';
+        if (magnitude > (limit - digit) / 10)
+            return std::nullopt;
+        magnitude = magnitude * 10 + digit;
+    }
+    if (!negative && magnitude == limit)
+        return std::nullopt;
+    return negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+}
+
+std::int32_t ReadInt(const QString &text, std::int32_t fallback)
+{
+    const auto v = ParseInt64(text);
+    if (!v || *v < std::numeric_limits<std::int32_t>::min() || *v > std::numeric_limits<std::int32_t>::max())
+        return fallback;
+    return static_cast<std::int32_t>(*v);
+}
+
+bool IsDecimalDigits(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar ch : text)
+        if (!isDigit(ch))
+            return false;
+    return true;
+}
+
+}  // namespace Numbers

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class QLocale;
+
+// The user's regional number format and the number texts built on it:
+// lengths as ",0.00", the general format of the catalogue files, and the
+// tolerant reading where an unreadable number counts as 0.
+struct NumberFormat {
+    QChar DecimalSeparator = QLatin1Char(',');
+    QChar ThousandSeparator = QLatin1Char('.');
+
+    static NumberFormat FromLocale(const QLocale &locale);
+};
+
+namespace Numbers {
+
+// The format in force; read once at start (SetFormat(FromLocale(system))).
+const NumberFormat &Format();
+void SetFormat(const NumberFormat &format);
+
+// ",0.00": at least one integer digit, two decimals, thousands grouped.
+QString FormatLength(double value, const NumberFormat &format = Format());
+
+// The general format: the shortest text of the value to 15 significant
+// digits, no grouping, no trailing zeros, E notation below 1E-5 or from
+// 1E15 on ("2,5E-6", "1E15").
+QString FormatGeneral(double value, const NumberFormat &format = Format());
+
+// A number in the given format, blanks around it allowed; nullopt when the
+// text is not one.
+std::optional<double> ParseFloat(const QString &text, const NumberFormat &format = Format());
+double ReadFloat(const QString &text, double fallback = 0, const NumberFormat &format = Format());
+
+// A decimal integer, blanks around it allowed; nullopt when the text is not
+// one or does not fit.
+std::optional<std::int64_t> ParseInt64(const QString &text);
+std::int32_t ReadInt(const QString &text, std::int32_t fallback = 0);
+
+// True when the text is a non-empty run of the digits 0..9 and nothing else.
+bool IsDecimalDigits(const QString &text);
+
+}  // namespace Numbers

@@ -1,0 +1,24 @@
+#include "core/Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+CataloguePaths CataloguePaths::InFolder(const QString &folder, const QString &programBaseName)
+{
+    CataloguePaths p;
+    p.Folder = QDir(folder).absolutePath();
+    p.CatalogFile = QDir(p.Folder).filePath(programBaseName + QStringLiteral(".ini"));
+    p.DataFolder = QDir(p.Folder).filePath(QStringLiteral("Data")) + QLatin1Char('/');
+    return p;
+}
+
+CataloguePaths CataloguePaths::ForProgram(const QString &programFilePath)
+{
+    const QFileInfo program(programFilePath);
+    const QString baseName = program.completeBaseName().isEmpty() ? QStringLiteral("tessavo") : program.completeBaseName();
+    const QFileInfo folder(program.absolutePath());
+    if (folder.isDir() && folder.isWritable())
+        return InFolder(folder.absoluteFilePath(), baseName);
+    return InFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), baseName);
+}

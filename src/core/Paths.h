@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Where the catalogue file and the data folder live.
+struct CataloguePaths {
+    QString Folder;       // holds the catalogue file and Data/
+    QString CatalogFile;  // Folder + program base name + ".ini"
+    QString DataFolder;   // Folder + "Data/", with the trailing slash
+
+    // The places inside a given folder, for a program of the given base name.
+    static CataloguePaths InFolder(const QString &folder, const QString &programBaseName = QStringLiteral("tessavo"));
+
+    // The program's folder when it can be written to, otherwise the user's
+    // application data folder.
+    static CataloguePaths ForProgram(const QString &programFilePath);
+};

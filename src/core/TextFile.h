@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Reading and writing the program's text files.
+namespace TextFile {
+
+// Bytes as text: UTF-8 (a leading byte-order mark is dropped) when the bytes
+// are valid UTF-8, otherwise Windows-1250, the code page of the files that
+// the original Windows program wrote.
+QString Decode(const QByteArray &bytes);
+
+// The whole file as text; an empty text when the file does not exist.
+// nullopt, with the reason in *error, when it exists but cannot be read.
+std::optional<QString> Read(const QString &path, QString *error = nullptr);
+
+// Writes the text as UTF-8 through a temporary file in the same folder that
+// is flushed to disk and renamed over the old file, so that a failure at any
+// point leaves the previous file whole. False, with the reason in *error,
+// when it did not happen.
+bool WriteAtomic(const QString &path, const QString &text, QString *error = nullptr);
+
+}  // namespace TextFile

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+// Conversions between millimetres, thousandths of a millimetre and label
+// pixels (screen pixels at a given pixels-per-inch). Every length that
+// crosses between millimetres and pixels goes through these functions.
+namespace Units {
+
+// The inch-per-millimetre factor, a single-precision constant on purpose:
+// label geometry saved by earlier versions depends on its exact value.
+inline constexpr float InchPerMm = 0.03937f;
+
+// Millimetres, taken in single precision, as whole thousandths (rounded).
+std::int32_t MmToThousandths(double mm);
+
+// Thousandths of a millimetre to whole pixels at the given PPI (rounded).
+std::int32_t ThousandthsToPixels(std::int32_t thousandths, double ppi);
+
+// The two-step rule: millimetres -> thousandths -> pixels.
+std::int32_t MmToPixels(double mm, double ppi);
+
+// Pixels to whole thousandths of a millimetre at the given PPI (rounded).
+std::int32_t PixelsToThousandths(double pixels, double ppi);
+
+// Pixels to millimetres, through whole thousandths.
+double PixelsToMm(double pixels, double ppi);
+
+}  // namespace Units

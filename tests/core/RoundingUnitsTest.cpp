@@ -1,0 +1,66 @@
+#include "core/Rounding.h"
+#include "core/Units.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+TEST(RoundingTest, HalvesGoToTheEvenNeighbour)
+{
+    const struct {
+        long double Value;
+        long double Expected;
+    } cases[] = {{0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {3.5L, 4}, {-2.5L, -2}, {-3.5L, -4}, {2.4999L, 2}, {2.5001L, 3}};
+    for (const auto &c : cases)
+        EXPECT_EQ(Rounding::RoundHalfEven(c.Value), c.Expected) << double(c.Value);
+}
+
+TEST(RoundingTest, RoundToDecimals)
+{
+    EXPECT_DOUBLE_EQ(Rounding::RoundTo(9.75L, 1), 9.8);
+    EXPECT_DOUBLE_EQ(Rounding::RoundTo(9.25L, 1), 9.2);
+    EXPECT_DOUBLE_EQ(Rounding::RoundTo(1.005L, 2), 1.0);
+    EXPECT_DOUBLE_EQ(Rounding::RoundTo(-19.5L, 0), -20);
+}
+
+TEST(RoundingTest, RoundToIntHoldsTheRange)
+{
+    EXPECT_EQ(Rounding::RoundToInt(1e20L), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(Rounding::RoundToInt(-1e20L), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(Rounding::RoundToInt(std::numeric_limits<long double>::quiet_NaN()), 0);
+}
+
+TEST(UnitsTest, MillimetresToLabelPixels)
+{
+    const struct {
+        double Mm;
+        double Ppi;
+        int Pixels;
+    } cases[] = {
+        {50, 96, 189}, {25, 96, 94}, {2, 96, 8}, {30, 96, 113}, {0, 96, 0}, {210, 96, 794}, {297, 96, 1123},
+        {50, 120, 236}, {-2, 96, -8},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Units::MmToPixels(c.Mm, c.Ppi), c.Pixels) << c.Mm << " mm at " << c.Ppi;
+}
+
+TEST(UnitsTest, MillimetresAreTakenInSinglePrecision)
+{
+    // 0.0125 is exact in double (12.5 thousandths would round to 12) but
+    // slightly above in single precision.
+    EXPECT_EQ(Units::MmToThousandths(0.0125), 13);
+    EXPECT_EQ(Units::MmToThousandths(70.1), 70100);
+}
+
+TEST(UnitsTest, PixelsToThousandths)
+{
+    // 189 / 96 / 0.03937 * 1000 = 50006.35...
+    EXPECT_EQ(Units::PixelsToThousandths(189, 96), 50006);
+    EXPECT_EQ(Units::PixelsToThousandths(8, 96), 2117);
+    EXPECT_DOUBLE_EQ(Units::PixelsToMm(8, 96), 2.117);
+    EXPECT_EQ(Units::PixelsToThousandths(8, 0), 0);
+}
+
+}  // namespace
