@@ -112,7 +112,25 @@ void loadSettings(const IniDocument &doc)
     AppSettings.FormHeight = Numbers::ReadInt(doc.ReadString(kSettings, QStringLiteral("Height")), 600);
 }
 
-void loadStickies(const IniDocument &doc)
+// Captions to sizes, the first size of each caption winning as in
+// FindDimension: thousands of lines look their size up by caption.
+class CaptionIndex {
+public:
+    CaptionIndex()
+    {
+        for (const auto &d : Dimensions) {
+            const QString caption = d->Caption();
+            if (!m_sizes.contains(caption))
+                m_sizes.insert(caption, d.get());
+        }
+    }
+    TDimension *Find(const QString &caption) const { return m_sizes.value(caption); }
+
+private:
+    QHash<QString, TDimension *> m_sizes;
+};
+
+void loadStickies(const IniDocument &doc, const CaptionIndex &sizes)
 {
     for (const IniEntry &e : doc.SectionEntries(kSticky)) {
         // The identifier becomes part of a file name: digits only.
@@ -122,7 +140,7 @@ void loadStickies(const IniDocument &doc)
         auto s = std::make_unique<TSticky>();
         s->SetID(e.Key);
         s->SetName(fields.Next());
-        s->SetDim(FindDimension(fields.Next()));
+        s->SetDim(sizes.Find(fields.Next()));
         s->SetLeftMargin(fields.NextFloat());
         s->SetRightMargin(fields.NextFloat());
         s->SetTopMargin(fields.NextFloat());
@@ -132,7 +150,7 @@ void loadStickies(const IniDocument &doc)
     }
 }
 
-void loadQuires(const IniDocument &doc)
+void loadQuires(const IniDocument &doc, const CaptionIndex &sizes)
 {
     for (const IniEntry &e : doc.SectionEntries(kQuire)) {
         if (!Numbers::IsDecimalDigits(e.Key))
@@ -141,7 +159,7 @@ void loadQuires(const IniDocument &doc)
         auto q = std::make_unique<TQuire>();
         q->SetID(e.Key);
         q->SetName(fields.Next());
-        TDimension *dim = FindDimension(fields.Next());
+        TDimension *dim = sizes.Find(fields.Next());
         if (!dim || isBlankName(q->Name()))
             continue;
         const double left = fields.NextFloat();
@@ -223,8 +241,9 @@ void LoadCatalogue(const CataloguePaths &paths, LoadMode mode)
 
     loadDimensions(doc, mode);
     loadSettings(doc);
-    loadStickies(doc);
-    loadQuires(doc);
+    const CaptionIndex sizes;
+    loadStickies(doc, sizes);
+    loadQuires(doc, sizes);
     correctCounts();
 }
 

@@ -1,0 +1,337 @@
+#include "catalogue/BuiltInSizes.h"
+#include "support/CatalogueFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList captions()
+{
+    QStringList list;
+    for (const auto &d : Dimensions)
+        list << d->Caption();
+    return list;
+}
+
+TDimension *sizeOf(const char *caption)
+{
+    TDimension *d = FindDimension(QString::fromUtf8(caption));
+    EXPECT_NE(d, nullptr) << caption;
+    return d;
+}
+
+TEST(FirstStartTest, UnderADecimalCommaWritesTheBuiltInSizes)
+{
+    CatalogueFolder cat(DecimalComma());
+    cat.LoadEmpty();
+    EXPECT_TRUE(QFileInfo(cat.Paths().DataFolder).isDir());
+
+    const IniDocument doc = IniDocument::Parse(cat.FileText());
+    const auto entries = doc.SectionEntries("DIM");
+    ASSERT_EQ(entries.size(), 86u);
+    for (size_t i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(entries[i].Key, QString::number(i + 1));
+    EXPECT_TRUE(cat.FileText().startsWith("[DIM]\n1=17,80;10,00;10;27;\n2=25,40;10,00;7;27;\n"));
+    EXPECT_EQ(entries[42].Value, QStringLiteral("70,00;50,80;3;5;"));
+    EXPECT_EQ(entries[84].Value, QStringLiteral("0;40,00;6;4;"));  // corrected only in memory
+    EXPECT_EQ(entries[85].Value, QStringLiteral("0;60,00;3;4;"));
+
+    ASSERT_EQ(Dimensions.size(), 86u);
+    const QStringList order = captions();
+    EXPECT_EQ(order.first(), QStringLiteral("17,80 x 10,00"));
+    EXPECT_EQ(order.at(81), QStringLiteral("210,00 x 297,00"));
+    EXPECT_EQ(order.mid(82), QStringList({"fi 20,00", "fi 30,00", "fi 40,00", "fi 60,00"}));
+    EXPECT_LT(order.indexOf("70,00 x 50,80"), order.indexOf("70,00 x 51,00"));
+    for (int i = 1; i < 82; ++i) {
+        const TDimension &a = *Dimensions[i - 1];
+        const TDimension &b = *Dimensions[i];
+        EXPECT_TRUE(a.Width() < b.Width() || (a.Width() == b.Width() && a.Height() <= b.Height())) << i;
+    }
+    TDimension *fi40 = sizeOf("fi 40,00");
+    EXPECT_EQ(fi40->MaxCol(), 4);
+    EXPECT_EQ(fi40->MaxRow(), 6);
+    EXPECT_EQ(sizeOf("210,00 x 148,00")->MaxRow(), 2);
+    EXPECT_EQ(sizeOf("70,00 x 48,00")->DefTop(), -19.5);
+}
+
+TEST(FirstStartTest, UnderADecimalPointTheSameAndTheCorrectionsStillHold)
+{
+    CatalogueFolder cat(DecimalPoint());
+    cat.LoadEmpty();
+    EXPECT_TRUE(cat.FileText().startsWith("[DIM]\n1=17.80;10.00;10;27;\n"));
+    EXPECT_TRUE(cat.FileText().contains("\n85=0;40.00;6;4;\n"));
+    ASSERT_EQ(Dimensions.size(), 86u);
+    const struct {
+        const char *Caption;
+        int Cols, Rows;
+    } corrected[] = {{"fi 20.00", 8, 12}, {"fi 30.00", 6, 8}, {"fi 40.00", 4, 6}, {"fi 60.00", 3, 4}};
+    for (const auto &c : corrected) {
+        EXPECT_EQ(sizeOf(c.Caption)->MaxCol(), c.Cols) << c.Caption;
+        EXPECT_EQ(sizeOf(c.Caption)->MaxRow(), c.Rows) << c.Caption;
+    }
+}
+
+TEST(FirstStartTest, ReadOnlyLoadWritesNothing)
+{
+    CatalogueFolder cat;
+    cat.LoadEmpty(LoadMode::ReadOnly);
+    EXPECT_EQ(Dimensions.size(), 86u);
+    EXPECT_FALSE(QFile::exists(cat.Paths().CatalogFile));
+    EXPECT_FALSE(QFileInfo::exists(cat.Paths().DataFolder));
+}
+
+TEST(FirstStartTest, AnExistingSizeSectionIsNotRefilled)
+{
+    CatalogueFolder cat;
+    cat.Load("[DIM]\n1=70,00;37,00;3;8;\n");
+    EXPECT_EQ(captions(), QStringList({"70,00 x 37,00"}));
+    EXPECT_EQ(cat.FileText(), QStringLiteral("[DIM]\n1=70,00;37,00;3;8;\n"));
+}
+
+struct SizeLineCase {
+    const char *Name;
+    bool Comma;  // the format in force
+    const char *Line;
+    TStickyType Type;
+    double Width, Height;
+    int Cols, Rows;
+};
+
+void PrintTo(const SizeLineCase &c, std::ostream *os) { *os << c.Name; }
+
+class SizeLineTest : public ::testing::TestWithParam<SizeLineCase> {};
+
+TEST_P(SizeLineTest, EveryLineGivesASize)
+{
+    const SizeLineCase &c = GetParam();
+    CatalogueFolder cat(c.Comma ? DecimalComma() : DecimalPoint());
+    cat.Load(QByteArray("[DIM]\n1=") + c.Line + "\n");
+    ASSERT_EQ(Dimensions.size(), 1u);
+    const TDimension &d = *Dimensions[0];
+    EXPECT_EQ(d.StickyType(), c.Type);
+    EXPECT_DOUBLE_EQ(d.Width(), c.Width);
+    EXPECT_DOUBLE_EQ(d.Height(), c.Height);
+    EXPECT_EQ(d.MaxCol(), c.Cols);
+    EXPECT_EQ(d.MaxRow(), c.Rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SizeLineTest,
+    ::testing::Values(
+        SizeLineCase{"Plain", true, "70,00;37,00;3;8;", stSquare, 70, 37, 3, 8},
+        SizeLineCase{"Circle", true, "0;30,00;6;8;", stCircle, 30, 30, 6, 8},
+        SizeLineCase{"NoFinalSeparator", true, "70,00;37,00", stSquare, 70, 0, 0, 0},
+        SizeLineCase{"NoSeparatorAtAll", true, "70,00", stCircle, 0, 0, 0, 0},
+        SizeLineCase{"NegativeFirstField", true, "-5;3;8;", stSquare, 0, 0, 3, 8},
+        SizeLineCase{"CommaReadUnderPoint", false, "70,50;37,00;3;8;", stSquare, 70.5, 37, 3, 8},
+        SizeLineCase{"PointReadUnderComma", true, "70.00;37,00;3;8;", stCircle, 37, 37, 3, 8},
+        SizeLineCase{"UnreadableCounts", true, "70,00;37,00;x;;", stSquare, 70, 37, 0, 0},
+        SizeLineCase{"HugeCountsAreHeld", true, "70,00;37,00;5000000;999999999;", stSquare, 70, 37, 21, 297},
+        SizeLineCase{"NegativeCountsAreHeld", true, "70,00;37,00;-4;-9;", stSquare, 70, 37, 0, 0}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+TEST(CatalogueLoadTest, LabelDesignsAreSkippedWithoutSizeNameOrNumericKey)
+{
+    CatalogueFolder cat;
+    cat.Load("[DIM]\n1=70,00;37,00;3;8;\n"
+             "[STICKY]\n"
+             "2=Cijena;70,00 x 37,00;2;2;2;2;\n"
+             "3=A;B;70,00 x 37,00;1;1;1;1;\n"       // a name with ";"
+             "4=   ;70,00 x 37,00;1;1;1;1;\n"       // a blank name
+             "5=Tocka;70.00 x 37.00;1;1;1;1;\n"     // written under a decimal point
+             "abc=Slova;70,00 x 37,00;1;1;1;1;\n"   // not an identifier
+             "../7=Put;70,00 x 37,00;1;1;1;1;\n"
+             "8=Pola;70,00 x 37,00;1,5;x\n");        // short and unreadable
+    ASSERT_EQ(Stickies.size(), 2u);
+    const TSticky &s = *Stickies[0];
+    EXPECT_EQ(s.ID(), QStringLiteral("2"));
+    EXPECT_EQ(s.Name(), QStringLiteral("Cijena"));
+    EXPECT_EQ(s.Dim(), Dimensions[0].get());
+    EXPECT_EQ(s.LeftMargin(), 2);
+    EXPECT_EQ(s.BottomMargin(), 2);
+    const TSticky &half = *Stickies[1];
+    EXPECT_EQ(half.ID(), QStringLiteral("8"));
+    EXPECT_EQ(half.LeftMargin(), 1.5);
+    EXPECT_EQ(half.RightMargin(), 0);
+    EXPECT_EQ(half.TopMargin(), 0);
+    // Skipped lines stay in the file.
+    EXPECT_TRUE(cat.FileText().contains("3=A;B;70,00 x 37,00;1;1;1;1;"));
+}
+
+struct SheetCase {
+    const char *Name;
+    const char *Line;
+    double Left, Right, Top, Bottom;
+    int RowUser, ColumnUser;
+    double RowDistance, ColumnDistance;
+};
+
+void PrintTo(const SheetCase &c, std::ostream *os) { *os << c.Name; }
+
+class SheetLoadTest : public ::testing::TestWithParam<SheetCase> {};
+
+TEST_P(SheetLoadTest, MarginsComeBackFromRightAndBottom)
+{
+    const SheetCase &c = GetParam();
+    CatalogueFolder cat;
+    cat.Load(QByteArray("[DIM]\n1=70,00;37,00;3;8;\n2=0;40,00;4;6;\n[QUIRE]\n2=") + c.Line + "\n");
+    ASSERT_EQ(Quires.size(), 1u);
+    const TQuire &q = *Quires[0];
+    EXPECT_NEAR(q.LeftMargin(), c.Left, 1e-9);
+    EXPECT_NEAR(q.RightMargin(), c.Right, 1e-9);
+    EXPECT_NEAR(q.TopMargin(), c.Top, 1e-9);
+    EXPECT_NEAR(q.BottomMargin(), c.Bottom, 1e-9);
+    EXPECT_EQ(q.RowUser(), c.RowUser);
+    EXPECT_EQ(q.ColumnUser(), c.ColumnUser);
+    EXPECT_EQ(q.RowDistance(), c.RowDistance);
+    EXPECT_EQ(q.ColumnDistance(), c.ColumnDistance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SheetLoadTest,
+    ::testing::Values(
+        SheetCase{"FullSheet", "A4;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;", 0, 0, 0.5, 0.5, 0, 0, 0, 0},
+        SheetCase{"DisagreeingMarginsTakeRightAndBottom", "A4;70,00 x 37,00;4;0;3;0,5;0;0;0;0;", 0, 0, 0.5, 0.5, 0, 0,
+                  0, 0},
+        SheetCase{"UserCountsKeepSavedMargins", "A4;70,00 x 37,00;10;60;20;92;5;2;1,5;2,5;", 10, 60, 20, 92, 5, 2, 1.5,
+                  2.5},
+        SheetCase{"UserCountsDisagreeingLine", "A4;70,00 x 37,00;5;60;1;92;5;2;0;0;", 10, 60, 20, 92, 5, 2, 0, 0},
+        SheetCase{"CircleTakesAllFour", "Krug;fi 40,00;4;0;3;0,5;0;0;1;2;", 4, 0, 3, 0.5, 0, 0, 1, 2},
+        SheetCase{"ShortLine", "Kratko;70,00 x 37,00;1;", 0, 0, 1, 0, 0, 0, 0, 0}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+TEST(CatalogueLoadTest, SheetsAreSkippedWithoutSizeNameOrNumericKey)
+{
+    CatalogueFolder cat;
+    cat.Load("[DIM]\n1=70,00;37,00;3;8;\n[QUIRE]\n"
+             "2=Dobar;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;\n"
+             "3=Bez;99,00 x 99,00;0;0;0;0;0;0;0;0;\n"
+             "4= ;70,00 x 37,00;0;0;0;0;0;0;0;0;\n"
+             "x5=Kljuc;70,00 x 37,00;0;0;0;0;0;0;0;0;\n");
+    ASSERT_EQ(Quires.size(), 1u);
+    EXPECT_EQ(Quires[0]->Name(), QStringLiteral("Dobar"));
+    EXPECT_EQ(NextQuireID(), QStringLiteral("3"));
+}
+
+TEST(CatalogueLoadTest, Settings)
+{
+    const struct {
+        const char *Section;
+        int Style, Width, Height;
+    } cases[] = {
+        {"", 0, 900, 600},
+        {"[SETTINGS]\nStyle=2\nWidth=1024\nHeight=700\n", 2, 1024, 700},
+        {"[settings]\nstyle=7\nwidth=abc\nheight=\n", 7, 900, 600},
+        {"[SETTINGS]\nStyle=x\nWidth=-5\nHeight=99999\n", 0, -5, 99999},
+    };
+    for (const auto &c : cases) {
+        CatalogueFolder cat;
+        cat.Load(QByteArray("[DIM]\n1=70,00;37,00;3;8;\n") + c.Section);
+        EXPECT_EQ(AppSettings.StyleIx, c.Style) << c.Section;
+        EXPECT_EQ(AppSettings.FormWidth, c.Width) << c.Section;
+        EXPECT_EQ(AppSettings.FormHeight, c.Height) << c.Section;
+    }
+}
+
+TEST(CatalogueLoadTest, CodePage1250NamesKeepTheirLetters)
+{
+    CatalogueFolder cat;
+    cat.Load("[DIM]\r\n1=70,00;37,00;3;8;\r\n[STICKY]\r\n2=\xC8" "ep \x9A" "ljive;70,00 x 37,00;0;0;0;0;\r\n");
+    ASSERT_EQ(Stickies.size(), 1u);
+    EXPECT_EQ(Stickies[0]->Name(), QStringLiteral("Čep šljive"));
+    ASSERT_TRUE(SaveSticky(*Stickies[0], false));
+    LoadCatalogue(cat.Paths());
+    ASSERT_EQ(Stickies.size(), 1u);
+    EXPECT_EQ(Stickies[0]->Name(), QStringLiteral("Čep šljive"));
+}
+
+TEST(CatalogueWriteTest, WritersProduceTheCatalogueLines)
+{
+    CatalogueFolder cat;
+    cat.Load("[DIM]\n1=70,00;37,00;3;8;\n");
+    TDimension *d = Dimensions[0].get();
+
+    TSticky s;
+    s.SetID("2");
+    s.SetName("Cijena");
+    s.SetDim(d);
+    for (auto set : {&TSticky::SetLeftMargin, &TSticky::SetRightMargin, &TSticky::SetTopMargin, &TSticky::SetBottomMargin})
+        (s.*set)(2);
+    ASSERT_TRUE(SaveSticky(s, false));
+
+    TQuire q;
+    q.SetID("2");
+    q.SetName("Cijene A4");
+    q.SetDim(d);
+    q.SetRowDistance(0);
+    ASSERT_TRUE(SaveQuire(q, false));
+
+    AppSettings = TSettings{1, 1024, 768};
+    ASSERT_TRUE(SaveSettings());
+
+    EXPECT_EQ(cat.FileText(), QStringLiteral("[DIM]\n1=70,00;37,00;3;8;\n"
+                                             "[STICKY]\n2=Cijena;70,00 x 37,00;2;2;2;2;\n"
+                                             "[QUIRE]\n2=Cijene A4;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;\n"
+                                             "[SETTINGS]\nStyle=1\nWidth=1024\nHeight=768\n"));
+
+    s.SetName("Nova cijena");
+    s.SetLeftMargin(2.5);
+    ASSERT_TRUE(SaveSticky(s, false));
+    EXPECT_TRUE(cat.FileText().contains("[STICKY]\n2=Nova cijena;70,00 x 37,00;2,5;2;2;2;\n[QUIRE]"));
+
+    ASSERT_TRUE(SaveSticky(s, true));
+    ASSERT_TRUE(SaveQuire(q, true));
+    EXPECT_FALSE(cat.FileText().contains("Cijen"));
+}
+
+TEST(CatalogueWriteTest, SavedSheetsReloadAsTheyWereSaved)
+{
+    CatalogueFolder cat;
+    cat.LoadEmpty();
+    TQuire q;
+    q.SetID(NextQuireID());
+    q.SetName("Staklenke");
+    q.SetDim(FindDimension("63,50 x 38,10"));
+    q.SetRowUser(5);
+    q.SetColumnUser(2);
+    q.SetLeftMargin(12.3);
+    q.SetTopMargin(7.7);
+    q.SetRowDistance(0.2);
+    q.SetColumnDistance(2.5);
+    ASSERT_TRUE(SaveQuire(q, false));
+
+    LoadCatalogue(cat.Paths());
+    ASSERT_EQ(Quires.size(), 1u);
+    const TQuire &back = *Quires[0];
+    EXPECT_EQ(back.Dim()->Caption(), QStringLiteral("63,50 x 38,10"));
+    EXPECT_DOUBLE_EQ(back.LeftMargin(), q.LeftMargin());
+    EXPECT_DOUBLE_EQ(back.RightMargin(), q.RightMargin());
+    EXPECT_DOUBLE_EQ(back.TopMargin(), q.TopMargin());
+    EXPECT_DOUBLE_EQ(back.BottomMargin(), q.BottomMargin());
+    EXPECT_EQ(back.RowUser(), 5);
+    EXPECT_EQ(back.ColumnUser(), 2);
+    EXPECT_EQ(back.RowDistance(), 0.2);
+    EXPECT_EQ(back.ColumnDistance(), 2.5);
+}
+
+TEST(CatalogueWriteTest, AFailedWriteLeavesTheFileAndSaysSo)
+{
+    CatalogueFolder cat;
+    cat.Load("[DIM]\n1=70,00;37,00;3;8;\n");
+    const QByteArray before = cat.FileBytes();
+    // Replace the catalogue file's folder entry by something that cannot be
+    // written through: point the catalogue at a missing folder.
+    CatalogFile = std::make_unique<IniFile>(cat.Folder().File("gone/tessavo.ini"));
+    TSticky s;
+    s.SetID("2");
+    s.SetName("X");
+    s.SetDim(Dimensions[0].get());
+    EXPECT_FALSE(SaveSticky(s, false));
+    EXPECT_FALSE(CatalogFile->ErrorString().isEmpty());
+    EXPECT_EQ(cat.FileBytes(), before);
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+#include "catalogue/Catalogue.h"
+#include "support/Formats.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TDimension rectangle(double w, double h, int cols, int rows)
+{
+    TDimension d;
+    d.SetWidth(w);
+    d.SetHeight(h);
+    d.SetMaxCol(cols);
+    d.SetMaxRow(rows);
+    return d;
+}
+
+TDimension circle(double fi, int cols, int rows)
+{
+    TDimension d;
+    d.SetStickyType(stCircle);
+    d.SetFi(fi);
+    d.SetMaxCol(cols);
+    d.SetMaxRow(rows);
+    return d;
+}
+
+TEST(DimensionTest, CaptionsAndCatalogueLinesFollowTheRegionalFormat)
+{
+    const TDimension r = rectangle(70, 37, 3, 8);
+    const TDimension c = circle(20, 8, 12);
+    {
+        ScopedNumberFormat comma(DecimalComma());
+        EXPECT_EQ(r.Caption(), QStringLiteral("70,00 x 37,00"));
+        EXPECT_EQ(c.Caption(), QStringLiteral("fi 20,00"));
+        EXPECT_EQ(r.AsString(), QStringLiteral("70,00;37,00;3;8;"));
+        EXPECT_EQ(c.AsString(), QStringLiteral("0;20,00;8;12;"));
+        EXPECT_EQ(rectangle(210, 148, 1, 2).Caption(), QStringLiteral("210,00 x 148,00"));
+    }
+    ScopedNumberFormat point(DecimalPoint());
+    EXPECT_EQ(r.Caption(), QStringLiteral("70.00 x 37.00"));
+    EXPECT_EQ(c.AsString(), QStringLiteral("0;20.00;8;12;"));
+}
+
+TEST(DimensionTest, CircleReadsItsDiameterAsWidthAndHeight)
+{
+    const TDimension c = circle(30, 6, 8);
+    EXPECT_EQ(c.Width(), 30);
+    EXPECT_EQ(c.Height(), 30);
+    EXPECT_EQ(TDimension().Width(), 0);
+    EXPECT_FALSE(TDimension().IsCircle());
+}
+
+TEST(DimensionTest, Validity)
+{
+    const struct {
+        TDimension Dim;
+        bool Valid;
+    } cases[] = {
+        {rectangle(10, 10, 1, 1), true},    {rectangle(210, 297, 1, 1), true}, {rectangle(9.99, 50, 1, 1), false},
+        {rectangle(50, 297.01, 1, 1), false}, {rectangle(211, 50, 1, 1), false}, {circle(20, 1, 1), true},
+        {circle(60, 1, 1), true},           {circle(19.9, 1, 1), false},     {circle(61, 1, 1), false},
+        {TDimension(), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.Dim.IsValid(), c.Valid) << c.Dim.Width() << " x " << c.Dim.Height();
+    TDimension odd = rectangle(50, 50, 1, 1);
+    odd.SetStickyType(static_cast<TStickyType>(2));
+    EXPECT_FALSE(odd.IsValid());
+}
+
+TEST(DimensionTest, DefaultMarginsCentreTheBlockRoundingHalvesToEven)
+{
+    const struct {
+        TDimension Dim;
+        double Left, Right, Top, Bottom;
+    } cases[] = {
+        {rectangle(51, 36, 4, 8), 3.0, 3.0, 4.5, 4.5},
+        // 9.75 -> 9.8; 38.1 is a hair above in binary, so 15.15 is 15.1499...
+        {rectangle(63.5, 38.1, 3, 7), 9.8, 9.7, 15.1, 15.2},
+        {rectangle(95.75, 10, 2, 1), 9.2, 9.3, 143.5, 143.5},  // 9.25 -> 9.2
+        {rectangle(70, 48, 3, 7), 0.0, 0.0, -19.5, -19.5},     // 7 rows need 336 mm
+        {circle(20, 8, 12), 25.0, 25.0, 28.5, 28.5},
+    };
+    for (const auto &c : cases) {
+        EXPECT_NEAR(c.Dim.DefLeft(), c.Left, 1e-9) << c.Dim.Width();
+        EXPECT_NEAR(c.Dim.DefRight(), c.Right, 1e-9) << c.Dim.Width();
+        EXPECT_NEAR(c.Dim.DefTop(), c.Top, 1e-9) << c.Dim.Height();
+        EXPECT_NEAR(c.Dim.DefBottom(), c.Bottom, 1e-9) << c.Dim.Height();
+    }
+}
+
+TEST(QuireTest, WritingASizeSetsDefaultMarginsOnRectanglesOnly)
+{
+    TDimension r = rectangle(63.5, 38.1, 3, 7);
+    TQuire q;
+    q.SetDim(&r);
+    EXPECT_DOUBLE_EQ(q.LeftMargin(), 9.8);
+    EXPECT_NEAR(q.RightMargin(), 9.7, 1e-9);
+    TDimension c = circle(30, 6, 8);
+    q.SetLeftMargin(1);
+    q.SetDim(&c);
+    EXPECT_EQ(q.Dim(), &c);
+    EXPECT_DOUBLE_EQ(q.LeftMargin(), 1);
+    EXPECT_NEAR(q.RightMargin(), 18.5, 1e-9);  // from the rectangle's coupling
+}
+
+TEST(QuireTest, MarginCouplingOnRectanglesNotOnCircles)
+{
+    TDimension r = rectangle(70, 37, 3, 8);
+    TQuire q;
+    q.SetDim(&r);
+    q.SetLeftMargin(5);
+    EXPECT_EQ(q.RightMargin(), -5);  // the free width is 0
+    q.SetTopMargin(0.25);
+    EXPECT_DOUBLE_EQ(q.BottomMargin(), 0.75);
+    q.SetBottomMargin(0.1);
+    EXPECT_DOUBLE_EQ(q.TopMargin(), 0.9);
+    q.SetColumnUser(2);  // the free width is now 70
+    q.SetRightMargin(30);
+    EXPECT_EQ(q.LeftMargin(), 40);
+
+    TDimension c = circle(30, 6, 8);
+    TQuire cq;
+    cq.SetDim(&c);
+    cq.SetLeftMargin(5);
+    cq.SetTopMargin(7);
+    EXPECT_EQ(cq.LeftMargin(), 5);
+    EXPECT_EQ(cq.RightMargin(), 0);
+    EXPECT_EQ(cq.TopMargin(), 7);
+    EXPECT_EQ(cq.BottomMargin(), 0);
+}
+
+TEST(QuireTest, CountsFollowTheUsersChoiceBelowTheMaximum)
+{
+    TDimension r = rectangle(70, 37, 3, 8);
+    const struct {
+        int ColumnUser, RowUser, PerColumn, PerRow;
+    } cases[] = {{0, 0, 3, 8}, {3, 8, 3, 8}, {4, 9, 3, 8}, {2, 5, 2, 5}, {-1, -3, 3, 8}, {1, 1, 1, 1}};
+    for (const auto &c : cases) {
+        TQuire q;
+        q.SetDim(&r);
+        q.SetColumnUser(c.ColumnUser);
+        q.SetRowUser(c.RowUser);
+        EXPECT_EQ(q.StickyPerColumn(false), c.PerColumn) << c.ColumnUser;
+        EXPECT_EQ(q.StickyPerRow(false), c.PerRow) << c.RowUser;
+        EXPECT_EQ(q.StickyPerColumn(true), 3);
+        EXPECT_EQ(q.StickyPerRow(true), 8);
+        EXPECT_EQ(q.StickyCount(), c.PerColumn * c.PerRow);
+    }
+    TQuire sizeless;
+    EXPECT_EQ(sizeless.StickyCount(), 0);
+}
+
+TEST(QuireTest, CellPositions)
+{
+    TDimension r = rectangle(70, 37, 3, 8);
+    TQuire q;
+    q.SetDim(&r);
+    q.SetColumnUser(3);
+    q.SetLeftMargin(1);
+    q.SetColumnDistance(2.5);
+    q.SetRowDistance(0.5);
+    q.SetTopMargin(3);
+    EXPECT_EQ(q.CalcLeft(0), 1);
+    EXPECT_EQ(q.CalcLeft(2), 146);  // 2 x 70 + 1 + 2 x 2.5
+    EXPECT_EQ(q.CalcTop(0), 3);
+    EXPECT_EQ(q.CalcTop(3), 3 * 37 + 3 + 3 * 0.5);
+    TDimension c = circle(40, 4, 6);
+    q.SetDim(&c);
+    EXPECT_EQ(q.CalcLeft(1), 40 + q.LeftMargin() + 2.5);
+}
+
+class CatalogueListsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Dimensions.clear();
+        Stickies.clear();
+        Quires.clear();
+    }
+    void TearDown() override { SetUp(); }
+
+    static void addSticky(const QString &id)
+    {
+        Stickies.push_back(std::make_unique<TSticky>());
+        Stickies.back()->SetID(id);
+    }
+    static void addQuire(const QString &id)
+    {
+        Quires.push_back(std::make_unique<TQuire>());
+        Quires.back()->SetID(id);
+    }
+    ScopedNumberFormat m_format{DecimalComma()};
+};
+
+TEST_F(CatalogueListsTest, NextIdentifiersPerList)
+{
+    EXPECT_EQ(NextStickyID(), QStringLiteral("2"));
+    EXPECT_EQ(NextQuireID(), QStringLiteral("2"));
+    for (const char *id : {"2", "7", "abc"})
+        addSticky(QString::fromLatin1(id));
+    EXPECT_EQ(NextStickyID(), QStringLiteral("8"));
+    EXPECT_EQ(NextQuireID(), QStringLiteral("2"));
+    addQuire("2");
+    addQuire("7");
+    addQuire("abc");
+    EXPECT_EQ(NextQuireID(), QStringLiteral("8"));
+    // Deleting the largest hands its identifier out again.
+    Stickies.erase(Stickies.begin() + 1);
+    EXPECT_EQ(NextStickyID(), QStringLiteral("3"));
+    // Identifiers beyond 32 bits do not wrap.
+    addSticky("4294967296");
+    EXPECT_EQ(NextStickyID(), QStringLiteral("4294967297"));
+}
+
+TEST_F(CatalogueListsTest, SortAndFindDimensions)
+{
+    auto add = [](TDimension d) { Dimensions.push_back(std::make_unique<TDimension>(d)); };
+    add(rectangle(70, 37, 3, 8));
+    add(circle(20, 8, 12));
+    add(rectangle(52.5, 29.7, 4, 10));
+    add(rectangle(70, 36, 3, 8));
+    TDimension *c20 = Dimensions[1].get();
+    SortDimensions();
+    QStringList order;
+    for (const auto &d : Dimensions)
+        order << d->Caption();
+    EXPECT_EQ(order, QStringList({"52,50 x 29,70", "70,00 x 36,00", "70,00 x 37,00", "fi 20,00"}));
+
+    EXPECT_EQ(FindDimension(QStringLiteral("fi 20,00")), c20);
+    EXPECT_EQ(FindDimension(QStringLiteral("Fi 20,00")), nullptr);
+    EXPECT_EQ(FindDimension(QStringLiteral("fi 20.00")), nullptr);
+    EXPECT_EQ(FindDimension(QStringLiteral(" fi 20,00")), nullptr);
+    EXPECT_EQ(DimensionIndex(c20), 3);
+    TDimension outside;
+    EXPECT_EQ(DimensionIndex(&outside), -1);
+}
+
+TEST(CatalogueNamesTest, DefinitionFileNamesPadTheIdentifier)
+{
+    EXPECT_EQ(PaddedID("12"), QStringLiteral("000012"));
+    EXPECT_EQ(PaddedID("1234567"), QStringLiteral("1234567"));
+}
+
+}  // namespace
