@@ -1,0 +1,164 @@
+// The EAN/UPC family: EAN-13, EAN-8, UPC-A, UPC-E and the add-ons.
+#include "barcode/Barcode.h"
+#include "barcode/BarcodeErrors.h"
+#include "barcode/BarcodeTables.h"
+#include "barcode/CheckDigit.h"
+#include "barcode/Encoders.h"
+
+using namespace BarcodeTables;
+
+namespace {
+
+const QLatin1String kGuard("505");
+const QLatin1String kCentre("05050");
+const QLatin1String kUpcEEnd("050505");
+const QLatin1String kAddOnStart("506");
+const QLatin1String kAddOnSeparator("05");
+
+int digit(QChar c) { return c.unicode() - '0'; }
+
+void appendDigit(QString &out, const std::array<const char *, 10> &set, QChar c)
+{
+    out += QLatin1String(set[digit(c)]);
+}
+
+// Text of a given length, or the assertion failure of the type.
+void requireLength(const QString &data, qsizetype length, const char *type)
+{
+    if (data.size() != length)
+        throw EAssertionFailed(QStringLiteral("Invalid Text len (%1)").arg(QLatin1String(type)));
+}
+
+// The UPC-A number that six UPC-E digits stand for, without its check digit.
+QString upcEToUpcA(const QString &six, QChar numberSystem)
+{
+    const QString d = six;
+    const QChar last = d.at(5);
+    QString a(numberSystem);
+    if (last <= QLatin1Char('2'))
+        a += d.mid(0, 2) + last + QStringLiteral("0000") + d.mid(2, 3);
+    else if (last == QLatin1Char('3'))
+        a += d.mid(0, 3) + QStringLiteral("00000") + d.mid(3, 2);
+    else if (last == QLatin1Char('4'))
+        a += d.mid(0, 4) + QStringLiteral("00000") + d.at(4);
+    else
+        a += d.mid(0, 5) + QStringLiteral("0000") + last;
+    return a;
+}
+
+}  // namespace
+
+namespace Encoders {
+
+QString Ean13(TBarcodeSymbol &symbol)
+{
+    const QString d = symbol.Checksum() ? symbol.ApplyCheckSum(symbol.PadWithZeros(12)) : symbol.PadWithZeros(13);
+    requireLength(d, 13, "EAN13");
+    const char *parity = Ean13Parity + digit(d.at(0)) * 6;
+    QString out;
+    out.reserve(59);
+    out += kGuard;
+    for (int i = 0; i < 6; ++i)
+        appendDigit(out, parity[i] == 'A' ? EanSetA : EanSetB, d.at(i + 1));
+    out += kCentre;
+    for (int i = 7; i < 13; ++i)
+        appendDigit(out, EanSetC, d.at(i));
+    out += kGuard;
+    return out;
+}
+
+QString Ean8(TBarcodeSymbol &symbol)
+{
+    const QString d = symbol.Checksum() ? symbol.ApplyCheckSum(symbol.PadWithZeros(7).right(7)) : symbol.PadWithZeros(8);
+    requireLength(d, 8, "EAN8");
+    QString out;
+    out.reserve(43);
+    out += kGuard;
+    for (int i = 0; i < 4; ++i)
+        appendDigit(out, EanSetA, d.at(i));
+    out += kCentre;
+    for (int i = 4; i < 8; ++i)
+        appendDigit(out, EanSetC, d.at(i));
+    out += kGuard;
+    return out;
+}
+
+QString UpcA(TBarcodeSymbol &symbol)
+{
+    symbol.StoreText(symbol.PadWithZeros(12));
+    if (symbol.Checksum()) {
+        const QString d = symbol.ApplyCheckSum(symbol.Text().left(11));
+        requireLength(d, 12, "UPC_A");
+        symbol.StoreText(d);
+    }
+    const QString &d = symbol.Text();
+    QString out;
+    out += kGuard;
+    for (int i = 0; i < 6; ++i)
+        appendDigit(out, EanSetA, d.at(i));
+    out += kCentre;
+    for (int i = 6; i < 12; ++i)
+        appendDigit(out, EanSetC, d.at(i));
+    out += kGuard;
+    return out;
+}
+
+QString UpcE(TBarcodeSymbol &symbol)
+{
+    symbol.StoreText(symbol.PadWithZeros(7));
+    const bool system1 = symbol.Typ() == bcCodeUPC_E1;
+    const QString six = symbol.Text().left(6);
+    // The check digit belongs to the UPC-A number the six digits stand for;
+    // it alone chooses the parity of the six.
+    const QChar check = CheckSumModulo10(upcEToUpcA(six, QLatin1Char(system1 ? '1' : '0'))).back();
+    if (symbol.Checksum()) {
+        if (symbol.CheckSumMethod() == csmNone)
+            throw EAssertionFailed(QStringLiteral("Invalid Text len (UPC_E)"));
+        symbol.StoreText(six + check);
+    }
+    const char *parity = UpcEParity + digit(check) * 6;
+    QString out;
+    out += kGuard;
+    for (int i = 0; i < 6; ++i) {
+        const bool even = parity[i] == 'E';
+        appendDigit(out, even != system1 ? EanSetB : EanSetA, six.at(i));
+    }
+    out += kUpcEEnd;
+    return out;
+}
+
+QString UpcSupp5(TBarcodeSymbol &symbol)
+{
+    symbol.StoreText(symbol.PadWithZeros(5));
+    const QString t = SupplementCheckDigit(symbol.Text().left(5) + QLatin1Char('0'));
+    if (symbol.Checksum())
+        symbol.StoreText(t);
+    const char *parity = UpcEParity + digit(t.at(5)) * 6 + 1;
+    QString out;
+    out += kAddOnStart;
+    for (int i = 0; i < 5; ++i) {
+        appendDigit(out, parity[i] == 'E' ? EanSetB : EanSetA, t.at(i));
+        if (i < 4)
+            out += kAddOnSeparator;
+    }
+    return out;
+}
+
+QString UpcSupp2(TBarcodeSymbol &symbol)
+{
+    symbol.StoreText(symbol.PadWithZeros(2));
+    bool ok = false;
+    const int value = symbol.Text().toInt(&ok);
+    if (!ok)
+        throw EConvertError::NotAnInteger(symbol.Text());
+    static const char *const parities[4] = {"oo", "oE", "Eo", "EE"};
+    const char *parity = parities[value % 4];
+    QString out;
+    out += kAddOnStart;
+    appendDigit(out, parity[0] == 'E' ? EanSetB : EanSetA, symbol.Text().at(0));
+    out += kAddOnSeparator;
+    appendDigit(out, parity[1] == 'E' ? EanSetB : EanSetA, symbol.Text().at(1));
+    return out;
+}
+
+}  // namespace Encoders
