@@ -85,11 +85,14 @@ QString Ean8(TBarcodeSymbol &symbol)
 
 QString UpcA(TBarcodeSymbol &symbol)
 {
-    symbol.StoreText(symbol.PadWithZeros(12));
     if (symbol.Checksum()) {
-        const QString d = symbol.ApplyCheckSum(symbol.Text().left(11));
+        // Eleven data digits (shorter texts padded in front, longer ones cut)
+        // followed by their check digit.
+        const QString d = symbol.ApplyCheckSum(symbol.PadWithZeros(11).left(11));
         requireLength(d, 12, "UPC_A");
         symbol.StoreText(d);
+    } else {
+        symbol.StoreText(symbol.PadWithZeros(12));
     }
     const QString &d = symbol.Text();
     QString out;

@@ -1,0 +1,430 @@
+#include "barcode/Barcode.h"
+#include "barcode/BarcodeErrors.h"
+#include "barcode/BarcodeTables.h"
+#include "barcode/CheckDigit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+using namespace BarcodeTables;
+
+// Counts notifications of one symbol.
+struct Watched {
+    TBarcodeSymbol Symbol;
+    int Changes = 0;
+    Watched()
+    {
+        Symbol.SetOnChange([this](TBarcodeSymbol *sender) {
+            EXPECT_EQ(sender, &Symbol);
+            ++Changes;
+        });
+    }
+};
+
+TEST(BarcodeSymbolTest, ConstructedValues)
+{
+    TBarcodeSymbol s;
+    EXPECT_EQ(s.Height(), 0);
+    EXPECT_EQ(s.Text(), QString());
+    EXPECT_EQ(s.Modul(), 1);
+    EXPECT_EQ(s.Ratio(), 2.0);
+    EXPECT_EQ(s.Typ(), bcCodeEAN13);
+    EXPECT_FALSE(s.Checksum());
+    EXPECT_EQ(s.ShowText(), bcoNone);
+    EXPECT_EQ(s.Color(), 0xFFFFFFu);
+    EXPECT_EQ(s.ColorBar(), 0u);
+    EXPECT_EQ(s.CheckSumMethod(), csmModulo10);
+    EXPECT_EQ(s.ShowTextPosition(), stpTopLeft);
+    EXPECT_EQ(s.TypeName(), QStringLiteral("EAN13"));
+    EXPECT_EQ(TBarcodeSymbol::TypeName(bcCodeCodabar), QStringLiteral("Codebar"));
+    EXPECT_EQ(TBarcodeSymbol::TypeName(bcCodeUPC_Supp2), QStringLiteral("UPC Supp2"));
+}
+
+TEST(BarcodeSymbolTest, SettersNotifyOnlyOnChange)
+{
+    const struct {
+        const char *Name;
+        std::function<void(TBarcodeSymbol &)> Write;
+        int Changes;
+    } cases[] = {
+        {"Height same", [](TBarcodeSymbol &s) { s.SetHeight(0); }, 0},
+        {"Height new", [](TBarcodeSymbol &s) { s.SetHeight(40); }, 1},
+        {"Text new then same", [](TBarcodeSymbol &s) { s.SetText("1"); s.SetText("1"); }, 1},
+        {"Top and Left", [](TBarcodeSymbol &s) { s.SetTop(1); s.SetLeft(2); s.SetLeft(2); }, 2},
+        {"Modul same value", [](TBarcodeSymbol &s) { s.SetModul(1); }, 1},
+        {"Modul out of range", [](TBarcodeSymbol &s) { s.SetModul(0); s.SetModul(50); s.SetModul(-3); }, 0},
+        {"Modul 49", [](TBarcodeSymbol &s) { s.SetModul(49); }, 1},
+        {"Ratio same", [](TBarcodeSymbol &s) { s.SetRatio(2.0); }, 0},
+        {"Ratio NaN twice", [](TBarcodeSymbol &s) {
+             s.SetRatio(std::nan(""));
+             s.SetRatio(std::nan(""));
+         }, 2},
+        {"Typ", [](TBarcodeSymbol &s) { s.SetTyp(bcCodeEAN13); s.SetTyp(bcCodeEAN8); }, 1},
+        {"Checksum", [](TBarcodeSymbol &s) { s.SetChecksum(true); }, 1},
+        {"Angle", [](TBarcodeSymbol &s) { s.SetAngle(0); s.SetAngle(90); }, 1},
+        {"ShowText", [](TBarcodeSymbol &s) { s.SetShowText(bcoBoth); }, 1},
+        {"ShowTextPosition", [](TBarcodeSymbol &s) { s.SetShowTextPosition(stpBottomCenter); }, 1},
+        {"Silent setters", [](TBarcodeSymbol &s) {
+             s.SetCheckSumMethod(csmNone);
+             s.SetColor(0x123456);
+             s.SetColorBar(0xFF);
+         }, 0},
+    };
+    for (const auto &c : cases) {
+        Watched w;
+        c.Write(w.Symbol);
+        EXPECT_EQ(w.Changes, c.Changes) << c.Name;
+    }
+}
+
+TEST(BarcodeSymbolTest, AssignCopiesSettingsWithoutNotifying)
+{
+    Watched source;
+    int sourceCallbacks = 0;
+    source.Symbol.SetOnChange([&](TBarcodeSymbol *) { ++sourceCallbacks; });
+    source.Symbol.SetText("123");
+    source.Symbol.SetTyp(bcCodeEAN8);
+    source.Symbol.SetModul(3);
+    source.Symbol.SetRatio(2.5);
+    source.Symbol.SetChecksum(true);
+    source.Symbol.SetAngle(90);
+    source.Symbol.SetColor(7);
+    source.Symbol.SetCheckSumMethod(csmNone);
+    TBarcodeSymbol target;
+    int targetChanges = 0;
+    target.SetOnChange([&](TBarcodeSymbol *) { ++targetChanges; });
+    target.Assign(source.Symbol);
+    EXPECT_EQ(targetChanges, 0);
+    EXPECT_EQ(target.Text(), QStringLiteral("123"));
+    EXPECT_EQ(target.Typ(), bcCodeEAN8);
+    EXPECT_EQ(target.Modul(), 3);
+    EXPECT_EQ(target.Ratio(), 2.5);
+    EXPECT_TRUE(target.Checksum());
+    EXPECT_EQ(target.Angle(), 90);
+    EXPECT_EQ(target.Color(), 7u);
+    EXPECT_EQ(target.CheckSumMethod(), csmNone);
+    // The callback came along.
+    const int before = sourceCallbacks;
+    target.SetHeight(5);
+    EXPECT_EQ(sourceCallbacks, before + 1);
+}
+
+TEST(CheckDigitTest, Modulo10AndAddOn)
+{
+    EXPECT_EQ(CheckSumModulo10(""), QStringLiteral("0"));
+    EXPECT_EQ(CheckSumModulo10("7"), QStringLiteral("79"));
+    EXPECT_EQ(CheckSumModulo10("400638133393"), QStringLiteral("4006381333931"));
+    EXPECT_EQ(CheckSumModulo10("2345678"), QStringLiteral("23456785"));
+    EXPECT_EQ(CheckSumModulo10("03600029145"), QStringLiteral("036000291452"));
+    EXPECT_THROW(CheckSumModulo10("12a"), EConvertError);
+    try {
+        CheckSumModulo10("1x");
+    } catch (const EConvertError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("'x' is not a valid integer value"));
+    }
+    EXPECT_EQ(SupplementCheckDigit("123450"), QStringLiteral("123451"));  // 81
+    EXPECT_EQ(SupplementCheckDigit("524950"), QStringLiteral("524951"));  // 141
+    EXPECT_EQ(SupplementCheckDigit(""), QStringLiteral("0"));
+    EXPECT_EQ(DigitSum(0), 0);
+    EXPECT_EQ(DigitSum(48), 12);
+    EXPECT_EQ(DigitSum(9999999999LL), 90);
+    EXPECT_EQ(WidthsToPattern("1234"), QStringLiteral("5173"));
+    EXPECT_EQ(WidthsToPattern("111141"), QStringLiteral("505080"));
+}
+
+struct ClassCase {
+    TBarcodeType Type;
+    int Modul;
+    double Ratio;
+    double RatioAfter;
+    std::array<int, 4> Classes;
+    bool Notified;
+};
+
+TEST(BarcodeSymbolTest, WidthClassesAndRatioBounds)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const ClassCase cases[] = {
+        {bcCodeEAN13, 1, 2.0, 2.0, {1, 2, 3, 4}, false},
+        {bcCodeEAN13, 1, 1.5, 2.0, {1, 2, 3, 4}, true},
+        {bcCodeEAN13, 1, nan, 2.0, {1, 2, 3, 4}, true},
+        {bcCodeEAN13, 1, 2.5, 2.5, {1, 2, 3, 4}, false},   // 2.5 rounds to 2
+        {bcCodeEAN13, 3, 2.5, 2.5, {3, 8, 12, 16}, false},  // 7.5 rounds to 8
+        {bcCodeEAN13, 2, 7.0, 3.0, {2, 6, 9, 12}, true},
+        {bcCode_2_5_matrix, 2, 2.0, 2.25, {2, 4, 6, 8}, true},  // 4.5 rounds to 4
+        {bcCode128B, 1, 1.5, 1.5, {1, 2, 3, 4}, false},
+        {bcCode128B, 2, 5.0, 5.0, {2, 10, 15, 20}, false},
+        // Classes that leave the 8-bit range are held at 127 instead of
+        // wrapping; a negative class is held at 0.
+        {bcCodeEAN13, 49, 3.0, 3.0, {49, 127, 127, 127}, false},
+        {bcCodeEAN13, 40, 2.0, 2.0, {40, 80, 120, 127}, false},
+        {bcCode128B, 10, 100.0, 100.0, {10, 127, 127, 127}, false},
+        {bcCode128B, 10, 1e300, 1e300, {10, 127, 127, 127}, false},
+        {bcCode128B, 1, -3.0, -3.0, {1, 0, 0, 0}, false},
+    };
+    for (const auto &c : cases) {
+        Watched w;
+        w.Symbol.SetTyp(c.Type);
+        w.Symbol.SetModul(c.Modul);
+        w.Symbol.SetRatio(c.Ratio);
+        w.Symbol.SetText("1");
+        const int before = w.Changes;
+        w.Symbol.BuildPattern();
+        EXPECT_EQ(w.Symbol.Ratio(), c.RatioAfter) << c.Type << " " << c.Ratio;
+        EXPECT_EQ(w.Changes > before, c.Notified) << c.Type << " " << c.Ratio;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(w.Symbol.Modules()[k], c.Classes[k]) << c.Type << " " << c.Ratio << " class " << k;
+    }
+}
+
+// The expected pattern of EAN data, built from the character-set tables.
+QString eanLeft(const QString &digits, const char *sets)
+{
+    QString out;
+    for (int i = 0; i < digits.size(); ++i)
+        out += QLatin1String((sets[i] == 'A' || sets[i] == 'o' ? EanSetA : EanSetB)[digits[i].digitValue()]);
+    return out;
+}
+QString eanRight(const QString &digits)
+{
+    QString out;
+    for (QChar c : digits)
+        out += QLatin1String(EanSetC[c.digitValue()]);
+    return out;
+}
+QString code128(std::initializer_list<int> values)
+{
+    QString widths;
+    for (int v : values)
+        widths += QLatin1String(Code128Widths[v]);
+    return WidthsToPattern(widths + Code128Stop);
+}
+QString msi(std::initializer_list<int> digits)
+{
+    QString out = "60";
+    for (int d : digits)
+        for (int bit = 3; bit >= 0; --bit)
+            out += (d >> bit) & 1 ? "60" : "51";
+    return out + "515";
+}
+QString code39(const char *chars)
+{
+    QString out;
+    for (const char *c = chars; *c; ++c)
+        for (const auto &row : Code39)
+            if (row.Character == *c) {
+                out += QLatin1String(row.Pattern) + (c[1] ? "0" : "");
+                break;
+            }
+    return out;
+}
+
+struct PatternCase {
+    const char *Name;
+    TBarcodeType Type;
+    const char *Text;
+    bool Checksum;
+    TCheckSumMethod Method;
+    QString Pattern;     // expected pattern; empty: not checked
+    const char *TextAfter;  // expected Text afterwards; nullptr: unchanged
+    const char *Error;   // expected message; nullptr: none
+};
+
+void PrintTo(const PatternCase &c, std::ostream *os) { *os << c.Name; }
+
+class PatternTest : public ::testing::TestWithParam<PatternCase> {};
+
+TEST_P(PatternTest, PatternTextAndMessage)
+{
+    const PatternCase &c = GetParam();
+    TBarcodeSymbol s;
+    s.SetTyp(c.Type);
+    s.SetText(QString::fromUtf8(c.Text));
+    s.SetChecksum(c.Checksum);
+    s.SetCheckSumMethod(c.Method);
+    if (c.Error) {
+        try {
+            s.BuildPattern();
+            ADD_FAILURE() << "no error";
+        } catch (const EBarcodeError &e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.Error));
+        }
+    } else {
+        const QString pattern = s.BuildPattern();
+        if (!c.Pattern.isEmpty()) {
+            EXPECT_EQ(pattern, c.Pattern);
+        }
+        // Encoding again gives the same text and pattern.
+        const QString text = s.Text();
+        EXPECT_EQ(s.BuildPattern(), pattern);
+        EXPECT_EQ(s.Text(), text);
+    }
+    EXPECT_EQ(s.Text(), QString::fromUtf8(c.TextAfter ? c.TextAfter : c.Text));
+}
+
+const QString kEan13Zeros = "505" + eanLeft("000000", "AAAAAA") + "05050" + eanRight("000000") + "505";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PatternTest,
+    ::testing::Values(
+        PatternCase{"Ean13Empty", bcCodeEAN13, "", false, csmModulo10, kEan13Zeros, nullptr, nullptr},
+        PatternCase{"Ean13FirstDigit4", bcCodeEAN13, "400638133393", true, csmModulo10,
+                    "505" + eanLeft("006381", "ABAABB") + "05050" + eanRight("333931") + "505", nullptr, nullptr},
+        PatternCase{"Ean13ThirteenWithCheck", bcCodeEAN13, "4006381333931", true, csmModulo10, {}, nullptr,
+                    "Invalid Text len (EAN13)"},
+        PatternCase{"Ean13CheckWithoutMethod", bcCodeEAN13, "400638133393", true, csmNone, {}, nullptr,
+                    "Invalid Text len (EAN13)"},
+        PatternCase{"Ean13Unchecked", bcCodeEAN13, "4006381333939", false, csmModulo10,
+                    "505" + eanLeft("006381", "ABAABB") + "05050" + eanRight("333939") + "505", nullptr, nullptr},
+        PatternCase{"Ean8Seven", bcCodeEAN8, "1234567", true, csmModulo10,
+                    "505" + eanLeft("1234", "AAAA") + "05050" + eanRight("5670") + "505", nullptr, nullptr},
+        PatternCase{"Ean8EightLosesFirst", bcCodeEAN8, "12345678", true, csmModulo10,
+                    "505" + eanLeft("2345", "AAAA") + "05050" + eanRight("6785") + "505", nullptr, nullptr},
+        PatternCase{"Ean8Nine", bcCodeEAN8, "123456789", false, csmModulo10, {}, nullptr, "Invalid Text len (EAN8)"},
+        PatternCase{"Ean8CheckWithoutMethod", bcCodeEAN8, "1234567", true, csmNone, {}, nullptr,
+                    "Invalid Text len (EAN8)"},
+        PatternCase{"TrimmedDigits", bcCodeEAN8, " 123\t", false, csmModulo10, {}, "123", nullptr},
+        PatternCase{"LetterAmongDigits", bcCodeEAN13, " 12a3", false, csmModulo10, {}, "12a3",
+                    "Barcode must be numeric"},
+        PatternCase{"UpcAEleven", bcCodeUPC_A, "03600029145", true, csmModulo10, {}, "036000291452", nullptr},
+        PatternCase{"UpcAThirteen", bcCodeUPC_A, "0360002914599", true, csmModulo10, {}, "036000291452", nullptr},
+        PatternCase{"UpcAPadded", bcCodeUPC_A, "7", false, csmModulo10, {}, "000000000007", nullptr},
+        PatternCase{"UpcACheckWithoutMethod", bcCodeUPC_A, "03600029145", true, csmNone, {}, nullptr,
+                    "Invalid Text len (UPC_A)"},
+        // 123456 stands for UPC-A 0 12345 00006, check digit 5: row EooEEo.
+        PatternCase{"UpcE0ParityFromUpcA", bcCodeUPC_E0, "1234567", false, csmModulo10,
+                    "505" + eanLeft("123456", "BAABBA") + "050505", nullptr, nullptr},
+        PatternCase{"UpcE0EightDigits", bcCodeUPC_E0, "12345678", true, csmModulo10, {}, "1234565", nullptr},
+        // As number system 1: 1 12345 00006, check digit 2: row EEooEo
+        // with the sets swapped.
+        PatternCase{"UpcE1", bcCodeUPC_E1, "1234567", true, csmModulo10,
+                    "505" + eanLeft("123456", "ooEEoE") + "050505", "1234562", nullptr},
+        // 654321 stands for 0 65100 00432, check digit 7.
+        PatternCase{"UpcEShiftedManufacturer", bcCodeUPC_E0, "6543210", true, csmModulo10, {}, "6543217", nullptr},
+        PatternCase{"UpcECheckWithoutMethod", bcCodeUPC_E0, "1234567", true, csmNone, {}, nullptr,
+                    "Invalid Text len (UPC_E)"},
+        PatternCase{"Supp5", bcCodeUPC_Supp5, "12345", true, csmModulo10,
+                    "506" + eanLeft("1", "E") + "05" + eanLeft("2", "o") + "05" + eanLeft("3", "E") + "05"
+                        + eanLeft("4", "o") + "05" + eanLeft("5", "o"),
+                    "123451", nullptr},
+        PatternCase{"Supp5Unchecked", bcCodeUPC_Supp5, "12", false, csmModulo10, {}, "00012", nullptr},
+        PatternCase{"Supp2Padded", bcCodeUPC_Supp2, "7", true, csmModulo10,
+                    "506" + eanLeft("0", "E") + "05" + eanLeft("7", "E"), "07", nullptr},
+        PatternCase{"Supp2Long", bcCodeUPC_Supp2, "123", false, csmModulo10,
+                    "506" + eanLeft("1", "E") + "05" + eanLeft("2", "E"), nullptr, nullptr},
+        PatternCase{"Supp2TooLarge", bcCodeUPC_Supp2, "99999999999", false, csmModulo10, {}, nullptr,
+                    "'99999999999' is not a valid integer value"},
+        PatternCase{"WrongType", static_cast<TBarcodeType>(23), "1", false, csmModulo10, {}, nullptr,
+                    "TBarcodeSymbol: wrong BarcodeType"},
+        // An odd count of digits gets a leading zero: 01 23 45.
+        PatternCase{"Interleaved2of5Odd", bcCode_2_5_interleaved, "12345", false, csmModulo10,
+                    "5050" "5150606051" "5161505060" "5150615060" "605", nullptr, nullptr},
+        PatternCase{"Industrial2of5", bcCode_2_5_industrial, "1", false, csmModulo10,
+                    "606050" "6050505060" "605060", nullptr, nullptr},
+        PatternCase{"Matrix2of5", bcCode_2_5_matrix, "1", false, csmModulo10, "705050" "605060" "70505", nullptr,
+                    nullptr},
+        PatternCase{"Code39CheckX", bcCode39, "ABC", true, csmModulo10, code39("*ABCX*"), nullptr, nullptr},
+        PatternCase{"Code39SkipsLowerCase", bcCode39, "AbC", false, csmModulo10, code39("*AC*"), nullptr, nullptr},
+        PatternCase{"Code39CheckZeroNotStar", bcCode39, "Z8", true, csmModulo10, code39("*Z80*"), nullptr, nullptr},
+        PatternCase{"Code39ExtendedRestoresText", bcCode39Extended, "a-", false, csmModulo10, code39("*+A/M*"),
+                    nullptr, nullptr},
+        PatternCase{"Code93BadData", bcCode93, "AbC", false, csmModulo10, {}, nullptr,
+                    "TBarcodeSymbol:Code93 bad Data <AbC>"},
+        PatternCase{"Code128COdd", bcCode128C, "123", false, csmModulo10, code128({105, 1, 23, 49}), "0123", nullptr},
+        PatternCase{"Code128BAboveAscii", bcCode128B, "a\u00e9", false, csmModulo10, code128({104, 65, 0, 66}),
+                    nullptr, nullptr},
+        PatternCase{"Code128AControl", bcCode128A, "A\x01", false, csmModulo10, code128({103, 33, 65, (103 + 33 + 130) % 103}),
+                    nullptr, nullptr},
+        // Data 123 (check digit 3), zero-prefixed for the bars; Text stays.
+        PatternCase{"Ean128CChecked", bcCodeEAN128C, "12", true, csmModulo10, code128({105, 102, 1, 23, 72}), nullptr,
+                    nullptr},
+        PatternCase{"Ean128CUnchecked", bcCodeEAN128C, "123", false, csmModulo10,
+                    code128({105, 102, 1, 23, (105 + 102 + 2 + 69) % 103}), "0123", nullptr},
+        PatternCase{"Ean128BCheckOnLetters", bcCodeEAN128B, "A1", true, csmModulo10, {}, nullptr,
+                    "'A' is not a valid integer value"},
+        PatternCase{"Msi1234", bcCodeMSI, "1234", false, csmModulo10, msi({1, 2, 3, 4, 4}), nullptr, nullptr},
+        // Odd lengths double the digits in odd places counted from the right.
+        PatternCase{"MsiOdd", bcCodeMSI, "123", false, csmModulo10, msi({1, 2, 3, 0}), nullptr, nullptr},
+        PatternCase{"PostNet", bcCodePostNet, "0", false, csmModulo10, "51" "5151A1A1A1" "5", nullptr, nullptr},
+        PatternCase{"CodabarSkipsUnknown", bcCodeCodabar, "1x", false, csmModulo10,
+                    "5061515" "0" "5050615" "0" "5151506", nullptr, nullptr}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+TEST(BarcodeSymbolTest, MsiCheckDigitOfLongTexts)
+{
+    // A text far beyond 32 bits: the Luhn rule computed independently here.
+    const QString text = "98765432109876543210987654321";
+    int sum = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        int d = text[text.size() - 1 - i].digitValue();
+        if (i % 2 == 0)
+            d = d * 2 > 9 ? d * 2 - 9 : d * 2;
+        sum += d;
+    }
+    const int check = (10 - sum % 10) % 10;
+    TBarcodeSymbol s;
+    s.SetTyp(bcCodeMSI);
+    s.SetText(text);
+    const QString pattern = s.BuildPattern();
+    QString expected;
+    for (int bit = 3; bit >= 0; --bit)
+        expected += (check >> bit) & 1 ? "60" : "51";
+    EXPECT_EQ(pattern.mid(pattern.size() - 3 - 8, 8), expected);
+}
+
+TEST(BarcodeSymbolTest, WidthMeasuresAndRescales)
+{
+    Watched w;
+    w.Symbol.SetTyp(bcCodeEAN8);
+    w.Symbol.SetModul(2);
+    w.Symbol.SetText("1234567");
+    w.Symbol.SetChecksum(true);
+    EXPECT_EQ(w.Symbol.Width(), 134);
+    w.Symbol.SetWidth(100);
+    EXPECT_EQ(w.Symbol.Modul(), 1);
+    w.Symbol.SetWidth(67 * 60);  // 60 modules wide is out of range
+    EXPECT_EQ(w.Symbol.Modul(), 1);
+    w.Symbol.SetWidth(67 * 5 + 66);
+    EXPECT_EQ(w.Symbol.Modul(), 5);
+    w.Symbol.SetTyp(bcCodeEAN13);
+    w.Symbol.SetText("");
+    w.Symbol.SetChecksum(false);
+    w.Symbol.SetModul(1);
+    EXPECT_EQ(w.Symbol.Width(), 95);
+    w.Symbol.SetText("12x");
+    EXPECT_THROW(w.Symbol.Width(), EBarcodeError);
+}
+
+TEST(BarcodeSymbolTest, DecodeElementAlphabet)
+{
+    TBarcodeSymbol s;
+    s.SetModul(3);
+    s.BuildPattern();
+    const struct {
+        char C;
+        int Width;
+        TBarLineKind Kind;
+    } cases[] = {{'0', 3, blWhite}, {'3', 12, blWhite}, {'5', 3, blBlack}, {'7', 9, blBlack},
+                 {'A', 3, blBlackHalf}, {'D', 12, blBlackHalf}};
+    for (const auto &c : cases) {
+        const TBarElement e = s.DecodeElement(QLatin1Char(c.C));
+        EXPECT_EQ(e.Width, c.Width) << c.C;
+        EXPECT_EQ(e.Kind, c.Kind) << c.C;
+    }
+    for (char bad : {'4', '9', 'E', 'a', ' '}) {
+        try {
+            s.DecodeElement(QLatin1Char(bad));
+            ADD_FAILURE() << bad;
+        } catch (const EBarcodeError &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("TBarcodeSymbol: internal Error"));
+        }
+    }
+    EXPECT_EQ(s.PadWithZeros(5), QStringLiteral("00000"));
+}
+
+}  // namespace

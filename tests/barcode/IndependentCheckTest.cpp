@@ -1,0 +1,163 @@
+// The encoder checked against software nobody here wrote: every symbol is
+// drawn and read back by ZXing-cpp, and the symbologies whose element widths
+// the standards fix are compared module for module with zint.
+#include "barcode/Barcode.h"
+#include "support/BarcodeCheck.h"
+
+#include <gtest/gtest.h>
+#include <zint.h>
+
+namespace {
+
+using BarcodeCheck::Decode;
+using BarcodeCheck::RenderPattern;
+
+struct ReadCase {
+    const char *Name;
+    TBarcodeType Type;
+    QString Text;
+    bool Checksum;
+    const char *Format;   // ZXing's format name
+    QString Decoded;      // what the symbol must carry
+    bool Extended = false;  // read Code 39 in full-ASCII mode
+};
+
+void PrintTo(const ReadCase &c, std::ostream *os) { *os << c.Name; }
+
+class ZXingReadTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ZXingReadTest, DecodesToTheData)
+{
+    const ReadCase &c = GetParam();
+    const bool ratioMatters = c.Type == bcCode39 || c.Type == bcCode39Extended || c.Type == bcCodeCodabar
+        || c.Type == bcCode_2_5_interleaved;
+    for (int modul : {2, 3}) {
+        for (double ratio : ratioMatters ? std::vector<double>{2.0, 3.0} : std::vector<double>{2.0}) {
+            TBarcodeSymbol s;
+            s.SetTyp(c.Type);
+            s.SetText(c.Text);
+            s.SetChecksum(c.Checksum);
+            s.SetModul(modul);
+            s.SetRatio(ratio);
+            const auto d = Decode(RenderPattern(s), c.Extended);
+            EXPECT_TRUE(d.Valid) << "modul " << modul << " ratio " << ratio;
+            EXPECT_EQ(d.Format, QString::fromLatin1(c.Format)) << "modul " << modul << " ratio " << ratio;
+            EXPECT_EQ(d.Text, c.Decoded) << "modul " << modul << " ratio " << ratio;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Symbologies, ZXingReadTest,
+    ::testing::Values(
+        ReadCase{"Ean8", bcCodeEAN8, "5512345", true, "EAN-8", "55123457"},
+        ReadCase{"Ean8Zeros", bcCodeEAN8, "0", true, "EAN-8", "00000000"},
+        ReadCase{"Ean8EightDigits", bcCodeEAN8, "12345678", true, "EAN-8", "23456785"},
+        ReadCase{"Ean13", bcCodeEAN13, "400638133393", true, "EAN-13", "4006381333931"},
+        // An EAN-13 that starts with 0 is a UPC-A symbol.
+        ReadCase{"Ean13Zeros", bcCodeEAN13, "", false, "UPC-A", "000000000000"},
+        ReadCase{"Ean13EveryFirstDigit", bcCodeEAN13, "590123412345", true, "EAN-13", "5901234123457"},
+        ReadCase{"Ean13FirstDigit9", bcCodeEAN13, "978020137962", true, "EAN-13", "9780201379624"},
+        ReadCase{"UpcA", bcCodeUPC_A, "03600029145", true, "UPC-A", "036000291452"},
+        ReadCase{"UpcAZeros", bcCodeUPC_A, "", true, "UPC-A", "000000000000"},
+        ReadCase{"UpcE0", bcCodeUPC_E0, "1234565", true, "UPC-E", "01234565"},
+        ReadCase{"UpcE0Shift3", bcCodeUPC_E0, "4567830", true, "UPC-E", "04567834"},
+        ReadCase{"UpcE0Shift4", bcCodeUPC_E0, "3456740", true, "UPC-E", "03456741"},
+        ReadCase{"UpcE0Shift9", bcCodeUPC_E0, "6543290", true, "UPC-E", "06543297"},
+        ReadCase{"UpcE1", bcCodeUPC_E1, "1234560", true, "UPC-E", "11234562"},
+        ReadCase{"Code39", bcCode39, "CODE 39-$/+%.", false, "Code39", "CODE 39-$/+%."},
+        ReadCase{"Code39Checked", bcCode39, "ABC", true, "Code39", "ABCX"},
+        ReadCase{"Code39FullAscii", bcCode39Extended, "Hello, World!\t~\x7f", false, "Code39",
+                 "Hello, World!\t~\x7f", true},
+        ReadCase{"Code39FullAsciiNul", bcCode39Extended, QString::fromLatin1("a\0b", 3), false, "Code39",
+                 QString::fromLatin1("a\0b", 3), true},
+        ReadCase{"Code93", bcCode93, "CODE 93-$/+%.", false, "Code93", "CODE 93-$/+%."},
+        ReadCase{"Code93Long", bcCode93, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", false, "Code93",
+                 "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"},
+        ReadCase{"Code93FullAscii", bcCode93Extended, "hello@x.com\r\n", false, "Code93", "hello@x.com\r\n"},
+        ReadCase{"Code128A", bcCode128A, "ABC\x01" "DEF\t", false, "Code128", "ABC\x01" "DEF\t"},
+        ReadCase{"Code128B", bcCode128B, "Hello World ~{}", false, "Code128", "Hello World ~{}"},
+        ReadCase{"Code128COdd", bcCode128C, "12345", false, "Code128", "012345"},
+        ReadCase{"Code128CZeros", bcCode128C, "000000", false, "Code128", "000000"},
+        ReadCase{"Gs1128CChecked", bcCodeEAN128C, "0101234567890128", false, "Code128", "0101234567890128"},
+        ReadCase{"Gs1128CWithCheckDigit", bcCodeEAN128C, "1234567", true, "Code128", "12345670"},
+        ReadCase{"Codabar", bcCodeCodabar, "31117013206375", false, "Codabar", "31117013206375"},
+        ReadCase{"CodabarPunctuation", bcCodeCodabar, "-$:/.+0", false, "Codabar", "-$:/.+0"},
+        ReadCase{"Interleaved2of5", bcCode_2_5_interleaved, "12345678", false, "ITF", "12345678"},
+        ReadCase{"Interleaved2of5Odd", bcCode_2_5_interleaved, "1234567", false, "ITF", "01234567"},
+        ReadCase{"Interleaved2of5Zeros", bcCode_2_5_interleaved, "000000", false, "ITF", "000000"}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+TEST(ZXingReadTest, EanWithAddOns)
+{
+    const struct {
+        TBarcodeType AddOn;
+        const char *Text;
+        const char *Decoded;
+    } cases[] = {{bcCodeUPC_Supp5, "52495", "978020137962452495"},
+                 {bcCodeUPC_Supp5, "00000", "978020137962400000"},
+                 {bcCodeUPC_Supp2, "12", "978020137962412"},
+                 {bcCodeUPC_Supp2, "07", "978020137962407"}};
+    for (const auto &c : cases) {
+        TBarcodeSymbol ean;
+        ean.SetModul(2);
+        ean.SetText("978020137962");
+        ean.SetChecksum(true);
+        TBarcodeSymbol addOn;
+        addOn.SetModul(2);
+        addOn.SetTyp(c.AddOn);
+        addOn.SetText(c.Text);
+        const auto d = Decode(BarcodeCheck::RenderPatterns(ean, addOn, 9), false, true);
+        EXPECT_TRUE(d.Valid) << c.Text;
+        EXPECT_EQ(QString(d.Text).remove(QLatin1Char(' ')), QString::fromLatin1(c.Decoded)) << c.Text;
+    }
+}
+
+struct ZintCase {
+    const char *Name;
+    TBarcodeType Type;
+    const char *Text;
+    bool Checksum;
+    int Symbology;
+    const char *ZintData;
+};
+
+void PrintTo(const ZintCase &c, std::ostream *os) { *os << c.Name; }
+
+class ZintModulesTest : public ::testing::TestWithParam<ZintCase> {};
+
+TEST_P(ZintModulesTest, SameModulesAsZint)
+{
+    const ZintCase &c = GetParam();
+    TBarcodeSymbol s;
+    s.SetTyp(c.Type);
+    s.SetText(c.Text);
+    s.SetChecksum(c.Checksum);
+    const QString zint = BarcodeCheck::ZintModules(c.Symbology, c.ZintData);
+    ASSERT_FALSE(zint.isEmpty());
+    EXPECT_EQ(BarcodeCheck::ModuleBits(s), zint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Symbologies, ZintModulesTest,
+    ::testing::Values(
+        ZintCase{"Ean13", bcCodeEAN13, "400638133393", true, BARCODE_EANX, "400638133393"},
+        ZintCase{"Ean13Zeros", bcCodeEAN13, "", false, BARCODE_EANX, "000000000000"},
+        ZintCase{"Ean13First7", bcCodeEAN13, "759123456789", true, BARCODE_EANX, "759123456789"},
+        ZintCase{"Ean8", bcCodeEAN8, "5512345", true, BARCODE_EANX, "5512345"},
+        ZintCase{"Ean8Nines", bcCodeEAN8, "9999999", true, BARCODE_EANX, "9999999"},
+        ZintCase{"UpcA", bcCodeUPC_A, "03600029145", true, BARCODE_UPCA, "03600029145"},
+        ZintCase{"UpcE0", bcCodeUPC_E0, "1234567", true, BARCODE_UPCE, "0123456"},
+        ZintCase{"UpcE0Shift3", bcCodeUPC_E0, "4567830", true, BARCODE_UPCE, "0456783"},
+        ZintCase{"UpcE0Shift9", bcCodeUPC_E0, "6543290", true, BARCODE_UPCE, "0654329"},
+        ZintCase{"UpcE1", bcCodeUPC_E1, "1234560", true, BARCODE_UPCE, "1123456"},
+        ZintCase{"Code93", bcCode93, "CODE 93", false, BARCODE_CODE93, "CODE 93"},
+        ZintCase{"Code93Symbols", bcCode93, "TEST-1.2 $/+%", false, BARCODE_CODE93, "TEST-1.2 $/+%"},
+        ZintCase{"Code93FullAscii", bcCode93Extended, "a@b", false, BARCODE_CODE93, "a@b"},
+        ZintCase{"Code128B", bcCode128B, "Hello World", false, BARCODE_CODE128B, "Hello World"},
+        ZintCase{"Code128BPunctuation", bcCode128B, "a~{|}`", false, BARCODE_CODE128B, "a~{|}`"},
+        ZintCase{"Code128C", bcCode128C, "123456", false, BARCODE_CODE128, "123456"},
+        ZintCase{"Code128CLong", bcCode128C, "00998877665544332211", false, BARCODE_CODE128, "00998877665544332211"}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+}  // namespace
