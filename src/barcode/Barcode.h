@@ -1,10 +1,17 @@
 #pragma once
 
+#include "core/Colors.h"
+#include "core/FontDef.h"
+
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+
+class QPainter;
 
 enum TCheckSumMethod { csmNone, csmModulo10 };
 enum TBarcodeOption { bcoNone, bcoCode, bcoTyp, bcoBoth };
@@ -85,10 +92,12 @@ public:
     void SetShowText(TBarcodeOption value);      // when it differs
     TShowTextPosition ShowTextPosition() const { return FShowTextPosition; }
     void SetShowTextPosition(TShowTextPosition value);  // when it differs
-    std::uint32_t Color() const { return FColor; }       // 0x00BBGGRR
-    void SetColor(std::uint32_t value) { FColor = value; }
-    std::uint32_t ColorBar() const { return FColorBar; }
-    void SetColorBar(std::uint32_t value) { FColorBar = value; }
+    TColor Color() const { return FColor; }
+    void SetColor(TColor value) { FColor = value; }
+    TColor ColorBar() const { return FColorBar; }
+    void SetColorBar(TColor value) { FColorBar = value; }
+    const TFontDef &ShowTextFont() const { return FShowTextFont; }
+    void SetShowTextFont(const TFontDef &value);  // always
     const TNotifyEvent &OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent value) { FOnChange = std::move(value); }
 
@@ -113,6 +122,18 @@ public:
     // computed them.
     const std::array<std::int8_t, 4> &Modules() const { return modules; }
 
+    // Painting (BarcodePainter.cpp). DrawBarcode paints the bars rotated by
+    // Angle with the top-left corner of their bounding box at (Left, Top),
+    // then the text as ShowText says, and leaves the painter's font, pen and
+    // brush as it found them. Errors of BuildPattern reach the caller.
+    void DrawBarcode(QPainter &canvas);
+    void DrawText(QPainter &canvas);
+    // The bounding box of the rotated bars.
+    int CanvasWidth();
+    int CanvasHeight();
+    static QPoint RotatePoint(QPoint point, double alpha);
+    static QPoint RotationOrigin(QPoint point, QSize size, double alpha);
+
     // Stores a rewritten text without notification; the encoders use it.
     void StoreText(const QString &value) { FText = value; }
 
@@ -125,6 +146,9 @@ private:
     template <class T>
     void setNotifying(T &field, const T &value);
     void ComputeWidthClasses();
+    void DrawBars(const QString &pattern, QPainter &canvas);
+    QString codeText() const;
+    double alpha() const;
     int patternWidth(const QString &pattern) const;
 
     std::int32_t FHeight = 0;
@@ -137,12 +161,15 @@ private:
     bool FCheckSum = false;
     TBarcodeOption FShowText = bcoNone;
     double FAngle = 0.0;
-    std::uint32_t FColor = 0xFFFFFF;
-    std::uint32_t FColorBar = 0;
+    TColor FColor = clWhite;
+    TColor FColorBar = clBlack;
     TCheckSumMethod FCheckSumMethod = csmModulo10;
     TNotifyEvent FOnChange;
     std::array<std::int8_t, 4> modules{};
+    TFontDef FShowTextFont = DefaultShowTextFont();
     TShowTextPosition FShowTextPosition = stpTopLeft;
+
+    static TFontDef DefaultShowTextFont();
 };
 
 // The 5-digit add-on check: the last character of s is dropped, the rest

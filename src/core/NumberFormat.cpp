@@ -203,6 +203,38 @@ std::int32_t ReadInt(const QString &text, std::int32_t fallback)
     return static_cast<std::int32_t>(*v);
 }
 
+std::optional<std::int32_t> ParseIniInt(const QString &text)
+{
+    QString t = trimmed(text);
+    bool negative = false;
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
+        negative = t.startsWith(QLatin1Char('-'));
+        t.remove(0, 1);
+    }
+    qsizetype hexStart = -1;
+    if (t.startsWith(QLatin1Char('$')))
+        hexStart = 1;
+    else if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        hexStart = 2;
+    if (hexStart < 0) {
+        if (!IsDecimalDigits(t))
+            return std::nullopt;
+        const auto v = ParseInt64(negative ? QStringLiteral("-") + t : t);
+        if (!v || *v < std::numeric_limits<std::int32_t>::min() || *v > std::numeric_limits<std::int32_t>::max())
+            return std::nullopt;
+        return static_cast<std::int32_t>(*v);
+    }
+    const QString digits = t.mid(hexStart);
+    if (digits.isEmpty() || digits.size() > 8)
+        return std::nullopt;
+    bool ok = false;
+    const std::uint32_t bits = digits.toUInt(&ok, 16);
+    if (!ok)
+        return std::nullopt;
+    const auto value = static_cast<std::int32_t>(bits);
+    return negative ? static_cast<std::int32_t>(0u - bits) : value;
+}
+
 bool IsDecimalDigits(const QString &text)
 {
     if (text.isEmpty())

@@ -42,6 +42,10 @@ double ReadFloat(const QString &text, double fallback = 0, const NumberFormat &f
 std::optional<std::int64_t> ParseInt64(const QString &text);
 std::int32_t ReadInt(const QString &text, std::int32_t fallback = 0);
 
+// An integer as the label files hold it: decimal, or hexadecimal after "$"
+// or "0x" (up to eight digits, taken as a 32-bit pattern); a sign may lead.
+std::optional<std::int32_t> ParseIniInt(const QString &text);
+
 // True when the text is a non-empty run of the digits 0..9 and nothing else.
 bool IsDecimalDigits(const QString &text);
 

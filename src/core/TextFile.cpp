@@ -40,16 +40,36 @@ std::optional<QString> Read(const QString &path, QString *error)
     return Decode(bytes);
 }
 
+namespace {
+
+WriteFault &writeFault()
+{
+    static WriteFault fault;
+    return fault;
+}
+
+}  // namespace
+
+void SetWriteFault(WriteFault fault) { writeFault() = std::move(fault); }
+
 bool WriteAtomic(const QString &path, const QString &text, QString *error)
 {
     QSaveFile file(path);
     const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    const auto fail = [&](const QString &reason) {
         if (error)
-            *error = file.errorString();
+            *error = reason;
         file.cancelWriting();
         return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    if (writeFault() && writeFault()(path)) {
+        file.write(bytes.left(bytes.size() / 2));
+        return fail(QStringLiteral("No space left on device"));
     }
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return fail(file.errorString());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // Reading and writing the program's text files.
@@ -21,5 +22,10 @@ std::optional<QString> Read(const QString &path, QString *error = nullptr);
 // point leaves the previous file whole. False, with the reason in *error,
 // when it did not happen.
 bool WriteAtomic(const QString &path, const QString &text, QString *error = nullptr);
+
+// Fault injection for tests: while set, a write whose path the predicate
+// accepts stops half-way as on a full disk.
+using WriteFault = std::function<bool(const QString &path)>;
+void SetWriteFault(WriteFault fault);
 
 }  // namespace TextFile

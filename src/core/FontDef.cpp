@@ -1,0 +1,35 @@
+#include "core/FontDef.h"
+
+#include <QImage>
+
+#include <cmath>
+#include <map>
+
+QFont TFontDef::ToQFont() const
+{
+    QFont font;
+    if (!Name.isEmpty())
+        font.setFamily(Name);
+    font.setPointSizeF(Size > 0 ? Size : 1);
+    font.setBold(Bold);
+    font.setItalic(Italic);
+    font.setUnderline(Underline);
+    font.setStrikeOut(Strikeout);
+    return font;
+}
+
+QPaintDevice &MeasuringDevice(double ppi)
+{
+    // One small image per resolution, kept for the run.
+    static std::map<long, QImage> devices;
+    const long key = std::lround(ppi * 100);
+    auto it = devices.find(key);
+    if (it == devices.end()) {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        const int dotsPerMeter = int(std::lround(ppi / 0.0254));
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        it = devices.emplace(key, image).first;
+    }
+    return it->second;
+}

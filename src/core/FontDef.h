@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Colors.h"
+
+#include <QFont>
+#include <QString>
+
+#include <cstdint>
+
+class QPaintDevice;
+
+// A font as labels describe it: name, size in points, colour and style.
+struct TFontDef {
+    QString Name;           // empty: the platform's default font
+    std::int32_t Size = 12;  // points
+    TColor Color = clWindowText;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool Strikeout = false;
+
+    bool operator==(const TFontDef &) const = default;
+
+    QFont ToQFont() const;
+};
+
+// A paint device whose dots per inch are the given value, for measuring text
+// in label pixels.
+QPaintDevice &MeasuringDevice(double ppi);

@@ -1,0 +1,28 @@
+#include "core/Screen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace Screen {
+
+namespace {
+
+double &stored()
+{
+    static double ppi = [] {
+        const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+            ? QGuiApplication::primaryScreen()
+            : nullptr;
+        const double dpi = screen ? screen->logicalDotsPerInch() : 0;
+        return dpi > 0 ? dpi : 96.0;
+    }();
+    return ppi;
+}
+
+}  // namespace
+
+double PixelsPerInch() { return stored(); }
+
+void SetPixelsPerInch(double ppi) { stored() = ppi > 0 ? ppi : 96.0; }
+
+}  // namespace Screen

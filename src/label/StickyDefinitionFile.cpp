@@ -1,0 +1,238 @@
+#include "label/StickyDefinitionFile.h"
+
+#include "catalogue/Catalogue.h"
+#include "core/IniFile.h"
+#include "core/NumberFormat.h"
+#include "core/TextFile.h"
+#include "label/StickyObject.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+namespace {
+
+QString boolText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// The keys of one object section, read with their defaults.
+class SectionReader {
+public:
+    SectionReader(const IniDocument &doc, QString section) : m_doc(doc), m_section(std::move(section)) {}
+
+    std::optional<QString> Value(const char *key) const { return m_doc.Value(m_section, QLatin1String(key)); }
+    QString String(const char *key) const { return Value(key).value_or(QString()); }
+    std::int32_t Int(const char *key, std::int32_t fallback) const
+    {
+        const auto v = Value(key);
+        return v ? Numbers::ParseIniInt(*v).value_or(fallback) : fallback;
+    }
+    bool Bool(const char *key, bool fallback) const
+    {
+        const auto v = Value(key);
+        const auto i = v ? Numbers::ParseIniInt(*v) : std::nullopt;
+        return i ? *i != 0 : fallback;
+    }
+    TColor Color(const char *key, TColor fallback) const
+    {
+        const auto v = Value(key);
+        return v ? Colors::FromString(*v).value_or(fallback) : fallback;
+    }
+    // An enumeration code; one outside 0..count-1 takes the default.
+    template <class Enum>
+    Enum Code(const char *key, int count, Enum fallback) const
+    {
+        const std::int32_t v = Int(key, static_cast<std::int32_t>(fallback));
+        return (v >= 0 && v < count) ? static_cast<Enum>(v) : fallback;
+    }
+
+private:
+    const IniDocument &m_doc;
+    QString m_section;
+};
+
+void writeText(IniDocument &doc, const QString &section, const TStickyText &text)
+{
+    const TTextElement &e = text.Element();
+    for (qsizetype i = 0; i < e.Lines.size(); ++i)
+        doc.WriteString(section, QStringLiteral("Text_%1").arg(i), QuoteTextLine(e.Lines[i]));
+    doc.WriteString(section, QStringLiteral("FontName"), e.Font.Name);
+    doc.WriteString(section, QStringLiteral("FontSize"), QString::number(e.Font.Size));
+    doc.WriteString(section, QStringLiteral("FontColor"), Colors::ToString(e.Font.Color));
+    doc.WriteString(section, QStringLiteral("Bold"), boolText(e.Font.Bold));
+    doc.WriteString(section, QStringLiteral("Italic"), boolText(e.Font.Italic));
+    doc.WriteString(section, QStringLiteral("Underline"), boolText(e.Font.Underline));
+    doc.WriteString(section, QStringLiteral("Strikeout"), boolText(e.Font.Strikeout));
+    doc.WriteString(section, QStringLiteral("AutoNumber"), boolText(text.AutoNumber()));
+    doc.WriteString(section, QStringLiteral("AutoNumberStart"), QString::number(text.AutoNumberStart()));
+    doc.WriteString(section, QStringLiteral("AutoNumberStep"), QString::number(text.AutoNumberStep()));
+    doc.WriteString(section, QStringLiteral("AutoNumberEnd"), QString::number(text.AutoNumberEnd()));
+}
+
+void writeShape(IniDocument &doc, const QString &section, const TShapeElement &e)
+{
+    doc.WriteString(section, QStringLiteral("ShapeType"), QString::number(int(e.Shape)));
+    doc.WriteString(section, QStringLiteral("PenColor"), Colors::ToString(e.Pen.Color));
+    doc.WriteString(section, QStringLiteral("PenWidth"), QString::number(e.Pen.Width));
+    doc.WriteString(section, QStringLiteral("PenStyle"), QString::number(int(e.Pen.Style)));
+    doc.WriteString(section, QStringLiteral("BrushColor"), Colors::ToString(e.Brush.Color));
+    doc.WriteString(section, QStringLiteral("BrushStyle"), QString::number(int(e.Brush.Style)));
+}
+
+void writeObject(IniDocument &doc, const TStickyObject &object)
+{
+    const TElementBox &box = object.Control();
+    const QString section = QString::number(box.Tag);
+    doc.WriteString(section, QStringLiteral("Type"), QString::number(int(object.ObjectType())));
+    doc.WriteString(section, QStringLiteral("Top"), QString::number(box.Top));
+    doc.WriteString(section, QStringLiteral("Left"), QString::number(box.Left));
+    doc.WriteString(section, QStringLiteral("Height"), QString::number(box.Height));
+    doc.WriteString(section, QStringLiteral("Width"), QString::number(box.Width));
+    switch (object.ObjectType()) {
+    case sotImage:
+        doc.WriteString(section, QStringLiteral("ImageName"), static_cast<const TStickyImage &>(object).ImageName());
+        break;
+    case sotShape:
+        writeShape(doc, section, static_cast<const TStickyShape &>(object).Element());
+        break;
+    case sotBarCode: {
+        const auto &barcode = static_cast<const TStickyBarCode &>(object);
+        doc.WriteString(section, QStringLiteral("BarCodeType"), QString::number(barcode.CodeType()));
+        doc.WriteString(section, QStringLiteral("BarCode"), barcode.Code());
+        doc.WriteString(section, QStringLiteral("CalcControl"), boolText(barcode.CalcControl()));
+        break;
+    }
+    case sotText:
+        writeText(doc, section, static_cast<const TStickyText &>(object));
+        break;
+    }
+}
+
+void readText(const SectionReader &r, TStickyText &text)
+{
+    TTextElement &e = text.Element();
+    for (int i = 0;; ++i) {
+        const auto line = r.Value(QStringLiteral("Text_%1").arg(i).toLatin1().constData());
+        if (!line)
+            break;
+        e.Lines << UnquoteTextLine(*line);
+    }
+    e.Font.Name = r.String("FontName");
+    e.Font.Size = r.Int("FontSize", 12);
+    // A missing or unreadable colour takes the colour of a new text, and the
+    // rest of the file still loads.
+    e.Font.Color = r.Color("FontColor", clWindowText);
+    e.Font.Bold = r.Bool("Bold", false);
+    e.Font.Italic = r.Bool("Italic", false);
+    e.Font.Underline = r.Bool("Underline", false);
+    e.Font.Strikeout = r.Bool("Strikeout", false);
+    text.SetAutoNumber(r.Bool("AutoNumber", false));
+    text.SetAutoNumberStart(r.Int("AutoNumberStart", 0));
+    text.SetAutoNumberStep(r.Int("AutoNumberStep", 0));
+    text.SetAutoNumberEnd(r.Int("AutoNumberEnd", 0));
+}
+
+void readShape(const SectionReader &r, TShapeElement &e)
+{
+    e.Shape = r.Code("ShapeType", 6, TShapeType::stRectangle);
+    e.Pen.Color = r.Color("PenColor", clBlack);
+    e.Pen.Width = r.Int("PenWidth", 1);
+    e.Pen.Style = r.Code("PenStyle", 6, TPenStyle::psDash);
+    e.Brush.Color = r.Color("BrushColor", clWhite);
+    e.Brush.Style = r.Code("BrushStyle", 8, TBrushStyle::bsClear);
+}
+
+void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &parent)
+{
+    const std::int32_t type = r.Int("Type", 0);
+    TStickyObject *object = CreateStickyObject(parent, type);
+    if (!object)
+        return;  // a kind this program does not know
+    TElementBox &box = object->Control();
+    box.Tag = tag;
+    box.Top = r.Int("Top", 0);
+    box.Left = r.Int("Left", 0);
+    box.Height = r.Int("Height", 20);
+    box.Width = r.Int("Width", 45);
+    switch (object->ObjectType()) {
+    case sotImage: {
+        // Only a plain file name inside Data/ is taken.
+        const QString name = r.String("ImageName");
+        if (!name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && name != QLatin1String("..")
+            && name != QLatin1String("."))
+            static_cast<TStickyImage *>(object)->SetImageName(name);
+        break;
+    }
+    case sotBarCode: {
+        auto *barcode = static_cast<TStickyBarCode *>(object);
+        barcode->SetCodeType(r.Int("BarCodeType", 0));
+        barcode->SetCode(r.String("BarCode"));
+        barcode->SetCalcControl(r.Bool("CalcControl", true));
+        barcode->FitSymbolToElement();
+        break;
+    }
+    case sotShape:
+        readShape(r, static_cast<TStickyShape *>(object)->Element());
+        break;
+    case sotText:
+        readText(r, *static_cast<TStickyText *>(object));
+        break;
+    }
+}
+
+}  // namespace
+
+QString QuoteTextLine(const QString &line)
+{
+    return QLatin1Char('\'') + QString(line).replace(QLatin1String("'"), QLatin1String("''")) + QLatin1Char('\'');
+}
+
+QString UnquoteTextLine(const QString &value)
+{
+    if (value.size() >= 2 && value.startsWith(QLatin1Char('\'')) && value.endsWith(QLatin1Char('\'')))
+        return value.mid(1, value.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
+    return value;
+}
+
+bool SaveStickyObjects(const QString &stickyId, bool deleteOnly, QString *error)
+{
+    const QString path = StickyDefFileName(stickyId);
+    const auto fail = [&] {
+        if (error)
+            *error = QStringLiteral("Unable to write to %1").arg(path);
+        return false;
+    };
+    if (deleteOnly || StickyObjects.empty()) {
+        if (QFile::exists(path) && !QFile::remove(path))
+            return fail();
+        return true;
+    }
+    IniDocument doc;
+    for (const auto &object : StickyObjects)
+        writeObject(doc, *object);
+    if (!TextFile::WriteAtomic(path, doc.Text()))
+        return fail();
+    return true;
+}
+
+bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, QString *error)
+{
+    const auto text = TextFile::Read(StickyDefFileName(stickyId), error);
+    if (!text)
+        return false;
+    const IniDocument doc = IniDocument::Parse(*text);
+    // Sections named by a whole number from 1, in ascending order; the first
+    // section of a number counts.
+    std::map<std::int32_t, QString> sections;
+    for (const QString &name : doc.SectionNames()) {
+        const auto number = Numbers::ParseInt64(name);
+        if (!Numbers::IsDecimalDigits(name.trimmed()) || !number || *number < 1
+            || *number >= std::numeric_limits<std::int32_t>::max() || doc.SectionEntries(name).empty())
+            continue;
+        sections.emplace(static_cast<std::int32_t>(*number), name);
+    }
+    for (const auto &[tag, name] : sections)
+        readObject(SectionReader(doc, name), tag, parent);
+    return true;
+}

@@ -1,0 +1,137 @@
+#include "label/StickyObject.h"
+
+#include "barcode/BarCodeImage.h"
+#include "barcode/BarcodeErrors.h"
+#include "catalogue/Catalogue.h"
+#include "core/Screen.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+std::vector<std::unique_ptr<TStickyObject>> StickyObjects;
+
+TBarCodeElement::TBarCodeElement() : Symbol(std::make_unique<TBarcodeSymbol>())
+{
+    Width = 100;
+    Height = 50;
+    InitBarCodeSymbol(*Symbol);
+    ShowCodeAtBottom(*Symbol);
+}
+
+void TStickyText::RecalcMaxLines()
+{
+    const QFontMetrics metrics(FElement.Font.ToQFont(), &MeasuringDevice(Screen::PixelsPerInch()));
+    const int lineHeight = metrics.height();  // the height of "a" as a line of text
+    FMaxLines = lineHeight > 0 ? FElement.Height / lineHeight : 0;
+}
+
+void TStickyBarCode::SetCodeType(std::int32_t value)
+{
+    FCodeType = value;
+    Symbol().SetTyp(value == 0 ? bcCodeEAN8 : bcCodeEAN13);
+}
+
+void TStickyBarCode::SetCode(const QString &value)
+{
+    FCode = value;
+    Symbol().SetText(value);
+}
+
+void TStickyBarCode::SetCalcControl(bool value)
+{
+    FCalcControl = value;
+    Symbol().SetChecksum(value);
+}
+
+void TStickyBarCode::FitSymbolToElement()
+{
+    Symbol().SetHeight(FElement.Height);
+    try {
+        Symbol().SetWidth(FElement.Width);
+    } catch (const EBarcodeError &) {
+        // Nothing to measure: the code is shown as an error where it is drawn.
+    }
+    if (Symbol().OnChange())
+        Symbol().OnChange()(&Symbol());
+}
+
+namespace {
+
+std::unique_ptr<TStickyObject> makeObject(const TObjectParent &parent, int kind)
+{
+    switch (kind) {
+    case sotText: {
+        auto text = std::make_unique<TStickyText>();
+        text->Element().Width = parent.Width;
+        text->Element().Height = parent.Height;
+        text->Element().Font.Name = parent.FontName;
+        text->Element().Font.Size = 12;
+        return text;
+    }
+    case sotImage: {
+        auto image = std::make_unique<TStickyImage>();
+        image->Element().Width = 105;
+        image->Element().Height = 105;
+        return image;
+    }
+    case sotBarCode:
+        return std::make_unique<TStickyBarCode>();
+    case sotShape: {
+        auto shape = std::make_unique<TStickyShape>();
+        shape->Element().Width = 65;
+        shape->Element().Height = 65;
+        return shape;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind)
+{
+    auto object = makeObject(parent, kind);
+    if (!object)
+        return nullptr;
+    object->Control().Top = 0;
+    object->Control().Left = 0;
+    object->Control().Tag = NextObjectTag();
+    StickyObjects.push_back(std::move(object));
+    return StickyObjects.back().get();
+}
+
+TStickyObject *FindStickyObject(std::int32_t tag)
+{
+    for (const auto &o : StickyObjects)
+        if (o->Control().Tag == tag)
+            return o.get();
+    return nullptr;
+}
+
+std::int32_t NextObjectTag()
+{
+    std::int32_t top = 0;
+    for (const auto &o : StickyObjects)
+        top = std::max(top, o->Control().Tag);
+    return top + 1;
+}
+
+void ClearStickyObjects() { StickyObjects.clear(); }
+
+TSticky *FindStickyById(const QString &id)
+{
+    for (const auto &s : Stickies)
+        if (s->ID() == id)
+            return s.get();
+    return nullptr;
+}
+
+TSticky *FindStickyByDim(const TDimension *dimension)
+{
+    for (const auto &s : Stickies)
+        if (s->Dim() == dimension)
+            return s.get();
+    return nullptr;
+}

@@ -1,0 +1,190 @@
+#pragma once
+
+#include "barcode/Barcode.h"
+#include "core/Colors.h"
+#include "core/FontDef.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TSticky;
+class TDimension;
+
+enum TStickyObjectType : std::uint8_t { sotText = 0, sotImage = 1, sotBarCode = 2, sotShape = 3 };
+
+// Where an element sits on the label's printable area, in label pixels, and
+// the object's tag.
+struct TElementBox {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    std::int32_t Tag = 0;
+};
+
+struct TTextElement : TElementBox {
+    QStringList Lines;  // the lines as the word-wrapping text box shows them
+    TFontDef Font;
+};
+
+struct TImageElement : TElementBox {
+    QImage Picture;  // always drawn stretched to the box
+};
+
+enum class TShapeType : std::int32_t { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
+enum class TPenStyle : std::int32_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
+enum class TBrushStyle : std::int32_t {
+    bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross
+};
+
+struct TPenDef {
+    TColor Color = clBlack;
+    std::int32_t Width = 1;
+    TPenStyle Style = TPenStyle::psSolid;
+};
+
+struct TBrushDef {
+    TColor Color = clWhite;
+    TBrushStyle Style = TBrushStyle::bsSolid;
+};
+
+struct TShapeElement : TElementBox {
+    TShapeType Shape = TShapeType::stRectangle;
+    TPenDef Pen;
+    TBrushDef Brush;
+};
+
+struct TBarCodeElement : TElementBox {
+    TBarCodeElement();
+    std::unique_ptr<TBarcodeSymbol> Symbol;
+};
+
+// One object on a label. It owns its element, whose fields are the object's
+// geometry and looks; the object adds its kind and what the element has no
+// place for.
+class TStickyObject {
+public:
+    virtual ~TStickyObject() = default;
+    TStickyObject(const TStickyObject &) = delete;
+    TStickyObject &operator=(const TStickyObject &) = delete;
+
+    TStickyObjectType ObjectType() const { return FType; }
+    TElementBox &Control() { return *FControl; }
+    const TElementBox &Control() const { return *FControl; }
+
+protected:
+    TStickyObject(TStickyObjectType type, TElementBox &control) : FType(type), FControl(&control) {}
+
+private:
+    TStickyObjectType FType;
+    TElementBox *FControl;
+};
+
+class TStickyText : public TStickyObject {
+public:
+    TStickyText() : TStickyObject(sotText, FElement) {}
+    TTextElement &Element() { return FElement; }
+    const TTextElement &Element() const { return FElement; }
+
+    std::int32_t MaxLines() const { return FMaxLines; }
+    void SetMaxLines(std::int32_t value) { FMaxLines = value; }
+    bool AutoNumber() const { return FAutoNumber; }
+    void SetAutoNumber(bool value) { FAutoNumber = value; }
+    std::int32_t AutoNumberStart() const { return FAutoNumberStart; }
+    void SetAutoNumberStart(std::int32_t value) { FAutoNumberStart = value; }
+    std::int32_t AutoNumberStep() const { return FAutoNumberStep; }
+    void SetAutoNumberStep(std::int32_t value) { FAutoNumberStep = value; }
+    std::int32_t AutoNumberEnd() const { return FAutoNumberEnd; }
+    void SetAutoNumberEnd(std::int32_t value) { FAutoNumberEnd = value; }
+
+    // How many lines of the font fit into the element's height.
+    void RecalcMaxLines();
+
+private:
+    TTextElement FElement;
+    std::int32_t FMaxLines = 0;
+    bool FAutoNumber = false;
+    std::int32_t FAutoNumberStart = 0;
+    std::int32_t FAutoNumberStep = 0;
+    std::int32_t FAutoNumberEnd = 0;
+};
+
+class TStickyImage : public TStickyObject {
+public:
+    TStickyImage() : TStickyObject(sotImage, FElement) {}
+    TImageElement &Element() { return FElement; }
+    const TImageElement &Element() const { return FElement; }
+
+    // File name, without folder, of the picture's copy in Data/.
+    const QString &ImageName() const { return FImageName; }
+    void SetImageName(const QString &value) { FImageName = value; }
+
+private:
+    TImageElement FElement;
+    QString FImageName;
+};
+
+class TStickyShape : public TStickyObject {
+public:
+    TStickyShape() : TStickyObject(sotShape, FElement) {}
+    TShapeElement &Element() { return FElement; }
+    const TShapeElement &Element() const { return FElement; }
+
+private:
+    TShapeElement FElement;
+};
+
+class TStickyBarCode : public TStickyObject {
+public:
+    TStickyBarCode() : TStickyObject(sotBarCode, FElement) {}
+    TBarCodeElement &Element() { return FElement; }
+    const TBarCodeElement &Element() const { return FElement; }
+    TBarcodeSymbol &Symbol() { return *FElement.Symbol; }
+
+    // 0 EAN-8, anything else EAN-13.
+    std::int32_t CodeType() const { return FCodeType; }
+    void SetCodeType(std::int32_t value);
+    // The digits typed (without the check digit when CalcControl is set).
+    const QString &Code() const { return FCode; }
+    void SetCode(const QString &value);
+    // The check digit is computed and appended.
+    bool CalcControl() const { return FCalcControl; }
+    void SetCalcControl(bool value);
+
+    // Scales the symbol to the element's box, as after the user resized it.
+    // A code that cannot be encoded keeps the symbol's module width.
+    void FitSymbolToElement();
+
+private:
+    TBarCodeElement FElement;
+    std::int32_t FCodeType = 0;
+    QString FCode;
+    bool FCalcControl = false;
+};
+
+// The panel that objects are created on: its size gives a new text its box
+// and its font name gives a new text its font.
+struct TObjectParent {
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    QString FontName = QStringLiteral("Tahoma");
+};
+
+// The objects of the one label being designed or rendered, in creation
+// order, which is ascending tag order and drawing order.
+extern std::vector<std::unique_ptr<TStickyObject>> StickyObjects;
+
+// Creates an object of the kind with its creation defaults and the next free
+// tag, and appends it to StickyObjects. nullptr for a kind outside 0..3.
+TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind);
+TStickyObject *FindStickyObject(std::int32_t tag);
+std::int32_t NextObjectTag();
+void ClearStickyObjects();
+
+TSticky *FindStickyById(const QString &id);
+TSticky *FindStickyByDim(const TDimension *dimension);

@@ -1,0 +1,247 @@
+#include "label/StickyDefinitionFile.h"
+#include "support/LabelFixture.h"
+
+#include "core/IniFile.h"
+
+#include <QFile>
+
+namespace {
+
+class DefinitionFileTest : public LabelFixture {
+protected:
+    // Saves StickyObjects as design 12 and loads them back into a new list.
+    void RoundTrip()
+    {
+        QString error;
+        ASSERT_TRUE(SaveStickyObjects("12", false, &error)) << error.toStdString();
+        ClearStickyObjects();
+        ASSERT_TRUE(LoadStickyObjects("12", {}, &error)) << error.toStdString();
+    }
+    template <class T>
+    T &At(size_t i)
+    {
+        return *static_cast<T *>(StickyObjects.at(i).get());
+    }
+    void Load(const QByteArray &file)
+    {
+        WriteData("STK_000012.def", file);
+        ClearStickyObjects();
+        ASSERT_TRUE(LoadStickyObjects("12", {}));
+    }
+};
+
+TEST_F(DefinitionFileTest, EveryKindRoundTripsWithEveryProperty)
+{
+    const QStringList lines = {"  500 g", "it's", "Čajna kobasica ", "", "'quoted'"};
+    const TFontDef font{"DejaVu Sans", 14, 0x00123456, true, false, true, true};
+    auto &text = Create<TStickyText>(sotText);
+    text.Element().Lines = lines;
+    text.Element().Font = font;
+    text.Element().Left = 3;
+    text.Element().Top = 4;
+    text.Element().Width = 150;
+    text.Element().Height = 60;
+    text.SetAutoNumber(true);
+    text.SetAutoNumberStart(100);
+    text.SetAutoNumberStep(5);
+    text.SetAutoNumberEnd(200);
+
+    auto &image = Create<TStickyImage>(sotImage);
+    image.SetImageName("IMG_12_2.PNG");
+    image.Element().Left = -5;
+
+    auto &shape = Create<TStickyShape>(sotShape);
+    shape.Element().Shape = TShapeType::stCircle;
+    shape.Element().Pen = TPenDef{0x000000FF, 3, TPenStyle::psDashDot};
+    shape.Element().Brush = TBrushDef{0x0080FFFF, TBrushStyle::bsDiagCross};
+
+    auto &barcode = Create<TStickyBarCode>(sotBarCode);
+    barcode.SetCodeType(1);
+    barcode.SetCode("400638133393");
+    barcode.SetCalcControl(true);
+    barcode.Element().Width = 190;
+    barcode.Element().Height = 80;
+
+    const int plainTag = Create<TStickyText>(sotText).Control().Tag;  // no lines at all
+
+    RoundTrip();
+    ASSERT_EQ(StickyObjects.size(), 5u);
+    const auto &t = At<TStickyText>(0);
+    EXPECT_EQ(t.Element().Lines, lines);
+    EXPECT_EQ(t.Element().Font, font);
+    EXPECT_EQ(t.Element().Left, 3);
+    EXPECT_EQ(t.Element().Top, 4);
+    EXPECT_EQ(t.Element().Width, 150);
+    EXPECT_EQ(t.Element().Height, 60);
+    EXPECT_TRUE(t.AutoNumber());
+    EXPECT_EQ(t.AutoNumberStart(), 100);
+    EXPECT_EQ(t.AutoNumberStep(), 5);
+    EXPECT_EQ(t.AutoNumberEnd(), 200);
+
+    EXPECT_EQ(At<TStickyImage>(1).ImageName(), QStringLiteral("IMG_12_2.PNG"));
+    EXPECT_EQ(At<TStickyImage>(1).Element().Left, -5);
+
+    const auto &s = At<TStickyShape>(2).Element();
+    EXPECT_EQ(s.Shape, TShapeType::stCircle);
+    EXPECT_EQ(s.Pen.Color, 0x000000FFu);
+    EXPECT_EQ(s.Pen.Width, 3);
+    EXPECT_EQ(s.Pen.Style, TPenStyle::psDashDot);
+    EXPECT_EQ(s.Brush.Color, 0x0080FFFFu);
+    EXPECT_EQ(s.Brush.Style, TBrushStyle::bsDiagCross);
+
+    auto &b = At<TStickyBarCode>(3);
+    EXPECT_EQ(b.CodeType(), 1);
+    EXPECT_EQ(b.Code(), QStringLiteral("400638133393"));
+    EXPECT_TRUE(b.CalcControl());
+    EXPECT_EQ(b.Symbol().Typ(), bcCodeEAN13);
+    // The loaded barcode is scaled to its box: 190 px holds two 95-module
+    // widths.
+    EXPECT_EQ(b.Symbol().Height(), 80);
+    EXPECT_EQ(b.Symbol().Modul(), 2);
+
+    EXPECT_TRUE(At<TStickyText>(4).Element().Lines.isEmpty());
+    const IniDocument file = IniDocument::Parse(QString::fromUtf8(DataBytes("STK_000012.def")));
+    for (const IniEntry &e : file.SectionEntries(QString::number(plainTag)))
+        EXPECT_FALSE(e.Key.startsWith("Text_")) << e.Key.toStdString();
+
+    for (size_t i = 0; i < StickyObjects.size(); ++i)
+        EXPECT_EQ(StickyObjects[i]->Control().Tag, int(i) + 1);
+}
+
+TEST_F(DefinitionFileTest, TagsWithGapsStayAndFilesAreNamedByPaddedId)
+{
+    CreateStickyObject({}, sotShape);
+    CreateStickyObject({}, sotShape);
+    CreateStickyObject({}, sotShape);
+    StickyObjects.erase(StickyObjects.begin() + 1);
+    ASSERT_TRUE(SaveStickyObjects("1234567", false));
+    EXPECT_TRUE(QFile::exists(DataFile("STK_1234567.def")));
+    const QByteArray file = DataBytes("STK_1234567.def");
+    EXPECT_TRUE(file.startsWith("[1]\nType=3\nTop=0\nLeft=0\nHeight=65\nWidth=65\nShapeType=0\n"));
+    EXPECT_TRUE(file.contains("\n[3]\n"));
+    EXPECT_FALSE(file.contains("[2]"));
+    ClearStickyObjects();
+    ASSERT_TRUE(LoadStickyObjects("1234567", {}));
+    ASSERT_EQ(StickyObjects.size(), 2u);
+    EXPECT_EQ(StickyObjects[0]->Control().Tag, 1);
+    EXPECT_EQ(StickyObjects[1]->Control().Tag, 3);
+    EXPECT_EQ(NextObjectTag(), 4);
+}
+
+TEST_F(DefinitionFileTest, NoObjectsMeansNoFile)
+{
+    CreateStickyObject({}, sotText);
+    ASSERT_TRUE(SaveStickyObjects("12", false));
+    ASSERT_TRUE(QFile::exists(DataFile("STK_000012.def")));
+    ClearStickyObjects();
+    ASSERT_TRUE(SaveStickyObjects("12", false));
+    EXPECT_FALSE(QFile::exists(DataFile("STK_000012.def")));
+    ASSERT_TRUE(LoadStickyObjects("12", {}));
+    EXPECT_TRUE(StickyObjects.empty());
+
+    CreateStickyObject({}, sotText);
+    ASSERT_TRUE(SaveStickyObjects("12", false));
+    ASSERT_TRUE(SaveStickyObjects("12", true));  // delete only
+    EXPECT_FALSE(QFile::exists(DataFile("STK_000012.def")));
+    EXPECT_EQ(StickyObjects.size(), 1u);
+}
+
+// The example file of the file format's description.
+const QByteArray kExample = "[1]\nType=0\nTop=0\nLeft=0\nHeight=94\nWidth=189\nText_0='Jam 2024'\nText_1='  500 g'\n"
+                            "FontName=Tahoma\nFontSize=12\nFontColor=clWindowText\nBold=1\nItalic=0\nUnderline=0\n"
+                            "Strikeout=0\nAutoNumber=0\nAutoNumberStart=0\nAutoNumberStep=0\nAutoNumberEnd=0\n"
+                            "[3]\nType=3\nTop=10\nLeft=120\nHeight=65\nWidth=65\nShapeType=5\nPenColor=clBlack\n"
+                            "PenWidth=1\nPenStyle=0\nBrushColor=$0080FFFF\nBrushStyle=0\n";
+
+TEST_F(DefinitionFileTest, TheExampleFileLoadsAndIsWrittenBackTheSame)
+{
+    Load(kExample);
+    ASSERT_EQ(StickyObjects.size(), 2u);
+    const auto &text = At<TStickyText>(0);
+    EXPECT_EQ(text.Element().Lines, QStringList({"Jam 2024", "  500 g"}));
+    EXPECT_TRUE(text.Element().Font.Bold);
+    EXPECT_EQ(At<TStickyShape>(1).Element().Brush.Color, 0x0080FFFFu);
+    ASSERT_TRUE(SaveStickyObjects("12", false));
+    EXPECT_EQ(DataBytes("STK_000012.def"), kExample);
+}
+
+TEST_F(DefinitionFileTest, HandEditedFilesTakeDefaults)
+{
+    Load("[1]\nType=0\nText_0='one'\nText_2='three'\nBold=2\nItalic=yes\nFontColor=clwindowtext\n"
+         "[2]\nType=0\nFontColor=$00123456\n"
+         "[3]\nType=0\nText_0=plain value\n"
+         "[4]\nType=0\nFontColor=purplish\nFontSize=big\n"
+         "[5]\nType=3\nPenColor=nonsense\nShapeType=9\n"
+         "[6]\nType=2\nCalcControl=x\n"
+         "[7]\nType=7\nTop=1\n"
+         "[8]\n"
+         "[x9]\nType=0\n"
+         "[0]\nType=0\n"
+         "[10]\nType=1\nImageName=../../etc/passwd\n"
+         "[11]\nType=1\nImageName=IMG_12_11.jpg\n"
+         "[12]\nType=0x3\nTop=$10\nLeft=-4\n");
+    ASSERT_EQ(StickyObjects.size(), 9u);
+    const auto &first = At<TStickyText>(0);
+    EXPECT_EQ(first.Element().Lines, QStringList({"one"}));
+    EXPECT_TRUE(first.Element().Font.Bold);
+    EXPECT_FALSE(first.Element().Font.Italic);
+    EXPECT_EQ(first.Element().Font.Color, clWindowText);
+    EXPECT_EQ(first.Element().Height, 20);
+    EXPECT_EQ(first.Element().Width, 45);
+    EXPECT_EQ(first.Element().Font.Size, 12);
+    EXPECT_EQ(first.Element().Font.Name, QString());
+    EXPECT_EQ(At<TStickyText>(1).Element().Font.Color, 0x00123456u);
+    EXPECT_EQ(At<TStickyText>(2).Element().Lines, QStringList({"plain value"}));
+    EXPECT_EQ(At<TStickyText>(3).Element().Font.Color, clWindowText);
+    EXPECT_EQ(At<TStickyText>(3).Element().Font.Size, 12);
+    const auto &shape = At<TStickyShape>(4).Element();
+    EXPECT_EQ(shape.Pen.Color, clBlack);
+    EXPECT_EQ(shape.Shape, TShapeType::stRectangle);
+    EXPECT_EQ(shape.Pen.Style, TPenStyle::psDash);
+    EXPECT_EQ(shape.Brush.Color, clWhite);
+    EXPECT_EQ(shape.Brush.Style, TBrushStyle::bsClear);
+    EXPECT_TRUE(At<TStickyBarCode>(5).CalcControl());
+    EXPECT_EQ(At<TStickyBarCode>(5).CodeType(), 0);
+    // [7] has an unknown type, [8] no keys, [x9] and [0] no tag: skipped.
+    EXPECT_EQ(StickyObjects[6]->Control().Tag, 10);
+    EXPECT_EQ(At<TStickyImage>(6).ImageName(), QString());
+    EXPECT_EQ(At<TStickyImage>(7).ImageName(), QStringLiteral("IMG_12_11.jpg"));
+    EXPECT_EQ(StickyObjects[8]->ObjectType(), sotShape);
+    EXPECT_EQ(StickyObjects[8]->Control().Top, 16);
+    EXPECT_EQ(StickyObjects[8]->Control().Left, -4);
+}
+
+TEST_F(DefinitionFileTest, AFailedSaveKeepsThePreviousFile)
+{
+    Create<TStickyText>(sotText).Element().Lines = {"first"};
+    ASSERT_TRUE(SaveStickyObjects("12", false));
+    const QByteArray before = DataBytes("STK_000012.def");
+    At<TStickyText>(0).Element().Lines = {"second"};
+    TextFile::SetWriteFault([](const QString &path) { return path.endsWith("STK_000012.def"); });
+    QString error;
+    EXPECT_FALSE(SaveStickyObjects("12", false, &error));
+    EXPECT_EQ(error, QStringLiteral("Unable to write to %1").arg(DataFile("STK_000012.def")));
+    EXPECT_EQ(DataBytes("STK_000012.def"), before);
+    TextFile::SetWriteFault({});
+
+    CatalogPaths.DataFolder = m_dir.File("missing/");
+    EXPECT_FALSE(SaveStickyObjects("12", false, &error));
+    EXPECT_TRUE(error.startsWith("Unable to write to "));
+}
+
+TEST_F(DefinitionFileTest, QuotingOfTextLines)
+{
+    const struct {
+        const char *Line;
+        const char *Stored;
+    } cases[] = {{"it's", "'it''s'"}, {"", "''"}, {"  a  ", "'  a  '"}, {"''", "''''''"}, {"=x=", "'=x='"}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(QuoteTextLine(c.Line), QString::fromUtf8(c.Stored));
+        EXPECT_EQ(UnquoteTextLine(c.Stored), QString::fromUtf8(c.Line));
+    }
+    EXPECT_EQ(UnquoteTextLine("'"), QStringLiteral("'"));
+    EXPECT_EQ(UnquoteTextLine("no quotes"), QStringLiteral("no quotes"));
+    EXPECT_EQ(UnquoteTextLine("'half"), QStringLiteral("'half"));
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "support/LabelFixture.h"
+
+#include "core/FontDef.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+using StickyObjectTest = LabelFixture;
+
+TEST_F(StickyObjectTest, TagsAreTheLargestPlusOneAndNeverRenumbered)
+{
+    EXPECT_EQ(NextObjectTag(), 1);
+    for (int i = 0; i < 3; ++i)
+        CreateStickyObject({}, sotShape);  // tags 1, 2, 3
+    StickyObjects.erase(StickyObjects.begin() + 1);
+    EXPECT_EQ(NextObjectTag(), 4);
+    EXPECT_EQ(CreateStickyObject({}, sotText)->Control().Tag, 4);
+    StickyObjects.pop_back();
+    EXPECT_EQ(NextObjectTag(), 4);
+    EXPECT_EQ(FindStickyObject(3), StickyObjects[1].get());
+    EXPECT_EQ(FindStickyObject(2), nullptr);
+    EXPECT_EQ(CreateStickyObject({}, 4), nullptr);
+    EXPECT_EQ(CreateStickyObject({}, -1), nullptr);
+    EXPECT_EQ(StickyObjects.size(), 2u);
+    ClearStickyObjects();
+    EXPECT_TRUE(StickyObjects.empty());
+}
+
+TEST_F(StickyObjectTest, CreationDefaults)
+{
+    const TObjectParent panel{189, 94, QStringLiteral("Tahoma")};
+    auto &text = Create<TStickyText>(sotText, panel);
+    EXPECT_EQ(text.ObjectType(), sotText);
+    EXPECT_EQ(text.Element().Width, 189);
+    EXPECT_EQ(text.Element().Height, 94);
+    EXPECT_EQ(text.Element().Font.Name, QStringLiteral("Tahoma"));
+    EXPECT_EQ(text.Element().Font.Size, 12);
+    EXPECT_EQ(text.Element().Font.Color, clWindowText);
+    EXPECT_FALSE(text.Element().Font.Bold);
+    EXPECT_TRUE(text.Element().Lines.isEmpty());
+
+    auto &image = Create<TStickyImage>(sotImage, panel);
+    EXPECT_EQ(image.Element().Width, 105);
+    EXPECT_EQ(image.Element().Height, 105);
+    EXPECT_TRUE(image.Element().Picture.isNull());
+
+    auto &shape = Create<TStickyShape>(sotShape, panel);
+    EXPECT_EQ(shape.Element().Width, 65);
+    EXPECT_EQ(shape.Element().Shape, TShapeType::stRectangle);
+    EXPECT_EQ(shape.Element().Pen.Color, clBlack);
+    EXPECT_EQ(shape.Element().Pen.Width, 1);
+    EXPECT_EQ(shape.Element().Pen.Style, TPenStyle::psSolid);
+    EXPECT_EQ(shape.Element().Brush.Color, clWhite);
+    EXPECT_EQ(shape.Element().Brush.Style, TBrushStyle::bsSolid);
+
+    auto &barcode = Create<TStickyBarCode>(sotBarCode, panel);
+    EXPECT_EQ(barcode.Element().Width, 100);
+    EXPECT_EQ(barcode.Element().Height, 50);
+    EXPECT_EQ(barcode.Symbol().Typ(), bcCodeEAN8);
+    EXPECT_EQ(barcode.Symbol().Text(), QStringLiteral("12345678"));
+    EXPECT_EQ(barcode.Symbol().Modul(), 2);
+
+    for (const auto &o : StickyObjects) {
+        EXPECT_EQ(o->Control().Left, 0);
+        EXPECT_EQ(o->Control().Top, 0);
+    }
+    EXPECT_EQ(barcode.Control().Tag, 4);
+}
+
+TEST_F(StickyObjectTest, BarcodeSettersReachTheSymbol)
+{
+    auto &barcode = Create<TStickyBarCode>(sotBarCode);
+    int repaints = 0;
+    barcode.Symbol().SetOnChange([&](TBarcodeSymbol *) { ++repaints; });
+    const struct {
+        int CodeType;
+        TBarcodeType Typ;
+    } cases[] = {{1, bcCodeEAN13}, {0, bcCodeEAN8}, {7, bcCodeEAN13}, {-1, bcCodeEAN13}};
+    for (const auto &c : cases) {
+        barcode.SetCodeType(c.CodeType);
+        EXPECT_EQ(barcode.CodeType(), c.CodeType);
+        EXPECT_EQ(barcode.Symbol().Typ(), c.Typ) << c.CodeType;
+    }
+    EXPECT_EQ(repaints, 3);  // -1 after 7 leaves EAN-13 as it is
+    barcode.SetCode("400638133393");
+    barcode.SetCalcControl(true);
+    EXPECT_EQ(barcode.Symbol().Text(), QStringLiteral("400638133393"));
+    EXPECT_TRUE(barcode.Symbol().Checksum());
+    EXPECT_EQ(repaints, 5);
+}
+
+TEST_F(StickyObjectTest, MaxLinesFromTheFontHeight)
+{
+    auto &text = Create<TStickyText>(sotText);
+    const QFontMetrics metrics(text.Element().Font.ToQFont(), &MeasuringDevice(96));
+    const int line = metrics.height();
+    ASSERT_GT(line, 0);
+    const struct {
+        int Height;
+        int Lines;
+    } cases[] = {{line - 1, 0}, {line, 1}, {3 * line + line / 2, 3}, {0, 0}};
+    for (const auto &c : cases) {
+        text.Element().Height = c.Height;
+        text.RecalcMaxLines();
+        EXPECT_EQ(text.MaxLines(), c.Lines) << c.Height;
+    }
+    // A bigger font fits fewer lines.
+    text.Element().Height = 10 * line;
+    text.Element().Font.Size = 24;
+    text.RecalcMaxLines();
+    EXPECT_LT(text.MaxLines(), 10);
+    EXPECT_GE(text.MaxLines(), 4);
+}
+
+TEST_F(StickyObjectTest, FindDesignsByIdTextAndBySizeRecord)
+{
+    TDimension a, b;
+    a.SetWidth(70);
+    b.SetWidth(70);
+    Stickies.push_back(std::make_unique<TSticky>());
+    Stickies.back()->SetID("07");
+    Stickies.back()->SetDim(&a);
+    EXPECT_EQ(FindStickyById("07"), Stickies[0].get());
+    EXPECT_EQ(FindStickyById("7"), nullptr);
+    EXPECT_EQ(FindStickyByDim(&a), Stickies[0].get());
+    EXPECT_EQ(FindStickyByDim(&b), nullptr);  // same dimensions, another record
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "catalogue/Catalogue.h"
+#include "core/Screen.h"
+#include "core/TextFile.h"
+#include "label/StickyObject.h"
+#include "support/Formats.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+// A data folder of its own, an empty object list, 96 pixels per inch.
+class LabelFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Screen::SetPixelsPerInch(96);
+        CatalogPaths = CataloguePaths::InFolder(m_dir.Path());
+        QDir().mkpath(CatalogPaths.DataFolder);
+        ClearStickyObjects();
+        Stickies.clear();
+    }
+    void TearDown() override
+    {
+        ClearStickyObjects();
+        Stickies.clear();
+        TextFile::SetWriteFault({});
+    }
+
+    QString DataFile(const QString &name) const { return CatalogPaths.DataFolder + name; }
+    QByteArray DataBytes(const QString &name) const { return m_dir.ReadBytes(QStringLiteral("Data/") + name); }
+    void WriteData(const QString &name, const QByteArray &bytes) const
+    {
+        m_dir.Write(QStringLiteral("Data/") + name, bytes);
+    }
+
+    template <class T>
+    T &Create(int kind, const TObjectParent &parent = {189, 94})
+    {
+        return *static_cast<T *>(CreateStickyObject(parent, kind));
+    }
+
+    ScopedNumberFormat m_format{DecimalComma()};
+    TempFolder m_dir;
+};
