@@ -1,0 +1,64 @@
+#include "catalogue/Catalogue.h"
+#include "core/Screen.h"
+#include "label/StickyDefinitionFile.h"
+#include "label/StickyObject.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A label of 200 objects, fifty of each kind.
+void fillLabel()
+{
+    ClearStickyObjects();
+    for (int i = 0; i < 200; ++i) {
+        TStickyObject *o = CreateStickyObject({189, 94}, i % 4);
+        o->Control().Left = i;
+        o->Control().Top = i / 2;
+        if (auto *text = dynamic_cast<TStickyText *>(o))
+            text->Element().Lines = {QStringLiteral("Cijena %1 kn").arg(i), QStringLiteral("Serija %x%")};
+        if (auto *barcode = dynamic_cast<TStickyBarCode *>(o))
+            barcode->SetCode(QStringLiteral("400638133393"));
+    }
+}
+
+struct LabelFolder {
+    QTemporaryDir Dir;
+    LabelFolder()
+    {
+        Screen::SetPixelsPerInch(96);
+        CatalogPaths = CataloguePaths::InFolder(Dir.path());
+        QDir().mkpath(CatalogPaths.DataFolder);
+    }
+};
+
+void BM_SaveLabel200(benchmark::State &state)
+{
+    LabelFolder folder;
+    fillLabel();
+    for (auto _ : state)
+        if (!SaveStickyObjects(QStringLiteral("12"), false))
+            state.SkipWithError("save failed");
+    ClearStickyObjects();
+}
+BENCHMARK(BM_SaveLabel200)->Unit(benchmark::kMillisecond);
+
+void BM_LoadLabel200(benchmark::State &state)
+{
+    LabelFolder folder;
+    fillLabel();
+    SaveStickyObjects(QStringLiteral("12"), false);
+    for (auto _ : state) {
+        ClearStickyObjects();
+        LoadStickyObjects(QStringLiteral("12"), {189, 94});
+    }
+    if (StickyObjects.size() != 200)
+        state.SkipWithError("the label did not load whole");
+    ClearStickyObjects();
+}
+BENCHMARK(BM_LoadLabel200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
