@@ -132,6 +132,9 @@ public:
     int CanvasWidth();
     int CanvasHeight();
     static QPoint RotatePoint(QPoint point, double alpha);
+    // The code as printed under the bars: for EAN-8 and EAN-13 exactly the
+    // digits that the bars carry, check digit included; otherwise Text.
+    QString DisplayText() const;
     static QPoint RotationOrigin(QPoint point, QSize size, double alpha);
 
     // Stores a rewritten text without notification; the encoders use it.
@@ -147,7 +150,6 @@ private:
     void setNotifying(T &field, const T &value);
     void ComputeWidthClasses();
     void DrawBars(const QString &pattern, QPainter &canvas);
-    QString codeText() const;
     double alpha() const;
     int patternWidth(const QString &pattern) const;
 

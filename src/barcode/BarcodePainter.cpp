@@ -96,7 +96,7 @@ void TBarcodeSymbol::DrawBars(const QString &pattern, QPainter &canvas)
     }
 }
 
-QString TBarcodeSymbol::codeText() const
+QString TBarcodeSymbol::DisplayText() const
 {
     // For EAN the digits that the bars carry, check digit included.
     switch (FTyp) {
@@ -124,7 +124,7 @@ void TBarcodeSymbol::DrawText(QPainter &canvas)
         canvas.drawText(QPoint(x, y + metrics.ascent()), text);
     };
 
-    const QString s = codeText();
+    const QString s = DisplayText();
     int x = FLeft;
     if (FShowTextPosition == stpTopRight || FShowTextPosition == stpBottomRight)
         x = Width() + FLeft - metrics.horizontalAdvance(s);

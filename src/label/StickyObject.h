@@ -3,6 +3,7 @@
 #include "barcode/Barcode.h"
 #include "core/Colors.h"
 #include "core/FontDef.h"
+#include "core/ShapeDef.h"
 
 #include <QImage>
 #include <QString>
@@ -34,23 +35,6 @@ struct TTextElement : TElementBox {
 
 struct TImageElement : TElementBox {
     QImage Picture;  // always drawn stretched to the box
-};
-
-enum class TShapeType : std::int32_t { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
-enum class TPenStyle : std::int32_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
-enum class TBrushStyle : std::int32_t {
-    bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross
-};
-
-struct TPenDef {
-    TColor Color = clBlack;
-    std::int32_t Width = 1;
-    TPenStyle Style = TPenStyle::psSolid;
-};
-
-struct TBrushDef {
-    TColor Color = clWhite;
-    TBrushStyle Style = TBrushStyle::bsSolid;
 };
 
 struct TShapeElement : TElementBox {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Colors.h"
+
+#include <QRectF>
+
+#include <cstdint>
+
+class QPainter;
+
+// Shapes, pens and brushes as label files and the sheet page describe them.
+enum class TShapeType : std::int32_t { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
+// psInsideFrame draws a solid line inside the shape's outline.
+enum class TPenStyle : std::int32_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+enum class TBrushStyle : std::int32_t {
+    bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross
+};
+
+struct TPenDef {
+    TColor Color = clBlack;
+    std::int32_t Width = 1;  // label pixels
+    TPenStyle Style = TPenStyle::psSolid;
+};
+
+struct TBrushDef {
+    TColor Color = clWhite;
+    TBrushStyle Style = TBrushStyle::bsSolid;
+};
+
+// Paints a shape into a box. penWidth is the pen's width in the painter's
+// units; the line is drawn inside the box so that the shape never reaches
+// beyond it. Squares and circles are centred in the box.
+void PaintShape(QPainter &painter, const QRectF &box, TShapeType shape, const TPenDef &pen, double penWidth,
+                const TBrushDef &brush);

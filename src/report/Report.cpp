@@ -1,0 +1,35 @@
+#include "report/Report.h"
+
+#include "core/Rounding.h"
+#include "core/Units.h"
+
+#include <algorithm>
+
+std::int32_t TReport::ToThousandths(double value) const
+{
+    if (m_units == TReportUnits::utScreenPixels)
+        return Units::PixelsToThousandths(value, m_ppi);
+    return Rounding::RoundToInt(static_cast<long double>(value) * 1000.0L);
+}
+
+void TReport::SetBounds(TReportElement &element, double left, double top, double width, double height) const
+{
+    element.mmLeft = ToThousandths(left);
+    element.mmTop = ToThousandths(top);
+    element.mmWidth = ToThousandths(width);
+    element.mmHeight = ToThousandths(height);
+}
+
+void TReport::adopt(std::unique_ptr<TReportElement> element, TReportRegion *region)
+{
+    element->m_region = region;
+    if (region)
+        region->m_children.push_back(std::move(element));
+    else
+        m_title.push_back(std::move(element));
+}
+
+void TReport::DestroyRegion(TReportRegion *region)
+{
+    std::erase_if(m_title, [region](const auto &e) { return e.get() == region; });
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/FontDef.h"
+#include "core/ShapeDef.h"
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TReportRegion;
+
+// One element of the page. Geometry is in thousandths of a millimetre from
+// the top-left corner of the paper, whatever units the report works in.
+class TReportElement {
+public:
+    enum class Kind { Region, Shape, Memo, Image, BarCode };
+
+    virtual ~TReportElement() = default;
+    virtual Kind ElementKind() const = 0;
+
+    std::int32_t mmLeft = 0;
+    std::int32_t mmTop = 0;
+    std::int32_t mmWidth = 0;
+    std::int32_t mmHeight = 0;
+    bool Visible = true;
+
+    // The region the element was placed inside, or nullptr.
+    TReportRegion *Region() const { return m_region; }
+
+private:
+    friend class TReport;
+    TReportRegion *m_region = nullptr;
+};
+
+// A box that holds other elements; what lies inside is drawn clipped to it.
+// Its pen draws the box's outline (width in screen pixels).
+class TReportRegion : public TReportElement {
+public:
+    Kind ElementKind() const override { return Kind::Region; }
+
+    std::int32_t PenWidth = 1;
+    TPenStyle PenStyle = TPenStyle::psSolid;
+    TColor PenColor = clBlack;
+    bool Transparent = true;
+    QString Caption;
+
+    const std::vector<std::unique_ptr<TReportElement>> &Children() const { return m_children; }
+    // Destroys the elements inside the region from the n-th on.
+    void KeepFirstChildren(size_t n)
+    {
+        if (m_children.size() > n)
+            m_children.resize(n);
+    }
+
+private:
+    friend class TReport;
+    std::vector<std::unique_ptr<TReportElement>> m_children;
+};
+
+class TReportShape : public TReportElement {
+public:
+    Kind ElementKind() const override { return Kind::Shape; }
+    TShapeType Shape = TShapeType::stRectangle;
+    TPenDef Pen;  // width in screen pixels
+    TBrushDef Brush;
+};
+
+// Text drawn from the box's top-left corner, wrapped at word boundaries.
+class TReportMemo : public TReportElement {
+public:
+    Kind ElementKind() const override { return Kind::Memo; }
+    QString Text;
+    TFontDef Font;
+};
+
+class TReportImage : public TReportElement {
+public:
+    Kind ElementKind() const override { return Kind::Image; }
+    bool Stretch = true;
+    QImage Picture;
+};
+
+enum TReportBarCodeType { bcEAN_8, bcEAN_13 };
+
+// An EAN symbol fitted into the box with its digits under the bars.
+class TReportBarCode : public TReportElement {
+public:
+    Kind ElementKind() const override { return Kind::BarCode; }
+    bool AutoSize = false;
+    TReportBarCodeType BarCodeType = bcEAN_13;
+    QString Data;
+    bool CalcCheckDigit = false;
+};

@@ -1,0 +1,189 @@
+#include "report/ReportRenderer.h"
+
+#include "report/EanSymbolPainter.h"
+#include "report/Report.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace {
+
+class PagePainter {
+public:
+    PagePainter(const TReport &report, QPainter &painter, const TPageMapping &mapping)
+        : m_report(report), m_painter(painter), m_map(mapping)
+    {
+    }
+
+    void Page(bool whitePage)
+    {
+        if (whitePage)
+            m_painter.fillRect(rect(0, 0, TReport::mmPaperWidth, TReport::mmPaperHeight), Qt::white);
+        for (const auto &element : m_report.Title())
+            Element(*element);
+    }
+
+private:
+    QRectF rect(double left, double top, double width, double height) const
+    {
+        return QRectF(m_map.Origin.x() + left / 25400.0 * m_map.DpiX, m_map.Origin.y() + top / 25400.0 * m_map.DpiY,
+                      width / 25400.0 * m_map.DpiX, height / 25400.0 * m_map.DpiY);
+    }
+    QRectF box(const TReportElement &e) const { return rect(e.mmLeft, e.mmTop, e.mmWidth, e.mmHeight); }
+    // A pen width given in screen pixels, in device units.
+    double screenPixels(double px) const { return px / m_report.PixelsPerInch() * m_map.DpiX; }
+
+    void Element(const TReportElement &e)
+    {
+        if (!e.Visible)
+            return;
+        m_painter.save();
+        switch (e.ElementKind()) {
+        case TReportElement::Kind::Region:
+            Region(static_cast<const TReportRegion &>(e));
+            break;
+        case TReportElement::Kind::Shape: {
+            const auto &s = static_cast<const TReportShape &>(e);
+            PaintShape(m_painter, box(s), s.Shape, s.Pen, screenPixels(s.Pen.Width), s.Brush);
+            break;
+        }
+        case TReportElement::Kind::Memo:
+            Memo(static_cast<const TReportMemo &>(e));
+            break;
+        case TReportElement::Kind::Image:
+            Image(static_cast<const TReportImage &>(e));
+            break;
+        case TReportElement::Kind::BarCode:
+            PaintEanSymbol(m_painter, box(e), static_cast<const TReportBarCode &>(e), m_map.DpiX);
+            break;
+        }
+        m_painter.restore();
+    }
+
+    void Region(const TReportRegion &r)
+    {
+        const QRectF b = box(r);
+        if (r.PenStyle != TPenStyle::psClear)
+            PaintShape(m_painter, b, TShapeType::stRectangle, TPenDef{r.PenColor, r.PenWidth, r.PenStyle},
+                       screenPixels(r.PenWidth), TBrushDef{clWhite, r.Transparent ? TBrushStyle::bsClear : TBrushStyle::bsSolid});
+        m_painter.setClipRect(b, Qt::IntersectClip);
+        for (const auto &child : r.Children())
+            Element(*child);
+    }
+
+    void Memo(const TReportMemo &m)
+    {
+        const QRectF b = box(m);
+        QFont font = m.Font.ToQFont();
+        // Point sizes are meant on paper: scale them from the device's own
+        // resolution to the page's.
+        const int deviceDpi = m_painter.device() ? m_painter.device()->logicalDpiY() : 96;
+        font.setPointSizeF(font.pointSizeF() * m_map.DpiY / deviceDpi);
+        m_painter.setFont(font);
+        m_painter.setPen(Colors::ToQColor(m.Font.Color));
+        m_painter.setClipRect(b, Qt::IntersectClip);
+        m_painter.drawText(b, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m.Text);
+    }
+
+    void Image(const TReportImage &i)
+    {
+        if (i.Picture.isNull())
+            return;
+        const QRectF b = box(i);
+        m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        m_painter.setClipRect(b, Qt::IntersectClip);
+        if (i.Stretch) {
+            m_painter.drawImage(b, i.Picture);
+        } else {
+            const QSizeF natural(i.Picture.width() / m_report.PixelsPerInch() * m_map.DpiX,
+                                 i.Picture.height() / m_report.PixelsPerInch() * m_map.DpiY);
+            m_painter.drawImage(QRectF(b.topLeft(), natural), i.Picture);
+        }
+    }
+
+    const TReport &m_report;
+    QPainter &m_painter;
+    TPageMapping m_map;
+};
+
+QPageLayout a4Layout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
+}
+
+}  // namespace
+
+void RenderPage(const TReport &report, QPainter &painter, const TPageMapping &mapping, bool whitePage)
+{
+    PagePainter(report, painter, mapping).Page(whitePage);
+}
+
+QImage RenderPageImage(const TReport &report, double dpi)
+{
+    const int w = int(std::lround(TReport::mmPaperWidth / 25400.0 * dpi));
+    const int h = int(std::lround(TReport::mmPaperHeight / 25400.0 * dpi));
+    QImage image(w, h, QImage::Format_RGB32);
+    const int dotsPerMeter = int(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    RenderPage(report, painter, TPageMapping{dpi, dpi, {}}, true);
+    return image;
+}
+
+bool WritePagePdf(const TReport &report, const QString &path, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter pdf(&file);
+        pdf.setCreator(QStringLiteral("Tessavo"));
+        pdf.setPageLayout(a4Layout());
+        pdf.setResolution(1200);
+        QPainter painter(&pdf);
+        RenderPage(report, painter, TPageMapping{1200, 1200, {}}, false);
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool PrintPage(const TReport &report, QPrinter &printer)
+{
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const double dpi = printer.resolution();
+    // With a full page the device's origin is the paper's corner.
+    RenderPage(report, painter, TPageMapping{dpi, dpi, {}}, false);
+    return painter.end();
+}
+
+bool PrintPageWithDialog(const TReport &report, QWidget *parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(a4Layout());
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(1, 1);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    return PrintPage(report, printer);
+}

@@ -1,0 +1,44 @@
+#include "report/ReportViewer.h"
+
+#include "report/Report.h"
+#include "report/ReportRenderer.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+TReportViewer::TReportViewer(QWidget *parent) : QWidget(parent)
+{
+    setMinimumSize(210, 297);
+}
+
+void TReportViewer::SetReport(const TReport *report)
+{
+    m_report = report;
+    update();
+}
+
+void TReportViewer::RegenerateReport() { update(); }
+
+void TReportViewer::RefreshPage() { update(); }
+
+QRectF TReportViewer::PageRect() const
+{
+    const double pageW = TReport::mmPaperWidth / 1000.0;
+    const double pageH = TReport::mmPaperHeight / 1000.0;
+    const double scale = std::min(width() / pageW, height() / pageH);
+    const QSizeF size(pageW * scale, pageH * scale);
+    return QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+}
+
+void TReportViewer::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    const QRectF page = PageRect();
+    painter.fillRect(page, Qt::white);
+    if (!m_report)
+        return;
+    const double dpi = page.width() / (TReport::mmPaperWidth / 25400.0);
+    RenderPage(*m_report, painter, TPageMapping{dpi, dpi, page.topLeft()}, false);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "sheet/RegionDef.h"
+
+#include <QString>
+
+// The layout file of a sheet, Data/QR_<padded id>.def: which design sits in
+// which cell. One section per cell, named by the cell index, with the keys
+// Row, Col and Sticky.
+
+// Writes the file from the cells, whole and atomically; with deleteOnly, or
+// without cells, removes it. On failure the previous file stays and
+// *error says "Unable to write to <path>".
+bool SaveQuireLayout(const QString &quireId, const TRegionList *cells, bool deleteOnly, QString *error = nullptr);
+
+// Sets the design of each cell that the file names (sections 0, 1, 2, ...
+// up to the first missing one). Rows and columns that no cell has and ids
+// that no design has are passed over.
+void LoadQuireLayout(TRegionList &cells, const QString &quireId);
+
+// The cells that a work mode chooses: 0 the whole sheet, 1 row R, 2 the cell
+// at row R and column C, 3 column C; R and C count from 1.
+std::vector<TRegionDef *> ChooseCells(const TRegionList &cells, int workMode, int row, int column);

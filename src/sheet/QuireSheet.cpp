@@ -1,0 +1,238 @@
+#include "sheet/QuireSheet.h"
+
+#include "catalogue/Catalogue.h"
+#include "core/Rounding.h"
+#include "core/Screen.h"
+#include "core/Units.h"
+#include "label/StickyDefinitionFile.h"
+#include "label/StickyObject.h"
+#include "sheet/QuireLayout.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Whole label pixels of a length in millimetres, the fraction cut off.
+double truncatedPixels(double mm)
+{
+    return std::trunc(Units::MmToThousandths(mm) / 1000.0L * static_cast<long double>(Units::InchPerMm)
+                      * Screen::PixelsPerInch());
+}
+
+TPenStyle frameStyle(bool show) { return show ? TPenStyle::psInsideFrame : TPenStyle::psClear; }
+
+}  // namespace
+
+TQuireSheet::TQuireSheet(TQuire &quire) : m_quire(quire) { m_report.SetPixelsPerInch(Screen::PixelsPerInch()); }
+
+void TQuireSheet::pageChanged()
+{
+    if (OnPageChanged)
+        OnPageChanged();
+}
+
+void TQuireSheet::BuildQuire()
+{
+    if (FDrawDisabled)
+        return;
+    // What the cells held, so that fills and clears not yet saved survive a
+    // change of the grid.
+    std::map<std::pair<int, int>, TSticky *> held;
+    for (const auto &cell : FRegionList)
+        held[{cell->RowIx, cell->ColIx}] = cell->Sticky;
+    const bool firstBuild = FRegionList.empty();
+
+    m_report.Clear();
+    FRegionList.clear();
+    FCircleBorderList.clear();
+    m_report.SetPixelsPerInch(Screen::PixelsPerInch());
+    m_report.SetUnits(TReportUnits::utMillimeters);
+    if (m_quire.Dim()) {
+        for (int r = 0; r < m_quire.StickyPerRow(false); ++r)
+            for (int c = 0; c < m_quire.StickyPerColumn(false); ++c)
+                createCell(r, c);
+    }
+    if (!m_framesShown)
+        ShowFrames(false);
+
+    FDrawDisabled = true;
+    LoadQuireLayout(FRegionList, m_quire.ID());
+    if (!firstBuild) {
+        for (const auto &cell : FRegionList) {
+            const auto it = held.find({cell->RowIx, cell->ColIx});
+            if (it != held.end())
+                cell->Sticky = it->second;
+        }
+    }
+    FDrawDisabled = false;
+    DrawRegions(nullptr);
+}
+
+void TQuireSheet::createCell(int row, int column)
+{
+    const TDimension &dim = *m_quire.Dim();
+    const double top = m_quire.CalcTop(row);
+    const double left = m_quire.CalcLeft(column);
+    auto *region = m_report.Create<TReportRegion>();
+    m_report.SetBounds(*region, Rounding::RoundTo(left, 2), Rounding::RoundTo(top, 2), Rounding::RoundTo(dim.Width(), 2),
+                       Rounding::RoundTo(dim.Height(), 2));
+    region->PenWidth = 3;
+    region->PenStyle = TPenStyle::psSolid;
+    region->Transparent = true;
+    region->Caption = QStringLiteral("Row: %1 Col:%2").arg(row).arg(column);
+    if (dim.IsCircle()) {
+        region->PenStyle = TPenStyle::psClear;
+        auto *frame = m_report.Create<TReportShape>(region);
+        frame->mmLeft = region->mmLeft;
+        frame->mmTop = region->mmTop;
+        frame->mmWidth = region->mmWidth;
+        frame->mmHeight = region->mmHeight;
+        frame->Shape = TShapeType::stCircle;
+        FCircleBorderList.push_back(frame);
+    }
+    auto cell = std::make_unique<TRegionDef>();
+    cell->ppRegion = region;
+    cell->ColIx = column;
+    cell->RowIx = row;
+    cell->Top = truncatedPixels(top);
+    cell->Left = truncatedPixels(left);
+    FRegionList.push_back(std::move(cell));
+}
+
+void TQuireSheet::DrawRegions(TSticky *sticky)
+{
+    ClearStickyObjects();
+    // A design's file is read once for each run of consecutive cells that
+    // hold it.
+    TSticky *loaded = nullptr;
+    for (size_t i = 0; i < FRegionList.size(); ++i) {
+        TRegionDef &cell = *FRegionList[i];
+        const bool draw = !sticky || cell.Sticky == sticky || !cell.Sticky;
+        if (!draw)
+            continue;
+        if (cell.Sticky != loaded) {
+            loaded = cell.Sticky;
+            ClearStickyObjects();
+            if (loaded)
+                LoadStickyObjects(loaded->ID(), TObjectParent{});
+        }
+        // Only the circle frame stays of what was drawn in the cell before.
+        if (sticky && cell.Sticky == sticky)
+            cell.ppRegion->KeepFirstChildren(FCircleBorderList.empty() ? 0 : 1);
+        DrawRegion(cell, int(i));
+    }
+    ClearStickyObjects();
+    pageChanged();
+}
+
+void TQuireSheet::DrawRegion(TRegionDef &cell, int index)
+{
+    for (const auto &object : StickyObjects) {
+        addElement(cell, *object);
+        if (object->ObjectType() == sotText) {
+            auto *memo = static_cast<TReportMemo *>(cell.ppRegion->Children().back().get());
+            memo->Text = NumberedText(static_cast<const TStickyText &>(*object), index);
+        }
+    }
+}
+
+void TQuireSheet::addElement(TRegionDef &cell, const TStickyObject &object)
+{
+    TReportRegion *region = cell.ppRegion;
+    TReportElement *element = nullptr;
+    switch (object.ObjectType()) {
+    case sotText: {
+        auto *memo = m_report.Create<TReportMemo>(region);
+        memo->Font = static_cast<const TStickyText &>(object).Element().Font;
+        element = memo;
+        break;
+    }
+    case sotImage: {
+        auto *image = m_report.Create<TReportImage>(region);
+        image->Stretch = true;
+        const QString name = static_cast<const TStickyImage &>(object).ImageName();
+        const QString path = CatalogPaths.DataFolder + name;
+        if (!name.isEmpty() && QFile::exists(path))
+            image->Picture.load(path);
+        element = image;
+        break;
+    }
+    case sotBarCode: {
+        const auto &source = static_cast<const TStickyBarCode &>(object);
+        auto *barcode = m_report.Create<TReportBarCode>(region);
+        barcode->AutoSize = false;
+        barcode->BarCodeType = source.CodeType() == 0 ? bcEAN_8 : bcEAN_13;
+        barcode->CalcCheckDigit = source.CalcControl();
+        barcode->Data = source.Code();
+        element = barcode;
+        break;
+    }
+    case sotShape: {
+        const auto &source = static_cast<const TStickyShape &>(object).Element();
+        auto *shape = m_report.Create<TReportShape>(region);
+        shape->Shape = source.Shape;
+        shape->Pen = source.Pen;
+        shape->Brush = source.Brush;
+        element = shape;
+        break;
+    }
+    }
+    // The objects lie inside the design's own margins, as in the designer:
+    // cell corner + margin + the object's place. The cell corner is taken in
+    // exact millimetres, not through whole pixels.
+    const TElementBox &box = object.Control();
+    const TSticky *design = cell.Sticky;
+    const double ppi = m_report.PixelsPerInch();
+    const double leftMm = region->mmLeft / 1000.0 + (design ? design->LeftMargin() : 0);
+    const double topMm = region->mmTop / 1000.0 + (design ? design->TopMargin() : 0);
+    element->mmLeft = Units::MmToThousandths(leftMm) + Units::PixelsToThousandths(box.Left, ppi);
+    element->mmTop = Units::MmToThousandths(topMm) + Units::PixelsToThousandths(box.Top, ppi);
+    element->mmWidth = Units::PixelsToThousandths(box.Width, ppi);
+    element->mmHeight = Units::PixelsToThousandths(box.Height, ppi);
+}
+
+QString TQuireSheet::NumberedText(const TStickyText &text, int cellIndex)
+{
+    QString result = text.Element().Lines.join(QLatin1Char('\n'));
+    if (!text.AutoNumber())
+        return result;
+    const std::int64_t step = std::max<std::int64_t>(1, text.AutoNumberStep());
+    const std::int64_t number = std::int64_t(text.AutoNumberStart()) + std::int64_t(cellIndex) * step;
+    if (text.AutoNumberEnd() > 0 && number > text.AutoNumberEnd())
+        return result;
+    return result.replace(QStringLiteral("%x%"), QString::number(number));
+}
+
+void TQuireSheet::ShowFrames(bool show)
+{
+    m_framesShown = show;
+    if (FCircleBorderList.empty()) {
+        for (const auto &cell : FRegionList)
+            cell->ppRegion->PenStyle = frameStyle(show);
+    } else {
+        for (TReportShape *frame : FCircleBorderList)
+            frame->Pen.Style = frameStyle(show);
+    }
+    pageChanged();
+}
+
+void TQuireSheet::Fill(const std::vector<TRegionDef *> &cells, TSticky *sticky)
+{
+    for (TRegionDef *cell : cells)
+        cell->Sticky = sticky;
+    DrawRegions(sticky);
+}
+
+void TQuireSheet::Clear(const std::vector<TRegionDef *> &cells)
+{
+    for (TRegionDef *cell : cells) {
+        cell->Sticky = nullptr;
+        const auto &children = cell->ppRegion->Children();
+        for (size_t i = FCircleBorderList.empty() ? 0 : 1; i < children.size(); ++i)
+            children[i]->Visible = false;
+    }
+    pageChanged();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TReportRegion;
+class TSticky;
+
+// One cell of the open sheet.
+struct TRegionDef {
+    TReportRegion *ppRegion = nullptr;  // the report region that draws it
+    std::int32_t ColIx = 0;             // from 0, left to right
+    std::int32_t RowIx = 0;             // from 0, top to bottom
+    TSticky *Sticky = nullptr;          // the design placed in it, or none
+    double Top = 0;                     // page position in whole label pixels
+    double Left = 0;
+};
+
+// The cells row by row: the cell of row r and column c stands at
+// r x columns + c, its cell index.
+using TRegionList = std::vector<std::unique_ptr<TRegionDef>>;

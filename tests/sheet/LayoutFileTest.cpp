@@ -1,0 +1,136 @@
+#include "support/SheetFixture.h"
+
+#include <QFile>
+
+namespace {
+
+class LayoutFileTest : public SheetFixture {
+protected:
+    void SetUp() override
+    {
+        SheetFixture::SetUp();
+        dim = Size(70, 37, 2, 3);
+        four = Design("4", dim);
+        five = Design("5", dim);
+    }
+    // A built 3 x 2 grid without the sheet's file.
+    TQuireSheet &Grid()
+    {
+        sheet = std::make_unique<TQuireSheet>(Sheet("12", dim));
+        sheet->BuildQuire();
+        return *sheet;
+    }
+    TDimension *dim = nullptr;
+    TSticky *four = nullptr;
+    TSticky *five = nullptr;
+    std::unique_ptr<TQuireSheet> sheet;
+};
+
+TEST_F(LayoutFileTest, EveryCellIsWrittenInCellOrder)
+{
+    TQuireSheet &s = Grid();
+    s.Fill(ChooseCells(s.Regions(), 1, 1, 0), four);
+    ASSERT_TRUE(SaveQuireLayout("12", &s.Regions(), false));
+    EXPECT_EQ(DataBytes("QR_000012.def"),
+              QByteArray("[0]\nRow=0\nCol=0\nSticky=4\n[1]\nRow=0\nCol=1\nSticky=4\n[2]\nRow=1\nCol=0\nSticky=\n"
+                         "[3]\nRow=1\nCol=1\nSticky=\n[4]\nRow=2\nCol=0\nSticky=\n[5]\nRow=2\nCol=1\nSticky=\n"));
+
+    // Loading it into a fresh grid gives the same placement.
+    TRegionList cells;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c)
+            cells.push_back(std::make_unique<TRegionDef>(TRegionDef{nullptr, c, r, nullptr, 0, 0}));
+    LoadQuireLayout(cells, "12");
+    EXPECT_EQ(cells[0]->Sticky, four);
+    EXPECT_EQ(cells[1]->Sticky, four);
+    EXPECT_EQ(cells[2]->Sticky, nullptr);
+}
+
+struct LoadCase {
+    const char *Name;
+    const char *File;
+    std::vector<const char *> Expected;  // design id per cell, "" for none
+};
+
+void PrintTo(const LoadCase &c, std::ostream *os) { *os << c.Name; }
+
+class LayoutLoadTest : public LayoutFileTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LayoutLoadTest, TolerantLoad)
+{
+    const LoadCase &c = GetParam();
+    WriteData("QR_000012.def", c.File);
+    TQuireSheet &s = Grid();
+    QStringList ids;
+    for (const auto &cell : s.Regions())
+        ids << (cell->Sticky ? cell->Sticky->ID() : QString());
+    QStringList expected;
+    for (const char *e : c.Expected)
+        expected << QString::fromLatin1(e);
+    EXPECT_EQ(ids, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayoutLoadTest,
+    ::testing::Values(
+        LoadCase{"NoFile", "", {"", "", "", "", "", ""}},
+        LoadCase{"GapStopsTheScan", "[0]\nRow=0\nCol=0\nSticky=4\n[1]\nRow=0\nCol=1\nSticky=5\n[3]\nRow=1\nCol=1\nSticky=4\n",
+                 {"4", "5", "", "", "", ""}},
+        LoadCase{"GridBecameSmaller", "[0]\nRow=5\nCol=0\nSticky=4\n[1]\nRow=1\nCol=7\nSticky=4\n[2]\nRow=2\nCol=1\nSticky=5\n",
+                 {"", "", "", "", "", "5"}},
+        LoadCase{"UnknownDesign", "[0]\nRow=0\nCol=0\nSticky=99\n[1]\nRow=0\nCol=1\nSticky=4\n", {"", "4", "", "", "", ""}},
+        LoadCase{"UnreadableRowOrColumn", "[0]\nRow=x\nCol=0\nSticky=4\n[1]\nCol=1\nSticky=4\n[2]\nRow=1\nCol=0\nSticky=5\n",
+                 {"", "", "5", "", "", ""}},
+        LoadCase{"LaterSectionOverrides", "[0]\nRow=0\nCol=0\nSticky=4\n[1]\nRow=0\nCol=0\nSticky=5\n", {"5", "", "", "", "", ""}},
+        LoadCase{"SectionsOutOfOrderInTheFile", "[1]\nRow=2\nCol=1\nSticky=4\n[0]\nROW=0\ncol=1\nsticky=5\n",
+                 {"", "5", "", "", "", "4"}}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+TEST_F(LayoutFileTest, NoCellsOrDeleteOnlyLeavesNoFile)
+{
+    TQuireSheet &s = Grid();
+    ASSERT_TRUE(SaveQuireLayout("12", &s.Regions(), false));
+    ASSERT_TRUE(QFile::exists(DataFile("QR_000012.def")));
+    ASSERT_TRUE(SaveQuireLayout("12", nullptr, true));
+    EXPECT_FALSE(QFile::exists(DataFile("QR_000012.def")));
+    ASSERT_TRUE(SaveQuireLayout("12", &s.Regions(), false));
+    TRegionList none;
+    ASSERT_TRUE(SaveQuireLayout("12", &none, false));
+    EXPECT_FALSE(QFile::exists(DataFile("QR_000012.def")));
+    ASSERT_TRUE(SaveQuireLayout("1234567", &s.Regions(), false));
+    EXPECT_TRUE(QFile::exists(DataFile("QR_1234567.def")));
+}
+
+TEST_F(LayoutFileTest, AFailedSaveKeepsThePreviousFile)
+{
+    TQuireSheet &s = Grid();
+    s.Fill(ChooseCells(s.Regions(), 0, 0, 0), four);
+    ASSERT_TRUE(SaveQuireLayout("12", &s.Regions(), false));
+    const QByteArray before = DataBytes("QR_000012.def");
+    s.Fill(ChooseCells(s.Regions(), 0, 0, 0), five);
+    TextFile::SetWriteFault([](const QString &) { return true; });
+    QString error;
+    EXPECT_FALSE(SaveQuireLayout("12", &s.Regions(), false, &error));
+    EXPECT_EQ(error, "Unable to write to " + DataFile("QR_000012.def"));
+    EXPECT_EQ(DataBytes("QR_000012.def"), before);
+}
+
+TEST_F(LayoutFileTest, ChoiceOfCells)
+{
+    TQuireSheet &s = Grid();  // 3 rows, 2 columns
+    const struct {
+        int Mode, Row, Column;
+        std::vector<int> Cells;
+    } cases[] = {
+        {0, 0, 0, {0, 1, 2, 3, 4, 5}}, {1, 2, 9, {2, 3}},  {1, 4, 1, {}},     {2, 2, 2, {3}},
+        {2, 3, 3, {}},                 {3, 9, 1, {0, 2, 4}}, {3, 0, 0, {}},   {7, 1, 1, {}},
+    };
+    for (const auto &c : cases) {
+        std::vector<int> chosen;
+        for (TRegionDef *cell : ChooseCells(s.Regions(), c.Mode, c.Row, c.Column))
+            chosen.push_back(cell->RowIx * 2 + cell->ColIx);
+        EXPECT_EQ(chosen, c.Cells) << c.Mode << " " << c.Row << " " << c.Column;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+#include "core/Units.h"
+#include "report/ReportRenderer.h"
+#include "support/SheetFixture.h"
+
+namespace {
+
+using SheetRenderingTest = SheetFixture;
+
+struct NumberCase {
+    const char *Name;
+    QStringList Lines;
+    int Start, Step, End;
+    int Cell;
+    const char *Expected;
+};
+
+TEST_F(SheetRenderingTest, NumberingOfOneText)
+{
+    const NumberCase cases[] = {
+        {"plain", {"%x%"}, 1, 0, 0, 0, "1"},
+        {"cell index", {"%x%"}, 1, 0, 0, 5, "6"},
+        {"step", {"%x%"}, 10, 5, 0, 3, "25"},
+        {"negative step counts as one", {"%x%"}, 10, -3, 0, 3, "13"},
+        {"end reached", {"%x%"}, 1, 0, 4, 3, "4"},
+        {"past the end keeps the mark", {"%x%"}, 1, 0, 4, 4, "%x%"},
+        {"upper case is not a mark", {"%X% %x%"}, 7, 1, 0, 0, "%X% 7"},
+        {"two marks", {"A%x%", "B%x%"}, 7, 1, 0, 1, "A8\nB8"},
+        {"negative number", {"n%x%"}, -5, 1, 0, 2, "n-3"},
+    };
+    for (const auto &c : cases) {
+        TStickyText text;
+        text.Element().Lines = c.Lines;
+        text.SetAutoNumber(true);
+        text.SetAutoNumberStart(c.Start);
+        text.SetAutoNumberStep(c.Step);
+        text.SetAutoNumberEnd(c.End);
+        EXPECT_EQ(TQuireSheet::NumberedText(text, c.Cell), QString::fromUtf8(c.Expected)) << c.Name;
+    }
+    TStickyText off;
+    off.Element().Lines = {"%x%"};
+    off.SetAutoNumberStart(5);
+    EXPECT_EQ(TQuireSheet::NumberedText(off, 3), QStringLiteral("%x%"));
+}
+
+TEST_F(SheetRenderingTest, NumbersRunOverEveryCellRowByRow)
+{
+    TDimension *dim = Size(70, 37, 2, 3);
+    TSticky *a = Design("4", dim, [] { NumberedText({"%x%"}, 1, 4); });
+    TSticky *b = Design("5", dim, [] { NumberedText({"B"}, 1); });
+    TQuireSheet sheet(Sheet("12", dim));
+    sheet.BuildQuire();
+    sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), a);
+    EXPECT_EQ(MemoTexts(sheet), QStringList({"1", "2", "3", "4", "%x%", "%x%"}));
+    // A first row of another design: the numbers go on by cell index.
+    sheet.Fill(ChooseCells(sheet.Regions(), 1, 1, 0), b);
+    sheet.Clear(ChooseCells(sheet.Regions(), 2, 3, 1));
+    EXPECT_EQ(MemoTexts(sheet), QStringList({"B", "B", "3", "4", "", "%x%"}));
+}
+
+TEST_F(SheetRenderingTest, CellsAreRegionsAtTheirPlace)
+{
+    TDimension *dim = Size(70, 37, 3, 8);
+    TQuire &q = Sheet("12", dim, 2, 2);  // 2 x 2 of the 3 x 8
+    q.SetColumnDistance(2.5);
+    q.SetRowDistance(1.25);
+    q.SetRightMargin(30);
+    q.SetBottomMargin(100);
+    TQuireSheet sheet(q);
+    sheet.BuildQuire();
+    ASSERT_EQ(sheet.Regions().size(), 4u);
+    const TRegionDef &last = *sheet.Regions()[3];
+    EXPECT_EQ(last.RowIx, 1);
+    EXPECT_EQ(last.ColIx, 1);
+    const TReportRegion &r = *last.ppRegion;
+    EXPECT_EQ(r.mmLeft, 40000 + 70000 + 2500);  // left margin 210 - 140 - 30
+    EXPECT_EQ(r.mmTop, 123000 + 37000 + 1250);  // top margin 297 - 74 - 100
+    EXPECT_EQ(r.mmWidth, 70000);
+    EXPECT_EQ(r.mmHeight, 37000);
+    EXPECT_EQ(r.Caption, QStringLiteral("Row: 1 Col:1"));
+    EXPECT_EQ(r.PenWidth, 3);
+    // Label pixels of the cell, cut off: 112.5 mm = 425.2 px, 161.25 mm = 609.4 px.
+    EXPECT_EQ(last.Left, 425);
+    EXPECT_EQ(last.Top, 609);
+    EXPECT_TRUE(sheet.CircleBorders().empty());
+}
+
+TEST_F(SheetRenderingTest, CircleSheetsHaveCircleFramesInsteadOfOutlines)
+{
+    TDimension *dim = Size(0, 40, 4, 6);
+    TSticky *design = Design("4", dim, [] { NumberedText({"%x%"}, 1); });
+    TQuire &q = Sheet("12", dim);
+    q.SetLeftMargin(dim->DefLeft());
+    q.SetTopMargin(dim->DefTop());
+    TQuireSheet sheet(q);
+    sheet.BuildQuire();
+    ASSERT_EQ(sheet.Regions().size(), 24u);
+    ASSERT_EQ(sheet.CircleBorders().size(), 24u);
+    const TReportRegion &r = *sheet.Regions()[0]->ppRegion;
+    EXPECT_EQ(r.PenStyle, TPenStyle::psClear);
+    EXPECT_EQ(sheet.CircleBorders()[0]->Shape, TShapeType::stCircle);
+    EXPECT_EQ(sheet.CircleBorders()[0]->mmWidth, 40000);
+
+    sheet.Fill(ChooseCells(sheet.Regions(), 2, 1, 1), design);
+    EXPECT_EQ(r.Children().size(), 2u);
+    sheet.Clear(ChooseCells(sheet.Regions(), 2, 1, 1));
+    EXPECT_TRUE(r.Children()[0]->Visible);   // the frame stays
+    EXPECT_FALSE(r.Children()[1]->Visible);  // the label goes
+
+    // In the preview the frame is a circle: the cell's corner stays white,
+    // the circle's leftmost point is drawn.
+    const QImage page = RenderPageImage(sheet.Report(), 96);
+    const QRect cell(qRound(r.mmLeft / 25400.0 * 96), qRound(r.mmTop / 25400.0 * 96), qRound(40 / 25.4 * 96),
+                     qRound(40 / 25.4 * 96));
+    EXPECT_EQ(page.pixel(cell.topLeft() + QPoint(1, 1)), qRgb(255, 255, 255));
+    const int y = cell.center().y();
+    EXPECT_TRUE(qGray(page.pixel(cell.left(), y)) < 128 || qGray(page.pixel(cell.left() + 1, y)) < 128);
+    EXPECT_EQ(page.pixel(cell.left() + 5, y), qRgb(255, 255, 255));
+}
+
+TEST_F(SheetRenderingTest, FillReplacesAndNeverDrawsTwice)
+{
+    TDimension *dim = Size(70, 37, 2, 3);
+    TSticky *a = Design("4", dim, [] { NumberedText({"A"}, 1); });
+    TSticky *b = Design("5", dim, [] {
+        NumberedText({"B"}, 1);
+        CreateStickyObject({}, sotShape);
+    });
+    TQuireSheet sheet(Sheet("12", dim));
+    sheet.BuildQuire();
+    const auto cell = ChooseCells(sheet.Regions(), 2, 1, 1);
+    sheet.Fill(cell, a);
+    sheet.Fill(cell, b);
+    const TReportRegion &r = *cell[0]->ppRegion;
+    EXPECT_EQ(r.Children().size(), 2u);
+    sheet.Fill(cell, b);
+    EXPECT_EQ(r.Children().size(), 2u);
+    EXPECT_EQ(MemoTexts(sheet)[0], QStringLiteral("B"));
+}
+
+TEST_F(SheetRenderingTest, ObjectsLieInsideTheDesignsMargins)
+{
+    TDimension *dim = Size(70, 37, 3, 8);
+    TSticky *design = Design(
+        "4", dim,
+        [] {
+            auto *shape = CreateStickyObject({}, sotShape);
+            shape->Control().Left = 8;  // 2.117 mm at 96 ppi
+            shape->Control().Top = 4;
+        },
+        2.0, 1.5);
+    TQuire &q = Sheet("12", dim);
+    TQuireSheet sheet(q);
+    sheet.BuildQuire();
+    sheet.Fill(ChooseCells(sheet.Regions(), 2, 2, 2), design);
+    const TRegionDef &cell = *sheet.Regions()[4];
+    const TReportElement &shape = *cell.ppRegion->Children()[0];
+    EXPECT_EQ(shape.mmLeft, cell.ppRegion->mmLeft + 2000 + Units::PixelsToThousandths(8, 96));
+    EXPECT_EQ(shape.mmTop, cell.ppRegion->mmTop + 1500 + Units::PixelsToThousandths(4, 96));
+    EXPECT_EQ(shape.mmWidth, Units::PixelsToThousandths(65, 96));
+}
+
+TEST_F(SheetRenderingTest, UnsavedFillsAndClearsSurviveARebuild)
+{
+    TDimension *dim = Size(70, 37, 3, 8);
+    TSticky *a = Design("4", dim, [] { NumberedText({"A"}, 1); });
+    TSticky *b = Design("5", dim, [] { NumberedText({"B"}, 1); });
+    TQuire &q = Sheet("12", dim);
+    TQuireSheet sheet(q);
+    sheet.BuildQuire();
+    sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), a);
+    ASSERT_TRUE(SaveQuireLayout("12", &sheet.Regions(), false));
+    sheet.Fill(ChooseCells(sheet.Regions(), 1, 1, 0), b);
+    sheet.Clear(ChooseCells(sheet.Regions(), 2, 2, 1));
+    q.SetColumnUser(2);  // fewer columns
+    q.SetLeftMargin(5);
+    sheet.BuildQuire();
+    ASSERT_EQ(sheet.Regions().size(), 16u);
+    const QStringList texts = MemoTexts(sheet);
+    EXPECT_EQ(texts.mid(0, 4), QStringList({"B", "B", "", "A"}));
+    q.SetColumnUser(0);  // the third column comes back from the saved file
+    sheet.BuildQuire();
+    EXPECT_EQ(MemoTexts(sheet).mid(0, 6), QStringList({"B", "B", "A", "", "A", "A"}));
+}
+
+TEST_F(SheetRenderingTest, HiddenFramesStayHiddenAcrossRebuildsAndPrintsNeverShowThem)
+{
+    TDimension *dim = Size(70, 37, 3, 8);
+    TQuire &q = Sheet("12", dim);
+    TQuireSheet sheet(q);
+    sheet.BuildQuire();
+    const QImage framed = RenderPageImage(sheet.Report(), 96);
+    const QPoint corner(qRound(sheet.Regions()[0]->ppRegion->mmLeft / 25400.0 * 96) + 1,
+                        qRound(sheet.Regions()[0]->ppRegion->mmTop / 25400.0 * 96) + 1);
+    EXPECT_LT(qGray(framed.pixel(corner)), 128);
+
+    const QImage printed = sheet.WithoutFrames([](const TReport &r) { return RenderPageImage(r, 96); });
+    EXPECT_EQ(printed.pixel(corner), qRgb(255, 255, 255));
+    EXPECT_TRUE(sheet.FramesShown());
+    EXPECT_LT(qGray(RenderPageImage(sheet.Report(), 96).pixel(corner)), 128);
+
+    sheet.ShowFrames(false);
+    q.SetLeftMargin(0);
+    sheet.BuildQuire();
+    EXPECT_EQ(RenderPageImage(sheet.Report(), 96).pixel(corner), qRgb(255, 255, 255));
+    EXPECT_FALSE(sheet.FramesShown());
+}
+
+TEST_F(SheetRenderingTest, ADesignFileIsReadOncePerRunOfCells)
+{
+    TDimension *dim = Size(70, 37, 3, 8);
+    TSticky *a = Design("4", dim, [] { NumberedText({"A"}, 1); });
+    TQuireSheet sheet(Sheet("12", dim));
+    sheet.BuildQuire();
+    sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), a);
+    // Remove the file after drawing: the cells still show what was read.
+    QFile::remove(DataFile("STK_000004.def"));
+    EXPECT_EQ(MemoTexts(sheet).count("A"), 24);
+    // A missing file draws nothing; frames still show.
+    sheet.BuildQuire();
+    EXPECT_EQ(MemoTexts(sheet).count(""), 24);
+    EXPECT_EQ(sheet.Regions()[0]->Sticky, a);
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "label/StickyDefinitionFile.h"
+#include "sheet/QuireLayout.h"
+#include "sheet/QuireSheet.h"
+#include "support/LabelFixture.h"
+
+#include <functional>
+
+// Sizes, designs with saved definition files, and sheets in a temporary
+// catalogue.
+class SheetFixture : public LabelFixture {
+protected:
+    void SetUp() override
+    {
+        LabelFixture::SetUp();
+        Dimensions.clear();
+        Quires.clear();
+    }
+    void TearDown() override
+    {
+        Dimensions.clear();
+        Quires.clear();
+        LabelFixture::TearDown();
+    }
+
+    TDimension *Size(double width, double height, int cols, int rows)
+    {
+        auto d = std::make_unique<TDimension>();
+        if (width == 0) {
+            d->SetStickyType(stCircle);
+            d->SetFi(height);
+        } else {
+            d->SetWidth(width);
+            d->SetHeight(height);
+        }
+        d->SetMaxCol(cols);
+        d->SetMaxRow(rows);
+        Dimensions.push_back(std::move(d));
+        return Dimensions.back().get();
+    }
+
+    // A design whose objects the builder creates; its definition file is
+    // written at once.
+    TSticky *Design(const QString &id, TDimension *dim, const std::function<void()> &objects = {},
+                    double leftMargin = 0, double topMargin = 0)
+    {
+        auto s = std::make_unique<TSticky>();
+        s->SetID(id);
+        s->SetName(QStringLiteral("Design ") + id);
+        s->SetDim(dim);
+        s->SetLeftMargin(leftMargin);
+        s->SetTopMargin(topMargin);
+        ClearStickyObjects();
+        if (objects)
+            objects();
+        EXPECT_TRUE(SaveStickyObjects(id, false));
+        ClearStickyObjects();
+        Stickies.push_back(std::move(s));
+        return Stickies.back().get();
+    }
+
+    TQuire &Sheet(const QString &id, TDimension *dim, int rows = 0, int cols = 0)
+    {
+        auto q = std::make_unique<TQuire>();
+        q->SetID(id);
+        q->SetName(QStringLiteral("Sheet ") + id);
+        q->SetDim(dim);
+        q->SetRowUser(rows);
+        q->SetColumnUser(cols);
+        Quires.push_back(std::move(q));
+        return *Quires.back();
+    }
+
+    // A text object holding the given lines, numbered from start.
+    static void NumberedText(const QStringList &lines, int start, int end = 0, int step = 0)
+    {
+        auto *t = static_cast<TStickyText *>(CreateStickyObject({189, 94}, sotText));
+        t->Element().Lines = lines;
+        t->SetAutoNumber(true);
+        t->SetAutoNumberStart(start);
+        t->SetAutoNumberEnd(end);
+        t->SetAutoNumberStep(step);
+    }
+
+    // The memo texts of every cell, in cell order ("" for a cell without).
+    static QStringList MemoTexts(const TQuireSheet &sheet)
+    {
+        QStringList texts;
+        for (const auto &cell : sheet.Regions()) {
+            QString text;
+            for (const auto &e : cell->ppRegion->Children())
+                if (e->ElementKind() == TReportElement::Kind::Memo && e->Visible)
+                    text = static_cast<const TReportMemo &>(*e).Text;
+            texts << text;
+        }
+        return texts;
+    }
+};
