@@ -1,0 +1,100 @@
+#include "catalogue/Catalogue.h"
+#include "core/Screen.h"
+#include "core/Units.h"
+#include "label/StickyDefinitionFile.h"
+#include "label/StickyObject.h"
+#include "report/ReportRenderer.h"
+#include "sheet/QuireLayout.h"
+#include "sheet/QuireSheet.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A 10 x 27 sheet of 17.8 x 10 mm labels, each with a numbered text, a
+// shape and an EAN-8.
+struct SmallLabelSheet {
+    QTemporaryDir Dir;
+    TQuire Quire;
+    std::unique_ptr<TQuireSheet> Sheet;
+
+    SmallLabelSheet()
+    {
+        Screen::SetPixelsPerInch(96);
+        CatalogPaths = CataloguePaths::InFolder(Dir.path());
+        QDir().mkpath(CatalogPaths.DataFolder);
+        Dimensions.clear();
+        Stickies.clear();
+        auto dim = std::make_unique<TDimension>();
+        dim->SetWidth(17.8);
+        dim->SetHeight(10);
+        dim->SetMaxCol(10);
+        dim->SetMaxRow(27);
+        TDimension *size = dim.get();
+        Dimensions.push_back(std::move(dim));
+
+        ClearStickyObjects();
+        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
+        text->Element().Lines = {QStringLiteral("Br. %x%")};
+        text->Element().Font.Size = 6;
+        text->Element().Width = Units::MmToPixels(17, 96);
+        text->Element().Height = Units::MmToPixels(3, 96);
+        text->SetAutoNumber(true);
+        auto *shape = CreateStickyObject({}, sotShape);
+        shape->Control().Width = 8;
+        shape->Control().Height = 8;
+        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
+        barcode->SetCode(QStringLiteral("1234567"));
+        barcode->SetCalcControl(true);
+        barcode->Control().Top = Units::MmToPixels(3, 96);
+        barcode->Control().Width = Units::MmToPixels(17, 96);
+        barcode->Control().Height = Units::MmToPixels(6.5, 96);
+        SaveStickyObjects(QStringLiteral("2"), false);
+        ClearStickyObjects();
+
+        auto design = std::make_unique<TSticky>();
+        design->SetID(QStringLiteral("2"));
+        design->SetDim(size);
+        TSticky *d = design.get();
+        Stickies.push_back(std::move(design));
+
+        Quire.SetID(QStringLiteral("2"));
+        Quire.SetDim(size);
+        Sheet = std::make_unique<TQuireSheet>(Quire);
+        Sheet->BuildQuire();
+        Sheet->Fill(ChooseCells(Sheet->Regions(), 0, 0, 0), d);
+        SaveQuireLayout(Quire.ID(), &Sheet->Regions(), false);
+    }
+};
+
+void BM_RebuildAndRepaintPreview(benchmark::State &state)
+{
+    SmallLabelSheet s;
+    // The preview's size in the sheet editor.
+    QImage preview(600, 849, QImage::Format_RGB32);
+    const double dpi = 600 / (210 / 25.4);
+    for (auto _ : state) {
+        s.Sheet->BuildQuire();
+        QPainter painter(&preview);
+        RenderPage(s.Sheet->Report(), painter, TPageMapping{dpi, dpi, {}}, true);
+    }
+    if (s.Sheet->Regions().size() != 270)
+        state.SkipWithError("wrong grid");
+}
+BENCHMARK(BM_RebuildAndRepaintPreview)->Unit(benchmark::kMillisecond);
+
+void BM_WriteSheetPdf(benchmark::State &state)
+{
+    SmallLabelSheet s;
+    const QString path = s.Dir.filePath(QStringLiteral("sheet.pdf"));
+    for (auto _ : state)
+        if (!s.Sheet->WithoutFrames([&](const TReport &r) { return WritePagePdf(r, path); }))
+            state.SkipWithError("PDF failed");
+}
+BENCHMARK(BM_WriteSheetPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace

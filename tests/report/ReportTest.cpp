@@ -1,0 +1,99 @@
+#include "core/Units.h"
+#include "report/Report.h"
+#include "report/ReportRenderer.h"
+#include "support/BarcodeCheck.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ReportTest, UnitsSwitchWithoutMovingAnything)
+{
+    TReport report;
+    report.SetPixelsPerInch(96);
+    auto *region = report.Create<TReportRegion>();
+    report.SetBounds(*region, 10.5, 20.25, 70, 37);
+    EXPECT_EQ(region->mmLeft, 10500);
+    EXPECT_EQ(region->mmTop, 20250);
+    report.SetUnits(TReportUnits::utScreenPixels);
+    auto *memo = report.Create<TReportMemo>(region);
+    report.SetBounds(*memo, 189, 8, 189, 94);
+    EXPECT_EQ(memo->mmLeft, Units::PixelsToThousandths(189, 96));
+    EXPECT_EQ(memo->mmHeight, Units::PixelsToThousandths(94, 96));
+    EXPECT_EQ(memo->Region(), region);
+    EXPECT_EQ(region->mmLeft, 10500);  // the switch moved nothing
+    report.SetUnits(TReportUnits::utMillimeters);
+    EXPECT_EQ(report.ToThousandths(1.0005), 1000);  // half to even
+    EXPECT_EQ(report.ToThousandths(1.0015), 1002);
+}
+
+TEST(ReportTest, DestroyingARegionTakesItsElements)
+{
+    TReport report;
+    auto *a = report.Create<TReportRegion>();
+    auto *b = report.Create<TReportRegion>();
+    report.Create<TReportShape>(a);
+    report.Create<TReportMemo>(b);
+    report.DestroyRegion(a);
+    ASSERT_EQ(report.Title().size(), 1u);
+    EXPECT_EQ(report.Title()[0].get(), b);
+    EXPECT_EQ(b->Children().size(), 1u);
+}
+
+// A page with one element, rendered at 300 dpi.
+QImage renderOne(TReport &report, TReportElement &element, int left, int top, int width, int height)
+{
+    element.mmLeft = left;
+    element.mmTop = top;
+    element.mmWidth = width;
+    element.mmHeight = height;
+    return RenderPageImage(report, 300);
+}
+
+QRect inkBox(const QImage &image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); y += 1)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 200)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TEST(ReportTest, ElementsLandAtTheirMillimetres)
+{
+    TReport report;
+    auto *shape = report.Create<TReportShape>();
+    shape->Brush.Color = clBlack;
+    const QImage page = renderOne(report, *shape, 25400, 50800, 10160, 5080);  // 1 x 2 in, 0.4 x 0.2 in
+    EXPECT_EQ(inkBox(page), QRect(300, 600, 120, 60));
+    shape->Visible = false;
+    EXPECT_EQ(inkBox(RenderPageImage(report, 300)), QRect());
+}
+
+TEST(ReportTest, BarcodesDecodeAndUnencodableOnesAreAnEmptyBox)
+{
+    TReport report;
+    auto *barcode = report.Create<TReportBarCode>();
+    barcode->BarCodeType = bcEAN_8;
+    barcode->Data = "5512345";
+    barcode->CalcCheckDigit = true;
+    QImage page = renderOne(report, *barcode, 20000, 20000, 40000, 20000);
+    const QRect cell(200, 200, 550, 320);
+    auto decoded = BarcodeCheck::Decode(page.copy(cell));
+    EXPECT_EQ(decoded.Text, QStringLiteral("55123457"));
+    EXPECT_EQ(decoded.Format, QStringLiteral("EAN-8"));
+    // Bars stay inside the box.
+    const QRect box(236, 236, 472, 236);
+    EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(inkBox(page)));
+
+    barcode->Data = "12x";
+    page = RenderPageImage(report, 300);
+    const QRect ink = inkBox(page);
+    EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(ink));
+    EXPECT_GE(ink.width(), box.width() - 1);  // the box's edges
+    EXPECT_GE(ink.height(), box.height() - 1);
+    EXPECT_EQ(page.pixel(box.center()), qRgb(255, 255, 255));            // nothing inside
+}
+
+}  // namespace

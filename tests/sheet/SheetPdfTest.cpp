@@ -1,0 +1,150 @@
+// A filled sheet written as PDF and read back from paper-like pixels: every
+// barcode decodes, every text starts where the geometry puts it, and no
+// frame reaches the paper.
+#include "core/Units.h"
+#include "report/ReportRenderer.h"
+#include "support/BarcodeCheck.h"
+#include "support/PdfRaster.h"
+#include "support/SheetFixture.h"
+
+#include <QFontMetricsF>
+#include <QPrinter>
+
+namespace {
+
+constexpr int kDpi = 300;
+
+class SheetPdfTest : public SheetFixture {
+protected:
+    void SetUp() override
+    {
+        SheetFixture::SetUp();
+        dim = Size(70, 37, 3, 8);
+        a = Design("4", dim, [] { label("400638133393"); }, 2.0, 1.0);
+        b = Design("5", dim, [] { label("590123412345"); }, 2.0, 1.0);
+        TQuire &q = Sheet("12", dim);
+        sheet = std::make_unique<TQuireSheet>(q);
+        sheet->BuildQuire();
+        sheet->Fill(ChooseCells(sheet->Regions(), 0, 0, 0), a);
+        sheet->Fill(ChooseCells(sheet->Regions(), 3, 0, 2), b);
+    }
+
+    // A numbered text at the top and an EAN-13 below it.
+    static void label(const char *code)
+    {
+        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
+        text->Element().Lines = {"Cijena %x%"};
+        text->Element().Width = Units::MmToPixels(60, 96);
+        text->Element().Height = Units::MmToPixels(8, 96);
+        text->SetAutoNumber(true);
+        text->SetAutoNumberStart(1);
+        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
+        barcode->SetCodeType(1);
+        barcode->SetCode(code);
+        barcode->SetCalcControl(true);
+        barcode->Control().Top = Units::MmToPixels(11, 96);
+        barcode->Control().Width = Units::MmToPixels(60, 96);
+        barcode->Control().Height = Units::MmToPixels(22, 96);
+    }
+
+    static QRect pixels(int left, int top, int width, int height)
+    {
+        auto px = [](double thousandths) { return int(std::lround(thousandths / 25400.0 * kDpi)); };
+        return QRect(px(left), px(top), px(width), px(height));
+    }
+    static QRect pixels(const TReportElement &e) { return pixels(e.mmLeft, e.mmTop, e.mmWidth, e.mmHeight); }
+
+    QImage writeAndRasterise()
+    {
+        const QString pdf = m_dir.File("sheet.pdf");
+        QString error;
+        const bool ok = sheet->WithoutFrames([&](const TReport &r) { return WritePagePdf(r, pdf, &error); });
+        EXPECT_TRUE(ok) << error.toStdString();
+        return RasterisePdf(pdf, kDpi);
+    }
+
+    TDimension *dim = nullptr;
+    TSticky *a = nullptr;
+    TSticky *b = nullptr;
+    std::unique_ptr<TQuireSheet> sheet;
+};
+
+TEST_F(SheetPdfTest, EveryBarcodeDecodesAndEveryTextStartsInPlace)
+{
+    const QImage page = writeAndRasterise();
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(page.width(), 2480);  // A4 at 300 dpi
+    ASSERT_EQ(sheet->Regions().size(), 24u);
+
+    QFont font = TFontDef{QStringLiteral("Tahoma"), 12}.ToQFont();
+    QImage probe(1, 1, QImage::Format_RGB32);
+    probe.setDotsPerMeterX(int(std::lround(kDpi / 0.0254)));
+    probe.setDotsPerMeterY(int(std::lround(kDpi / 0.0254)));
+    const QFontMetricsF metrics(font, &probe);
+
+    for (size_t i = 0; i < sheet->Regions().size(); ++i) {
+        const TRegionDef &cell = *sheet->Regions()[i];
+        const auto &children = cell.ppRegion->Children();
+        ASSERT_EQ(children.size(), 2u);
+
+        const auto decoded = BarcodeCheck::Decode(page.copy(pixels(*cell.ppRegion)));
+        EXPECT_TRUE(decoded.Valid) << "cell " << i;
+        EXPECT_EQ(decoded.Text, cell.ColIx == 1 ? QStringLiteral("5901234123457") : QStringLiteral("4006381333931"))
+            << "cell " << i;
+
+        // Where the first line's ink should start: the memo's corner plus the
+        // glyphs' own offset from it.
+        const TReportElement &memo = *children[0];
+        const QString line = QStringLiteral("Cijena %1").arg(i + 1);
+        const QRectF ink = metrics.tightBoundingRect(line);
+        const double expectLeft = memo.mmLeft / 25400.0 * kDpi + ink.left();
+        const double expectTop = memo.mmTop / 25400.0 * kDpi + metrics.ascent() + ink.top();
+        const QRect area = pixels(memo);
+        int inkLeft = INT_MAX, inkTop = INT_MAX;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qGray(page.pixel(x, y)) < 128) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkTop = std::min(inkTop, y);
+                }
+        const double tolerance = 0.3 / 25.4 * kDpi;
+        EXPECT_NEAR(inkLeft, expectLeft, tolerance) << "cell " << i;
+        EXPECT_NEAR(inkTop, expectTop, tolerance) << "cell " << i;
+        // The geometry itself: cell corner + design margin.
+        EXPECT_EQ(memo.mmLeft, Units::MmToThousandths(sheet->Quire().CalcLeft(cell.ColIx) + 2.0));
+        EXPECT_EQ(memo.mmTop, Units::MmToThousandths(sheet->Quire().CalcTop(cell.RowIx) + 1.0));
+
+        // No frame on paper: the cell's corner is white.
+        const QRect r = pixels(*cell.ppRegion);
+        EXPECT_EQ(page.pixel(r.topLeft() + QPoint(2, 2)), qRgb(255, 255, 255)) << "cell " << i;
+    }
+    // The frames are back in the preview.
+    const QImage preview = RenderPageImage(sheet->Report(), kDpi);
+    EXPECT_LT(qGray(preview.pixel(pixels(*sheet->Regions()[4]->ppRegion).topLeft() + QPoint(2, 2))), 128);
+}
+
+TEST_F(SheetPdfTest, PrintingGoesThroughTheSameRendering)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = m_dir.File("printed.pdf");
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    ASSERT_TRUE(sheet->WithoutFrames([&](const TReport &r) { return PrintPage(r, printer); }));
+    const QImage page = RasterisePdf(path, kDpi);
+    ASSERT_FALSE(page.isNull());
+    const TRegionDef &cell = *sheet->Regions()[6];
+    const auto decoded = BarcodeCheck::Decode(page.copy(pixels(*cell.ppRegion)));
+    EXPECT_EQ(decoded.Text, QStringLiteral("4006381333931"));
+    EXPECT_EQ(page.pixel(pixels(*cell.ppRegion).topLeft() + QPoint(2, 2)), qRgb(255, 255, 255));
+}
+
+TEST_F(SheetPdfTest, AFailedPdfLeavesNothingBehind)
+{
+    QString error;
+    EXPECT_FALSE(WritePagePdf(sheet->Report(), m_dir.File("missing/sheet.pdf"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(m_dir.File("missing/sheet.pdf")));
+}
+
+}  // namespace
