@@ -1,5 +1,6 @@
 #include "report/ReportRenderer.h"
 
+#include "core/Messages.h"
 #include "report/EanSymbolPainter.h"
 #include "report/Report.h"
 
@@ -7,7 +8,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
 
@@ -180,10 +180,7 @@ bool PrintPageWithDialog(const TReport &report, QWidget *parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(a4Layout());
-    QPrintDialog dialog(&printer, parent);
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    dialog.setMinMax(1, 1);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!Messages::Current().SetUpPrinter(printer, parent))
         return false;
     return PrintPage(report, printer);
 }

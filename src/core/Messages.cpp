@@ -1,0 +1,55 @@
+#include "core/Messages.h"
+
+#include <QAbstractPrintDialog>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+
+namespace {
+
+class DialogMessages : public Messages {
+public:
+    void Show(QWidget *parent, const QString &text) override
+    {
+        QMessageBox::information(parent, QApplication::applicationName(), text);
+    }
+    bool Confirm(QWidget *parent, const QString &text) override
+    {
+        return QMessageBox::question(parent, QApplication::applicationName(), text,
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes;
+    }
+    QString SaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
+                         const QString &filter) override
+    {
+        return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+    }
+    QString OpenFileName(QWidget *parent, const QString &caption, const QString &filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+    }
+    bool SetUpPrinter(QPrinter &printer, QWidget *parent) override
+    {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        dialog.setMinMax(1, 1);
+        return dialog.exec() == QDialog::Accepted;
+    }
+};
+
+Messages *&current()
+{
+    static Messages *messages = nullptr;
+    return messages;
+}
+
+}  // namespace
+
+Messages &Messages::Current()
+{
+    static DialogMessages dialogs;
+    return current() ? *current() : dialogs;
+}
+
+void Messages::SetCurrent(Messages *messages) { current() = messages; }

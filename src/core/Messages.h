@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+// The questions the program puts to the user: plain messages, Yes/No
+// confirmations, file dialogs and the print dialog. Tests put their own
+// answers in place of the real dialogs.
+class Messages {
+public:
+    virtual ~Messages() = default;
+
+    // A message with one OK button.
+    virtual void Show(QWidget *parent, const QString &text) = 0;
+    // A Yes/No question; true for Yes.
+    virtual bool Confirm(QWidget *parent, const QString &text) = 0;
+    // The file to write, or empty when cancelled.
+    virtual QString SaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
+                                 const QString &filter) = 0;
+    // The file to read, or empty when cancelled.
+    virtual QString OpenFileName(QWidget *parent, const QString &caption, const QString &filter) = 0;
+    // Lets the user choose a printer and copies; false when cancelled.
+    virtual bool SetUpPrinter(QPrinter &printer, QWidget *parent) = 0;
+
+    // The dialogs in use: the real ones unless a test set others.
+    static Messages &Current();
+    // nullptr brings the real dialogs back.
+    static void SetCurrent(Messages *messages);
+};
+
+// Shorthands for the dialogs in use.
+inline void ShowMessage(QWidget *parent, const QString &text) { Messages::Current().Show(parent, text); }
+inline bool ConfirmMessage(QWidget *parent, const QString &text) { return Messages::Current().Confirm(parent, text); }

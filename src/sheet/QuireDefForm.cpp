@@ -1,0 +1,467 @@
+#include "sheet/QuireDefForm.h"
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueStore.h"
+#include "core/Messages.h"
+#include "core/NumberField.h"
+#include "label/StickyObject.h"
+#include "report/ReportRenderer.h"
+#include "report/ReportViewer.h"
+#include "sheet/QuireLayout.h"
+#include "sheet/QuireSheet.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Sets a guard for one scope and puts back what it was.
+class GuardScope {
+public:
+    explicit GuardScope(bool &flag) : m_flag(flag), m_previous(flag) { m_flag = true; }
+    ~GuardScope() { m_flag = m_previous; }
+    GuardScope(const GuardScope &) = delete;
+    GuardScope &operator=(const GuardScope &) = delete;
+
+private:
+    bool &m_flag;
+    bool m_previous;
+};
+
+TNumberField *lengthField(const char *name, QWidget *parent)
+{
+    auto *field = new TNumberField(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setSuffix(QStringLiteral(" mm"));
+    return field;
+}
+
+QSpinBox *countField(const char *name, QWidget *parent)
+{
+    auto *field = new QSpinBox(parent);
+    field->setObjectName(QLatin1String(name));
+    return field;
+}
+
+QPushButton *button(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+bool isBlank(const QString &text) { return text.trimmed().isEmpty(); }
+
+}  // namespace
+
+TfrmQuireDef::TfrmQuireDef(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmQuireDef"));
+    setWindowTitle(QStringLiteral("Definicija arka"));
+    setFixedSize(991, 720);
+    buildControls();
+}
+
+TfrmQuireDef::~TfrmQuireDef() { FDrawDisabled = true; }
+
+void TfrmQuireDef::buildControls()
+{
+    auto *left = new QWidget(this);
+    left->setFixedWidth(330);
+    auto *column = new QVBoxLayout(left);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    auto *form = new QFormLayout;
+    edtName = new QLineEdit(this);
+    edtName->setObjectName(QStringLiteral("edtName"));
+    cbDim = new QComboBox(this);
+    cbDim->setObjectName(QStringLiteral("cbDim"));
+    form->addRow(QStringLiteral("Naziv arka"), edtName);
+    form->addRow(QStringLiteral("Dimenzija"), cbDim);
+    column->addLayout(form);
+
+    auto *margins = new QGroupBox(QStringLiteral("Margine arka"), this);
+    auto *marginGrid = new QGridLayout(margins);
+    seLeft = lengthField("seLeft", this);
+    seRight = lengthField("seRight", this);
+    seTop = lengthField("seTop", this);
+    seBottom = lengthField("seBottom", this);
+    marginGrid->addWidget(new QLabel(QStringLiteral("Lijeva"), this), 0, 0);
+    marginGrid->addWidget(seLeft, 0, 1);
+    marginGrid->addWidget(new QLabel(QStringLiteral("Desna"), this), 0, 2);
+    marginGrid->addWidget(seRight, 0, 3);
+    marginGrid->addWidget(new QLabel(QStringLiteral("Gornja"), this), 1, 0);
+    marginGrid->addWidget(seTop, 1, 1);
+    marginGrid->addWidget(new QLabel(QStringLiteral("Donja"), this), 1, 2);
+    marginGrid->addWidget(seBottom, 1, 3);
+    column->addWidget(margins);
+
+    auto *sheetBox = new QGroupBox(QStringLiteral("Arak"), this);
+    auto *sheetForm = new QFormLayout(sheetBox);
+    cbLines = new QCheckBox(QStringLiteral("Prikaži okvire"), this);
+    cbLines->setObjectName(QStringLiteral("cbLines"));
+    cbLines->setChecked(true);
+    seRowCount = countField("seRowCount", this);
+    seColumnCount = countField("seColumnCount", this);
+    seRowDistance = lengthField("seRowDistance", this);
+    seColumnDistance = lengthField("seColumnDistance", this);
+    sheetForm->addRow(cbLines);
+    sheetForm->addRow(QStringLiteral("Redaka"), seRowCount);
+    sheetForm->addRow(QStringLiteral("Stupaca"), seColumnCount);
+    sheetForm->addRow(QStringLiteral("Razmak između redova"), seRowDistance);
+    sheetForm->addRow(QStringLiteral("Razmak između stupaca"), seColumnDistance);
+    column->addWidget(sheetBox);
+
+    auto *stickyBox = new QGroupBox(QStringLiteral("Naljepnica"), this);
+    auto *stickyColumn = new QVBoxLayout(stickyBox);
+    lvStickyList = new QTreeWidget(this);
+    lvStickyList->setObjectName(QStringLiteral("lvStickyList"));
+    lvStickyList->setHeaderLabels({QStringLiteral("Ime")});
+    lvStickyList->setRootIsDecorated(false);
+    lvStickyList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvStickyList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    stickyColumn->addWidget(lvStickyList);
+    column->addWidget(stickyBox, 1);
+
+    rgWorkOn = new QGroupBox(QStringLiteral("Radi sa"), this);
+    rgWorkOn->setObjectName(QStringLiteral("rgWorkOn"));
+    auto *modes = new QGridLayout(rgWorkOn);
+    m_workModes = new QButtonGroup(this);
+    const QString modeNames[] = {QStringLiteral("arkom"), QStringLiteral("retkom"), QStringLiteral("poljem"),
+                                 QStringLiteral("stupcem")};
+    for (int i = 0; i < 4; ++i) {
+        auto *radio = new QRadioButton(modeNames[i], rgWorkOn);
+        m_workModes->addButton(radio, i);
+        modes->addWidget(radio, i / 2, i % 2);
+    }
+    m_workModes->button(0)->setChecked(true);
+    seRowWork = countField("seRowWork", this);
+    seColumnWork = countField("seColumnWork", this);
+    seRowWork->setValue(1);
+    seColumnWork->setValue(1);
+    seRowWork->setEnabled(false);
+    seColumnWork->setEnabled(false);
+    modes->addWidget(new QLabel(QStringLiteral("Redak"), this), 2, 0);
+    modes->addWidget(seRowWork, 2, 1);
+    modes->addWidget(new QLabel(QStringLiteral("Stupac"), this), 3, 0);
+    modes->addWidget(seColumnWork, 3, 1);
+    column->addWidget(rgWorkOn);
+
+    auto *buttons = new QGridLayout;
+    btnFillQuire = button("btnFillQuire", QStringLiteral("Ispuni"), this);
+    btnClearQuire = button("btnClearQuire", QStringLiteral("Isprazni"), this);
+    btnPrint = button("btnPrint", QStringLiteral("Ispiši arak"), this);
+    btnSavePdf = button("btnSavePdf", QStringLiteral("Spremi PDF"), this);
+    btnSave = button("btnSave", QStringLiteral("Spremi"), this);
+    btnCancel = button("btnCancel", QStringLiteral("Odustani"), this);
+    buttons->addWidget(btnFillQuire, 0, 0);
+    buttons->addWidget(btnClearQuire, 0, 1);
+    buttons->addWidget(btnPrint, 1, 0);
+    buttons->addWidget(btnSavePdf, 1, 1);
+    buttons->addWidget(btnSave, 2, 0);
+    buttons->addWidget(btnCancel, 2, 1);
+    column->addLayout(buttons);
+
+    vQuire = new TReportViewer(this);
+    vQuire->setObjectName(QStringLiteral("vQuire"));
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(left);
+    layout->addWidget(vQuire, 1);
+
+    for (QWidget *w : {static_cast<QWidget *>(seLeft), static_cast<QWidget *>(seRight),
+                       static_cast<QWidget *>(seTop), static_cast<QWidget *>(seBottom),
+                       static_cast<QWidget *>(seRowCount), static_cast<QWidget *>(seColumnCount)})
+        w->setEnabled(false);
+
+    connect(cbDim, &QComboBox::currentIndexChanged, this, [this] { cbDimChange(); });
+    for (TNumberField *f : {seLeft, seRight, seTop, seBottom})
+        connect(f, &QDoubleSpinBox::valueChanged, this, [this, f] { marginChanged(f); });
+    connect(seRowCount, &QSpinBox::valueChanged, this, [this](int v) {
+        if (FDrawDisabled)
+            return;
+        FQuire->SetRowUser(v);
+        rebuild();
+    });
+    connect(seColumnCount, &QSpinBox::valueChanged, this, [this](int v) {
+        if (FDrawDisabled)
+            return;
+        FQuire->SetColumnUser(v);
+        rebuild();
+    });
+    connect(seRowDistance, &QDoubleSpinBox::valueChanged, this, [this](double v) {
+        if (FDrawDisabled)
+            return;
+        FQuire->SetRowDistance(v);
+        rebuild();
+    });
+    connect(seColumnDistance, &QDoubleSpinBox::valueChanged, this, [this](double v) {
+        if (FDrawDisabled)
+            return;
+        FQuire->SetColumnDistance(v);
+        rebuild();
+    });
+    connect(m_workModes, &QButtonGroup::idClicked, this, [this] { workModeChanged(); });
+    connect(cbLines, &QCheckBox::clicked, this, [this](bool on) { m_sheet->ShowFrames(on); });
+    connect(btnFillQuire, &QPushButton::clicked, this, [this] { fillQuire(); });
+    connect(btnClearQuire, &QPushButton::clicked, this, [this] { clearQuire(); });
+    connect(btnPrint, &QPushButton::clicked, this, [this] { printQuire(); });
+    connect(btnSavePdf, &QPushButton::clicked, this, [this] { savePdf(); });
+    connect(btnSave, &QPushButton::clicked, this, [this] { save(); });
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int TfrmQuireDef::exec()
+{
+    Prepare();
+    return QDialog::exec();
+}
+
+void TfrmQuireDef::Prepare()
+{
+    FDrawDisabled = true;
+    cbDim->clear();
+    for (const auto &d : Dimensions)
+        if (FindStickyByDim(d.get()))
+            cbDim->addItem(d->Caption());
+    cbDim->setCurrentIndex(-1);
+
+    const bool existing = FQuireIx >= 0 && FQuireIx < int(Quires.size());
+    if (existing) {
+        FQuire = std::make_unique<TQuire>(*Quires[FQuireIx]);
+    } else {
+        FQuire = std::make_unique<TQuire>();
+        FQuire->SetID(NextQuireID());
+    }
+    m_sheet = std::make_unique<TQuireSheet>(*FQuire);
+    m_sheet->OnPageChanged = [this] { vQuire->RegenerateReport(); };
+    vQuire->SetReport(&m_sheet->Report());
+
+    if (existing) {
+        edtName->setText(FQuire->Name());
+        const int index = FQuire->Dim() ? cbDim->findText(FQuire->Dim()->Caption()) : -1;
+        if (index >= 0) {
+            {
+                GuardScope guard(FDrawDisabled);
+                cbDim->setCurrentIndex(index);
+            }
+            applySize(true);
+        }
+        cbDim->setEnabled(false);
+        showFields();
+        FDrawDisabled = false;
+        rebuild();
+    }
+    FDrawDisabled = false;
+}
+
+void TfrmQuireDef::cbDimChange()
+{
+    if (FDrawDisabled)
+        return;
+    applySize(false);
+}
+
+void TfrmQuireDef::applySize(bool keepStoredMargins)
+{
+    const QString caption = cbDim->currentText();
+    lvStickyList->clear();
+    for (const auto &s : Stickies) {
+        if (s->Dim() && s->Dim()->Caption() == caption) {
+            auto *item = new QTreeWidgetItem(lvStickyList, {s->Name()});
+            item->setData(0, Qt::UserRole, s->ID());
+        }
+    }
+    lvStickyList->sortItems(0, Qt::AscendingOrder);
+
+    {
+        GuardScope guard(FDrawDisabled);
+        TDimension *dim = FindDimension(caption);
+        const TQuire stored = *FQuire;
+        FQuire->SetDim(dim);
+        if (keepStoredMargins)
+            *FQuire = stored;
+        SetFieldRange(*seRowCount, 1, FQuire->StickyPerRow(true));
+        seRowCount->setValue(FQuire->StickyPerRow(false));
+        SetFieldRange(*seColumnCount, 1, FQuire->StickyPerColumn(true));
+        seColumnCount->setValue(FQuire->StickyPerColumn(false));
+        SetFieldRange(*seRowWork, 1, seRowCount->maximum());
+        SetFieldRange(*seColumnWork, 1, seColumnCount->maximum());
+        const struct {
+            TNumberField *Field;
+            double Default;
+        } margins[] = {{seTop, dim->DefTop()}, {seBottom, dim->DefBottom()}, {seLeft, dim->DefLeft()},
+                       {seRight, dim->DefRight()}};
+        for (const auto &m : margins) {
+            SetFieldRange(*m.Field, 0.1, 2 * m.Default);
+            m.Field->setValue(m.Default);
+        }
+        for (QWidget *w : {static_cast<QWidget *>(seLeft), static_cast<QWidget *>(seRight),
+                           static_cast<QWidget *>(seTop), static_cast<QWidget *>(seBottom),
+                           static_cast<QWidget *>(seRowCount), static_cast<QWidget *>(seColumnCount)})
+            w->setEnabled(true);
+    }
+    rebuild();
+}
+
+void TfrmQuireDef::showFields()
+{
+    GuardScope guard(FDrawDisabled);
+    ShowFieldValue(*seLeft, FQuire->LeftMargin());
+    ShowFieldValue(*seRight, FQuire->RightMargin());
+    ShowFieldValue(*seTop, FQuire->TopMargin());
+    ShowFieldValue(*seBottom, FQuire->BottomMargin());
+    if (FQuire->Dim()) {
+        seRowCount->setValue(FQuire->StickyPerRow(false));
+        seColumnCount->setValue(FQuire->StickyPerColumn(false));
+    }
+    ShowFieldValue(*seRowDistance, FQuire->RowDistance());
+    ShowFieldValue(*seColumnDistance, FQuire->ColumnDistance());
+}
+
+void TfrmQuireDef::marginChanged(TNumberField *field)
+{
+    if (FDrawDisabled)
+        return;
+    const double v = field->value();
+    TNumberField *opposite = nullptr;
+    double shown = 0;
+    if (field == seLeft) {
+        FQuire->SetLeftMargin(v);
+        opposite = seRight;
+        shown = FQuire->RightMargin();
+    } else if (field == seRight) {
+        FQuire->SetRightMargin(v);
+        opposite = seLeft;
+        shown = FQuire->LeftMargin();
+    } else if (field == seTop) {
+        FQuire->SetTopMargin(v);
+        opposite = seBottom;
+        shown = FQuire->BottomMargin();
+    } else {
+        FQuire->SetBottomMargin(v);
+        opposite = seTop;
+        shown = FQuire->TopMargin();
+    }
+    {
+        GuardScope guard(FDrawDisabled);
+        ShowFieldValue(*opposite, shown);
+    }
+    rebuild();
+}
+
+void TfrmQuireDef::rebuild()
+{
+    if (FDrawDisabled)
+        return;
+    // A sheet without a size has no grid yet: keep the values, draw nothing.
+    if (!FQuire->Dim())
+        return;
+    m_sheet->BuildQuire();
+}
+
+int TfrmQuireDef::WorkMode() const { return m_workModes->checkedId(); }
+
+void TfrmQuireDef::workModeChanged()
+{
+    const int mode = WorkMode();
+    seRowWork->setEnabled(mode == 1 || mode == 2);
+    seColumnWork->setEnabled(mode == 2 || mode == 3);
+}
+
+TSticky *TfrmQuireDef::selectedSticky() const
+{
+    const QList<QTreeWidgetItem *> selected = lvStickyList->selectedItems();
+    return selected.isEmpty() ? nullptr : FindStickyById(selected.first()->data(0, Qt::UserRole).toString());
+}
+
+void TfrmQuireDef::fillQuire()
+{
+    TSticky *sticky = selectedSticky();
+    if (!sticky) {
+        ShowMessage(this, QStringLiteral("Označite naljepnicu kojom želite ispuniti arak!"));
+        return;
+    }
+    m_sheet->Fill(ChooseCells(m_sheet->Regions(), WorkMode(), seRowWork->value(), seColumnWork->value()), sticky);
+    cbDim->setEnabled(false);
+}
+
+void TfrmQuireDef::clearQuire()
+{
+    m_sheet->Clear(ChooseCells(m_sheet->Regions(), WorkMode(), seRowWork->value(), seColumnWork->value()));
+}
+
+void TfrmQuireDef::printQuire()
+{
+    m_sheet->WithoutFrames([this](const TReport &report) { return PrintPageWithDialog(report, this); });
+}
+
+void TfrmQuireDef::savePdf()
+{
+    const QString name = edtName->text().trimmed().isEmpty() ? QStringLiteral("arak") : edtName->text().trimmed();
+    const QString path = Messages::Current().SaveFileName(this, QStringLiteral("Spremi PDF"),
+                                                          QDir::home().filePath(name + QStringLiteral(".pdf")),
+                                                          QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!m_sheet->WithoutFrames([&](const TReport &report) { return WritePagePdf(report, path, &error); }))
+        ShowMessage(this, QStringLiteral("Unable to write to %1").arg(path) + QStringLiteral("\n") + error);
+}
+
+void TfrmQuireDef::save()
+{
+    const QString name = edtName->text();
+    if (isBlank(name)) {
+        ShowMessage(this, QStringLiteral("Ime je obavezno!"));
+        return;
+    }
+    if (name.contains(QLatin1Char(';'))) {
+        ShowMessage(this, QStringLiteral("Ime ne smije sadržavati znak ;"));
+        return;
+    }
+    if (cbDim->currentIndex() < 0) {
+        ShowMessage(this, QStringLiteral("Dimenzije naljepnice su obavezne!"));
+        return;
+    }
+    TQuire edited = *FQuire;
+    edited.SetName(name);
+    edited.SetDim(FindDimension(cbDim->currentText()));
+    edited.SetLeftMargin(seLeft->value());
+    edited.SetRightMargin(seRight->value());
+    edited.SetTopMargin(seTop->value());
+    edited.SetBottomMargin(seBottom->value());
+    edited.SetRowDistance(seRowDistance->value());
+    edited.SetColumnDistance(seColumnDistance->value());
+
+    if (!SaveQuire(edited, false)) {
+        ShowMessage(this, QStringLiteral("Unable to write to %1").arg(CatalogFile ? CatalogFile->FileName() : QString()));
+        return;
+    }
+    QString error;
+    if (!SaveQuireLayout(edited.ID(), &m_sheet->Regions(), false, &error)) {
+        ShowMessage(this, error);
+        return;
+    }
+    *FQuire = edited;
+    const bool existing = FQuireIx >= 0 && FQuireIx < int(Quires.size());
+    if (existing)
+        *Quires[FQuireIx] = edited;
+    else
+        Quires.push_back(std::make_unique<TQuire>(edited));
+    accept();
+}

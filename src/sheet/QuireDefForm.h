@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTreeWidget;
+class TDimension;
+class TNumberField;
+class TQuire;
+class TQuireSheet;
+class TReportViewer;
+class TSticky;
+
+// "Definicija arka": creates or changes one sheet, fills its cells with
+// label designs, previews and prints it. It works on a copy of the sheet
+// and puts the copy into the catalogue only on save.
+class TfrmQuireDef : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmQuireDef(QWidget *parent = nullptr);
+    ~TfrmQuireDef() override;
+
+    // The sheet's position in Quires, or -1 for a new sheet; set before the
+    // window is shown.
+    int FQuireIx = -1;
+
+    // Fills the fields for FQuireIx; exec() does this first.
+    void Prepare();
+    int exec() override;
+
+    // The sheet as edited so far.
+    TQuire &Quire() const { return *FQuire; }
+    TQuireSheet &Sheet() const { return *m_sheet; }
+    int WorkMode() const;
+
+private:
+    void buildControls();
+    void cbDimChange();
+    void applySize(bool keepStoredMargins);
+    void showFields();
+    void marginChanged(TNumberField *field);
+    void rebuild();
+    void workModeChanged();
+    void fillQuire();
+    void clearQuire();
+    void printQuire();
+    void savePdf();
+    void save();
+    TSticky *selectedSticky() const;
+
+    bool FDrawDisabled = true;
+    std::unique_ptr<TQuire> FQuire;
+    std::unique_ptr<TQuireSheet> m_sheet;
+
+    QLineEdit *edtName = nullptr;
+    QComboBox *cbDim = nullptr;
+    TNumberField *seLeft = nullptr;
+    TNumberField *seRight = nullptr;
+    TNumberField *seTop = nullptr;
+    TNumberField *seBottom = nullptr;
+    QCheckBox *cbLines = nullptr;
+    QSpinBox *seRowCount = nullptr;
+    QSpinBox *seColumnCount = nullptr;
+    TNumberField *seRowDistance = nullptr;
+    TNumberField *seColumnDistance = nullptr;
+    QTreeWidget *lvStickyList = nullptr;
+    QGroupBox *rgWorkOn = nullptr;
+    QButtonGroup *m_workModes = nullptr;
+    QSpinBox *seRowWork = nullptr;
+    QSpinBox *seColumnWork = nullptr;
+    QPushButton *btnFillQuire = nullptr;
+    QPushButton *btnClearQuire = nullptr;
+    QPushButton *btnPrint = nullptr;
+    QPushButton *btnSavePdf = nullptr;
+    QPushButton *btnSave = nullptr;
+    QPushButton *btnCancel = nullptr;
+    TReportViewer *vQuire = nullptr;
+};

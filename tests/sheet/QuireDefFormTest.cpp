@@ -1,0 +1,356 @@
+#include "catalogue/CatalogueStore.h"
+#include "core/NumberField.h"
+#include "sheet/QuireDefForm.h"
+#include "support/FakeMessages.h"
+#include "support/PdfRaster.h"
+#include "support/SheetFixture.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+namespace {
+
+class QuireDefFormTest : public SheetFixture {
+protected:
+    void SetUp() override
+    {
+        SheetFixture::SetUp();
+        CatalogFile = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
+        prices = Size(70, 37, 3, 8);
+        Size(105, 148, 2, 2);  // no design uses it
+        circles = Size(0, 40, 4, 6);
+        wide = Size(95, 37, 2, 8);  // default left margin 10
+        single = Size(210, 297, 1, 1);
+        priceLabel = Design("4", prices, [] { NumberedText({"%x%"}, 1); });
+        Design("5", circles);
+        Design("6", wide);
+        Design("7", single);
+        Design("8", prices);  // a second design of the price size
+    }
+
+    TfrmQuireDef &Open(int index = -1)
+    {
+        form = std::make_unique<TfrmQuireDef>();
+        form->FQuireIx = index;
+        form->Prepare();
+        return *form;
+    }
+    template <class T>
+    T *W(const char *name) const
+    {
+        T *w = form->findChild<T *>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    TNumberField *Field(const char *name) const { return W<TNumberField>(name); }
+    QSpinBox *Count(const char *name) const { return W<QSpinBox>(name); }
+    void Click(const char *name) const { W<QPushButton>(name)->click(); }
+    void ChooseSize(const TDimension *dim) const
+    {
+        QComboBox *box = W<QComboBox>("cbDim");
+        box->setCurrentIndex(box->findText(dim->Caption()));
+    }
+    void SelectDesign(const QString &name) const
+    {
+        auto *list = W<QTreeWidget>("lvStickyList");
+        const auto items = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        list->setCurrentItem(items.first());
+    }
+    void Mode(int index) const
+    {
+        W<QGroupBox>("rgWorkOn")->findChildren<QRadioButton *>().at(index)->click();
+    }
+    QStringList CellIds() const
+    {
+        QStringList ids;
+        for (const auto &cell : form->Sheet().Regions())
+            ids << (cell->Sticky ? cell->Sticky->ID() : QStringLiteral("-"));
+        return ids;
+    }
+    QString CatalogueText() const { return QString::fromUtf8(m_dir.ReadBytes("tessavo.ini")); }
+
+    FakeMessages messages;
+    std::unique_ptr<TfrmQuireDef> form;
+    TDimension *prices = nullptr;
+    TDimension *circles = nullptr;
+    TDimension *wide = nullptr;
+    TDimension *single = nullptr;
+    TSticky *priceLabel = nullptr;
+};
+
+TEST_F(QuireDefFormTest, AnExistingSheetKeepsAndSavesItsStoredMargins)
+{
+    TQuire &q = Sheet("2", prices, 5, 2);
+    q.SetName("Cijene");
+    q.SetLeftMargin(12.34);  // right 57.66
+    q.SetTopMargin(20.05);   // bottom 91.95
+    Open(0);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Definicija arka"));
+    EXPECT_EQ(form->size(), QSize(991, 720));
+    EXPECT_EQ(W<QLineEdit>("edtName")->text(), QStringLiteral("Cijene"));
+    EXPECT_FALSE(W<QComboBox>("cbDim")->isEnabled());
+    EXPECT_EQ(Field("seLeft")->value(), 12.34);
+    EXPECT_DOUBLE_EQ(Field("seRight")->value(), q.RightMargin());
+    EXPECT_EQ(Field("seTop")->text(), Field("seTop")->locale().toString(20.1, 'f', 1) + " mm");
+    EXPECT_EQ(Count("seRowCount")->value(), 5);
+    EXPECT_EQ(Count("seColumnCount")->value(), 2);
+    EXPECT_EQ(form->Sheet().Regions().size(), 10u);
+    Click("btnSave");
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_TRUE(CatalogueText().contains("[QUIRE]\n2=Cijene;70,00 x 37,00;12,34;57,66;20,05;91,95;5;2;0;0;\n"))
+        << CatalogueText().toStdString();
+    EXPECT_TRUE(QFile::exists(DataFile("QR_000002.def")));
+}
+
+TEST_F(QuireDefFormTest, AnExistingSheetWithoutUserCountsShowsTheMaxima)
+{
+    Sheet("2", prices);
+    Open(0);
+    EXPECT_EQ(Count("seRowCount")->value(), 8);
+    EXPECT_EQ(Count("seColumnCount")->value(), 3);
+    EXPECT_EQ(form->Sheet().Regions().size(), 24u);
+}
+
+TEST_F(QuireDefFormTest, ANewSheetOffersUsedSizesAndSetsRanges)
+{
+    Open();
+    auto *box = W<QComboBox>("cbDim");
+    QStringList offered;
+    for (int i = 0; i < box->count(); ++i)
+        offered << box->itemText(i);
+    EXPECT_EQ(offered, QStringList({"70,00 x 37,00", "fi 40,00", "95,00 x 37,00", "210,00 x 297,00"}));
+    EXPECT_EQ(box->currentIndex(), -1);
+    EXPECT_FALSE(Field("seLeft")->isEnabled());
+    EXPECT_TRUE(form->Sheet().Regions().empty());
+
+    ChooseSize(wide);
+    EXPECT_TRUE(Field("seLeft")->isEnabled());
+    EXPECT_EQ(Field("seLeft")->value(), 10);
+    EXPECT_DOUBLE_EQ(Field("seLeft")->minimum(), 0.1);
+    EXPECT_DOUBLE_EQ(Field("seLeft")->maximum(), 20);
+    EXPECT_EQ(Count("seColumnCount")->maximum(), 2);
+    EXPECT_EQ(Count("seRowWork")->maximum(), 8);
+    EXPECT_EQ(W<QTreeWidget>("lvStickyList")->topLevelItemCount(), 1);
+
+    ChooseSize(prices);  // default left margin 0: no range
+    EXPECT_LT(Field("seLeft")->minimum(), -1000);
+    EXPECT_EQ(W<QTreeWidget>("lvStickyList")->topLevelItemCount(), 2);
+    Count("seColumnCount")->setValue(2);
+    EXPECT_EQ(form->Sheet().Regions().size(), 16u);
+
+    ChooseSize(single);  // one row, one column: no ranges
+    EXPECT_LT(Count("seRowCount")->minimum(), 0);
+    EXPECT_EQ(Count("seRowCount")->value(), 1);
+
+    ChooseSize(wide);  // two columns still fit: the choice of 2 stays
+    EXPECT_EQ(Count("seColumnCount")->value(), 2);
+    ChooseSize(prices);
+    EXPECT_EQ(Count("seColumnCount")->value(), 2);
+    EXPECT_EQ(form->Sheet().Regions().size(), 16u);
+}
+
+TEST_F(QuireDefFormTest, MarginCouplingShowsOnRectanglesNotOnCircles)
+{
+    Open();
+    ChooseSize(prices);
+    Field("seLeft")->setValue(5);
+    EXPECT_EQ(Field("seRight")->value(), -5);
+    EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->mmLeft, 5000);
+    Field("seBottom")->setValue(0.2);
+    EXPECT_DOUBLE_EQ(Field("seTop")->value(), 0.8);
+
+    Open();
+    ChooseSize(circles);
+    // The fields show the defaults, the grid is drawn with the sheet's own
+    // margins (none yet).
+    EXPECT_EQ(Field("seLeft")->value(), 25);
+    EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->mmLeft, 0);
+    Field("seLeft")->setValue(5);
+    EXPECT_EQ(Field("seRight")->value(), 0);
+    EXPECT_EQ(form->Quire().LeftMargin(), 5);
+    EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->mmLeft, 5000);
+    EXPECT_EQ(form->Sheet().CircleBorders().size(), 24u);
+}
+
+TEST_F(QuireDefFormTest, CountsAndGapsRebuildTheGrid)
+{
+    Open();
+    ChooseSize(prices);
+    Count("seRowCount")->setValue(2);
+    EXPECT_EQ(form->Sheet().Regions().size(), 6u);
+    Field("seColumnDistance")->setValue(2.5);
+    EXPECT_EQ(form->Sheet().Regions()[1]->ppRegion->mmLeft, 72500);
+    Field("seRowDistance")->setValue(1.5);
+    EXPECT_EQ(form->Sheet().Regions()[3]->ppRegion->mmTop - form->Sheet().Regions()[0]->ppRegion->mmTop, 38500);
+}
+
+TEST_F(QuireDefFormTest, WorkModesFillAndClearTheirCells)
+{
+    Open();
+    ChooseSize(prices);
+    Count("seRowCount")->setValue(3);  // 3 x 3
+    Click("btnFillQuire");
+    EXPECT_EQ(messages.Shown, QStringList({"Označite naljepnicu kojom želite ispuniti arak!"}));
+    EXPECT_TRUE(W<QComboBox>("cbDim")->isEnabled());
+
+    SelectDesign("Design 4");
+    EXPECT_FALSE(Count("seRowWork")->isEnabled());
+    Click("btnFillQuire");
+    EXPECT_EQ(CellIds(), QStringList({"4", "4", "4", "4", "4", "4", "4", "4", "4"}));
+    EXPECT_FALSE(W<QComboBox>("cbDim")->isEnabled());
+
+    SelectDesign("Design 8");
+    Mode(1);  // row
+    EXPECT_TRUE(Count("seRowWork")->isEnabled());
+    EXPECT_FALSE(Count("seColumnWork")->isEnabled());
+    Count("seRowWork")->setValue(2);
+    Click("btnFillQuire");
+    Mode(3);  // column
+    EXPECT_FALSE(Count("seRowWork")->isEnabled());
+    EXPECT_TRUE(Count("seColumnWork")->isEnabled());
+    Count("seColumnWork")->setValue(3);
+    Click("btnClearQuire");
+    Mode(2);  // cell
+    EXPECT_TRUE(Count("seRowWork")->isEnabled());
+    EXPECT_TRUE(Count("seColumnWork")->isEnabled());
+    Count("seRowWork")->setValue(3);
+    Count("seColumnWork")->setValue(1);
+    Click("btnClearQuire");
+    EXPECT_EQ(CellIds(), QStringList({"4", "4", "-", "8", "8", "-", "-", "4", "-"}));
+    // The row field cannot go beyond the grid's rows.
+    Count("seRowWork")->setValue(50);
+    EXPECT_EQ(Count("seRowWork")->value(), 8);
+}
+
+TEST_F(QuireDefFormTest, SaveWritesTheCatalogueLineAndTheLayout)
+{
+    Open();
+    W<QLineEdit>("edtName")->setText("Cijene A4");
+    ChooseSize(prices);
+    SelectDesign("Design 4");
+    Click("btnFillQuire");
+    Click("btnSave");
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    ASSERT_EQ(Quires.size(), 1u);
+    EXPECT_EQ(Quires[0]->ID(), QStringLiteral("2"));
+    EXPECT_TRUE(CatalogueText().contains("[QUIRE]\n2=Cijene A4;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;\n"));
+    const QByteArray layout = DataBytes("QR_000002.def");
+    EXPECT_TRUE(layout.startsWith("[0]\nRow=0\nCol=0\nSticky=4\n"));
+    EXPECT_EQ(layout.count("Sticky=4"), 24);
+}
+
+TEST_F(QuireDefFormTest, RefusedNamesAndMissingSizeWriteNothing)
+{
+    Open();
+    const struct {
+        const char *Name;
+        bool ChooseSize;
+        const char *Message;
+    } cases[] = {{"", true, "Ime je obavezno!"},
+                 {"   ", true, "Ime je obavezno!"},
+                 {"A;B", true, "Ime ne smije sadržavati znak ;"},
+                 {"Dobro", false, "Dimenzije naljepnice su obavezne!"}};
+    for (const auto &c : cases) {
+        Open();
+        messages.Shown.clear();
+        W<QLineEdit>("edtName")->setText(QString::fromUtf8(c.Name));
+        if (c.ChooseSize)
+            ChooseSize(prices);
+        Click("btnSave");
+        EXPECT_EQ(messages.Shown, QStringList({QString::fromUtf8(c.Message)})) << c.Name;
+        EXPECT_NE(form->result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(Quires.empty());
+    EXPECT_FALSE(QFile::exists(m_dir.File("tessavo.ini")));
+}
+
+TEST_F(QuireDefFormTest, CancelLeavesTheRecordAndTheFilesAsTheyWere)
+{
+    TQuire &q = Sheet("2", prices);
+    q.SetName("Cijene");
+    ASSERT_TRUE(SaveQuire(q, false));
+    const QByteArray before = m_dir.ReadBytes("tessavo.ini");
+    const TQuire copy = q;
+    Open(0);
+    Field("seLeft")->setValue(4);
+    Count("seRowCount")->setValue(2);
+    Field("seRowDistance")->setValue(3);
+    W<QLineEdit>("edtName")->setText("Drugo");
+    Click("btnCancel");
+    EXPECT_EQ(form->result(), QDialog::Rejected);
+    EXPECT_EQ(q.LeftMargin(), copy.LeftMargin());
+    EXPECT_EQ(q.RightMargin(), copy.RightMargin());
+    EXPECT_EQ(q.RowUser(), 0);
+    EXPECT_EQ(q.RowDistance(), 0);
+    EXPECT_EQ(q.Name(), QStringLiteral("Cijene"));
+    EXPECT_EQ(m_dir.ReadBytes("tessavo.ini"), before);
+    EXPECT_FALSE(QFile::exists(DataFile("QR_000002.def")));
+}
+
+TEST_F(QuireDefFormTest, DistancesOnASheetWithoutSizeAreKept)
+{
+    Open();
+    Field("seRowDistance")->setValue(1.5);
+    Field("seColumnDistance")->setValue(2);
+    EXPECT_EQ(form->Quire().RowDistance(), 1.5);
+    EXPECT_EQ(form->Quire().ColumnDistance(), 2);
+    EXPECT_TRUE(form->Sheet().Regions().empty());
+    ChooseSize(prices);
+    EXPECT_EQ(form->Sheet().Regions()[1]->ppRegion->mmLeft, 72000);
+}
+
+TEST_F(QuireDefFormTest, PrintAndPdfLeaveOutTheFrames)
+{
+    Open();
+    W<QLineEdit>("edtName")->setText("Cijene");
+    ChooseSize(prices);
+    SelectDesign("Design 4");
+    Click("btnFillQuire");
+
+    messages.PrintAnswer = true;
+    messages.PrintToFile = m_dir.File("printed.pdf");
+    Click("btnPrint");
+    EXPECT_EQ(messages.PrintDialogs, 1);
+    ASSERT_TRUE(QFile::exists(m_dir.File("printed.pdf")));
+    EXPECT_TRUE(form->Sheet().FramesShown());
+
+    messages.SaveAnswer = m_dir.File("sheet.pdf");
+    Click("btnSavePdf");
+    EXPECT_TRUE(messages.SuggestedFile.endsWith("Cijene.pdf"));
+    ASSERT_TRUE(QFile::exists(m_dir.File("sheet.pdf")));
+    for (const char *file : {"printed.pdf", "sheet.pdf"}) {
+        const QImage page = RasterisePdf(m_dir.File(file), 100);
+        ASSERT_FALSE(page.isNull()) << file;
+        // The first cell's corner: a frame would be dark there.
+        EXPECT_EQ(page.pixel(1, 3), qRgb(255, 255, 255)) << file;
+    }
+    EXPECT_TRUE(messages.Shown.isEmpty());
+
+    messages.PrintAnswer = false;  // cancelled: nothing printed, frames back
+    QFile::remove(m_dir.File("printed.pdf"));
+    Click("btnPrint");
+    EXPECT_FALSE(QFile::exists(m_dir.File("printed.pdf")));
+    EXPECT_TRUE(form->Sheet().FramesShown());
+}
+
+TEST_F(QuireDefFormTest, ASheetWhoseSizeNoDesignUsesCannotBeSaved)
+{
+    TQuire &q = Sheet("2", Dimensions[1].get());  // 105 x 148, no design
+    q.SetName("Stari");
+    Open(0);
+    EXPECT_EQ(W<QComboBox>("cbDim")->currentIndex(), -1);
+    EXPECT_FALSE(Field("seLeft")->isEnabled());
+    EXPECT_EQ(form->Sheet().Regions().size(), 4u);
+    Click("btnSave");
+    EXPECT_EQ(messages.Shown, QStringList({"Dimenzije naljepnice su obavezne!"}));
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/Messages.h"
+
+#include <QPrinter>
+#include <QStringList>
+
+// Answers the program's questions in tests and remembers what was asked.
+class FakeMessages : public Messages {
+public:
+    FakeMessages() { Messages::SetCurrent(this); }
+    ~FakeMessages() override { Messages::SetCurrent(nullptr); }
+
+    void Show(QWidget *, const QString &text) override { Shown << text; }
+    bool Confirm(QWidget *, const QString &text) override
+    {
+        Asked << text;
+        return ConfirmAnswer;
+    }
+    QString SaveFileName(QWidget *, const QString &, const QString &suggested, const QString &) override
+    {
+        SuggestedFile = suggested;
+        return SaveAnswer;
+    }
+    QString OpenFileName(QWidget *, const QString &, const QString &) override { return OpenAnswer; }
+    bool SetUpPrinter(QPrinter &printer, QWidget *) override
+    {
+        ++PrintDialogs;
+        if (!PrintToFile.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(PrintToFile);
+        }
+        return PrintAnswer;
+    }
+
+    QStringList Shown;
+    QStringList Asked;
+    bool ConfirmAnswer = true;
+    QString SaveAnswer;
+    QString SuggestedFile;
+    QString OpenAnswer;
+    bool PrintAnswer = false;
+    QString PrintToFile;
+    int PrintDialogs = 0;
+};
