@@ -1,5 +1,7 @@
 #include "barcode/BarCodeImage.h"
 
+#include "barcode/BarcodeErrors.h"
+
 #include <QPainter>
 
 void InitBarCodeSymbol(TBarcodeSymbol &symbol)
@@ -34,7 +36,14 @@ TBarCode::TBarCode(QWidget *parent)
 
 TBarCode::TBarCode(TBarcodeSymbol &shown, QWidget *parent) : QWidget(parent), m_symbol(&shown)
 {
-    m_symbol->SetOnChange([this](TBarcodeSymbol *) { ReDrawBarCode(); });
+    // Whoever changes a shown symbol is not the widget's owner: a code that
+    // cannot be drawn leaves the picture blank rather than failing them.
+    m_symbol->SetOnChange([this](TBarcodeSymbol *) {
+        try {
+            ReDrawBarCode();
+        } catch (const EBarcodeError &) {
+        }
+    });
 }
 
 TBarCode::~TBarCode()

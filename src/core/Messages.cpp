@@ -2,6 +2,7 @@
 
 #include <QAbstractPrintDialog>
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -36,6 +37,12 @@ public:
         dialog.setMinMax(1, 1);
         return dialog.exec() == QDialog::Accepted;
     }
+    std::optional<QColor> PickColor(QWidget *parent, const QColor &initial) override
+    {
+        const QColor color = QColorDialog::getColor(initial, parent);
+        return color.isValid() ? std::optional<QColor>(color) : std::nullopt;
+    }
+    int Exec(QDialog &dialog) override { return dialog.exec(); }
 };
 
 Messages *&current()

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
+#include <optional>
+
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -23,6 +27,11 @@ public:
     virtual QString OpenFileName(QWidget *parent, const QString &caption, const QString &filter) = 0;
     // Lets the user choose a printer and copies; false when cancelled.
     virtual bool SetUpPrinter(QPrinter &printer, QWidget *parent) = 0;
+    // A colour of the user's choice, or nullopt when cancelled.
+    virtual std::optional<QColor> PickColor(QWidget *parent, const QColor &initial) = 0;
+    // Shows a window modally and answers its result (QDialog::Accepted or
+    // Rejected).
+    virtual int Exec(QDialog &dialog) = 0;
 
     // The dialogs in use: the real ones unless a test set others.
     static Messages &Current();
@@ -33,3 +42,4 @@ public:
 // Shorthands for the dialogs in use.
 inline void ShowMessage(QWidget *parent, const QString &text) { Messages::Current().Show(parent, text); }
 inline bool ConfirmMessage(QWidget *parent, const QString &text) { return Messages::Current().Confirm(parent, text); }
+inline int ExecDialog(QDialog &dialog) { return Messages::Current().Exec(dialog); }

@@ -225,12 +225,6 @@ void TfrmQuireDef::buildControls()
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-int TfrmQuireDef::exec()
-{
-    Prepare();
-    return QDialog::exec();
-}
-
 void TfrmQuireDef::Prepare()
 {
     FDrawDisabled = true;

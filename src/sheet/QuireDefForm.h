@@ -32,9 +32,8 @@ public:
     // window is shown.
     int FQuireIx = -1;
 
-    // Fills the fields for FQuireIx; exec() does this first.
+    // Fills the fields for FQuireIx; call it before showing the window.
     void Prepare();
-    int exec() override;
 
     // The sheet as edited so far.
     TQuire &Quire() const { return *FQuire; }

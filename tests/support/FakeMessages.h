@@ -2,8 +2,11 @@
 
 #include "core/Messages.h"
 
+#include <QDialog>
 #include <QPrinter>
 #include <QStringList>
+
+#include <functional>
 
 // Answers the program's questions in tests and remembers what was asked.
 class FakeMessages : public Messages {
@@ -33,7 +36,23 @@ public:
         return PrintAnswer;
     }
 
+    std::optional<QColor> PickColor(QWidget *, const QColor &) override { return PickedColor; }
+    // Modal windows are not run: the test's handler plays the user and
+    // answers the result (Rejected when there is none).
+    int Exec(QDialog &dialog) override
+    {
+        ++Dialogs;
+        if (!OnExec)
+            return QDialog::Rejected;
+        dialog.setResult(QDialog::Rejected);
+        OnExec(dialog);
+        return dialog.result();
+    }
+
+    std::optional<QColor> PickedColor;
     QStringList Shown;
+    std::function<void(QDialog &)> OnExec;
+    int Dialogs = 0;
     QStringList Asked;
     bool ConfirmAnswer = true;
     QString SaveAnswer;

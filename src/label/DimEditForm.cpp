@@ -1,0 +1,158 @@
+#include "label/DimEditForm.h"
+
+#include "catalogue/Dimension.h"
+
+#include <QButtonGroup>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <cmath>
+
+namespace {
+
+QDoubleSpinBox *lengthField(const char *name, QWidget *parent)
+{
+    auto *field = new QDoubleSpinBox(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setDecimals(1);
+    field->setSingleStep(0.1);
+    field->setGroupSeparatorShown(true);
+    return field;
+}
+
+QLabel *label(const char *name, const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+int fitting(double paper, double size) { return size > 0 ? int(std::trunc(paper / size)) : 0; }
+
+}  // namespace
+
+TfrmDimEdit::TfrmDimEdit(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmDimEdit"));
+    setWindowTitle(QStringLiteral("Nova dimenzija"));
+    setFixedSize(388, 173);
+
+    rgStickyType = new QGroupBox(QStringLiteral("Tip naljepnice"), this);
+    rgStickyType->setObjectName(QStringLiteral("rgStickyType"));
+    auto *types = new QVBoxLayout(rgStickyType);
+    m_types = new QButtonGroup(this);
+    const QString names[] = {QStringLiteral("pravokutnik"), QStringLiteral("krug")};
+    for (int i = 0; i < 2; ++i) {
+        auto *radio = new QRadioButton(names[i], rgStickyType);
+        m_types->addButton(radio, i);
+        types->addWidget(radio);
+    }
+    m_types->button(0)->setChecked(true);
+
+    lblWidthObject = label("lblWidthObject", QStringLiteral("Širina"), this);
+    seWidthObject = lengthField("seWidthObject", this);
+    lblWidthUnit = new QLabel(QStringLiteral("mm"), this);
+    lblHeightObject = label("lblHeightObject", QStringLiteral("Visina"), this);
+    seHeightObject = lengthField("seHeightObject", this);
+    lblHeightUnit = new QLabel(QStringLiteral("mm"), this);
+    seMaxCol = new QSpinBox(this);
+    seMaxCol->setObjectName(QStringLiteral("seMaxCol"));
+    seMaxCol->setRange(1, 21);
+    seMaxCol->setValue(10);
+    seMaxRow = new QSpinBox(this);
+    seMaxRow->setObjectName(QStringLiteral("seMaxRow"));
+    seMaxRow->setRange(1, 297);
+    seMaxRow->setValue(10);
+
+    auto *fields = new QGridLayout;
+    fields->addWidget(lblWidthObject, 0, 0);
+    fields->addWidget(seWidthObject, 0, 1);
+    fields->addWidget(lblWidthUnit, 0, 2);
+    fields->addWidget(lblHeightObject, 1, 0);
+    fields->addWidget(seHeightObject, 1, 1);
+    fields->addWidget(lblHeightUnit, 1, 2);
+    fields->addWidget(label("lblMaxCol", QStringLiteral("Broj kolona"), this), 2, 0);
+    fields->addWidget(seMaxCol, 2, 1);
+    fields->addWidget(label("lblMaxRow", QStringLiteral("Broj redova"), this), 3, 0);
+    fields->addWidget(seMaxRow, 3, 1);
+
+    btnSave = new QPushButton(QStringLiteral("Spremi"), this);
+    btnSave->setObjectName(QStringLiteral("btnSave"));
+    btnCancel = new QPushButton(QStringLiteral("Odustani"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(rgStickyType);
+    buttons->addStretch();
+    auto *row = new QHBoxLayout;
+    row->addWidget(btnSave);
+    row->addWidget(btnCancel);
+    buttons->addLayout(row);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+
+    applyLimits();
+    seWidthObject->setValue(10.0);
+    seHeightObject->setValue(10.0);
+    // Before the sizes are touched every count up to the page's is allowed.
+    seMaxCol->setRange(1, 21);
+    seMaxRow->setRange(1, 297);
+
+    connect(m_types, &QButtonGroup::idClicked, this, [this] { typeChanged(); });
+    connect(seWidthObject, &QDoubleSpinBox::valueChanged, this, [this](double v) { widthChanged(v); });
+    connect(seHeightObject, &QDoubleSpinBox::valueChanged, this, [this](double v) { heightChanged(v); });
+    connect(btnSave, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int TfrmDimEdit::StickyType() const { return m_types->checkedId(); }
+
+void TfrmDimEdit::SetStickyType(int type)
+{
+    m_types->button(type)->setChecked(true);
+    typeChanged();
+}
+
+double TfrmDimEdit::WidthValue() const { return seWidthObject->value(); }
+double TfrmDimEdit::HeightValue() const { return seHeightObject->value(); }
+int TfrmDimEdit::MaxCol() const { return seMaxCol->value(); }
+int TfrmDimEdit::MaxRow() const { return seMaxRow->value(); }
+
+void TfrmDimEdit::typeChanged()
+{
+    const bool circle = StickyType() == 1;
+    lblWidthObject->setText(circle ? QStringLiteral("Promjer") : QStringLiteral("Širina"));
+    for (QWidget *w : {static_cast<QWidget *>(lblHeightObject), static_cast<QWidget *>(seHeightObject),
+                       static_cast<QWidget *>(lblHeightUnit)})
+        w->setVisible(!circle);
+    applyLimits();
+}
+
+void TfrmDimEdit::applyLimits()
+{
+    if (StickyType() == 1) {
+        seWidthObject->setRange(20, 60);
+        return;
+    }
+    seWidthObject->setRange(10, PaperWidth);
+    seHeightObject->setRange(10, PaperHeight);
+}
+
+void TfrmDimEdit::widthChanged(double value)
+{
+    if (value > 0)
+        seMaxCol->setMaximum(fitting(PaperWidth, value));
+}
+
+void TfrmDimEdit::heightChanged(double value)
+{
+    if (value > 0)
+        seMaxRow->setMaximum(fitting(PaperHeight, value));
+}

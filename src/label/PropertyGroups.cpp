@@ -1,0 +1,466 @@
+#include "label/PropertyGroups.h"
+
+#include "catalogue/Catalogue.h"
+#include "core/Messages.h"
+#include "core/NumberField.h"
+#include "label/ColorBox.h"
+#include "label/StickyObject.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// A pick list's entries and the codes they stand for.
+struct Entry {
+    const char *Caption;
+    int Code;
+};
+
+constexpr Entry kShapeKinds[] = {{"Pravokutnik", 0},        {"Kvadrat", 1}, {"Zaobljeni pravokutnik", 2},
+                                 {"Zaobljeni kvadrat", 3}, {"Krug", 5},    {"Elipsa", 4}};
+constexpr Entry kPenStyles[] = {{"Prazno", 5}, {"Linija", 0},     {"Crte", 1},
+                                {"Točke", 2},  {"Crta-točka", 3}, {"Crta-točka-točka", 4}};
+constexpr Entry kBrushStyles[] = {{"Prazno", 1},           {"Puno", 0},          {"Horizontalne linije", 2},
+                                  {"Vertikalne linije", 3}, {"Horiz. i vert. linije", 6}, {"Dijagonalno 1", 4},
+                                  {"Dijagonalno 2", 5},     {"Obje dijagonale", 7}};
+
+template <size_t N>
+QComboBox *pickList(const char *name, const Entry (&entries)[N], QWidget *owner)
+{
+    auto *box = new QComboBox(owner);
+    box->setObjectName(QLatin1String(name));
+    for (const Entry &e : entries)
+        box->addItem(QString::fromUtf8(e.Caption), e.Code);
+    return box;
+}
+
+int codeOf(const QComboBox *box) { return box->currentData().toInt(); }
+
+// Selects the entry of a code; a code without an entry leaves the list.
+void pickCode(QComboBox *box, int code)
+{
+    const int index = box->findData(code);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+}
+
+QSpinBox *numberField(const char *name, QWidget *owner)
+{
+    auto *field = new QSpinBox(owner);
+    field->setObjectName(QLatin1String(name));
+    SetFieldRange(*field, 0, 0);
+    return field;
+}
+
+QCheckBox *checkBox(const char *name, const QString &caption, QWidget *owner)
+{
+    auto *box = new QCheckBox(caption, owner);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+QGroupBox *group(const char *name, const QString &caption, QWidget *owner)
+{
+    auto *box = new QGroupBox(caption, owner);
+    box->setObjectName(QLatin1String(name));
+    box->hide();
+    return box;
+}
+
+TColorBox *colorBox(const char *name, QWidget *owner)
+{
+    auto *box = new TColorBox(owner);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+// Sets a flag for one scope.
+class Filling {
+public:
+    explicit Filling(bool &flag) : m_flag(flag) { m_flag = true; }
+    ~Filling() { m_flag = false; }
+    Filling(const Filling &) = delete;
+    Filling &operator=(const Filling &) = delete;
+
+private:
+    bool &m_flag;
+};
+
+}  // namespace
+
+TPropertyGroups::TPropertyGroups(QWidget *owner, QBoxLayout *column) : QObject(owner), m_owner(owner)
+{
+    buildText(column);
+    buildImage(column);
+    buildShape(column);
+    buildBarCode(column);
+}
+
+template <class T>
+T *TPropertyGroups::selected(int kind) const
+{
+    if (m_filling || !m_selected || m_selected->ObjectType() != kind)
+        return nullptr;
+    return static_cast<T *>(m_selected);
+}
+
+void TPropertyGroups::changed(TStickyObject &object)
+{
+    if (OnObjectChanged)
+        OnObjectChanged(object);
+}
+
+void TPropertyGroups::Select(TStickyObject *object) { m_selected = object; }
+
+void TPropertyGroups::ShowKind(const TStickyObject *object)
+{
+    for (QGroupBox *g : {gbLabelProperties, gbImageProperties, gbShapeProperties, gbBarCodeProperties})
+        g->hide();
+    if (!object)
+        return;
+    switch (object->ObjectType()) {
+    case sotText:
+        gbLabelProperties->show();
+        break;
+    case sotImage:
+        gbImageProperties->show();
+        break;
+    case sotShape:
+        gbShapeProperties->show();
+        break;
+    case sotBarCode:
+        gbBarCodeProperties->show();
+        break;
+    }
+}
+
+void TPropertyGroups::buildText(QBoxLayout *column)
+{
+    gbLabelProperties = group("gbLabelProperties", QStringLiteral("Svojstva teksta"), m_owner);
+    auto *form = new QFormLayout(gbLabelProperties);
+    cbFontName = new QFontComboBox(m_owner);
+    cbFontName->setObjectName(QStringLiteral("cbFontName"));
+    seFontSize = numberField("seFontSize", m_owner);
+    cbFontColor = colorBox("cbFontColor", m_owner);
+    form->addRow(QStringLiteral("Font"), cbFontName);
+    form->addRow(QStringLiteral("Veličina"), seFontSize);
+    form->addRow(QStringLiteral("Boja"), cbFontColor);
+
+    auto *style = new QGroupBox(QStringLiteral("Stil"), m_owner);
+    auto *styleGrid = new QGridLayout(style);
+    cbFontBold = checkBox("cbFontBold", QStringLiteral("Podebljano"), m_owner);
+    cbFontItalic = checkBox("cbFontItalic", QStringLiteral("Zakošeno"), m_owner);
+    cbFontUnderLine = checkBox("cbFontUnderLine", QStringLiteral("Podcrtano"), m_owner);
+    cbFontStrike = checkBox("cbFontStrike", QStringLiteral("Precrtano"), m_owner);
+    styleGrid->addWidget(cbFontBold, 0, 0);
+    styleGrid->addWidget(cbFontItalic, 0, 1);
+    styleGrid->addWidget(cbFontUnderLine, 1, 0);
+    styleGrid->addWidget(cbFontStrike, 1, 1);
+    form->addRow(style);
+
+    auto *numbering = new QGroupBox(QStringLiteral("Numeracija"), m_owner);
+    auto *numberForm = new QFormLayout(numbering);
+    cbAutoNumber = checkBox("cbAutoNumber", QStringLiteral("Numeracija (oznaka %x% u tekstu)"), m_owner);
+    seAutoNumberStart = numberField("seAutoNumberStart", m_owner);
+    seAutoNumberStep = numberField("seAutoNumberStep", m_owner);
+    seAutoNumberEnd = numberField("seAutoNumberEnd", m_owner);
+    seAutoNumberStart->setValue(1);
+    seAutoNumberStep->setValue(1);
+    seAutoNumberEnd->setValue(0);
+    numberForm->addRow(cbAutoNumber);
+    numberForm->addRow(QStringLiteral("Počni sa"), seAutoNumberStart);
+    numberForm->addRow(QStringLiteral("Povećaj za"), seAutoNumberStep);
+    numberForm->addRow(QStringLiteral("Završi sa"), seAutoNumberEnd);
+    for (QSpinBox *f : {seAutoNumberStart, seAutoNumberStep, seAutoNumberEnd})
+        f->setEnabled(false);
+    form->addRow(numbering);
+    column->addWidget(gbLabelProperties);
+
+    connect(cbFontName, &QFontComboBox::currentFontChanged, this, [this] { applyTextFont(); });
+    connect(seFontSize, &QSpinBox::valueChanged, this, [this] { applyTextFont(); });
+    connect(cbFontColor, &TColorBox::ValueChosen, this, [this] { applyTextFont(); });
+    for (QCheckBox *b : {cbFontBold, cbFontItalic, cbFontUnderLine, cbFontStrike})
+        connect(b, &QCheckBox::toggled, this, [this] { applyTextFont(); });
+    connect(cbAutoNumber, &QCheckBox::clicked, this, [this](bool on) { autoNumberClicked(on); });
+    const std::pair<QSpinBox *, void (TStickyText::*)(std::int32_t)> numbers[] = {
+        {seAutoNumberStart, &TStickyText::SetAutoNumberStart},
+        {seAutoNumberStep, &TStickyText::SetAutoNumberStep},
+        {seAutoNumberEnd, &TStickyText::SetAutoNumberEnd}};
+    for (const auto &[field, setter] : numbers)
+        connect(field, &QSpinBox::valueChanged, this, [this, setter = setter](int v) {
+            if (auto *text = selected<TStickyText>(sotText))
+                (text->*setter)(v);
+        });
+}
+
+void TPropertyGroups::applyTextFont()
+{
+    auto *text = selected<TStickyText>(sotText);
+    if (!text)
+        return;
+    TFontDef &font = text->Element().Font;
+    font.Name = cbFontName->currentFont().family();
+    font.Size = seFontSize->value();
+    font.Color = cbFontColor->Value();
+    font.Bold = cbFontBold->isChecked();
+    font.Italic = cbFontItalic->isChecked();
+    font.Underline = cbFontUnderLine->isChecked();
+    font.Strikeout = cbFontStrike->isChecked();
+    text->RecalcMaxLines();
+    changed(*text);
+}
+
+void TPropertyGroups::autoNumberClicked(bool on)
+{
+    for (QSpinBox *f : {seAutoNumberStart, seAutoNumberStep, seAutoNumberEnd})
+        f->setEnabled(on);
+    auto *text = selected<TStickyText>(sotText);
+    if (!text)
+        return;
+    text->SetAutoNumber(on);
+    const QString mark = QStringLiteral("%x%");
+    QString whole = text->Element().Lines.join(QLatin1Char('\n'));
+    if (on) {
+        if (!whole.contains(mark))
+            whole = whole.trimmed() + QLatin1Char(' ') + mark;
+        text->SetAutoNumberStart(seAutoNumberStart->value());
+        text->SetAutoNumberStep(seAutoNumberStep->value());
+        text->SetAutoNumberEnd(seAutoNumberEnd->value());
+    } else if (whole.contains(mark)) {
+        whole = whole.remove(mark).trimmed();
+    }
+    text->Element().Lines = whole.isEmpty() ? QStringList() : whole.split(QLatin1Char('\n'));
+    text->RecalcMaxLines();
+    changed(*text);
+}
+
+void TPropertyGroups::buildImage(QBoxLayout *column)
+{
+    gbImageProperties = group("gbImageProperties", QStringLiteral("Slika"), m_owner);
+    auto *layout = new QVBoxLayout(gbImageProperties);
+    btnLoadImage = new QPushButton(QStringLiteral("Učitaj sliku"), m_owner);
+    btnLoadImage->setObjectName(QStringLiteral("btnLoadImage"));
+    btnLoadImage->setAutoDefault(false);
+    layout->addWidget(btnLoadImage);
+    column->addWidget(gbImageProperties);
+    connect(btnLoadImage, &QPushButton::clicked, this, [this] { LoadPicture(); });
+}
+
+void TPropertyGroups::LoadPicture()
+{
+    auto *image = selected<TStickyImage>(sotImage);
+    if (!image)
+        return;
+    const QString file = Messages::Current().OpenFileName(
+        m_owner, QStringLiteral("Učitaj sliku"),
+        QStringLiteral("Slike (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.svg);;Sve datoteke (*)"));
+    if (file.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+
+    QFile source(file);
+    QByteArray bytes;
+    if (source.open(QIODevice::ReadOnly))
+        bytes = source.readAll();
+    QImage picture;
+    if (!picture.loadFromData(bytes)) {
+        QImageReader reader(file);
+        reader.read();
+        ShowMessage(m_owner, reader.errorString());
+        return;
+    }
+    image->Element().Picture = picture;
+    changed(*image);
+
+    // The copy keeps the chosen file's bytes and the case of its extension.
+    const QString suffix = QFileInfo(file).suffix();
+    const QString name = QStringLiteral("IMG_%1_%2").arg(m_designId).arg(image->Control().Tag)
+        + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    QSaveFile copy(CatalogPaths.DataFolder + name);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.commit()) {
+        ShowMessage(m_owner, copy.errorString());
+        return;
+    }
+    image->SetImageName(name);
+}
+
+void TPropertyGroups::buildShape(QBoxLayout *column)
+{
+    gbShapeProperties = group("gbShapeProperties", QStringLiteral("Oblik"), m_owner);
+    auto *form = new QFormLayout(gbShapeProperties);
+    cbShapeKind = pickList("cbShapeKind", kShapeKinds, m_owner);
+    form->addRow(QStringLiteral("Vrsta"), cbShapeKind);
+    auto *pen = new QGroupBox(QStringLiteral("Okvir"), m_owner);
+    auto *penForm = new QFormLayout(pen);
+    cbPenColor = colorBox("cbPenColor", m_owner);
+    sePenSize = new QSpinBox(m_owner);
+    sePenSize->setObjectName(QStringLiteral("sePenSize"));
+    sePenSize->setRange(1, 10);
+    sePenSize->setValue(1);
+    cbPenStyle = pickList("cbPenStyle", kPenStyles, m_owner);
+    penForm->addRow(QStringLiteral("Boja"), cbPenColor);
+    penForm->addRow(QStringLiteral("Debljina"), sePenSize);
+    penForm->addRow(QStringLiteral("Stil"), cbPenStyle);
+    form->addRow(pen);
+    auto *brush = new QGroupBox(QStringLiteral("Površina"), m_owner);
+    auto *brushForm = new QFormLayout(brush);
+    cbBrushColor = colorBox("cbBrushColor", m_owner);
+    cbBrushStyle = pickList("cbBrushStyle", kBrushStyles, m_owner);
+    brushForm->addRow(QStringLiteral("Boja"), cbBrushColor);
+    brushForm->addRow(QStringLiteral("Stil"), cbBrushStyle);
+    form->addRow(brush);
+    column->addWidget(gbShapeProperties);
+
+    for (QComboBox *list : {cbShapeKind, cbPenStyle, cbBrushStyle})
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { applyShape(); });
+    for (TColorBox *box : {cbPenColor, cbBrushColor})
+        connect(box, &TColorBox::ValueChosen, this, [this] { applyShape(); });
+    connect(sePenSize, &QSpinBox::valueChanged, this, [this] { applyShape(); });
+}
+
+void TPropertyGroups::applyShape()
+{
+    auto *shape = selected<TStickyShape>(sotShape);
+    if (!shape)
+        return;
+    TShapeElement &e = shape->Element();
+    e.Shape = static_cast<TShapeType>(codeOf(cbShapeKind));
+    e.Pen.Color = cbPenColor->Value();
+    e.Pen.Width = sePenSize->value();
+    e.Pen.Style = static_cast<TPenStyle>(codeOf(cbPenStyle));
+    e.Brush.Color = cbBrushColor->Value();
+    e.Brush.Style = static_cast<TBrushStyle>(codeOf(cbBrushStyle));
+    changed(*shape);
+}
+
+void TPropertyGroups::buildBarCode(QBoxLayout *column)
+{
+    gbBarCodeProperties = group("gbBarCodeProperties", QStringLiteral("Bar kod"), m_owner);
+    auto *layout = new QVBoxLayout(gbBarCodeProperties);
+    rgBarCodeType = new QGroupBox(QStringLiteral("Tip bar koda"), m_owner);
+    rgBarCodeType->setObjectName(QStringLiteral("rgBarCodeType"));
+    auto *types = new QHBoxLayout(rgBarCodeType);
+    m_barCodeTypes = new QButtonGroup(this);
+    const QString names[] = {QStringLiteral("EAN-8"), QStringLiteral("EAN-13")};
+    for (int i = 0; i < 2; ++i) {
+        auto *radio = new QRadioButton(names[i], rgBarCodeType);
+        m_barCodeTypes->addButton(radio, i);
+        types->addWidget(radio);
+    }
+    m_barCodeTypes->button(0)->setChecked(true);
+    edtBarCode = new QLineEdit(m_owner);
+    edtBarCode->setObjectName(QStringLiteral("edtBarCode"));
+    edtBarCode->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtBarCode));
+    cbControlNumber = checkBox("cbControlNumber", QStringLiteral("Izračunaj kontrolni broj"), m_owner);
+    layout->addWidget(rgBarCodeType);
+    layout->addWidget(new QLabel(QStringLiteral("Bar kod"), m_owner));
+    layout->addWidget(edtBarCode);
+    layout->addWidget(cbControlNumber);
+    column->addWidget(gbBarCodeProperties);
+    applyCodeLimit();
+
+    connect(m_barCodeTypes, &QButtonGroup::idClicked, this, [this](int id) {
+        applyCodeLimit();
+        if (auto *barcode = selected<TStickyBarCode>(sotBarCode))
+            barcode->SetCodeType(id);
+    });
+    connect(cbControlNumber, &QCheckBox::clicked, this, [this](bool on) {
+        applyCodeLimit();
+        if (auto *barcode = selected<TStickyBarCode>(sotBarCode))
+            barcode->SetCalcControl(on);
+    });
+    connect(edtBarCode, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (auto *barcode = selected<TStickyBarCode>(sotBarCode))
+            barcode->SetCode(text);
+    });
+}
+
+int TPropertyGroups::codeLimit() const
+{
+    const bool ean13 = m_barCodeTypes->checkedId() == 1;
+    const bool check = cbControlNumber->isChecked();
+    return ean13 ? (check ? 12 : 13) : (check ? 7 : 8);
+}
+
+void TPropertyGroups::applyCodeLimit()
+{
+    const int limit = codeLimit();
+    if (edtBarCode->text().size() > limit)
+        edtBarCode->setText(edtBarCode->text().left(limit));
+    edtBarCode->setMaxLength(limit);
+}
+
+void TPropertyGroups::FillFrom(TStickyObject &object)
+{
+    Filling filling(m_filling);
+    switch (object.ObjectType()) {
+    case sotText: {
+        const auto &text = static_cast<TStickyText &>(object);
+        const TFontDef &font = text.Element().Font;
+        cbFontName->setCurrentFont(QFont(font.Name));
+        seFontSize->setValue(font.Size);
+        cbFontColor->SetValue(font.Color);
+        cbFontBold->setChecked(font.Bold);
+        cbFontItalic->setChecked(font.Italic);
+        cbFontUnderLine->setChecked(font.Underline);
+        cbFontStrike->setChecked(font.Strikeout);
+        cbAutoNumber->setChecked(text.AutoNumber());
+        if (text.AutoNumber()) {
+            seAutoNumberStart->setValue(text.AutoNumberStart());
+            seAutoNumberStep->setValue(text.AutoNumberStep());
+            seAutoNumberEnd->setValue(text.AutoNumberEnd());
+        }
+        for (QSpinBox *f : {seAutoNumberStart, seAutoNumberStep, seAutoNumberEnd})
+            f->setEnabled(text.AutoNumber());
+        break;
+    }
+    case sotImage: {
+        auto &image = static_cast<TStickyImage &>(object);
+        const QString suffix = QFileInfo(image.ImageName()).suffix();
+        const QString path = CatalogPaths.DataFolder + QStringLiteral("IMG_%1_%2").arg(m_designId).arg(image.Control().Tag)
+            + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+        if (!image.ImageName().isEmpty() && QFile::exists(path))
+            image.Element().Picture.load(path);
+        changed(image);
+        break;
+    }
+    case sotShape: {
+        const TShapeElement &e = static_cast<TStickyShape &>(object).Element();
+        pickCode(cbShapeKind, int(e.Shape));
+        cbPenColor->SetValue(e.Pen.Color);
+        sePenSize->setValue(e.Pen.Width);
+        pickCode(cbPenStyle, int(e.Pen.Style));
+        cbBrushColor->SetValue(e.Brush.Color);
+        pickCode(cbBrushStyle, int(e.Brush.Style));
+        break;
+    }
+    case sotBarCode: {
+        const auto &barcode = static_cast<TStickyBarCode &>(object);
+        m_barCodeTypes->button(barcode.CodeType() == 0 ? 0 : 1)->setChecked(true);
+        cbControlNumber->setChecked(barcode.CalcControl());
+        edtBarCode->setMaxLength(32767);
+        edtBarCode->setText(barcode.Code());
+        applyCodeLimit();
+        break;
+    }
+    }
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QBoxLayout;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFontComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QWidget;
+class TColorBox;
+class TStickyObject;
+
+// The four groups of the label designer's right column, one per object
+// kind: "Svojstva teksta", "Slika", "Oblik" and "Bar kod". At most one is
+// visible; each shows the selected object's own properties and applies every
+// change to it at once.
+class TPropertyGroups : public QObject {
+    Q_OBJECT
+public:
+    // The groups are created in the owner and added to the column.
+    TPropertyGroups(QWidget *owner, QBoxLayout *column);
+
+    // The design whose pictures are copied (IMG_<id>_<tag>.<ext>).
+    void SetDesignId(const QString &id) { m_designId = id; }
+    // The object that changes apply to, or none.
+    void Select(TStickyObject *object);
+    // Shows the group of the object's kind, or none.
+    void ShowKind(const TStickyObject *object);
+    // Puts the object's values into its kind's group; a picture object also
+    // loads its picture from Data/. Changes no object.
+    void FillFrom(TStickyObject &object);
+    // Asks for a picture file and loads it into the selected picture object,
+    // copying it into Data/.
+    void LoadPicture();
+
+    // Called after a change reached an object, so that its view is redrawn.
+    std::function<void(TStickyObject &)> OnObjectChanged;
+
+private:
+    void buildText(QBoxLayout *column);
+    void buildImage(QBoxLayout *column);
+    void buildShape(QBoxLayout *column);
+    void buildBarCode(QBoxLayout *column);
+    template <class T>
+    T *selected(int kind) const;
+    void changed(TStickyObject &object);
+    void applyTextFont();
+    void autoNumberClicked(bool on);
+    void applyShape();
+    void applyCodeLimit();
+    int codeLimit() const;
+
+    QWidget *m_owner;
+    QString m_designId;
+    TStickyObject *m_selected = nullptr;
+    bool m_filling = false;
+
+    QGroupBox *gbLabelProperties = nullptr;
+    QFontComboBox *cbFontName = nullptr;
+    QSpinBox *seFontSize = nullptr;
+    TColorBox *cbFontColor = nullptr;
+    QCheckBox *cbFontBold = nullptr;
+    QCheckBox *cbFontItalic = nullptr;
+    QCheckBox *cbFontUnderLine = nullptr;
+    QCheckBox *cbFontStrike = nullptr;
+    QCheckBox *cbAutoNumber = nullptr;
+    QSpinBox *seAutoNumberStart = nullptr;
+    QSpinBox *seAutoNumberStep = nullptr;
+    QSpinBox *seAutoNumberEnd = nullptr;
+
+    QGroupBox *gbImageProperties = nullptr;
+    QPushButton *btnLoadImage = nullptr;
+
+    QGroupBox *gbShapeProperties = nullptr;
+    QComboBox *cbShapeKind = nullptr;
+    TColorBox *cbPenColor = nullptr;
+    QSpinBox *sePenSize = nullptr;
+    QComboBox *cbPenStyle = nullptr;
+    TColorBox *cbBrushColor = nullptr;
+    QComboBox *cbBrushStyle = nullptr;
+
+    QGroupBox *gbBarCodeProperties = nullptr;
+    QGroupBox *rgBarCodeType = nullptr;
+    QButtonGroup *m_barCodeTypes = nullptr;
+    QLineEdit *edtBarCode = nullptr;
+    QCheckBox *cbControlNumber = nullptr;
+};

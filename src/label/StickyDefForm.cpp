@@ -1,0 +1,751 @@
+#include "label/StickyDefForm.h"
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueStore.h"
+#include "core/Messages.h"
+#include "core/NumberField.h"
+#include "core/Rounding.h"
+#include "core/Screen.h"
+#include "core/Units.h"
+#include "label/DimEditForm.h"
+#include "label/ElementViews.h"
+#include "label/PropertyGroups.h"
+#include "label/StickyDefinitionFile.h"
+#include "label/StickyObject.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+int pixels(double mm) { return Units::MmToPixels(mm, Screen::PixelsPerInch()); }
+
+double millimetres(int px) { return Rounding::RoundTo(Units::PixelsToMm(px, Screen::PixelsPerInch()), 2); }
+
+// Sets a flag for one scope and puts back what it was.
+class FlagScope {
+public:
+    explicit FlagScope(bool &flag) : m_flag(flag), m_previous(flag) { m_flag = true; }
+    ~FlagScope() { m_flag = m_previous; }
+    FlagScope(const FlagScope &) = delete;
+    FlagScope &operator=(const FlagScope &) = delete;
+
+private:
+    bool &m_flag;
+    bool m_previous;
+};
+
+TNumberField *lengthField(const char *name, QWidget *parent)
+{
+    auto *field = new TNumberField(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setSuffix(QStringLiteral(" mm"));
+    field->setMinimum(0);
+    return field;
+}
+
+QIcon drawnIcon(const std::function<void(QPainter &)> &draw)
+{
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter);
+    return QIcon(pixmap);
+}
+
+QToolButton *toolButton(const char *name, const QString &text, const QString &hint, const QIcon &icon,
+                        QToolBar *bar)
+{
+    auto *b = new QToolButton(bar);
+    b->setObjectName(QLatin1String(name));
+    b->setText(text);
+    b->setToolTip(hint);
+    b->setIcon(icon);
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->addWidget(b);
+    return b;
+}
+
+// The cursors of the eight handles, clockwise from the top left.
+Qt::CursorShape nodeCursor(int node)
+{
+    static const Qt::CursorShape shapes[4] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor,
+                                              Qt::SizeHorCursor};
+    return shapes[node % 4];
+}
+
+}  // namespace
+
+TfrmStickyDef::TfrmStickyDef(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmStickyDef"));
+    setWindowTitle(QStringLiteral("Definicija naljepnice"));
+    setFixedSize(983, 678);
+    buildControls();
+}
+
+TfrmStickyDef::~TfrmStickyDef()
+{
+    // The views show the objects: they go first.
+    for (auto &[object, view] : m_views)
+        delete view;
+    m_views.clear();
+    ClearStickyObjects();
+}
+
+void TfrmStickyDef::buildControls()
+{
+    auto *pControl = new QWidget(this);
+    pControl->setObjectName(QStringLiteral("pControl"));
+    auto *top = new QHBoxLayout(pControl);
+    auto *nameColumn = new QVBoxLayout;
+    edtName = new QLineEdit(this);
+    edtName->setObjectName(QStringLiteral("edtName"));
+    nameColumn->addWidget(new QLabel(QStringLiteral("Naziv naljepnice"), this));
+    nameColumn->addWidget(edtName);
+    top->addLayout(nameColumn, 2);
+    auto *sizeColumn = new QVBoxLayout;
+    cbDim = new QComboBox(this);
+    cbDim->setObjectName(QStringLiteral("cbDim"));
+    btnAddDim = new QPushButton(QStringLiteral("Dodaj novu"), this);
+    btnAddDim->setObjectName(QStringLiteral("btnAddDim"));
+    btnAddDim->setAutoDefault(false);
+    sizeColumn->addWidget(new QLabel(QStringLiteral("Dimenzija naljepnice"), this));
+    auto *sizeRow = new QHBoxLayout;
+    sizeRow->addWidget(cbDim, 1);
+    sizeRow->addWidget(btnAddDim);
+    sizeColumn->addLayout(sizeRow);
+    top->addLayout(sizeColumn, 2);
+
+    gbMargins = new QGroupBox(QStringLiteral("Margine naljepnice"), this);
+    gbMargins->setObjectName(QStringLiteral("gbMargins"));
+    auto *margins = new QGridLayout(gbMargins);
+    seLeft = lengthField("seLeft", this);
+    seRight = lengthField("seRight", this);
+    seTop = lengthField("seTop", this);
+    seBottom = lengthField("seBottom", this);
+    const std::pair<const char *, TNumberField *> marginFields[] = {
+        {"Lijeva", seLeft}, {"Desna", seRight}, {"Gornja", seTop}, {"Donja", seBottom}};
+    for (int i = 0; i < 4; ++i) {
+        margins->addWidget(new QLabel(QString::fromUtf8(marginFields[i].first), this), i / 2, (i % 2) * 2);
+        margins->addWidget(marginFields[i].second, i / 2, (i % 2) * 2 + 1);
+    }
+    top->addWidget(gbMargins, 3);
+    auto *saveColumn = new QVBoxLayout;
+    btnSave = new QPushButton(QStringLiteral("Spremi"), this);
+    btnSave->setObjectName(QStringLiteral("btnSave"));
+    btnSave->setAutoDefault(false);
+    btnCancel = new QPushButton(QStringLiteral("Odustani"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setAutoDefault(false);
+    saveColumn->addWidget(btnSave);
+    saveColumn->addWidget(btnCancel);
+    top->addLayout(saveColumn);
+
+    auto *toolbar = new QToolBar(this);
+    toolbar->setObjectName(QStringLiteral("ToolBarControls"));
+    btnText = toolButton("btnText", QStringLiteral("Dodaj tekst"), QStringLiteral("Dodaj tekst"),
+                         drawnIcon([](QPainter &p) {
+                             QFont f = p.font();
+                             f.setBold(true);
+                             f.setPixelSize(20);
+                             p.setFont(f);
+                             p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, QStringLiteral("T"));
+                         }),
+                         toolbar);
+    btnPicture = toolButton("btnPicture", QStringLiteral("Dodaj sliku"), QStringLiteral("Dodaj sliku"),
+                            drawnIcon([](QPainter &p) {
+                                p.setPen(QPen(Qt::darkGray, 1.5));
+                                p.setBrush(QColor(0xcc, 0xe5, 0xff));
+                                p.drawRect(3, 5, 18, 14);
+                                p.setBrush(QColor(0x3a, 0x9a, 0x3a));
+                                p.drawPolygon(QPolygon({QPoint(4, 18), QPoint(10, 10), QPoint(15, 18)}));
+                            }),
+                            toolbar);
+    btnShape = toolButton("btnShape", QStringLiteral("Dodaj oblik"), QStringLiteral("Dodaj oblik"),
+                          drawnIcon([](QPainter &p) {
+                              p.setPen(QPen(Qt::black, 1.5));
+                              p.setBrush(QColor(0xff, 0xd0, 0x60));
+                              p.drawEllipse(3, 3, 18, 18);
+                          }),
+                          toolbar);
+    btnBarCode = toolButton("btnBarCode", QStringLiteral("Dodaj bar kod"), QStringLiteral("Dodaj barcode"),
+                            drawnIcon([](QPainter &p) {
+                                int x = 3;
+                                for (int w : {1, 2, 1, 3, 1, 1, 2, 1, 2})
+                                    p.fillRect(x, 4, w, 16, Qt::black), x += w + 1;
+                            }),
+                            toolbar);
+    toolbar->addSeparator();
+    btnDeleteSelected = toolButton("btnDeleteSelected", QStringLiteral("Obriši označeno"),
+                                   QStringLiteral("Obriši označeni objekt"),
+                                   drawnIcon([](QPainter &p) {
+                                       p.setPen(QPen(QColor(0xc0, 0x20, 0x20), 3));
+                                       p.drawLine(6, 6, 18, 18);
+                                       p.drawLine(18, 6, 6, 18);
+                                   }),
+                                   toolbar);
+    btnDeleteAll = toolButton("btnDeleteAll", QStringLiteral("Obriši sve"), QStringLiteral("Obriši sve objekte"),
+                              drawnIcon([](QPainter &p) {
+                                  p.setPen(QPen(QColor(0xc0, 0x20, 0x20), 2));
+                                  p.drawRect(3, 3, 18, 18);
+                                  p.drawLine(7, 7, 17, 17);
+                                  p.drawLine(17, 7, 7, 17);
+                              }),
+                              toolbar);
+
+    pDesigner = new QScrollArea(this);
+    pDesigner->setObjectName(QStringLiteral("pDesigner"));
+    pDesigner->setBackgroundRole(QPalette::Dark);
+    QPalette dark = pDesigner->palette();
+    dark.setColor(QPalette::Dark, QColor(0x40, 0x44, 0x4b));
+    dark.setColor(QPalette::Window, QColor(0x40, 0x44, 0x4b));
+    pDesigner->setPalette(dark);
+    m_surface = new QWidget;
+    m_surface->setPalette(dark);
+    m_surface->setAutoFillBackground(true);
+    pStickyWithMargins = new QWidget(m_surface);
+    pStickyWithMargins->setObjectName(QStringLiteral("pStickyWithMargins"));
+    pStickyWithMargins->setAutoFillBackground(true);
+    QPalette grey = pStickyWithMargins->palette();
+    grey.setColor(QPalette::Window, QColor(0xd8, 0xd8, 0xd8));
+    pStickyWithMargins->setPalette(grey);
+    pStickyWithMargins->move(10, 10);
+    pSticky = new QWidget(pStickyWithMargins);
+    pSticky->setObjectName(QStringLiteral("pSticky"));
+    pSticky->setAutoFillBackground(true);
+    QPalette white = pSticky->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    pSticky->setPalette(white);
+    pStickyWithMargins->hide();
+    pDesigner->setWidget(m_surface);
+    pDesigner->setWidgetResizable(false);
+
+    auto *right = new QWidget(this);
+    right->setFixedWidth(270);
+    auto *column = new QVBoxLayout(right);
+    column->setContentsMargins(0, 0, 0, 0);
+    gbPosition = new QGroupBox(QStringLiteral("Pozicija i dimenzije objekta"), this);
+    gbPosition->setObjectName(QStringLiteral("gbPosition"));
+    auto *position = new QGridLayout(gbPosition);
+    seTopObject = lengthField("seTopObject", this);
+    seLeftObject = lengthField("seLeftObject", this);
+    seWidthObject = lengthField("seWidthObject", this);
+    seHeightObject = lengthField("seHeightObject", this);
+    const std::pair<const char *, TNumberField *> positionFields[] = {
+        {"Gore", seTopObject}, {"Lijevo", seLeftObject}, {"Širina", seWidthObject}, {"Visina", seHeightObject}};
+    for (int i = 0; i < 4; ++i) {
+        position->addWidget(new QLabel(QString::fromUtf8(positionFields[i].first), this), i, 0);
+        position->addWidget(positionFields[i].second, i, 1);
+    }
+    gbPosition->setEnabled(false);
+    column->addWidget(gbPosition);
+    m_properties = new TPropertyGroups(this, column);
+    m_properties->OnObjectChanged = [this](TStickyObject &object) { refreshView(object); };
+    column->addStretch();
+
+    auto *work = new QVBoxLayout;
+    work->addWidget(toolbar);
+    work->addWidget(pDesigner, 1);
+    auto *middle = new QHBoxLayout;
+    middle->addLayout(work, 1);
+    middle->addWidget(right);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(pControl);
+    layout->addLayout(middle, 1);
+
+    for (int i = 0; i < 8; ++i) {
+        auto *node = new QWidget(this);
+        node->setObjectName(QStringLiteral("Node%1").arg(i));
+        node->setFixedSize(5, 5);
+        node->setAutoFillBackground(true);
+        QPalette p = node->palette();
+        p.setColor(QPalette::Window, Colors::ToQColor(0xFF000002));  // clActiveCaption
+        node->setPalette(p);
+        node->setCursor(nodeCursor(i));
+        node->installEventFilter(this);
+        node->hide();
+        FNodes[i] = node;
+    }
+
+    connect(cbDim, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_guard)
+            sizeChosen();
+    });
+    const std::pair<TNumberField *, void (TSticky::*)(double)> marginSetters[] = {
+        {seLeft, &TSticky::SetLeftMargin},
+        {seRight, &TSticky::SetRightMargin},
+        {seTop, &TSticky::SetTopMargin},
+        {seBottom, &TSticky::SetBottomMargin}};
+    for (const auto &[field, setter] : marginSetters)
+        connect(field, &QDoubleSpinBox::valueChanged, this, [this, setter = setter](double v) {
+            if (m_guard || !FSticky)
+                return;
+            ((*FSticky).*setter)(v);
+            LayoutLabel();
+        });
+    for (TNumberField *f : {seTopObject, seLeftObject, seWidthObject, seHeightObject})
+        connect(f, &QDoubleSpinBox::valueChanged, this, [this] { positionChanged(); });
+    connect(btnAddDim, &QPushButton::clicked, this, [this] { addDimension(); });
+    connect(btnSave, &QPushButton::clicked, this, [this] { save(); });
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnText, &QToolButton::clicked, this, [this] { AddObject(sotText); });
+    connect(btnPicture, &QToolButton::clicked, this, [this] { AddObject(sotImage); });
+    connect(btnShape, &QToolButton::clicked, this, [this] { AddObject(sotShape); });
+    connect(btnBarCode, &QToolButton::clicked, this, [this] { AddObject(sotBarCode); });
+    connect(btnDeleteSelected, &QToolButton::clicked, this, [this] { deleteSelected(); });
+    connect(btnDeleteAll, &QToolButton::clicked, this, [this] { deleteAll(); });
+    for (QScrollBar *bar : {pDesigner->horizontalScrollBar(), pDesigner->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (FCurrentNodeControl)
+                PlaceNodes(FCurrentNodeControl);
+        });
+    ShowProperties(nullptr);
+}
+
+void TfrmStickyDef::fillSizes()
+{
+    FlagScope guard(m_guard);
+    cbDim->clear();
+    for (const auto &d : Dimensions)
+        cbDim->addItem(d->Caption());
+    cbDim->setCurrentIndex(-1);
+}
+
+void TfrmStickyDef::Prepare()
+{
+    fillSizes();
+    const bool existing = FStickyIx >= 0 && FStickyIx < int(Stickies.size());
+    if (!existing) {
+        FSticky = std::make_unique<TSticky>();
+        FSticky->SetID(NextStickyID());
+    } else {
+        FSticky = std::make_unique<TSticky>(*Stickies[FStickyIx]);
+        edtName->setText(FSticky->Name());
+        cbDim->setCurrentIndex(DimensionIndex(FSticky->Dim()));
+        {
+            FlagScope guard(m_guard);
+            ShowFieldValue(*seLeft, FSticky->LeftMargin());
+            ShowFieldValue(*seRight, FSticky->RightMargin());
+            ShowFieldValue(*seTop, FSticky->TopMargin());
+            ShowFieldValue(*seBottom, FSticky->BottomMargin());
+        }
+        LayoutLabel();
+        QString error;
+        ClearStickyObjects();
+        if (!LoadStickyObjects(FSticky->ID(), TObjectParent{pSticky->width(), pSticky->height()}, &error))
+            ShowMessage(this, error);
+        m_properties->SetDesignId(FSticky->ID());
+        for (const auto &object : StickyObjects) {
+            connectElement(*object);
+            m_properties->FillFrom(*object);
+        }
+    }
+    m_properties->SetDesignId(FSticky->ID());
+    EnableEditing();
+}
+
+void TfrmStickyDef::EnableEditing()
+{
+    const bool sized = cbDim->currentIndex() >= 0;
+    for (QWidget *w : std::initializer_list<QWidget *>{seLeft, seRight, seTop, seBottom, btnSave, btnText, btnPicture,
+                                                        btnShape, btnBarCode, btnDeleteSelected, btnDeleteAll})
+        w->setEnabled(sized);
+}
+
+void TfrmStickyDef::sizeChosen()
+{
+    EnableEditing();
+    if (cbDim->currentIndex() < 0 || cbDim->currentIndex() >= int(Dimensions.size()))
+        return;
+    FDim = Dimensions[cbDim->currentIndex()].get();
+    const double w = FDim->Width();
+    const double h = FDim->Height();
+    FlagScope guard(m_guard);
+    for (TNumberField *f : {seLeft, seRight})
+        f->setMaximum(w / 2);
+    for (TNumberField *f : {seTop, seBottom})
+        f->setMaximum(h / 2);
+    seTopObject->setMaximum(h);
+    seHeightObject->setMaximum(h);
+    seLeftObject->setMaximum(w);
+    seWidthObject->setMaximum(w);
+    pStickyWithMargins->show();
+    LayoutLabel();
+}
+
+void TfrmStickyDef::LayoutLabel()
+{
+    if (!FDim || !FSticky)
+        return;
+    const int boxW = pixels(FDim->Width());
+    const int boxH = pixels(FDim->Height());
+    pStickyWithMargins->resize(boxW, boxH);
+    const int top = pixels(FSticky->TopMargin());
+    const int left = pixels(FSticky->LeftMargin());
+    const int height = boxH - pixels(FSticky->BottomMargin()) - top;
+    const int width = boxW - pixels(FSticky->RightMargin()) - left;
+    pSticky->setGeometry(left, top, std::max(0, width), std::max(0, height));
+    if (FDim->IsCircle())
+        pSticky->setMask(QRegion(0, 0, std::max(0, width), std::max(0, height), QRegion::Ellipse));
+    else
+        pSticky->clearMask();
+    m_surface->resize(boxW + 20, boxH + 20);
+    if (FCurrentNodeControl)
+        PlaceNodes(FCurrentNodeControl);
+}
+
+void TfrmStickyDef::addDimension()
+{
+    TfrmDimEdit editor(this);
+    if (ExecDialog(editor) != QDialog::Accepted)
+        return;
+    auto dim = std::make_unique<TDimension>();
+    if (editor.StickyType() == 1) {
+        dim->SetStickyType(stCircle);
+        dim->SetFi(editor.WidthValue());
+    } else {
+        dim->SetWidth(editor.WidthValue());
+        dim->SetHeight(editor.HeightValue());
+    }
+    dim->SetMaxRow(editor.MaxRow());
+    dim->SetMaxCol(editor.MaxCol());
+    TDimension *added = dim.get();
+    Dimensions.push_back(std::move(dim));
+    if (!SaveDimensions())
+        ShowMessage(this, QStringLiteral("Unable to write to %1").arg(CatalogFile ? CatalogFile->FileName() : QString()));
+    SortDimensions();
+    fillSizes();
+    cbDim->setCurrentIndex(DimensionIndex(added));
+}
+
+TStickyObject *TfrmStickyDef::AddObject(int kind)
+{
+    TStickyObject *object = CreateStickyObject(TObjectParent{pSticky->width(), pSticky->height()}, kind);
+    if (!object)
+        return nullptr;
+    connectElement(*object);
+    m_properties->FillFrom(*object);
+    PlaceNodes(object);
+    ShowProperties(object);
+    if (kind == sotText) {
+        static_cast<TStickyText *>(object)->RecalcMaxLines();
+        ViewOf(object)->setFocus();
+    }
+    return object;
+}
+
+void TfrmStickyDef::connectElement(TStickyObject &object)
+{
+    QWidget *view = CreateElementView(object, pSticky);
+    m_views[&object] = view;
+    view->installEventFilter(this);
+    m_mouseTargets[view] = &object;
+    if (auto *text = qobject_cast<TTextElementView *>(view)) {
+        text->viewport()->installEventFilter(this);
+        m_mouseTargets[text->viewport()] = &object;
+    }
+}
+
+QWidget *TfrmStickyDef::ViewOf(const TStickyObject *object) const
+{
+    const auto it = m_views.find(object);
+    return it == m_views.end() ? nullptr : it->second;
+}
+
+void TfrmStickyDef::refreshView(TStickyObject &object)
+{
+    if (QWidget *view = ViewOf(&object))
+        RefreshElementView(view, object);
+}
+
+void TfrmStickyDef::PlaceNodes(TStickyObject *object)
+{
+    FCurrentNodeControl = nullptr;
+    const TElementBox &b = object->Control();
+    const int xm = b.Left + b.Width / 2 - 2;
+    const int ym = b.Top + b.Height / 2 - 2;
+    const QPoint places[8] = {
+        {b.Left - 2, b.Top - 2},           {xm, b.Top - 2},           {b.Left + b.Width - 2, b.Top - 2},
+        {b.Left + b.Width - 2, ym},        {b.Left + b.Width - 2, b.Top + b.Height - 2},
+        {xm, b.Top + b.Height - 2},        {b.Left - 2, b.Top + b.Height - 2}, {b.Left - 2, ym},
+    };
+    for (int i = 0; i < 8; ++i)
+        FNodes[i]->move(pSticky->mapTo(this, places[i]));
+    FCurrentNodeControl = object;
+    ShowNodes(true);
+}
+
+void TfrmStickyDef::ShowNodes(bool visible)
+{
+    for (QWidget *node : FNodes) {
+        node->setVisible(visible);
+        if (visible)
+            node->raise();
+    }
+}
+
+void TfrmStickyDef::ShowProperties(TStickyObject *object)
+{
+    m_properties->ShowKind(object);
+    m_properties->Select(object);
+    gbPosition->setEnabled(object != nullptr);
+    if (object) {
+        ShowPosition(object);
+        return;
+    }
+    FlagScope guard(m_guard);
+    for (TNumberField *f : {seTopObject, seLeftObject, seWidthObject, seHeightObject})
+        f->setValue(0);
+}
+
+void TfrmStickyDef::ShowPosition(TStickyObject *object)
+{
+    FlagScope guard(m_guard);
+    const TElementBox &b = object->Control();
+    ShowFieldValue(*seWidthObject, millimetres(b.Width));
+    ShowFieldValue(*seHeightObject, millimetres(b.Height));
+    ShowFieldValue(*seTopObject, millimetres(b.Top));
+    ShowFieldValue(*seLeftObject, millimetres(b.Left));
+}
+
+void TfrmStickyDef::positionChanged()
+{
+    if (m_guard || !FCurrentNodeControl)
+        return;
+    TStickyObject &object = *FCurrentNodeControl;
+    TElementBox &b = object.Control();
+    b.Top = pixels(seTopObject->value());
+    b.Left = pixels(seLeftObject->value());
+    b.Width = pixels(seWidthObject->value());
+    b.Height = pixels(seHeightObject->value());
+    // A barcode is drawn to fit its new box, as after a handle drag.
+    if (object.ObjectType() == sotBarCode)
+        static_cast<TStickyBarCode &>(object).FitSymbolToElement();
+    refreshView(object);
+    PlaceNodes(&object);
+}
+
+bool TfrmStickyDef::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        const auto target = m_mouseTargets.find(watched);
+        if (target != m_mouseTargets.end() && target->second->ObjectType() == sotImage) {
+            m_properties->LoadPicture();
+            return true;
+        }
+    }
+    const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove
+        || event->type() == QEvent::MouseButtonRelease;
+    if (!mouse)
+        return QDialog::eventFilter(watched, event);
+    auto *mouseEvent = static_cast<QMouseEvent *>(event);
+    for (int i = 0; i < 8; ++i)
+        if (watched == FNodes[i])
+            return nodeMouse(i, mouseEvent);
+    const auto target = m_mouseTargets.find(watched);
+    if (target != m_mouseTargets.end())
+        return elementMouse(*target->second, ViewOf(target->second), mouseEvent);
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TfrmStickyDef::elementMouse(TStickyObject &object, QWidget *view, QMouseEvent *event)
+{
+    TElementBox &b = object.Control();
+    const QPoint global = event->globalPosition().toPoint();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        InReposition = true;
+        OldPos = global;
+        PlaceNodes(&object);
+        ShowProperties(&object);
+        m_properties->FillFrom(object);
+        return false;  // a text box also puts its caret there
+    case QEvent::MouseMove:
+        if (!InReposition)
+            return false;
+        if (event->modifiers() & Qt::ShiftModifier) {
+            view->setCursor(Qt::SizeFDiagCursor);
+            const QPoint p = view->mapFromGlobal(global);
+            if (p.x() > 20)
+                b.Width = p.x();
+            if (p.y() > 20)
+                b.Height = p.y();
+        } else {
+            view->setCursor(Qt::SizeAllCursor);
+            b.Left += global.x() - OldPos.x();
+            b.Top += global.y() - OldPos.y();
+            OldPos = global;
+        }
+        view->setGeometry(b.Left, b.Top, b.Width, b.Height);
+        PlaceNodes(&object);
+        ShowPosition(&object);
+        return true;
+    case QEvent::MouseButtonRelease: {
+        if (!InReposition)
+            return false;
+        view->unsetCursor();
+        b.Top = std::max(b.Top, 0);
+        b.Left = std::max(b.Left, 0);
+        if (b.Left + b.Width > pSticky->width())
+            b.Left = pSticky->width() - b.Width;
+        if (b.Top + b.Height > pSticky->height())
+            b.Top = pSticky->height() - b.Height;
+        view->setGeometry(b.Left, b.Top, b.Width, b.Height);
+        PlaceNodes(&object);
+        ShowPosition(&object);
+        InReposition = false;
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+bool TfrmStickyDef::nodeMouse(int node, QMouseEvent *event)
+{
+    const QPoint global = event->globalPosition().toPoint();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        FNodePositioning = true;
+        OldPos = global;
+        return true;
+    case QEvent::MouseMove: {
+        if (!FNodePositioning || !FCurrentNodeControl)
+            return true;
+        TElementBox &b = FCurrentNodeControl->Control();
+        const QPoint p = pSticky->mapFromGlobal(global);
+        int left = b.Left, top = b.Top, right = b.Left + b.Width, bottom = b.Top + b.Height;
+        // Which edges each handle moves, clockwise from the top left.
+        static const bool moves[8][4] = {
+            // left, top, right, bottom
+            {true, true, false, false},  {false, true, false, false}, {false, true, true, false},
+            {false, false, true, false}, {false, false, true, true},  {false, false, false, true},
+            {true, false, false, true},  {true, false, false, false},
+        };
+        // An edge stops one pixel short of the opposite one.
+        if (moves[node][0])
+            left = std::min(p.x(), right - 1);
+        if (moves[node][1])
+            top = std::min(p.y(), bottom - 1);
+        if (moves[node][2])
+            right = std::max(p.x(), left + 1);
+        if (moves[node][3])
+            bottom = std::max(p.y(), top + 1);
+        b.Left = left;
+        b.Top = top;
+        b.Width = right - left;
+        b.Height = bottom - top;
+        ViewOf(FCurrentNodeControl)->setGeometry(b.Left, b.Top, b.Width, b.Height);
+        OldPos = global;
+        PlaceNodes(FCurrentNodeControl);
+        ShowPosition(FCurrentNodeControl);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (FNodePositioning) {
+            FNodePositioning = false;
+            if (FCurrentNodeControl) {
+                ShowPosition(FCurrentNodeControl);
+                finishNodeDrag();
+            }
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
+void TfrmStickyDef::finishNodeDrag()
+{
+    TStickyObject &object = *FCurrentNodeControl;
+    if (object.ObjectType() == sotBarCode) {
+        static_cast<TStickyBarCode &>(object).FitSymbolToElement();
+    } else if (object.ObjectType() == sotText) {
+        if (auto *view = qobject_cast<TTextElementView *>(ViewOf(&object)))
+            view->TrimToMaxLines();
+    }
+}
+
+void TfrmStickyDef::deleteSelected()
+{
+    if (!FCurrentNodeControl)
+        return;
+    TStickyObject *object = FCurrentNodeControl;
+    ShowNodes(false);
+    FCurrentNodeControl = nullptr;
+    ShowProperties(nullptr);
+    QWidget *view = ViewOf(object);
+    std::erase_if(m_mouseTargets, [object](const auto &entry) { return entry.second == object; });
+    m_views.erase(object);
+    delete view;
+    std::erase_if(StickyObjects, [object](const auto &o) { return o.get() == object; });
+}
+
+void TfrmStickyDef::deleteAll()
+{
+    ShowNodes(false);
+    FCurrentNodeControl = nullptr;
+    ShowProperties(nullptr);
+    for (auto &[object, view] : m_views)
+        delete view;
+    m_views.clear();
+    m_mouseTargets.clear();
+    ClearStickyObjects();
+}
+
+void TfrmStickyDef::save()
+{
+    const QString name = edtName->text();
+    if (name.trimmed().isEmpty()) {
+        ShowMessage(this, QStringLiteral("Ime je obavezno!"));
+        return;
+    }
+    if (name.contains(QLatin1Char(';'))) {
+        ShowMessage(this, QStringLiteral("Ime ne smije sadržavati znak ;"));
+        return;
+    }
+    if (cbDim->currentIndex() < 0) {
+        ShowMessage(this, QStringLiteral("Dimenzije naljepnice su obavezne!"));
+        return;
+    }
+    TSticky edited = *FSticky;
+    edited.SetName(name);
+    edited.SetDim(FDim);
+    edited.SetLeftMargin(seLeft->value());
+    edited.SetRightMargin(seRight->value());
+    edited.SetTopMargin(seTop->value());
+    edited.SetBottomMargin(seBottom->value());
+    if (!SaveSticky(edited, false)) {
+        ShowMessage(this, QStringLiteral("Unable to write to %1").arg(CatalogFile ? CatalogFile->FileName() : QString()));
+        return;
+    }
+    QString error;
+    if (!SaveStickyObjects(edited.ID(), false, &error)) {
+        ShowMessage(this, error);
+        return;
+    }
+    *FSticky = edited;
+    const bool existing = FStickyIx >= 0 && FStickyIx < int(Stickies.size());
+    if (existing)
+        *Stickies[FStickyIx] = edited;
+    else
+        Stickies.push_back(std::make_unique<TSticky>(edited));
+    accept();
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+
+#include <array>
+#include <map>
+#include <memory>
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QMouseEvent;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+class TDimension;
+class TNumberField;
+class TPropertyGroups;
+class TSticky;
+class TStickyObject;
+
+// "Definicija naljepnice": designs one label at screen scale. It works on a
+// copy of the design record and puts it into the catalogue only on save;
+// the objects live in StickyObjects while the window is open.
+class TfrmStickyDef : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmStickyDef(QWidget *parent = nullptr);
+    ~TfrmStickyDef() override;
+
+    // The design's position in Stickies, or -1 for a new design.
+    int FStickyIx = -1;
+
+    // Fills the window for FStickyIx; call it before showing the window.
+    void Prepare();
+
+    TSticky &Sticky() const { return *FSticky; }
+    TDimension *Dim() const { return FDim; }
+    TStickyObject *Selected() const { return FCurrentNodeControl; }
+    QWidget *ViewOf(const TStickyObject *object) const;
+    TPropertyGroups &Properties() const { return *m_properties; }
+
+    // Adds an object of a kind at the printable area's corner and selects it.
+    TStickyObject *AddObject(int kind);
+
+    void LayoutLabel();
+    void PlaceNodes(TStickyObject *object);
+    void ShowNodes(bool visible);
+    void ShowProperties(TStickyObject *object);
+    void ShowPosition(TStickyObject *object);
+    void EnableEditing();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void fillSizes();
+    void sizeChosen();
+    void positionChanged();
+    void addDimension();
+    void deleteSelected();
+    void deleteAll();
+    void save();
+    void connectElement(TStickyObject &object);
+    void refreshView(TStickyObject &object);
+    bool elementMouse(TStickyObject &object, QWidget *view, QMouseEvent *event);
+    bool nodeMouse(int node, QMouseEvent *event);
+    void finishNodeDrag();
+
+    std::unique_ptr<TSticky> FSticky;
+    TDimension *FDim = nullptr;
+    std::array<QWidget *, 8> FNodes{};
+    TStickyObject *FCurrentNodeControl = nullptr;
+    bool InReposition = false;
+    bool FNodePositioning = false;
+    QPoint OldPos;
+    bool m_guard = false;
+    std::map<const TStickyObject *, QWidget *> m_views;
+    std::map<const QObject *, TStickyObject *> m_mouseTargets;
+
+    QLineEdit *edtName = nullptr;
+    QComboBox *cbDim = nullptr;
+    QPushButton *btnAddDim = nullptr;
+    QGroupBox *gbMargins = nullptr;
+    TNumberField *seLeft = nullptr;
+    TNumberField *seRight = nullptr;
+    TNumberField *seTop = nullptr;
+    TNumberField *seBottom = nullptr;
+    QPushButton *btnSave = nullptr;
+    QPushButton *btnCancel = nullptr;
+    QToolButton *btnText = nullptr;
+    QToolButton *btnPicture = nullptr;
+    QToolButton *btnShape = nullptr;
+    QToolButton *btnBarCode = nullptr;
+    QToolButton *btnDeleteSelected = nullptr;
+    QToolButton *btnDeleteAll = nullptr;
+    QScrollArea *pDesigner = nullptr;
+    QWidget *m_surface = nullptr;
+    QWidget *pStickyWithMargins = nullptr;
+    QWidget *pSticky = nullptr;
+    QGroupBox *gbPosition = nullptr;
+    TNumberField *seTopObject = nullptr;
+    TNumberField *seLeftObject = nullptr;
+    TNumberField *seWidthObject = nullptr;
+    TNumberField *seHeightObject = nullptr;
+    TPropertyGroups *m_properties = nullptr;
+};
