@@ -1,0 +1,375 @@
+#include "core/NumberField.h"
+#include "label/DimEditForm.h"
+#include "support/DesignerFixture.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace {
+
+using StickyDefFormTest = DesignerFixture;
+
+TEST_F(StickyDefFormTest, ANewDesignShowsNothingUntilASizeIsChosen)
+{
+    Open();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Definicija naljepnice"));
+    EXPECT_EQ(form->size(), QSize(983, 678));
+    EXPECT_FALSE(W<QWidget>("pStickyWithMargins")->isVisible());
+    for (const char *name : {"btnText", "btnPicture", "btnShape", "btnBarCode", "btnDeleteSelected", "btnDeleteAll"})
+        EXPECT_FALSE(W<QToolButton>(name)->isEnabled()) << name;
+    EXPECT_FALSE(W<QPushButton>("btnSave")->isEnabled());
+    EXPECT_EQ(form->Sticky().ID(), QStringLiteral("2"));
+    ChooseSize(label50);
+    EXPECT_TRUE(W<QPushButton>("btnSave")->isEnabled());
+    EXPECT_TRUE(W<QToolButton>("btnText")->isEnabled());
+}
+
+TEST_F(StickyDefFormTest, TheLabelAtScreenScale)
+{
+    Open();
+    ChooseSize(label50);
+    auto *label = W<QWidget>("pStickyWithMargins");
+    auto *area = W<QWidget>("pSticky");
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->geometry(), QRect(10, 10, 189, 94));
+    EXPECT_EQ(area->geometry(), QRect(0, 0, 189, 94));
+    W<TNumberField>("seLeft")->setValue(2);
+    EXPECT_EQ(area->geometry(), QRect(8, 0, 181, 94));
+    EXPECT_EQ(form->Sticky().LeftMargin(), 2);
+    EXPECT_DOUBLE_EQ(W<TNumberField>("seLeft")->maximum(), 25);
+    EXPECT_DOUBLE_EQ(W<TNumberField>("seTop")->maximum(), 12.5);
+
+    W<TNumberField>("seLeft")->setValue(0);
+    ChooseSize(circle30);
+    EXPECT_EQ(label->size(), QSize(113, 113));
+    EXPECT_EQ(area->geometry(), QRect(0, 0, 113, 113));
+    const QRegion mask = area->mask();
+    EXPECT_FALSE(mask.isEmpty());
+    EXPECT_FALSE(mask.contains(QPoint(2, 2)));     // the corner is the grey square's
+    EXPECT_TRUE(mask.contains(QPoint(56, 56)));    // the centre is the white disc's
+    EXPECT_TRUE(mask.contains(QPoint(1, 56)));
+    EXPECT_DOUBLE_EQ(W<TNumberField>("seWidthObject")->maximum(), 30);
+    ChooseSize(label50);
+    EXPECT_TRUE(area->mask().isEmpty());
+}
+
+TEST_F(StickyDefFormTest, DraggingMovesAndReleasingClamps)
+{
+    Open();
+    ChooseSize(label50);
+    TStickyObject *shape = form->AddObject(sotShape);  // 65 x 65 at 0, 0
+    QWidget *target = MouseTarget(shape);
+    Drag(target, {10, 10}, {{30, 15}, {40, 20}});
+    EXPECT_EQ(shape->Control().Left, 30);
+    EXPECT_EQ(shape->Control().Top, 10);
+    EXPECT_EQ(form->ViewOf(shape)->geometry(), QRect(30, 10, 65, 65));
+    // Past the left and top edges: back to 0.
+    Drag(target, {10, 10}, {{-40, -30}});
+    EXPECT_EQ(shape->Control().Left, 0);
+    EXPECT_EQ(shape->Control().Top, 0);
+    // Past the right and bottom edges: right and bottom edges meet the area's.
+    Drag(target, {10, 10}, {{200, 100}});
+    EXPECT_EQ(shape->Control().Left, 189 - 65);
+    EXPECT_EQ(shape->Control().Top, 94 - 65);
+    // The position group follows, in millimetres.
+    EXPECT_DOUBLE_EQ(W<TNumberField>("seLeftObject")->value(), 32.81);
+}
+
+TEST_F(StickyDefFormTest, ShiftDraggingSizesButKeepsMoreThanTwentyPixels)
+{
+    Open();
+    ChooseSize(label50);
+    TStickyObject *shape = form->AddObject(sotShape);
+    QWidget *target = MouseTarget(shape);
+    Drag(target, {10, 10}, {{40, 30}}, Qt::ShiftModifier);
+    EXPECT_EQ(shape->Control().Width, 40);
+    EXPECT_EQ(shape->Control().Height, 30);
+    Drag(target, {10, 10}, {{15, 15}}, Qt::ShiftModifier);
+    EXPECT_EQ(shape->Control().Width, 40);
+    EXPECT_EQ(shape->Control().Height, 30);
+    Drag(target, {10, 10}, {{21, 50}}, Qt::ShiftModifier);
+    EXPECT_EQ(shape->Control().Width, 21);
+    EXPECT_EQ(shape->Control().Height, 50);
+    EXPECT_EQ(shape->Control().Left, 0);
+}
+
+TEST_F(StickyDefFormTest, EveryHandleMovesItsEdges)
+{
+    Open();
+    ChooseSize(label50);
+    TStickyObject *shape = form->AddObject(sotShape);
+    QWidget *area = W<QWidget>("pSticky");
+    const struct {
+        int Node;
+        QRect Expected;  // from the box 40, 20, 60 x 40 dragged to the point 30, 10
+    } cases[] = {
+        {0, QRect(QPoint(30, 10), QPoint(99, 59))}, {1, QRect(QPoint(40, 10), QPoint(99, 59))},
+        {2, QRect(QPoint(40, 10), QPoint(40, 59))}, {3, QRect(QPoint(40, 20), QPoint(40, 59))},
+        {4, QRect(QPoint(40, 20), QPoint(40, 20))},     {5, QRect(QPoint(40, 20), QPoint(99, 20))},
+        {6, QRect(QPoint(30, 20), QPoint(99, 20))},     {7, QRect(QPoint(30, 20), QPoint(99, 59))},
+    };
+    for (const auto &c : cases) {
+        TElementBox &b = shape->Control();
+        b.Left = 40;
+        b.Top = 20;
+        b.Width = 60;
+        b.Height = 40;
+        form->PlaceNodes(shape);
+        QWidget *node = W<QWidget>(QStringLiteral("Node%1").arg(c.Node).toLatin1().constData());
+        EXPECT_TRUE(node->isVisible());
+        // Press on the handle, move the cursor to the area's point (30, 10).
+        const QPoint globalTarget = area->mapToGlobal(QPoint(30, 10));
+        Mouse(node, QEvent::MouseButtonPress, {2, 2});
+        Mouse(node, QEvent::MouseMove, node->mapFromGlobal(globalTarget));
+        Mouse(node, QEvent::MouseButtonRelease, node->mapFromGlobal(globalTarget));
+        const QRect got(b.Left, b.Top, b.Width, b.Height);
+        // Edges that would cross the opposite one stop a pixel short of it.
+        EXPECT_EQ(got, c.Expected) << "handle " << c.Node;
+    }
+}
+
+TEST_F(StickyDefFormTest, HandlesSitAroundTheSelection)
+{
+    Open();
+    ChooseSize(label50);
+    TStickyObject *shape = form->AddObject(sotShape);
+    shape->Control().Left = 20;
+    shape->Control().Top = 10;
+    form->PlaceNodes(shape);
+    QWidget *area = W<QWidget>("pSticky");
+    const QPoint expected[8] = {{18, 8}, {50, 8}, {83, 8}, {83, 40}, {83, 73}, {50, 73}, {18, 73}, {18, 40}};
+    for (int i = 0; i < 8; ++i) {
+        QWidget *node = W<QWidget>(QStringLiteral("Node%1").arg(i).toLatin1().constData());
+        EXPECT_EQ(node->pos(), area->mapTo(form.get(), expected[i])) << i;
+        EXPECT_EQ(node->size(), QSize(5, 5));
+    }
+    EXPECT_EQ(W<QWidget>("Node0")->cursor().shape(), Qt::SizeFDiagCursor);
+    EXPECT_EQ(W<QWidget>("Node5")->cursor().shape(), Qt::SizeVerCursor);
+    EXPECT_EQ(W<QWidget>("Node6")->cursor().shape(), Qt::SizeBDiagCursor);
+    EXPECT_EQ(W<QWidget>("Node7")->cursor().shape(), Qt::SizeHorCursor);
+}
+
+TEST_F(StickyDefFormTest, TypedMillimetresMoveAndSizeTheElement)
+{
+    Open();
+    ChooseSize(label50);
+    auto *barcode = static_cast<TStickyBarCode *>(form->AddObject(sotBarCode));
+    W<TNumberField>("seLeftObject")->setValue(5);
+    W<TNumberField>("seTopObject")->setValue(2);
+    W<TNumberField>("seWidthObject")->setValue(40);
+    W<TNumberField>("seHeightObject")->setValue(20);
+    EXPECT_EQ(barcode->Control().Left, 19);
+    EXPECT_EQ(barcode->Control().Top, 8);
+    EXPECT_EQ(barcode->Control().Width, 151);
+    EXPECT_EQ(barcode->Control().Height, 76);
+    EXPECT_EQ(form->ViewOf(barcode)->geometry(), QRect(19, 8, 151, 76));
+    // The barcode is redrawn to fit its new box: 151 px holds 2 x 67.
+    EXPECT_EQ(barcode->Symbol().Modul(), 2);
+    EXPECT_EQ(barcode->Symbol().Height(), 76);
+    EXPECT_EQ(W<QWidget>("Node0")->pos(), W<QWidget>("pSticky")->mapTo(form.get(), QPoint(17, 6)));
+}
+
+TEST_F(StickyDefFormTest, DeletingTheLargestTagFreesIt)
+{
+    Open();
+    ChooseSize(label50);
+    form->AddObject(sotShape);
+    form->AddObject(sotText);
+    TStickyObject *third = form->AddObject(sotShape);
+    EXPECT_EQ(third->Control().Tag, 3);
+    W<QToolButton>("btnDeleteSelected")->click();
+    EXPECT_EQ(StickyObjects.size(), 2u);
+    EXPECT_EQ(form->Selected(), nullptr);
+    EXPECT_FALSE(W<QWidget>("Node0")->isVisible());
+    W<QToolButton>("btnDeleteSelected")->click();  // nothing selected: nothing happens
+    EXPECT_EQ(StickyObjects.size(), 2u);
+    EXPECT_EQ(form->AddObject(sotBarCode)->Control().Tag, 3);
+    W<QToolButton>("btnDeleteAll")->click();
+    EXPECT_TRUE(StickyObjects.empty());
+    EXPECT_EQ(form->AddObject(sotText)->Control().Tag, 1);
+}
+
+TEST_F(StickyDefFormTest, SavingANewAndAnExistingDesign)
+{
+    Open();
+    W<QLineEdit>("edtName")->setText("Cijena");
+    ChooseSize(label50);
+    W<TNumberField>("seLeft")->setValue(2);
+    form->AddObject(sotShape);
+    W<QPushButton>("btnSave")->click();
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    ASSERT_EQ(Stickies.size(), 1u);
+    EXPECT_TRUE(CatalogueText().contains("[STICKY]\n2=Cijena;50,00 x 25,00;2;0;0;0;\n"));
+    EXPECT_TRUE(QFile::exists(DataFile("STK_000002.def")));
+
+    Open(0);
+    EXPECT_EQ(W<QLineEdit>("edtName")->text(), QStringLiteral("Cijena"));
+    EXPECT_EQ(W<QComboBox>("cbDim")->currentText(), QStringLiteral("50,00 x 25,00"));
+    EXPECT_EQ(W<TNumberField>("seLeft")->value(), 2);
+    ASSERT_EQ(StickyObjects.size(), 1u);
+    EXPECT_NE(form->ViewOf(StickyObjects[0].get()), nullptr);
+    W<TNumberField>("seTop")->setValue(1.5);
+    form->AddObject(sotText);
+    W<QPushButton>("btnSave")->click();
+    EXPECT_TRUE(CatalogueText().contains("2=Cijena;50,00 x 25,00;2;0;1,5;0;\n"));
+    EXPECT_EQ(Stickies.size(), 1u);
+    EXPECT_EQ(Stickies[0]->TopMargin(), 1.5);
+    EXPECT_TRUE(DataBytes("STK_000002.def").contains("[2]\nType=0\n"));
+}
+
+TEST_F(StickyDefFormTest, CancelWritesNothingAndRestoresTheRecord)
+{
+    auto design = std::make_unique<TSticky>();
+    design->SetID("5");
+    design->SetName("Staro");
+    design->SetDim(label50);
+    design->SetLeftMargin(1);
+    ASSERT_TRUE(SaveSticky(*design, false));
+    Stickies.push_back(std::move(design));
+    const QByteArray before = m_dir.ReadBytes("tessavo.ini");
+    Open(0);
+    W<TNumberField>("seLeft")->setValue(3);
+    W<QLineEdit>("edtName")->setText("Novo");
+    form->AddObject(sotShape);
+    W<QPushButton>("btnCancel")->click();
+    form.reset();
+    EXPECT_EQ(Stickies[0]->LeftMargin(), 1);
+    EXPECT_EQ(Stickies[0]->Name(), QStringLiteral("Staro"));
+    EXPECT_EQ(m_dir.ReadBytes("tessavo.ini"), before);
+    EXPECT_FALSE(QFile::exists(DataFile("STK_000005.def")));
+    EXPECT_TRUE(StickyObjects.empty());
+}
+
+TEST_F(StickyDefFormTest, SaveMessagesComeInOrder)
+{
+    const struct {
+        const char *Name;
+        bool Size;
+        const char *Message;
+    } cases[] = {{"", false, "Ime je obavezno!"},
+                 {"   ", true, "Ime je obavezno!"},
+                 {"a;b", true, "Ime ne smije sadržavati znak ;"},
+                 {"Dobro", false, "Dimenzije naljepnice su obavezne!"}};
+    for (const auto &c : cases) {
+        Open();
+        messages.Shown.clear();
+        W<QLineEdit>("edtName")->setText(QString::fromUtf8(c.Name));
+        if (c.Size)
+            ChooseSize(label50);
+        // The save button needs a size; without one the check runs as the
+        // button would.
+        QMetaObject::invokeMethod(W<QPushButton>("btnSave"), "click");
+        if (!c.Size) {
+            W<QPushButton>("btnSave")->setEnabled(true);
+            W<QPushButton>("btnSave")->click();
+        }
+        EXPECT_EQ(messages.Shown, QStringList({QString::fromUtf8(c.Message)})) << c.Name;
+        EXPECT_NE(form->result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(Stickies.empty());
+}
+
+TEST_F(StickyDefFormTest, AFailingWriteKeepsTheWindowOpen)
+{
+    Open();
+    W<QLineEdit>("edtName")->setText("Cijena");
+    ChooseSize(label50);
+    form->AddObject(sotShape);
+    TextFile::SetWriteFault([](const QString &path) { return path.endsWith(".def"); });
+    W<QPushButton>("btnSave")->click();
+    EXPECT_EQ(messages.Shown, QStringList({"Unable to write to " + DataFile("STK_000002.def")}));
+    EXPECT_NE(form->result(), QDialog::Accepted);
+    EXPECT_TRUE(Stickies.empty());
+    EXPECT_EQ(StickyObjects.size(), 1u);
+    TextFile::SetWriteFault({});
+    W<QPushButton>("btnSave")->click();
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+}
+
+TEST_F(StickyDefFormTest, AddingASizeThroughTheDimensionEditor)
+{
+    Open();
+    messages.OnExec = [](QDialog &dialog) {
+        auto &editor = static_cast<TfrmDimEdit &>(dialog);
+        editor.findChild<QDoubleSpinBox *>("seWidthObject")->setValue(70);
+        editor.findChild<QDoubleSpinBox *>("seHeightObject")->setValue(29.7);
+        editor.findChild<QSpinBox *>("seMaxCol")->setValue(3);
+        editor.findChild<QSpinBox *>("seMaxRow")->setValue(10);
+        editor.findChild<QPushButton *>("btnSave")->click();
+    };
+    W<QPushButton>("btnAddDim")->click();
+    ASSERT_EQ(Dimensions.size(), 3u);
+    EXPECT_EQ(W<QComboBox>("cbDim")->currentText(), QStringLiteral("70,00 x 29,70"));
+    EXPECT_EQ(form->Dim()->MaxCol(), 3);
+    EXPECT_EQ(Dimensions[1]->Caption(), QStringLiteral("70,00 x 29,70"));  // sorted in
+    EXPECT_TRUE(CatalogueText().contains("3=70,00;29,70;3;10;"));
+    EXPECT_TRUE(W<QPushButton>("btnSave")->isEnabled());
+}
+
+struct DimCase {
+    const char *Name;
+    int Type;
+    double Width, Height;
+    double WidthMin, WidthMax;
+    int ColMax, RowMax;
+};
+
+TEST(DimEditTest, LimitsAndMaxima)
+{
+    const DimCase cases[] = {
+        {"untouched", 0, -1, -1, 10, 210, 21, 297},
+        {"width 70", 0, 70, -1, 10, 210, 3, 297},
+        {"height 29.7", 0, -1, 29.7, 10, 210, 21, 10},
+        {"height 40", 0, 70, 40, 10, 210, 3, 7},
+        {"circle", 1, 30, -1, 20, 60, 7, 297},
+        {"circle clamps", 1, 100, -1, 20, 60, 3, 297},
+    };
+    for (const auto &c : cases) {
+        TfrmDimEdit editor;
+        EXPECT_EQ(editor.windowTitle(), QStringLiteral("Nova dimenzija"));
+        EXPECT_EQ(editor.size(), QSize(388, 173));
+        auto *width = editor.findChild<QDoubleSpinBox *>("seWidthObject");
+        auto *height = editor.findChild<QDoubleSpinBox *>("seHeightObject");
+        editor.SetStickyType(c.Type);
+        if (c.Width >= 0)
+            width->setValue(c.Width);
+        if (c.Height >= 0)
+            height->setValue(c.Height);
+        EXPECT_EQ(width->minimum(), c.WidthMin) << c.Name;
+        EXPECT_EQ(width->maximum(), c.WidthMax) << c.Name;
+        EXPECT_EQ(editor.findChild<QSpinBox *>("seMaxCol")->maximum(), c.ColMax) << c.Name;
+        EXPECT_EQ(editor.findChild<QSpinBox *>("seMaxRow")->maximum(), c.RowMax) << c.Name;
+        EXPECT_EQ(height->isHidden(), c.Type == 1) << c.Name;
+    }
+}
+
+TEST(DimEditTest, SwitchingKindsKeepsTheHeight)
+{
+    TfrmDimEdit editor;
+    auto *height = editor.findChild<QDoubleSpinBox *>("seHeightObject");
+    height->setValue(37);
+    editor.SetStickyType(1);
+    EXPECT_EQ(editor.findChild<QLabel *>("lblWidthObject")->text(), QStringLiteral("Promjer"));
+    EXPECT_TRUE(height->isHidden());
+    editor.SetStickyType(0);
+    EXPECT_FALSE(height->isHidden());
+    EXPECT_EQ(height->value(), 37);
+    EXPECT_EQ(editor.findChild<QLabel *>("lblWidthObject")->text(), QStringLiteral("Širina"));
+    // A 30 mm circle of 6 columns and 8 rows is accepted.
+    editor.SetStickyType(1);
+    editor.findChild<QDoubleSpinBox *>("seWidthObject")->setValue(30);
+    editor.findChild<QSpinBox *>("seMaxCol")->setValue(6);
+    editor.findChild<QSpinBox *>("seMaxRow")->setValue(8);
+    EXPECT_EQ(editor.WidthValue(), 30);
+    EXPECT_EQ(editor.MaxCol(), 6);
+    EXPECT_EQ(editor.MaxRow(), 8);
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "catalogue/CatalogueStore.h"
+#include "label/ElementViews.h"
+#include "label/StickyDefForm.h"
+#include "label/StickyDefinitionFile.h"
+#include "support/FakeMessages.h"
+#include "support/LabelFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
+
+// A catalogue with a few sizes and an open label designer.
+class DesignerFixture : public LabelFixture {
+protected:
+    void SetUp() override
+    {
+        LabelFixture::SetUp();
+        Dimensions.clear();
+        CatalogFile = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
+        label50 = size(50, 25, 4, 11);
+        circle30 = size(0, 30, 6, 8);
+        SortDimensions();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        Dimensions.clear();
+        LabelFixture::TearDown();
+    }
+
+    TDimension *size(double w, double h, int cols, int rows)
+    {
+        auto d = std::make_unique<TDimension>();
+        if (w == 0) {
+            d->SetStickyType(stCircle);
+            d->SetFi(h);
+        } else {
+            d->SetWidth(w);
+            d->SetHeight(h);
+        }
+        d->SetMaxCol(cols);
+        d->SetMaxRow(rows);
+        Dimensions.push_back(std::move(d));
+        return Dimensions.back().get();
+    }
+
+    TfrmStickyDef &Open(int index = -1)
+    {
+        form.reset();
+        form = std::make_unique<TfrmStickyDef>();
+        form->FStickyIx = index;
+        form->Prepare();
+        form->show();
+        return *form;
+    }
+    template <class T>
+    T *W(const char *name) const
+    {
+        T *w = form->findChild<T *>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void ChooseSize(const TDimension *dim) const
+    {
+        auto *box = W<QComboBox>("cbDim");
+        box->setCurrentIndex(box->findText(dim->Caption()));
+    }
+    // The widget that receives an element's mouse events.
+    QWidget *MouseTarget(const TStickyObject *object) const
+    {
+        QWidget *view = form->ViewOf(object);
+        if (auto *text = qobject_cast<TTextElementView *>(view))
+            return text->viewport();
+        return view;
+    }
+    static void Mouse(QWidget *w, QEvent::Type type, QPoint local, Qt::KeyboardModifiers modifiers = {})
+    {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(local), QPointF(w->mapToGlobal(local)), Qt::LeftButton, held, modifiers);
+        QApplication::sendEvent(w, &e);
+    }
+    // Presses at `from` and moves the cursor to each point, then releases;
+    // the points are where the widget was when the button went down, as a
+    // real cursor's are, however the widget moves meanwhile.
+    static void Drag(QWidget *w, QPoint from, std::initializer_list<QPoint> path, Qt::KeyboardModifiers modifiers = {})
+    {
+        const QPoint origin = w->mapToGlobal(QPoint(0, 0));
+        Mouse(w, QEvent::MouseButtonPress, from, modifiers);
+        QPoint last = from;
+        for (QPoint p : path) {
+            Mouse(w, QEvent::MouseMove, w->mapFromGlobal(origin + p), modifiers);
+            last = p;
+        }
+        Mouse(w, QEvent::MouseButtonRelease, w->mapFromGlobal(origin + last), modifiers);
+    }
+    QString CatalogueText() const { return QString::fromUtf8(m_dir.ReadBytes("tessavo.ini")); }
+
+    FakeMessages messages;
+    std::unique_ptr<TfrmStickyDef> form;
+    TDimension *label50 = nullptr;
+    TDimension *circle30 = nullptr;
+};
