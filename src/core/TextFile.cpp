@@ -54,8 +54,12 @@ void SetWriteFault(WriteFault fault) { writeFault() = std::move(fault); }
 
 bool WriteAtomic(const QString &path, const QString &text, QString *error)
 {
+    return WriteBytesAtomic(path, text.toUtf8(), error);
+}
+
+bool WriteBytesAtomic(const QString &path, const QByteArray &bytes, QString *error)
+{
     QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
     const auto fail = [&](const QString &reason) {
         if (error)
             *error = reason;

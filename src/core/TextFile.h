@@ -23,6 +23,9 @@ std::optional<QString> Read(const QString &path, QString *error = nullptr);
 // when it did not happen.
 bool WriteAtomic(const QString &path, const QString &text, QString *error = nullptr);
 
+// The same for bytes as they are.
+bool WriteBytesAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
 // Fault injection for tests: while set, a write whose path the predicate
 // accepts stops half-way as on a full disk.
 using WriteFault = std::function<bool(const QString &path)>;

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "core/Messages.h"
 #include "core/NumberField.h"
+#include "core/TextFile.h"
 #include "label/ColorBox.h"
 #include "label/StickyObject.h"
 
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -295,9 +295,9 @@ void TPropertyGroups::LoadPicture()
     const QString suffix = QFileInfo(file).suffix();
     const QString name = QStringLiteral("IMG_%1_%2").arg(m_designId).arg(image->Control().Tag)
         + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
-    QSaveFile copy(CatalogPaths.DataFolder + name);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.commit()) {
-        ShowMessage(m_owner, copy.errorString());
+    QString error;
+    if (!TextFile::WriteBytesAtomic(CatalogPaths.DataFolder + name, bytes, &error)) {
+        ShowMessage(m_owner, error);
         return;
     }
     image->SetImageName(name);

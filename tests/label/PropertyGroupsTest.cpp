@@ -1,0 +1,282 @@
+#include "barcode/BarCodeImage.h"
+#include "label/ColorBox.h"
+#include "label/PropertyGroups.h"
+#include "support/DesignerFixture.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFontComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class PropertyGroupsTest : public DesignerFixture {
+protected:
+    // An existing design 12 of the 50 x 25 size, opened.
+    void OpenDesign12()
+    {
+        auto design = std::make_unique<TSticky>();
+        design->SetID("12");
+        design->SetName("Dvanaest");
+        design->SetDim(label50);
+        Stickies.push_back(std::move(design));
+        Open(0);
+    }
+    TStickyText &AddText(const QStringList &lines)
+    {
+        auto &text = *static_cast<TStickyText *>(form->AddObject(sotText));
+        text.Element().Lines = lines;
+        RefreshElementView(form->ViewOf(&text), text);
+        return text;
+    }
+    QRadioButton *BarCodeType(int index) const
+    {
+        return W<QGroupBox>("rgBarCodeType")->findChildren<QRadioButton *>().at(index);
+    }
+    QString WritePicture(const QString &name, const QColor &color)
+    {
+        QImage image(16, 8, QImage::Format_RGB32);
+        image.fill(color);
+        const QString path = m_dir.File(name);
+        image.save(path, "PNG");
+        return path;
+    }
+};
+
+TEST_F(PropertyGroupsTest, OnlyTheSelectedKindsGroupShows)
+{
+    Open();
+    ChooseSize(label50);
+    const char *groups[] = {"gbLabelProperties", "gbImageProperties", "gbBarCodeProperties", "gbShapeProperties"};
+    for (int kind = 0; kind < 4; ++kind) {
+        form->AddObject(kind);
+        for (int g = 0; g < 4; ++g)
+            EXPECT_EQ(W<QGroupBox>(groups[g])->isVisible(), g == kind) << kind << " " << groups[g];
+    }
+    W<QToolButton>("btnDeleteAll")->click();
+    for (const char *g : groups)
+        EXPECT_FALSE(W<QGroupBox>(g)->isVisible());
+}
+
+TEST_F(PropertyGroupsTest, AutoNumberingAddsAndRemovesTheMark)
+{
+    Open();
+    ChooseSize(label50);
+    TStickyText &text = AddText({"Serija", ""});
+    auto *box = W<QCheckBox>("cbAutoNumber");
+    EXPECT_FALSE(W<QSpinBox>("seAutoNumberStart")->isEnabled());
+    box->click();
+    EXPECT_TRUE(W<QSpinBox>("seAutoNumberStart")->isEnabled());
+    EXPECT_EQ(text.Element().Lines, QStringList({"Serija %x%"}));
+    EXPECT_TRUE(text.AutoNumber());
+    EXPECT_EQ(text.AutoNumberStart(), 1);
+    EXPECT_EQ(text.AutoNumberStep(), 1);
+    EXPECT_EQ(text.AutoNumberEnd(), 0);
+    W<QSpinBox>("seAutoNumberStart")->setValue(5);
+    EXPECT_EQ(text.AutoNumberStart(), 5);
+    W<QSpinBox>("seAutoNumberEnd")->setValue(90);
+    EXPECT_EQ(text.AutoNumberEnd(), 90);
+    box->click();
+    EXPECT_EQ(text.Element().Lines, QStringList({"Serija"}));
+    EXPECT_FALSE(text.AutoNumber());
+
+    // A text that holds the mark keeps its text and only stores the numbers.
+    TStickyText &marked = AddText({"Br. %x% / kom"});
+    W<QSpinBox>("seAutoNumberStep")->setValue(3);  // disabled field: no object yet
+    box->click();
+    EXPECT_EQ(marked.Element().Lines, QStringList({"Br. %x% / kom"}));
+    EXPECT_EQ(marked.AutoNumberStep(), 3);
+    EXPECT_EQ(marked.AutoNumberStart(), 5);
+}
+
+TEST_F(PropertyGroupsTest, TypingStaysWithinTheBoxsLines)
+{
+    Open();
+    ChooseSize(label50);
+    TStickyText &text = AddText({});
+    auto *view = qobject_cast<TTextElementView *>(form->ViewOf(&text));
+    ASSERT_NE(view, nullptr);
+    text.RecalcMaxLines();
+    const int fit = text.MaxLines();
+    ASSERT_GE(fit, 2);
+    view->setFocus();
+    for (int i = 0; i < fit + 3; ++i) {
+        QTest::keyClicks(view, "x");
+        QTest::keyClick(view, Qt::Key_Return);
+    }
+    EXPECT_EQ(text.Element().Lines.size(), fit);
+    // A line too long for the box wraps and is cut back at the bottom.
+    QTest::keyClicks(view, QString(200, QLatin1Char('w')));
+    EXPECT_LE(view->ShownLines().size(), fit);
+    EXPECT_EQ(text.Element().Lines, view->ShownLines());
+}
+
+TEST_F(PropertyGroupsTest, TheBarcodeCodeField)
+{
+    Open();
+    ChooseSize(label50);
+    auto &barcode = *static_cast<TStickyBarCode *>(form->AddObject(sotBarCode));
+    auto *code = W<QLineEdit>("edtBarCode");
+    auto *check = W<QCheckBox>("cbControlNumber");
+    auto *view = qobject_cast<TBarCode *>(form->ViewOf(&barcode));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(BarCodeType(0)->isChecked());
+
+    BarCodeType(1)->click();
+    EXPECT_EQ(barcode.CodeType(), 1);
+    code->setFocus();
+    QTest::keyClicks(code, "40063813339319");  // one digit too many
+    EXPECT_EQ(code->text(), QStringLiteral("4006381333931"));
+    EXPECT_EQ(barcode.Code(), QStringLiteral("4006381333931"));
+    const QImage drawn13 = view->Picture();
+
+    check->click();
+    EXPECT_EQ(code->text(), QStringLiteral("400638133393"));
+    EXPECT_EQ(barcode.Code(), QStringLiteral("400638133393"));
+    EXPECT_TRUE(barcode.CalcControl());
+    BarCodeType(0)->click();
+    EXPECT_EQ(code->text(), QStringLiteral("4006381"));
+    EXPECT_EQ(barcode.Code(), QStringLiteral("4006381"));
+    EXPECT_EQ(barcode.Symbol().Typ(), bcCodeEAN8);
+    EXPECT_NE(view->Picture(), drawn13);  // redrawn
+
+    QTest::keyClick(code, Qt::Key_Backspace);
+    QTest::keyClicks(code, "a-/ 9");
+    EXPECT_EQ(code->text(), QStringLiteral("4006389"));
+    EXPECT_EQ(barcode.Symbol().Text(), QStringLiteral("4006389"));
+}
+
+TEST_F(PropertyGroupsTest, PicturesAreCopiedIntoData)
+{
+    OpenDesign12();
+    form->AddObject(sotShape);
+    form->AddObject(sotText);
+    auto &image = *static_cast<TStickyImage *>(form->AddObject(sotImage));
+    ASSERT_EQ(image.Control().Tag, 3);
+    messages.OpenAnswer = WritePicture("Logo.PNG", Qt::red);
+    W<QPushButton>("btnLoadImage")->click();
+    EXPECT_TRUE(messages.Shown.isEmpty());
+    EXPECT_EQ(image.ImageName(), QStringLiteral("IMG_12_3.PNG"));
+    EXPECT_EQ(DataBytes("IMG_12_3.PNG"), m_dir.ReadBytes("Logo.PNG"));
+    EXPECT_EQ(image.Element().Picture.pixel(0, 0), qRgb(255, 0, 0));
+
+    // A file the loader cannot read: its message, nothing changes.
+    messages.OpenAnswer = m_dir.Write("broken.png", "not a picture");
+    W<QPushButton>("btnLoadImage")->click();
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_FALSE(messages.Shown[0].isEmpty());
+    EXPECT_EQ(image.ImageName(), QStringLiteral("IMG_12_3.PNG"));
+    EXPECT_EQ(image.Element().Picture.pixel(0, 0), qRgb(255, 0, 0));
+
+    // A copy that cannot be written: the saver's message; the element shows
+    // the new picture, the name stays.
+    messages.Shown.clear();
+    messages.OpenAnswer = WritePicture("blue.jpg", Qt::blue);
+    TextFile::SetWriteFault([](const QString &path) { return path.contains("IMG_"); });
+    W<QPushButton>("btnLoadImage")->click();
+    EXPECT_EQ(messages.Shown, QStringList({"No space left on device"}));
+    EXPECT_EQ(image.ImageName(), QStringLiteral("IMG_12_3.PNG"));
+    EXPECT_FALSE(QFile::exists(DataFile("IMG_12_3.jpg")));
+    TextFile::SetWriteFault({});
+
+    // Opening the design again loads the picture from its copy.
+    W<QLineEdit>("edtName")->setText("Dvanaest");
+    W<QPushButton>("btnSave")->click();
+    Open(0);
+    ASSERT_EQ(StickyObjects.size(), 3u);
+    const auto &loaded = static_cast<TStickyImage &>(*StickyObjects[2]);
+    EXPECT_EQ(loaded.Element().Picture.pixel(0, 0), qRgb(255, 0, 0));
+}
+
+TEST_F(PropertyGroupsTest, ShapeChoicesReachTheElementAndTheFile)
+{
+    OpenDesign12();
+    auto &shape = *static_cast<TStickyShape *>(form->AddObject(sotShape));
+    auto *kind = W<QComboBox>("cbShapeKind");
+    kind->setCurrentIndex(kind->findText("Krug"));
+    EXPECT_EQ(shape.Element().Shape, TShapeType::stCircle);
+    kind->setCurrentIndex(kind->findText("Elipsa"));
+    EXPECT_EQ(shape.Element().Shape, TShapeType::stEllipse);
+    kind->setCurrentIndex(kind->findText("Pravokutnik"));
+
+    W<QSpinBox>("sePenSize")->setValue(4);
+    auto *penStyle = W<QComboBox>("cbPenStyle");
+    penStyle->setCurrentIndex(penStyle->findText("Linija"));
+    auto *brushStyle = W<QComboBox>("cbBrushStyle");
+    brushStyle->setCurrentIndex(brushStyle->findText("Puno"));
+    auto *penColor = W<TColorBox>("cbPenColor");
+    penColor->setCurrentIndex(penColor->findText("clRed"));
+    emit penColor->activated(penColor->currentIndex());
+    auto *brushColor = W<TColorBox>("cbBrushColor");
+    messages.PickedColor = QColor(0x12, 0x34, 0x56);
+    brushColor->setCurrentIndex(brushColor->count() - 1);
+    emit brushColor->activated(brushColor->count() - 1);  // the custom colour
+    EXPECT_EQ(shape.Element().Pen.Width, 4);
+    EXPECT_EQ(shape.Element().Pen.Style, TPenStyle::psSolid);
+    EXPECT_EQ(shape.Element().Pen.Color, 0x000000FFu);
+    EXPECT_EQ(shape.Element().Brush.Style, TBrushStyle::bsSolid);
+    EXPECT_EQ(shape.Element().Brush.Color, 0x00563412u);
+
+    // The drawn shape uses them: red outline, the custom fill inside.
+    const QImage drawn = form->ViewOf(&shape)->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(1, 30), QColor(Qt::red));
+    EXPECT_EQ(drawn.pixelColor(30, 30), QColor(0x12, 0x34, 0x56));
+
+    W<QLineEdit>("edtName")->setText("Dvanaest");
+    W<QPushButton>("btnSave")->click();
+    Open(0);
+    const auto &back = static_cast<TStickyShape &>(*StickyObjects[0]).Element();
+    EXPECT_EQ(back.Pen.Color, 0x000000FFu);
+    EXPECT_EQ(back.Pen.Width, 4);
+    EXPECT_EQ(back.Brush.Color, 0x00563412u);
+    EXPECT_EQ(back.Brush.Style, TBrushStyle::bsSolid);
+    // Selecting the shape fills the group from it.
+    Mouse(MouseTarget(StickyObjects[0].get()), QEvent::MouseButtonPress, {5, 5});
+    Mouse(MouseTarget(StickyObjects[0].get()), QEvent::MouseButtonRelease, {5, 5});
+    EXPECT_EQ(W<QSpinBox>("sePenSize")->value(), 4);
+    EXPECT_EQ(W<QComboBox>("cbPenStyle")->currentText(), QStringLiteral("Linija"));
+    EXPECT_EQ(W<TColorBox>("cbBrushColor")->Value(), 0x00563412u);
+}
+
+TEST_F(PropertyGroupsTest, ChangesWithoutAMatchingSelectionChangeNothing)
+{
+    Open();
+    ChooseSize(label50);
+    auto &shape = *static_cast<TStickyShape *>(form->AddObject(sotShape));
+    auto &text = AddText({"A"});  // now the text is selected
+    W<QSpinBox>("sePenSize")->setValue(7);
+    EXPECT_EQ(shape.Element().Pen.Width, 1);
+    W<QToolButton>("btnDeleteSelected")->click();  // nothing selected
+    W<QSpinBox>("sePenSize")->setValue(9);
+    EXPECT_EQ(shape.Element().Pen.Width, 1);
+    (void)text;
+}
+
+TEST_F(PropertyGroupsTest, FontChangesReachTheText)
+{
+    Open();
+    ChooseSize(label50);
+    TStickyText &text = AddText({"Cijena"});
+    W<QSpinBox>("seFontSize")->setValue(20);
+    W<QCheckBox>("cbFontBold")->click();
+    W<QCheckBox>("cbFontUnderLine")->click();
+    auto *color = W<TColorBox>("cbFontColor");
+    color->setCurrentIndex(color->findText("clNavy"));
+    emit color->activated(color->currentIndex());
+    EXPECT_EQ(text.Element().Font.Size, 20);
+    EXPECT_TRUE(text.Element().Font.Bold);
+    EXPECT_TRUE(text.Element().Font.Underline);
+    EXPECT_FALSE(text.Element().Font.Italic);
+    EXPECT_EQ(text.Element().Font.Color, 0x00800000u);
+    EXPECT_EQ(form->ViewOf(&text)->font().pointSize(), 20);
+    EXPECT_TRUE(form->ViewOf(&text)->font().bold());
+}
+
+}  // namespace
