@@ -24,7 +24,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -77,7 +76,7 @@ QToolButton *toolButton(const char *name, const QString &text, const QString &hi
     b->setText(text);
     b->setToolTip(hint);
     b->setIcon(icon);
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bar->addWidget(b);
     return b;
 }
@@ -212,11 +211,9 @@ void TfrmStickyDef::buildControls()
 
     pDesigner = new QScrollArea(this);
     pDesigner->setObjectName(QStringLiteral("pDesigner"));
-    pDesigner->setBackgroundRole(QPalette::Dark);
     QPalette dark = pDesigner->palette();
-    dark.setColor(QPalette::Dark, QColor(0x40, 0x44, 0x4b));
     dark.setColor(QPalette::Window, QColor(0x40, 0x44, 0x4b));
-    pDesigner->setPalette(dark);
+    pDesigner->viewport()->setPalette(dark);
     m_surface = new QWidget;
     m_surface->setPalette(dark);
     m_surface->setAutoFillBackground(true);
@@ -271,7 +268,8 @@ void TfrmStickyDef::buildControls()
     layout->addLayout(middle, 1);
 
     for (int i = 0; i < 8; ++i) {
-        auto *node = new QWidget(this);
+        // On the surface, above the label, so that they scroll with it.
+        auto *node = new QWidget(m_surface);
         node->setObjectName(QStringLiteral("Node%1").arg(i));
         node->setFixedSize(5, 5);
         node->setAutoFillBackground(true);
@@ -311,11 +309,6 @@ void TfrmStickyDef::buildControls()
     connect(btnBarCode, &QToolButton::clicked, this, [this] { AddObject(sotBarCode); });
     connect(btnDeleteSelected, &QToolButton::clicked, this, [this] { deleteSelected(); });
     connect(btnDeleteAll, &QToolButton::clicked, this, [this] { deleteAll(); });
-    for (QScrollBar *bar : {pDesigner->horizontalScrollBar(), pDesigner->verticalScrollBar()})
-        connect(bar, &QScrollBar::valueChanged, this, [this] {
-            if (FCurrentNodeControl)
-                PlaceNodes(FCurrentNodeControl);
-        });
     ShowProperties(nullptr);
 }
 
@@ -487,7 +480,7 @@ void TfrmStickyDef::PlaceNodes(TStickyObject *object)
         {xm, b.Top + b.Height - 2},        {b.Left - 2, b.Top + b.Height - 2}, {b.Left - 2, ym},
     };
     for (int i = 0; i < 8; ++i)
-        FNodes[i]->move(pSticky->mapTo(this, places[i]));
+        FNodes[i]->move(pSticky->mapTo(m_surface, places[i]));
     FCurrentNodeControl = object;
     ShowNodes(true);
 }

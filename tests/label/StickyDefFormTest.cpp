@@ -147,7 +147,7 @@ TEST_F(StickyDefFormTest, HandlesSitAroundTheSelection)
     const QPoint expected[8] = {{18, 8}, {50, 8}, {83, 8}, {83, 40}, {83, 73}, {50, 73}, {18, 73}, {18, 40}};
     for (int i = 0; i < 8; ++i) {
         QWidget *node = W<QWidget>(QStringLiteral("Node%1").arg(i).toLatin1().constData());
-        EXPECT_EQ(node->pos(), area->mapTo(form.get(), expected[i])) << i;
+        EXPECT_EQ(node->pos(), area->mapTo(node->parentWidget(), expected[i])) << i;
         EXPECT_EQ(node->size(), QSize(5, 5));
     }
     EXPECT_EQ(W<QWidget>("Node0")->cursor().shape(), Qt::SizeFDiagCursor);
@@ -173,7 +173,7 @@ TEST_F(StickyDefFormTest, TypedMillimetresMoveAndSizeTheElement)
     // The barcode is redrawn to fit its new box: 151 px holds 2 x 67.
     EXPECT_EQ(barcode->Symbol().Modul(), 2);
     EXPECT_EQ(barcode->Symbol().Height(), 76);
-    EXPECT_EQ(W<QWidget>("Node0")->pos(), W<QWidget>("pSticky")->mapTo(form.get(), QPoint(17, 6)));
+    EXPECT_EQ(W<QWidget>("Node0")->pos(), W<QWidget>("pSticky")->mapTo(W<QWidget>("Node0")->parentWidget(), QPoint(17, 6)));
 }
 
 TEST_F(StickyDefFormTest, DeletingTheLargestTagFreesIt)
