@@ -1,3 +1,6 @@
+#include "app/Looks.h"
+#include "app/MainForm.h"
+#include "app/SplashForm.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueStore.h"
 #include "core/NumberFormat.h"
@@ -5,18 +8,25 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessavo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tessavo"));
+    QApplication::setDesktopFileName(QStringLiteral("tessavo"));
     Numbers::SetFormat(NumberFormat::FromLocale(QLocale::system()));
-    LoadCatalogue(CataloguePaths::ForProgram(QApplication::applicationFilePath()));
+    Looks::RememberPlatformLook();
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tessavo"));
-    window.resize(AppSettings.FormWidth, AppSettings.FormHeight);
+    LoadCatalogue(CataloguePaths::ForProgram(QApplication::applicationFilePath()));
+    if (AppSettings.StyleIx == 1 || AppSettings.StyleIx == 2)
+        Looks::Apply(AppSettings.StyleIx);
+
+    {
+        TfrmSplash splash;
+        splash.exec();
+    }
+    TfrmMain window;
     window.show();
     return app.exec();
 }

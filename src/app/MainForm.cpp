@@ -1,0 +1,494 @@
+#include "app/MainForm.h"
+
+#include "app/AboutForm.h"
+#include "app/Looks.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueStore.h"
+#include "core/Messages.h"
+#include "label/StickyDefForm.h"
+#include "label/StickyDefinitionFile.h"
+#include "sheet/QuireDefForm.h"
+#include "sheet/QuireLayout.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+void InitAppResources() { Q_INIT_RESOURCE(tessavo); }
+
+int CompareListText(const QString &a, const QString &b)
+{
+    const auto fold = [](QChar c) -> char16_t {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') ? char16_t(u - 32) : u;
+    };
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = fold(a[i]);
+        const char16_t y = fold(b[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+QString ClockText(const QDateTime &time, const QLocale &locale)
+{
+    QString separator = QStringLiteral(":");
+    for (QChar c : locale.timeFormat(QLocale::ShortFormat)) {
+        if (!c.isLetter() && !c.isSpace()) {
+            separator = c;
+            break;
+        }
+    }
+    const QDate d = time.date();
+    const QTime t = time.time();
+    auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    return two(d.day()) + QStringLiteral(". ") + locale.standaloneMonthName(d.month(), QLocale::LongFormat)
+        + QLatin1Char(' ') + QString::number(d.year()) + QStringLiteral(". ") + two(t.hour()) + separator
+        + two(t.minute()) + separator + two(t.second());
+}
+
+namespace {
+
+// A list row: compares by the sort column's text in list text order.
+class TListRow : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem &other) const override
+    {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        return CompareListText(text(column), other.text(column)) < 0;
+    }
+};
+
+QIcon picture(const char *name) { return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name))); }
+
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
+{
+    InitAppResources();
+    setObjectName(QStringLiteral("frmMain"));
+    setMinimumSize(750, 420);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(8);
+    setFont(font);
+    setWindowIcon(picture("tessavo"));
+
+    buildActions();
+    pcMain = new QStackedWidget(this);
+    pcMain->setObjectName(QStringLiteral("pcMain"));
+    lvStickyList = buildList("lvStickyList");
+    lvQuireList = buildList("lvQuireList");
+    auto *tsSticky = new QWidget(pcMain);
+    tsSticky->setObjectName(QStringLiteral("tsSticky"));
+    tsSticky->setWindowTitle(QStringLiteral("Popis naljepnica"));
+    auto *tsQuire = new QWidget(pcMain);
+    tsQuire->setObjectName(QStringLiteral("tsQuire"));
+    tsQuire->setWindowTitle(QStringLiteral("Popis araka"));
+    for (auto [page, list] : {std::pair{tsSticky, lvStickyList}, std::pair{tsQuire, lvQuireList}}) {
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        list->setParent(page);
+        layout->addWidget(list);
+        pcMain->addWidget(page);
+    }
+    setCentralWidget(pcMain);
+    buildMenus();
+    buildToolBar();
+
+    m_maker = new QLabel(this);
+    m_maker->setFixedWidth(200);
+    m_clock = new QLabel(this);
+    m_clock->setObjectName(QStringLiteral("lblClock"));
+    m_clock->setMinimumWidth(100);
+    m_clock->setAlignment(Qt::AlignCenter);
+    statusBar()->addWidget(m_maker);
+    statusBar()->addWidget(m_clock);
+    Timer = new QTimer(this);
+    Timer->setInterval(1000);
+    connect(Timer, &QTimer::timeout, this, [this] { updateClock(); });
+    Timer->start();
+
+    const int look = AppSettings.StyleIx == 1 || AppSettings.StyleIx == 2 ? AppSettings.StyleIx : 0;
+    m_looks[look]->setChecked(true);
+    FillStickyList();
+    FillQuireList();
+    updateClock();
+    pcMain->setCurrentIndex(0);
+    FView = mvSticky;
+    RefreshActionStates();
+    setWindowTitle(QStringLiteral("Tessavo by Korvane"));
+    m_maker->setText(QStringLiteral("Korvane"));
+    resize(981, 625);
+}
+
+void TfrmMain::buildActions()
+{
+    auto action = [this](const char *name, const QString &text, const char *icon, std::function<void()> run) {
+        auto *a = new QAction(picture(icon), text, this);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, std::move(run));
+        return a;
+    };
+    acStickyList = action("acStickyList", QStringLiteral("Popis naljepnica"), "sticky-list", [this] { showView(mvSticky); });
+    acQuireList = action("acQuireList", QStringLiteral("Popis araka"), "quire-list", [this] { showView(mvQuire); });
+    acCreate = action("acCreate", QStringLiteral("Kreiraj"), "create", [this] { Create(); });
+    acEdit = action("acEdit", QStringLiteral("Otvori"), "open", [this] { Edit(); });
+    acDelete = action("acDelete", QStringLiteral("Obriši"), "delete", [this] { Delete(); });
+}
+
+QAction *TfrmMain::Action(const char *name) const { return findChild<QAction *>(QLatin1String(name)); }
+
+void TfrmMain::buildMenus()
+{
+    // A menu entry that runs an action and follows its enabled state.
+    auto entry = [this](QMenu *menu, const char *name, const QString &text, QAction *runs) {
+        auto *a = menu->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, runs, &QAction::trigger);
+        connect(runs, &QAction::changed, a, [a, runs, this] {
+            if (a != miCreateQuire)
+                a->setEnabled(runs->isEnabled());
+        });
+        return a;
+    };
+
+    QMenu *program = menuBar()->addMenu(QStringLiteral("Program"));
+    QMenu *looks = program->addMenu(QStringLiteral("Izgled"));
+    auto *group = new QActionGroup(this);
+    const char *names[3] = {"miWhite", "miBlue", "miDark"};
+    const QString captions[3] = {QStringLiteral("White"), QStringLiteral("Blue"), QStringLiteral("Dark")};
+    for (int i = 0; i < 3; ++i) {
+        m_looks[i] = looks->addAction(captions[i]);
+        m_looks[i]->setObjectName(QLatin1String(names[i]));
+        m_looks[i]->setCheckable(true);
+        group->addAction(m_looks[i]);
+        connect(m_looks[i], &QAction::triggered, this, [this, i] { applyLook(i); });
+    }
+    QAction *about = program->addAction(QStringLiteral("O programu..."));
+    about->setObjectName(QStringLiteral("miAbout"));
+    connect(about, &QAction::triggered, this, [this] {
+        TfrmAbout box(this);
+        ExecDialog(box);
+    });
+    program->addSeparator();
+    QAction *exit = program->addAction(QStringLiteral("Izlaz"));
+    exit->setObjectName(QStringLiteral("miExit"));
+    connect(exit, &QAction::triggered, this, [this] { exitProgram(); });
+
+    QMenu *stickies = menuBar()->addMenu(QStringLiteral("Naljepnice"));
+    stickies->addAction(acStickyList);
+    stickies->addSeparator();
+    entry(stickies, "miCreateSticky", QStringLiteral("Kreiraj naljepnicu"), acCreate);
+    entry(stickies, "miEditSticky", QStringLiteral("Otvori naljepnicu"), acEdit);
+    entry(stickies, "miDeleteSticky", QStringLiteral("Obriši naljepnicu"), acDelete);
+
+    QMenu *quires = menuBar()->addMenu(QStringLiteral("Arak"));
+    quires->addAction(acQuireList);
+    quires->addSeparator();
+    miCreateQuire = entry(quires, "miCreateQuire", QStringLiteral("Kreiraj arak"), acCreate);
+    entry(quires, "miEditQuire", QStringLiteral("Otvori arak"), acEdit);
+    entry(quires, "miDeleteQuire", QStringLiteral("Obriši arak"), acDelete);
+}
+
+void TfrmMain::buildToolBar()
+{
+    auto *bar = addToolBar(QStringLiteral("Alati"));
+    bar->setObjectName(QStringLiteral("ToolBar"));
+    bar->setMovable(false);
+    bar->setFixedHeight(70);
+    bar->setIconSize(QSize(64, 64));
+    QFont bold(QStringLiteral("Tahoma"));
+    bold.setPointSize(10);
+    bold.setBold(true);
+    const struct {
+        const char *Name;
+        QAction *Action;
+        const char *Hint;
+        bool Fixed;
+    } buttons[] = {{"btnShowSticky", acStickyList, "Popis naljepnica", true},
+                   {"btnQuireList", acQuireList, "Popis araka", true},
+                   {nullptr, nullptr, nullptr, false},
+                   {"btnCreateSticky", acCreate, "Kreiraj naljepnicu", false},
+                   {"btnEditSticky", acEdit, "Otvori naljepnicu", false},
+                   {"btnDeleteSticky", acDelete, "Obriši naljepnicu", false}};
+    for (const auto &b : buttons) {
+        if (!b.Name) {
+            auto *gap = new QWidget(bar);
+            gap->setFixedWidth(21);
+            bar->addWidget(gap);
+            continue;
+        }
+        auto *button = new QToolButton(bar);
+        button->setObjectName(QLatin1String(b.Name));
+        button->setDefaultAction(b.Action);
+        button->setToolTip(QString::fromUtf8(b.Hint));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setFont(bold);
+        button->setFixedHeight(70);
+        if (b.Fixed)
+            button->setFixedWidth(178);
+        bar->addWidget(button);
+    }
+}
+
+QTreeWidget *TfrmMain::buildList(const char *name)
+{
+    auto *list = new QTreeWidget(this);
+    list->setObjectName(QLatin1String(name));
+    list->setHeaderLabels({QStringLiteral("Red. br."), QStringLiteral("Ime"), QStringLiteral("Dimenzije")});
+    list->setColumnWidth(0, 100);
+    list->setColumnWidth(1, 400);
+    list->setColumnWidth(2, 200);
+    list->setRootIsDecorated(false);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(10);
+    list->setFont(font);
+    list->header()->setSectionsClickable(true);
+    list->header()->setSortIndicatorShown(true);
+    connect(list->header(), &QHeaderView::sectionClicked, this, [this, list](int column) { HeaderClicked(list, column); });
+    connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { RefreshActionStates(); });
+    connect(list, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (acEdit->isEnabled())
+            acEdit->trigger();
+    });
+    list->installEventFilter(this);
+    return list;
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut && (watched == lvStickyList || watched == lvQuireList))
+        RefreshActionStates();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::HeaderClicked(QTreeWidget *list, int column)
+{
+    FColumnToSortIx = column;
+    auto &directions = list == lvStickyList ? m_stickyDirections : m_quireDirections;
+    directions[column] = directions[column] == 0 ? 1 : 0;
+    sortList(list);
+}
+
+void TfrmMain::sortList(QTreeWidget *list)
+{
+    const auto &directions = list == lvStickyList ? m_stickyDirections : m_quireDirections;
+    list->sortItems(FColumnToSortIx, directions[FColumnToSortIx] == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void TfrmMain::fillList(QTreeWidget *list, int count, const std::function<void(int, QTreeWidgetItem &)> &row)
+{
+    list->setUpdatesEnabled(false);
+    list->clear();
+    for (int i = 0; i < count; ++i) {
+        auto *item = new TListRow(list);
+        item->setText(0, QString::number(i + 1));
+        row(i, *item);
+    }
+    sortList(list);
+    list->setUpdatesEnabled(true);
+}
+
+void TfrmMain::FillStickyList()
+{
+    fillList(lvStickyList, int(Stickies.size()), [](int i, QTreeWidgetItem &item) {
+        const TSticky &s = *Stickies[i];
+        item.setText(1, s.Name());
+        item.setText(2, s.Dim() ? s.Dim()->Caption() : QString());
+        item.setData(0, Qt::UserRole, QVariant::fromValue(quintptr(&s)));
+    });
+}
+
+void TfrmMain::FillQuireList()
+{
+    fillList(lvQuireList, int(Quires.size()), [](int i, QTreeWidgetItem &item) {
+        const TQuire &q = *Quires[i];
+        item.setText(1, q.Name());
+        item.setText(2, q.Dim() ? q.Dim()->Caption() : QString());
+        item.setData(0, Qt::UserRole, QVariant::fromValue(quintptr(&q)));
+    });
+}
+
+int TfrmMain::selectedIndex() const
+{
+    const QTreeWidget *list = FView == mvSticky ? lvStickyList : lvQuireList;
+    const QList<QTreeWidgetItem *> selected = list->selectedItems();
+    if (selected.isEmpty())
+        return -1;
+    const quintptr record = selected.first()->data(0, Qt::UserRole).value<quintptr>();
+    if (FView == mvSticky) {
+        for (size_t i = 0; i < Stickies.size(); ++i)
+            if (quintptr(Stickies[i].get()) == record)
+                return int(i);
+    } else {
+        for (size_t i = 0; i < Quires.size(); ++i)
+            if (quintptr(Quires[i].get()) == record)
+                return int(i);
+    }
+    return -1;
+}
+
+void TfrmMain::RefreshActionStates()
+{
+    acStickyList->setEnabled(pcMain->currentIndex() != 0);
+    acQuireList->setEnabled(pcMain->currentIndex() != 1);
+    const bool selected = selectedIndex() >= 0;
+    acEdit->setEnabled(selected);
+    acDelete->setEnabled(selected);
+    miCreateQuire->setEnabled(FView == mvQuire);
+}
+
+void TfrmMain::showView(TMainView view)
+{
+    pcMain->setCurrentIndex(view == mvSticky ? 0 : 1);
+    FView = view;
+    RefreshActionStates();
+}
+
+void TfrmMain::Create()
+{
+    if (FView == mvQuire) {
+        TfrmQuireDef editor(this);
+        editor.Prepare();
+        if (ExecDialog(editor) == QDialog::Accepted)
+            FillQuireList();
+    } else {
+        TfrmStickyDef designer(this);
+        designer.Prepare();
+        if (ExecDialog(designer) == QDialog::Accepted)
+            FillStickyList();
+    }
+    RefreshActionStates();
+}
+
+void TfrmMain::Edit()
+{
+    const int index = selectedIndex();
+    if (FView == mvSticky) {
+        if (index < 0) {
+            ShowMessage(this, QStringLiteral("Molimo Vas da označite naljepnicu koju želite promijeniti!"));
+            return;
+        }
+        TfrmStickyDef designer(this);
+        designer.FStickyIx = index;
+        designer.Prepare();
+        if (ExecDialog(designer) == QDialog::Accepted)
+            FillStickyList();
+    } else {
+        if (index < 0) {
+            ShowMessage(this, QStringLiteral("Molimo Vas da označite arak koju želite promijeniti!"));
+            return;
+        }
+        TfrmQuireDef editor(this);
+        editor.FQuireIx = index;
+        editor.Prepare();
+        if (ExecDialog(editor) == QDialog::Accepted)
+            FillQuireList();
+    }
+    RefreshActionStates();
+}
+
+void TfrmMain::Delete()
+{
+    const int index = selectedIndex();
+    if (FView == mvSticky) {
+        if (index < 0) {
+            ShowMessage(this, QStringLiteral("Molimo Vas da označite naljepnicu koju želite promijeniti!"));
+            return;
+        }
+        if (!ConfirmMessage(this, QStringLiteral("Da li ste sigurni da želite obrisati definiciju naljepnice?")))
+            return;
+        const TSticky &sticky = *Stickies[index];
+        QString error;
+        if (!SaveStickyObjects(sticky.ID(), true, &error) || !SaveSticky(sticky, true)) {
+            ShowMessage(this, error.isEmpty() ? QStringLiteral("Unable to write to %1").arg(CatalogFile->FileName()) : error);
+            return;
+        }
+        Stickies.erase(Stickies.begin() + index);
+        FillStickyList();
+    } else {
+        if (index < 0) {
+            ShowMessage(this, QStringLiteral("Molimo Vas da označite definiciju arka koju želite promijeniti!"));
+            return;
+        }
+        if (!ConfirmMessage(this, QStringLiteral("Da li ste sigurni da želite obrisati definiciju arka?")))
+            return;
+        const TQuire &quire = *Quires[index];
+        QString error;
+        if (!SaveQuireLayout(quire.ID(), nullptr, true, &error) || !SaveQuire(quire, true)) {
+            ShowMessage(this, error.isEmpty() ? QStringLiteral("Unable to write to %1").arg(CatalogFile->FileName()) : error);
+            return;
+        }
+        Quires.erase(Quires.begin() + index);
+        FillQuireList();
+    }
+    RefreshActionStates();
+}
+
+void TfrmMain::applyLook(int styleIx)
+{
+    AppSettings.StyleIx = styleIx;
+    Looks::Apply(styleIx);
+    m_looks[styleIx]->setChecked(true);
+    if (styleIx != 0)
+        SaveSettings();
+}
+
+void TfrmMain::updateClock() { m_clock->setText(ClockText(QDateTime::currentDateTime(), QLocale::system())); }
+
+bool TfrmMain::ConfirmExit()
+{
+    if (!ConfirmMessage(this, QStringLiteral("Da li ste sigurni da želite izaći iz aplikacije?")))
+        return false;
+    AppSettings.FormWidth = width();
+    AppSettings.FormHeight = height();
+    SaveSettings();
+    return true;
+}
+
+void TfrmMain::exitProgram()
+{
+    if (!ConfirmExit())
+        return;
+    m_exitConfirmed = true;
+    close();
+    QApplication::quit();
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    if (m_exitConfirmed || ConfirmExit()) {
+        m_exitConfirmed = true;
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_sizedOnce) {
+        m_sizedOnce = true;
+        resize(AppSettings.FormWidth, AppSettings.FormHeight);
+    }
+}

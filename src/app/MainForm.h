@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QStackedWidget;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+enum TMainView { mvSticky, mvQuire };
+
+// Text order of the lists: letters a to z compare without regard to case,
+// every other character by its code, and a prefix comes first.
+int CompareListText(const QString &a, const QString &b);
+
+// The clock's text: "13. prosinac 2026. 08:15:00" with the regional month
+// name and time separator.
+QString ClockText(const QDateTime &time, const QLocale &locale);
+
+// The program's main window: the lists of label designs and of sheets, and
+// the commands that create, open and delete them.
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmMain(QWidget *parent = nullptr);
+
+    void FillStickyList();
+    void FillQuireList();
+    void RefreshActionStates();
+    // Asks whether to leave; on Yes stores the window's size and settings.
+    bool ConfirmExit();
+
+    // The three commands, acting on the list that is showing.
+    void Create();
+    void Edit();
+    void Delete();
+
+    TMainView View() const { return FView; }
+    int ColumnToSortIx() const { return FColumnToSortIx; }
+    QAction *Action(const char *name) const;
+    // Sorts a list by a column as a click on its header does.
+    void HeaderClicked(QTreeWidget *list, int column);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildActions();
+    void buildMenus();
+    void buildToolBar();
+    QTreeWidget *buildList(const char *name);
+    void fillList(QTreeWidget *list, int count, const std::function<void(int, QTreeWidgetItem &)> &row);
+    void sortList(QTreeWidget *list);
+    void showView(TMainView view);
+    void applyLook(int styleIx);
+    void exitProgram();
+    void updateClock();
+    int selectedIndex() const;
+
+    int FColumnToSortIx = 0;
+    TMainView FView = mvSticky;
+    bool m_exitConfirmed = false;
+    bool m_sizedOnce = false;
+
+    QStackedWidget *pcMain = nullptr;
+    QTreeWidget *lvStickyList = nullptr;
+    QTreeWidget *lvQuireList = nullptr;
+    std::array<int, 3> m_stickyDirections{};
+    std::array<int, 3> m_quireDirections{};
+    QLabel *m_maker = nullptr;
+    QLabel *m_clock = nullptr;
+    QTimer *Timer = nullptr;
+
+    QAction *acStickyList = nullptr;
+    QAction *acQuireList = nullptr;
+    QAction *acCreate = nullptr;
+    QAction *acEdit = nullptr;
+    QAction *acDelete = nullptr;
+    QAction *miCreateQuire = nullptr;
+    std::array<QAction *, 3> m_looks{};
+};

@@ -1,0 +1,42 @@
+#include "app/SplashForm.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTimer>
+
+TfrmSplash::TfrmSplash(QWidget *parent) : QDialog(parent), m_timer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(492, 319);
+    m_timer->setInterval(100);
+    connect(m_timer, &QTimer::timeout, this, [this] { Tick(); });
+}
+
+void TfrmSplash::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FStartTime = QDateTime::currentDateTime();
+    m_opacity = 255;
+    setWindowOpacity(1.0);
+    m_timer->start();
+}
+
+void TfrmSplash::Tick()
+{
+    if (QDateTime::currentDateTime() <= FStartTime.addMSecs(2000)) {
+        m_opacity = qMax(0, m_opacity - 10);
+        setWindowOpacity(m_opacity / 255.0);
+        QApplication::processEvents();
+        return;
+    }
+    m_timer->stop();
+    done(QDialog::Accepted);
+}
+
+void TfrmSplash::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QSvgRenderer(QStringLiteral(":/splash.svg")).render(&painter, QRectF(rect()));
+}

@@ -1,0 +1,303 @@
+#include "app/AboutForm.h"
+#include "app/MainForm.h"
+#include "app/SplashForm.h"
+#include "catalogue/CatalogueStore.h"
+#include "label/StickyDefForm.h"
+#include "sheet/QuireDefForm.h"
+#include "support/FakeMessages.h"
+#include "support/SheetFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+class MainFormTest : public SheetFixture {
+protected:
+    void SetUp() override
+    {
+        SheetFixture::SetUp();
+        CatalogFile = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
+        AppSettings = TSettings();
+        dim = Size(70, 37, 3, 8);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        SheetFixture::TearDown();
+    }
+    TfrmMain &OpenWindow()
+    {
+        window = std::make_unique<TfrmMain>();
+        return *window;
+    }
+    QTreeWidget *List(const char *name) const { return window->findChild<QTreeWidget *>(QLatin1String(name)); }
+    static QStringList Column(QTreeWidget *list, int column)
+    {
+        QStringList texts;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            texts << list->topLevelItem(i)->text(column);
+        return texts;
+    }
+    void SaveDesign(const QString &id, const QString &name)
+    {
+        TSticky *s = Design(id, dim, [] { CreateStickyObject({}, sotShape); });
+        s->SetName(name);
+        ASSERT_TRUE(SaveSticky(*s, false));
+    }
+    QString CatalogueText() const { return QString::fromUtf8(m_dir.ReadBytes("tessavo.ini")); }
+
+    FakeMessages messages;
+    TDimension *dim = nullptr;
+    std::unique_ptr<TfrmMain> window;
+};
+
+TEST(ListTextTest, CompareFoldsOnlyAToZ)
+{
+    const struct {
+        const char *A;
+        const char *B;
+        int Sign;
+    } cases[] = {{"apple", "Apple", 0}, {"Zid", "Čep", -1}, {"b", "A", 1},     {"1", "10", -1},
+                 {"10", "2", -1},      {"", "a", -1},      {"_", "a", 1},     {"ž", "Ž", 1},
+                 {"abc", "ABD", -1}};
+    for (const auto &c : cases) {
+        const int r = CompareListText(QString::fromUtf8(c.A), QString::fromUtf8(c.B));
+        EXPECT_EQ((r > 0) - (r < 0), c.Sign) << c.A << " " << c.B;
+    }
+}
+
+TEST(ClockTest, DayMonthNameYearAndTime)
+{
+    const QDateTime t(QDate(2026, 12, 3), QTime(8, 5, 9));
+    EXPECT_EQ(ClockText(t, QLocale(QLocale::Croatian, QLocale::Croatia)), QStringLiteral("03. prosinac 2026. 08:05:09"));
+    EXPECT_EQ(ClockText(t, QLocale(QLocale::English, QLocale::UnitedStates)), QStringLiteral("03. December 2026. 08:05:09"));
+}
+
+TEST_F(MainFormTest, ListsSortAsTextAndShareTheSortColumn)
+{
+    for (int i = 0; i < 12; ++i) {
+        auto s = std::make_unique<TSticky>();
+        s->SetID(QString::number(i + 2));
+        s->SetName(QStringLiteral("N%1").arg(i % 3));
+        s->SetDim(dim);
+        Stickies.push_back(std::move(s));
+    }
+    Sheet("2", dim).SetName("b");
+    Sheet("3", dim).SetName("A");
+    OpenWindow();
+    QTreeWidget *stickies = List("lvStickyList");
+    EXPECT_EQ(Column(stickies, 0),
+              QStringList({"1", "10", "11", "12", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    window->HeaderClicked(stickies, 0);  // the first click sorts descending
+    EXPECT_EQ(Column(stickies, 0),
+              QStringList({"9", "8", "7", "6", "5", "4", "3", "2", "12", "11", "10", "1"}));
+    window->HeaderClicked(stickies, 0);
+    EXPECT_EQ(Column(stickies, 0).first(), QStringLiteral("1"));
+
+    window->HeaderClicked(stickies, 1);  // by name, descending
+    EXPECT_EQ(Column(stickies, 1).first(), QStringLiteral("N2"));
+    EXPECT_EQ(window->ColumnToSortIx(), 1);
+    window->FillQuireList();  // the sheets follow the same column, their own direction
+    EXPECT_EQ(Column(List("lvQuireList"), 1), QStringList({"A", "b"}));
+}
+
+TEST_F(MainFormTest, OpenAndDeleteActOnTheRowShown)
+{
+    SaveDesign("2", "Zid");
+    SaveDesign("3", "apple");
+    SaveDesign("4", "Čep");
+    SaveDesign("5", "Apple");
+    OpenWindow();
+    QTreeWidget *list = List("lvStickyList");
+    window->HeaderClicked(list, 1);
+    window->HeaderClicked(list, 1);  // by name, ascending
+    EXPECT_EQ(Column(list, 1), QStringList({"apple", "Apple", "Zid", "Čep"}));
+
+    list->setCurrentItem(list->topLevelItem(3));  // Čep, the third design
+    int openedIndex = -2;
+    messages.OnExec = [&](QDialog &dialog) {
+        openedIndex = static_cast<TfrmStickyDef &>(dialog).FStickyIx;
+    };
+    window->Action("acEdit")->trigger();
+    EXPECT_EQ(openedIndex, 2);
+
+    list->setCurrentItem(list->topLevelItem(2));  // Zid, the first design
+    messages.ConfirmAnswer = false;
+    window->Delete();
+    EXPECT_EQ(messages.Asked, QStringList({"Da li ste sigurni da želite obrisati definiciju naljepnice?"}));
+    EXPECT_EQ(Stickies.size(), 4u);
+    EXPECT_TRUE(QFile::exists(DataFile("STK_000002.def")));
+
+    messages.ConfirmAnswer = true;
+    window->Delete();
+    ASSERT_EQ(Stickies.size(), 3u);
+    EXPECT_EQ(Stickies[0]->Name(), QStringLiteral("apple"));
+    EXPECT_FALSE(QFile::exists(DataFile("STK_000002.def")));
+    EXPECT_FALSE(CatalogueText().contains("Zid"));
+    EXPECT_TRUE(CatalogueText().contains("Čep"));
+    EXPECT_EQ(Column(list, 1), QStringList({"apple", "Apple", "Čep"}));
+}
+
+TEST_F(MainFormTest, ActionsFollowTheViewAndTheSelection)
+{
+    SaveDesign("2", "Cijena");
+    TQuire &q = Sheet("2", dim);
+    q.SetName("Arak");
+    OpenWindow();
+    QAction *edit = window->Action("acEdit");
+    QAction *remove = window->Action("acDelete");
+    QAction *createQuire = window->Action("miCreateQuire");
+    EXPECT_EQ(window->View(), mvSticky);
+    EXPECT_FALSE(window->Action("acStickyList")->isEnabled());
+    EXPECT_TRUE(window->Action("acQuireList")->isEnabled());
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_FALSE(remove->isEnabled());
+    EXPECT_FALSE(window->Action("miEditSticky")->isEnabled());
+    EXPECT_FALSE(createQuire->isEnabled());
+    EXPECT_TRUE(window->Action("miCreateSticky")->isEnabled());
+
+    List("lvStickyList")->setCurrentItem(List("lvStickyList")->topLevelItem(0));
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_TRUE(window->Action("miEditSticky")->isEnabled());
+    EXPECT_TRUE(window->Action("miDeleteQuire")->isEnabled());
+
+    window->Action("acQuireList")->trigger();
+    EXPECT_EQ(window->View(), mvQuire);
+    EXPECT_FALSE(edit->isEnabled());  // no sheet row selected
+    EXPECT_TRUE(createQuire->isEnabled());
+    EXPECT_TRUE(window->Action("acStickyList")->isEnabled());
+
+    // Without a selection the commands say so and do nothing.
+    window->Edit();
+    window->Delete();
+    window->Action("acStickyList")->trigger();
+    List("lvStickyList")->clearSelection();
+    window->Edit();
+    window->Delete();
+    EXPECT_EQ(messages.Shown, QStringList({"Molimo Vas da označite arak koju želite promijeniti!",
+                                           "Molimo Vas da označite definiciju arka koju želite promijeniti!",
+                                           "Molimo Vas da označite naljepnicu koju želite promijeniti!",
+                                           "Molimo Vas da označite naljepnicu koju želite promijeniti!"}));
+    EXPECT_TRUE(messages.Asked.isEmpty());
+    EXPECT_EQ(messages.Dialogs, 0);
+}
+
+TEST_F(MainFormTest, CreateInTheSheetViewMakesASheetFromEitherMenu)
+{
+    SaveDesign("2", "Cijena");
+    OpenWindow();
+    window->Action("acQuireList")->trigger();
+    QString opened;
+    messages.OnExec = [&](QDialog &dialog) { opened = dialog.objectName(); };
+    window->Action("miCreateSticky")->trigger();
+    EXPECT_EQ(opened, QStringLiteral("frmQuireDef"));
+    window->Action("acStickyList")->trigger();
+    window->Action("miCreateSticky")->trigger();
+    EXPECT_EQ(opened, QStringLiteral("frmStickyDef"));
+}
+
+TEST_F(MainFormTest, DeletingASheetRemovesItsLayoutAndKey)
+{
+    TSticky *design = Design("4", dim, [] { CreateStickyObject({}, sotShape); });
+    TQuire &q = Sheet("2", dim);
+    q.SetName("Arak");
+    ASSERT_TRUE(SaveQuire(q, false));
+    TQuireSheet sheet(q);
+    sheet.BuildQuire();
+    sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
+    ASSERT_TRUE(SaveQuireLayout("2", &sheet.Regions(), false));
+    OpenWindow();
+    window->Action("acQuireList")->trigger();
+    List("lvQuireList")->setCurrentItem(List("lvQuireList")->topLevelItem(0));
+    window->Delete();
+    EXPECT_EQ(messages.Asked, QStringList({"Da li ste sigurni da želite obrisati definiciju arka?"}));
+    EXPECT_TRUE(Quires.empty());
+    EXPECT_FALSE(QFile::exists(DataFile("QR_000002.def")));
+    EXPECT_FALSE(CatalogueText().contains("Arak"));
+    EXPECT_EQ(List("lvQuireList")->topLevelItemCount(), 0);
+}
+
+TEST_F(MainFormTest, ExitAsksAndStoresTheWindowSize)
+{
+    OpenWindow();
+    window->show();
+    window->resize(1000, 700);
+    messages.ConfirmAnswer = false;
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(QFile::exists(m_dir.File("tessavo.ini")));
+    messages.ConfirmAnswer = true;
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(messages.Asked.size(), 2);
+    EXPECT_EQ(AppSettings.FormWidth, 1000);
+    EXPECT_EQ(AppSettings.FormHeight, 700);
+    EXPECT_TRUE(CatalogueText().contains("[SETTINGS]\nStyle=0\nWidth=1000\nHeight=700\n"));
+}
+
+TEST_F(MainFormTest, TheSavedSizeIsShown)
+{
+    AppSettings.FormWidth = 820;
+    AppSettings.FormHeight = 510;
+    OpenWindow();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessavo by Korvane"));
+    window->show();
+    EXPECT_EQ(window->size(), QSize(820, 510));
+    EXPECT_EQ(window->minimumSize(), QSize(750, 420));
+}
+
+TEST_F(MainFormTest, LooksAreTickedAndWritten)
+{
+    AppSettings.StyleIx = 2;
+    OpenWindow();
+    EXPECT_TRUE(window->Action("miDark")->isChecked());
+    window->Action("miBlue")->trigger();
+    EXPECT_EQ(AppSettings.StyleIx, 1);
+    EXPECT_TRUE(window->Action("miBlue")->isChecked());
+    EXPECT_FALSE(window->Action("miDark")->isChecked());
+    EXPECT_TRUE(CatalogueText().contains("Style=1"));
+    EXPECT_EQ(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+    window->Action("miWhite")->trigger();
+    EXPECT_EQ(AppSettings.StyleIx, 0);
+    EXPECT_TRUE(CatalogueText().contains("Style=1"));  // White waits for the next save
+    window->Action("miDark")->trigger();
+    EXPECT_TRUE(CatalogueText().contains("Style=2"));
+    EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), 100);
+    window->Action("miWhite")->trigger();
+}
+
+TEST(SplashTest, FadesForTwoSecondsThenCloses)
+{
+    TfrmSplash splash;
+    EXPECT_EQ(splash.size(), QSize(492, 319));
+    splash.show();
+    splash.SetStartTime(QDateTime::currentDateTime());
+    splash.Tick();
+    splash.Tick();
+    EXPECT_EQ(splash.Opacity(), 235);
+    EXPECT_TRUE(splash.isVisible());
+    splash.SetStartTime(QDateTime::currentDateTime().addMSecs(-2100));
+    splash.Tick();
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(splash.result(), QDialog::Accepted);
+}
+
+TEST(AboutTest, NameTextVersionAndOk)
+{
+    TfrmAbout about;
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("O programu..."));
+    EXPECT_EQ(about.size(), QSize(384, 185));
+    EXPECT_EQ(about.findChild<QLabel *>("lblProduct")->text(), QStringLiteral("Tessavo"));
+    EXPECT_EQ(about.findChild<QLabel *>("lblPurpose")->text(), QStringLiteral("Program za izradu naljepnica"));
+    EXPECT_EQ(about.findChild<QLabel *>("lblVersion")->text(), QStringLiteral("Verzija 1.2"));
+    about.show();
+    about.findChild<QPushButton *>("btnOK")->click();
+    EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+}  // namespace
