@@ -38,7 +38,7 @@ TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent)
     QPalette hot = product->palette();
     hot.setColor(QPalette::WindowText, Colors::ToQColor(0xFF00001A));  // clHotLight
     product->setPalette(hot);
-    product->setGeometry(224, 12, 150, 28);
+    product->setGeometry(224, 8, 150, 28);
 
     auto *purpose = new QLabel(QStringLiteral("Program za izradu naljepnica"), this);
     purpose->setObjectName(QStringLiteral("lblPurpose"));
@@ -46,19 +46,19 @@ TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent)
     purposeFont.setPointSize(12);
     purpose->setFont(purposeFont);
     purpose->setWordWrap(true);
-    purpose->setGeometry(224, 44, 123, 48);
+    purpose->setGeometry(224, 38, 123, 64);
 
     auto *version = new QLabel(QStringLiteral("Verzija 1.2"), this);
     version->setObjectName(QStringLiteral("lblVersion"));
-    version->setGeometry(224, 98, 150, 18);
+    version->setGeometry(224, 104, 150, 18);
 
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Raised);
-    line->setGeometry(224, 122, 150, 4);
+    line->setGeometry(224, 126, 150, 4);
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setGeometry(247, 136, 105, 33);
+    ok->setGeometry(247, 140, 105, 33);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

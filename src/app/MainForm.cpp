@@ -241,8 +241,9 @@ void TfrmMain::buildToolBar()
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFont(bold);
         button->setFixedHeight(70);
+        // 178 wide, or wider where the caption needs it.
         if (b.Fixed)
-            button->setFixedWidth(178);
+            button->setMinimumWidth(178);
         bar->addWidget(button);
     }
 }
