@@ -1,0 +1,36 @@
+// The catalogue load: any catalogue file loads, and the geometry of every
+// sheet it yields can be asked for.
+#include "FuzzSupport.h"
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueStore.h"
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    FuzzSupport::Initialize(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzSupport::WriteInput(QStringLiteral("tessavo.ini"), data, size);
+    LoadCatalogue(CataloguePaths::InFolder(FuzzSupport::Folder()), LoadMode::ReadOnly);
+    for (const auto &q : Quires) {
+        (void)q->StickyCount();
+        for (int c = 0; c < q->StickyPerColumn(false); ++c)
+            (void)q->CalcLeft(c);
+        for (int r = 0; r < q->StickyPerRow(false); ++r)
+            (void)q->CalcTop(r);
+        (void)QuireLine(*q);
+    }
+    for (const auto &s : Stickies)
+        (void)StickyLine(*s);
+    for (const auto &d : Dimensions) {
+        (void)d->DefLeft();
+        (void)d->DefTop();
+        (void)d->AsString();
+    }
+    (void)NextStickyID();
+    (void)NextQuireID();
+    return 0;
+}

@@ -1,0 +1,44 @@
+#include "FuzzSupport.h"
+
+#include "catalogue/Catalogue.h"
+#include "core/NumberFormat.h"
+#include "core/Screen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
+
+namespace FuzzSupport {
+
+namespace {
+QString folder;
+}  // namespace
+
+void Initialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "*.warning=false");
+    // Lives until the process ends: destroying it after Qt's own statics at
+    // exit would crash.
+    new QGuiApplication(*argc, *argv);
+    Numbers::SetFormat(NumberFormat{QLatin1Char(','), QLatin1Char('.')});
+    Screen::SetPixelsPerInch(96);
+    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    folder = base + QStringLiteral("/tessavo-fuzz-%1").arg(QCoreApplication::applicationPid());
+    QDir().mkpath(folder + QStringLiteral("/Data"));
+    CatalogPaths = CataloguePaths::InFolder(folder);
+}
+
+QString Folder() { return folder; }
+
+QString WriteInput(const QString &relativePath, const uint8_t *data, size_t size)
+{
+    const QString path = folder + QLatin1Char('/') + relativePath;
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(reinterpret_cast<const char *>(data), qint64(size));
+    return path;
+}
+
+}  // namespace FuzzSupport

@@ -1,0 +1,49 @@
+// The sheet layout file: any file loads into a grid, and the sheet with the
+// designs it names is drawn.
+#include "FuzzSupport.h"
+
+#include "catalogue/Catalogue.h"
+#include "label/StickyDefinitionFile.h"
+#include "label/StickyObject.h"
+#include "sheet/QuireLayout.h"
+#include "sheet/QuireSheet.h"
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    FuzzSupport::Initialize(argc, argv);
+    Dimensions.clear();
+    auto dim = std::make_unique<TDimension>();
+    dim->SetWidth(70);
+    dim->SetHeight(37);
+    dim->SetMaxCol(3);
+    dim->SetMaxRow(8);
+    TDimension *size = dim.get();
+    Dimensions.push_back(std::move(dim));
+    for (const char *id : {"1", "2", "4"}) {
+        auto s = std::make_unique<TSticky>();
+        s->SetID(QString::fromLatin1(id));
+        s->SetDim(size);
+        Stickies.push_back(std::move(s));
+        ClearStickyObjects();
+        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
+        text->Element().Lines = {QStringLiteral("%x%")};
+        text->SetAutoNumber(true);
+        CreateStickyObject({}, sotBarCode);
+        SaveStickyObjects(QString::fromLatin1(id), false);
+    }
+    ClearStickyObjects();
+    Quires.push_back(std::make_unique<TQuire>());
+    Quires.back()->SetID(QStringLiteral("7"));
+    Quires.back()->SetDim(size);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzSupport::WriteInput(QStringLiteral("Data/QR_000007.def"), data, size);
+    TQuireSheet sheet(*Quires.back());
+    sheet.BuildQuire();
+    sheet.Clear(ChooseCells(sheet.Regions(), 1, 2, 0));
+    sheet.ShowFrames(false);
+    return 0;
+}

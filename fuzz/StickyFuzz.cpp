@@ -1,0 +1,34 @@
+// The label definition file: any file loads, its objects save, and the saved
+// file loads back to the same number of objects.
+#include "FuzzSupport.h"
+
+#include "catalogue/Catalogue.h"
+#include "label/StickyDefinitionFile.h"
+#include "label/StickyObject.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    FuzzSupport::Initialize(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzSupport::WriteInput(QStringLiteral("Data/STK_000012.def"), data, size);
+    ClearStickyObjects();
+    LoadStickyObjects(QStringLiteral("12"), TObjectParent{189, 94});
+    const size_t loaded = StickyObjects.size();
+    for (const auto &o : StickyObjects)
+        if (o->ObjectType() == sotText)
+            static_cast<TStickyText &>(*o).RecalcMaxLines();
+    if (!SaveStickyObjects(QStringLiteral("13"), false))
+        std::abort();
+    ClearStickyObjects();
+    LoadStickyObjects(QStringLiteral("13"), TObjectParent{189, 94});
+    if (StickyObjects.size() != loaded)
+        std::abort();  // a saved design that does not load back whole
+    ClearStickyObjects();
+    return 0;
+}
