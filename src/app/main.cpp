@@ -3,6 +3,7 @@
 #include "app/SplashForm.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueStore.h"
+#include "core/Messages.h"
 #include "core/NumberFormat.h"
 #include "core/Paths.h"
 
@@ -18,7 +19,10 @@ int main(int argc, char *argv[])
     Numbers::SetFormat(NumberFormat::FromLocale(QLocale::system()));
     Looks::RememberPlatformLook();
 
-    LoadCatalogue(CataloguePaths::ForProgram(QApplication::applicationFilePath()));
+    const CataloguePaths paths = CataloguePaths::ForProgram(QApplication::applicationFilePath());
+    QString error;
+    if (!LoadCatalogue(paths, LoadMode::ReadWrite, &error))
+        ShowMessage(nullptr, QStringLiteral("Nije moguće pročitati katalog %1: %2").arg(paths.CatalogFile, error));
     if (AppSettings.StyleIx == 1 || AppSettings.StyleIx == 2)
         Looks::Apply(AppSettings.StyleIx);
 

@@ -3,6 +3,7 @@
 #include "catalogue/BuiltInSizes.h"
 #include "catalogue/Catalogue.h"
 #include "core/NumberFormat.h"
+#include "core/TextFile.h"
 
 #include <QDir>
 
@@ -227,13 +228,18 @@ QString general(double v) { return Numbers::FormatGeneral(v); }
 
 }  // namespace
 
-void LoadCatalogue(const CataloguePaths &paths, LoadMode mode)
+bool LoadCatalogue(const CataloguePaths &paths, LoadMode mode, QString *error)
 {
     CatalogPaths = paths;
     if (mode == LoadMode::ReadWrite)
         QDir().mkpath(paths.DataFolder);
     CatalogFile = std::make_unique<IniFile>(paths.CatalogFile);
-    const IniDocument doc = CatalogFile->Read();
+    const auto text = TextFile::Read(paths.CatalogFile, error);
+    // A catalogue that cannot be read is not taken for an empty one: nothing
+    // is written into it.
+    if (!text)
+        mode = LoadMode::ReadOnly;
+    const IniDocument doc = IniDocument::Parse(text.value_or(QString()));
     Dimensions.clear();
     Stickies.clear();
     Quires.clear();
@@ -245,6 +251,7 @@ void LoadCatalogue(const CataloguePaths &paths, LoadMode mode)
     loadStickies(doc, sizes);
     loadQuires(doc, sizes);
     correctCounts();
+    return text.has_value();
 }
 
 bool SaveSettings()

@@ -11,9 +11,11 @@ enum class LoadMode {
 };
 
 // Reads the catalogue file into Dimensions, Stickies, Quires and
-// AppSettings, replacing whatever they held. Never fails: unreadable parts
-// are skipped or read as 0 (see the tolerant reading in the .cpp).
-void LoadCatalogue(const CataloguePaths &paths, LoadMode mode = LoadMode::ReadWrite);
+// AppSettings, replacing whatever they held. Damaged lines are skipped or
+// read as 0 (see the tolerant reading in the .cpp); a missing file is an
+// empty catalogue. Only a file that exists but cannot be read gives false,
+// with the reason in *error; the catalogue is then empty but for the sizes.
+bool LoadCatalogue(const CataloguePaths &paths, LoadMode mode = LoadMode::ReadWrite, QString *error = nullptr);
 
 // The writers. Each changes the catalogue file on disk before it returns and
 // answers false when it could not (CatalogFile->ErrorString() says why);

@@ -13,10 +13,12 @@ CataloguePaths CataloguePaths::InFolder(const QString &folder, const QString &pr
     return p;
 }
 
-CataloguePaths CataloguePaths::ForProgram(const QString &programFilePath)
+CataloguePaths CataloguePaths::ForProgram(const QString &programFilePath, const QString &name)
 {
     const QFileInfo program(programFilePath);
-    const QString baseName = program.completeBaseName().isEmpty() ? QStringLiteral("tessavo") : program.completeBaseName();
+    QString baseName = name.isEmpty() ? program.completeBaseName() : name;
+    if (baseName.isEmpty())
+        baseName = QStringLiteral("tessavo");
     const QFileInfo folder(program.absolutePath());
     if (folder.isDir() && folder.isWritable())
         return InFolder(folder.absoluteFilePath(), baseName);

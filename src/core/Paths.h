@@ -12,6 +12,7 @@ struct CataloguePaths {
     static CataloguePaths InFolder(const QString &folder, const QString &programBaseName = QStringLiteral("tessavo"));
 
     // The program's folder when it can be written to, otherwise the user's
-    // application data folder.
-    static CataloguePaths ForProgram(const QString &programFilePath);
+    // application data folder. The catalogue is named after the program, or
+    // after the base name given.
+    static CataloguePaths ForProgram(const QString &programFilePath, const QString &baseName = QString());
 };

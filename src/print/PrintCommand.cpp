@@ -1,0 +1,275 @@
+#include "print/PrintCommand.h"
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueStore.h"
+#include "core/IniFile.h"
+#include "core/NumberFormat.h"
+#include "core/Paths.h"
+#include "core/Screen.h"
+#include "report/ReportRenderer.h"
+#include "sheet/QuireSheet.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+
+#include <optional>
+
+namespace {
+
+enum Status { Ok = 0, Usage = 1, NotFound = 2, Failed = 3 };
+
+const char *const kUsage =
+    "Usage: tessavo-print [--catalog DIR] --list\n"
+    "       tessavo-print [--catalog DIR] SHEET --pdf FILE\n"
+    "       tessavo-print [--catalog DIR] SHEET --png FILE [--dpi N]\n"
+    "       tessavo-print [--catalog DIR] SHEET --printer [NAME] [--copies N]\n"
+    "\n"
+    "Prints or exports a sheet saved in Tessavo, as the sheet editor prints it.\n"
+    "SHEET is the sheet's number or its exact name.\n"
+    "\n"
+    "  --list            list the saved sheets: number, name, label size, cells filled\n"
+    "  --pdf FILE        write the sheet as a one-page A4 PDF\n"
+    "  --png FILE        write the sheet as an A4 PNG image\n"
+    "  --dpi N           resolution of the PNG, 10 to 1200 (default 300)\n"
+    "  --printer [NAME]  print on the named printer, or on the default one\n"
+    "  --copies N        number of copies, 1 to 999 (default 1)\n"
+    "  --catalog DIR     the folder of tessavo.ini and Data/ (default: where Tessavo keeps it)\n"
+    "  --help            show this text\n"
+    "  --version         show the version\n";
+
+struct Options {
+    QString Catalog;
+    bool List = false;
+    QString Sheet;
+    QString Pdf;
+    QString Png;
+    int Dpi = 300;
+    bool Printer = false;
+    QString PrinterName;
+    int Copies = 1;
+};
+
+class Command {
+public:
+    Command(std::FILE *out, std::FILE *err) : m_out(out), m_err(err) {}
+
+    int Run(const QStringList &arguments)
+    {
+        Options options;
+        if (const auto status = parse(arguments, options))
+            return *status;
+        return execute(options);
+    }
+
+private:
+    int fail(int status, const QString &message)
+    {
+        std::fprintf(m_err, "tessavo-print: %s\n", message.toLocal8Bit().constData());
+        return status;
+    }
+
+    std::optional<int> parse(const QStringList &args, Options &o)
+    {
+        auto number = [&](qsizetype &i, int low, int high, int &target, const char *what) -> std::optional<int> {
+            bool ok = false;
+            const int v = i + 1 < args.size() ? args[++i].toInt(&ok) : 0;
+            if (!ok || v < low || v > high)
+                return fail(Usage, QStringLiteral("%1 takes a whole number from %2 to %3").arg(QLatin1String(what)).arg(low).arg(high));
+            target = v;
+            return std::nullopt;
+        };
+        auto value = [&](qsizetype &i, QString &target, const char *what) -> std::optional<int> {
+            if (i + 1 >= args.size() || args[i + 1].isEmpty())
+                return fail(Usage, QStringLiteral("%1 needs a value").arg(QLatin1String(what)));
+            target = args[++i];
+            return std::nullopt;
+        };
+        for (qsizetype i = 0; i < args.size(); ++i) {
+            const QString &a = args[i];
+            std::optional<int> status;
+            if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+                std::fputs(kUsage, m_out);
+                return Ok;
+            } else if (a == QLatin1String("--version")) {
+                std::fprintf(m_out, "tessavo-print %s\n", TESSAVO_VERSION);
+                return Ok;
+            } else if (a == QLatin1String("--list")) {
+                o.List = true;
+            } else if (a == QLatin1String("--catalog")) {
+                status = value(i, o.Catalog, "--catalog");
+            } else if (a == QLatin1String("--pdf")) {
+                status = value(i, o.Pdf, "--pdf");
+            } else if (a == QLatin1String("--png")) {
+                status = value(i, o.Png, "--png");
+            } else if (a == QLatin1String("--dpi")) {
+                status = number(i, 10, 1200, o.Dpi, "--dpi");
+            } else if (a == QLatin1String("--copies")) {
+                status = number(i, 1, 999, o.Copies, "--copies");
+            } else if (a == QLatin1String("--printer")) {
+                o.Printer = true;
+                if (i + 1 < args.size() && !args[i + 1].startsWith(QLatin1String("--")) && !o.Sheet.isEmpty())
+                    o.PrinterName = args[++i];
+            } else if (a.startsWith(QLatin1String("--"))) {
+                return fail(Usage, QStringLiteral("unknown option %1 (see --help)").arg(a));
+            } else if (o.Sheet.isEmpty()) {
+                o.Sheet = a;
+            } else {
+                return fail(Usage, QStringLiteral("one sheet at a time: %1 is one too many").arg(a));
+            }
+            if (status)
+                return status;
+        }
+        const int outputs = int(!o.Pdf.isEmpty()) + int(!o.Png.isEmpty()) + int(o.Printer);
+        if (o.List) {
+            if (outputs > 0 || !o.Sheet.isEmpty())
+                return fail(Usage, QStringLiteral("--list takes no sheet and no output"));
+            return std::nullopt;
+        }
+        if (o.Sheet.isEmpty())
+            return fail(Usage, QStringLiteral("name a sheet, or use --list (see --help)"));
+        if (outputs != 1)
+            return fail(Usage, QStringLiteral("choose one of --pdf, --png and --printer"));
+        return std::nullopt;
+    }
+
+    std::optional<int> loadCatalogue(const Options &o)
+    {
+        CataloguePaths paths;
+        if (!o.Catalog.isEmpty()) {
+            if (!QFileInfo(o.Catalog).isDir())
+                return fail(NotFound, QStringLiteral("catalogue folder %1 does not exist").arg(o.Catalog));
+            paths = CataloguePaths::InFolder(o.Catalog);
+        } else {
+            // The catalogue of the tessavo program beside this one.
+            paths = CataloguePaths::ForProgram(QCoreApplication::applicationFilePath(), QStringLiteral("tessavo"));
+        }
+        QString error;
+        useFormatOfCatalogue(paths.CatalogFile);
+        if (!LoadCatalogue(paths, LoadMode::ReadOnly, &error))
+            return fail(NotFound, QStringLiteral("cannot read the catalogue %1: %2").arg(paths.CatalogFile, error));
+        return std::nullopt;
+    }
+
+    // Sizes are named in the catalogue with the decimal separator of the
+    // machine that wrote it, and a scheduled job often runs without the
+    // user's regional settings: take the separator from the first size line.
+    static void useFormatOfCatalogue(const QString &catalogFile)
+    {
+        const auto entries = IniFile(catalogFile).Read().SectionEntries(QStringLiteral("DIM"));
+        for (const IniEntry &e : entries) {
+            const QString first = e.Value.section(QLatin1Char(';'), 0, 0);
+            const QString second = e.Value.section(QLatin1Char(';'), 1, 1);
+            const QString number = first == QLatin1String("0") ? second : first;
+            if (number.contains(QLatin1Char(','))) {
+                Numbers::SetFormat(NumberFormat{QLatin1Char(','), QLatin1Char('.')});
+                return;
+            }
+            if (number.contains(QLatin1Char('.'))) {
+                Numbers::SetFormat(NumberFormat{QLatin1Char('.'), QLatin1Char(',')});
+                return;
+            }
+        }
+    }
+
+    TQuire *findSheet(const QString &key) const
+    {
+        for (const auto &q : Quires)
+            if (q->ID() == key)
+                return q.get();
+        for (const auto &q : Quires)
+            if (q->Name() == key)
+                return q.get();
+        return nullptr;
+    }
+
+    int list()
+    {
+        for (const auto &q : Quires) {
+            TQuireSheet sheet(*q);
+            sheet.BuildQuire();
+            const auto filled = std::count_if(sheet.Regions().begin(), sheet.Regions().end(),
+                                              [](const auto &cell) { return cell->Sticky != nullptr; });
+            const QString line = QStringLiteral("%1\t%2\t%3\t%4\n")
+                                     .arg(q->ID(), q->Name(), q->Dim()->Caption())
+                                     .arg(filled);
+            std::fputs(line.toUtf8().constData(), m_out);
+        }
+        return Ok;
+    }
+
+    int writePng(const TReport &report, const QString &path, int dpi)
+    {
+        const QImage image = RenderPageImage(report, dpi);
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return fail(Failed, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        QImageWriter writer(&file, "png");
+        if (!writer.write(image)) {
+            file.cancelWriting();
+            return fail(Failed, QStringLiteral("cannot write %1: %2").arg(path, writer.errorString()));
+        }
+        if (!file.commit())
+            return fail(Failed, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        return Ok;
+    }
+
+    int print(const TReport &report, const Options &o)
+    {
+        const QPrinterInfo info = o.PrinterName.isEmpty() ? QPrinterInfo::defaultPrinter()
+                                                          : QPrinterInfo::printerInfo(o.PrinterName);
+        if (info.isNull()) {
+            return fail(NotFound, o.PrinterName.isEmpty() ? QStringLiteral("there is no default printer")
+                                                          : QStringLiteral("there is no printer %1").arg(o.PrinterName));
+        }
+        QPrinter printer(info, QPrinter::HighResolution);
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
+                                          QPageLayout::Millimeter));
+        printer.setCopyCount(o.Copies);
+        printer.setDocName(QStringLiteral("Tessavo"));
+        if (!PrintPage(report, printer))
+            return fail(Failed, QStringLiteral("printing on %1 failed").arg(info.printerName()));
+        return Ok;
+    }
+
+    int execute(const Options &o)
+    {
+        if (const auto status = loadCatalogue(o))
+            return *status;
+        if (o.List)
+            return list();
+        TQuire *quire = findSheet(o.Sheet);
+        if (!quire)
+            return fail(NotFound, QStringLiteral("there is no sheet %1 (see --list)").arg(o.Sheet));
+        TQuireSheet sheet(*quire);
+        sheet.BuildQuire();
+        return sheet.WithoutFrames([&](const TReport &report) {
+            if (!o.Pdf.isEmpty()) {
+                QString error;
+                return WritePagePdf(report, o.Pdf, &error)
+                    ? int(Ok)
+                    : fail(Failed, QStringLiteral("cannot write %1: %2").arg(o.Pdf, error));
+            }
+            if (!o.Png.isEmpty())
+                return writePng(report, o.Png, o.Dpi);
+            return print(report, o);
+        });
+    }
+
+    std::FILE *m_out;
+    std::FILE *m_err;
+};
+
+}  // namespace
+
+int RunPrintCommand(const QStringList &arguments, std::FILE *out, std::FILE *err)
+{
+    Screen::SetPixelsPerInch(96);
+    return Command(out, err).Run(arguments);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QStringList>
+
+#include <cstdio>
+
+// tessavo-print: prints or exports a saved sheet without a window.
+// Returns the exit status; output goes to the given streams.
+int RunPrintCommand(const QStringList &arguments, std::FILE *out, std::FILE *err);

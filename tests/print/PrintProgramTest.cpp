@@ -1,0 +1,202 @@
+// tessavo-print run as a program, as scripts run it.
+#include "support/BarcodeCheck.h"
+#include "support/SheetFixture.h"
+
+#include "catalogue/CatalogueStore.h"
+#include "core/Units.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+struct ProgramRun {
+    int Status = -1;
+    QString Out;
+    QString Err;
+};
+
+class PrintProgramTest : public SheetFixture {
+protected:
+    void SetUp() override
+    {
+        SheetFixture::SetUp();
+        LoadCatalogue(CataloguePaths::InFolder(m_dir.Path()));  // the built-in sizes, written
+        CatalogPaths = CataloguePaths::InFolder(m_dir.Path());
+        TDimension *size = FindDimension("70,00 x 37,00");
+        TSticky *design = Design("2", size, [] {
+            auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
+            text->Element().Lines = {"Br. %x%"};
+            text->SetAutoNumber(true);
+            auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
+            barcode->SetCodeType(1);
+            barcode->SetCode("590123412345");
+            barcode->SetCalcControl(true);
+            barcode->Control().Top = Units::MmToPixels(10, 96);
+            barcode->Control().Width = Units::MmToPixels(55, 96);
+            barcode->Control().Height = Units::MmToPixels(22, 96);
+        }, 2, 2);
+        design->SetName("Cijena");
+        ASSERT_TRUE(SaveSticky(*design, false));
+        TQuire &q = Sheet("2", size);
+        q.SetName("Cijene A4");
+        ASSERT_TRUE(SaveQuire(q, false));
+        TQuireSheet sheet(q);
+        sheet.BuildQuire();
+        sheet.Fill(ChooseCells(sheet.Regions(), 1, 1, 0), design);
+        sheet.Fill(ChooseCells(sheet.Regions(), 3, 0, 2), design);
+        ASSERT_TRUE(SaveQuireLayout("2", &sheet.Regions(), false));
+        TQuire &empty = Sheet("3", FindDimension("fi 40,00"));
+        empty.SetName("Prazan");
+        ASSERT_TRUE(SaveQuire(empty, false));
+        cells = sheet.Regions().size();
+        for (const auto &cell : sheet.Regions())
+            if (cell->Sticky)
+                filled.push_back({cell->ppRegion->mmLeft, cell->ppRegion->mmTop});
+    }
+
+    ProgramRun Exec(const QStringList &arguments, bool withCatalog = true)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(TESSAVO_PRINT_BINARY),
+                withCatalog ? QStringList({"--catalog", m_dir.Path()}) + arguments : arguments);
+        p.waitForFinished(120000);
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    // A fingerprint of every file of the catalogue folder.
+    QByteArray FolderHash() const
+    {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        QDirIterator it(m_dir.Path(), QDir::Files, QDirIterator::Subdirectories);
+        QStringList files;
+        while (it.hasNext())
+            files << it.next();
+        files.sort();
+        for (const QString &f : files) {
+            QFile file(f);
+            file.open(QIODevice::ReadOnly);
+            hash.addData(f.toUtf8());
+            hash.addData(file.readAll());
+        }
+        return hash.result();
+    }
+
+    size_t cells = 0;
+    std::vector<std::pair<int, int>> filled;  // region corners in thousandths
+};
+
+TEST_F(PrintProgramTest, ListsTheSavedSheets)
+{
+    const ProgramRun r = Exec({"--list"});
+    EXPECT_EQ(r.Status, 0) << r.Err.toStdString();
+    EXPECT_EQ(r.Out, QStringLiteral("2\tCijene A4\t70,00 x 37,00\t%1\n3\tPrazan\tfi 40,00\t0\n").arg(filled.size()));
+    EXPECT_TRUE(r.Err.isEmpty());
+}
+
+TEST_F(PrintProgramTest, APngOfAFilledSheetDecodesInEveryCell)
+{
+    const QByteArray before = FolderHash();
+    const QString png = m_dir.File("out/sheet.png");
+    QDir().mkpath(m_dir.File("out"));
+    const ProgramRun r = Exec({"Cijene A4", "--png", png, "--dpi", "200"});
+    ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
+    const QImage page(png);
+    ASSERT_EQ(page.size(), QSize(1654, 2339));
+    ASSERT_EQ(filled.size(), 8u + 2u);
+    for (const auto &[left, top] : filled) {
+        const QRect cell(qRound(left / 25400.0 * 200), qRound(top / 25400.0 * 200), qRound(70 / 25.4 * 200),
+                         qRound(37 / 25.4 * 200));
+        const auto decoded = BarcodeCheck::Decode(page.copy(cell));
+        EXPECT_EQ(decoded.Text, QStringLiteral("5901234123457")) << left << "," << top;
+    }
+    QFile::remove(png);
+    QDir().rmdir(m_dir.File("out"));
+    EXPECT_EQ(FolderHash(), before);  // nothing written into the catalogue
+}
+
+TEST_F(PrintProgramTest, PdfByNumberAndDefaultResolution)
+{
+    const QString pdf = m_dir.File("sheet.pdf");
+    ProgramRun r = Exec({"2", "--pdf", pdf});
+    ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    const QString png = m_dir.File("sheet.png");
+    r = Exec({"2", "--png", png});
+    ASSERT_EQ(r.Status, 0);
+    EXPECT_EQ(QImage(png).width(), 2480);  // 300 dpi
+}
+
+TEST_F(PrintProgramTest, ErrorsAreOneLineAndNonZero)
+{
+    const struct {
+        const char *Name;
+        QStringList Arguments;
+        int Status;
+        const char *Says;
+    } cases[] = {
+        {"unknown sheet", {"Nepostojeći", "--pdf", "x.pdf"}, 2, "there is no sheet"},
+        {"unknown option", {"2", "--fax"}, 1, "unknown option --fax"},
+        {"no output", {"2"}, 1, "choose one of"},
+        {"two outputs", {"2", "--pdf", "a.pdf", "--png", "b.png"}, 1, "choose one of"},
+        {"bad dpi", {"2", "--png", "a.png", "--dpi", "5000"}, 1, "--dpi takes a whole number"},
+        {"missing value", {"2", "--pdf"}, 1, "--pdf needs a value"},
+        {"no printer", {"2", "--printer", "Nema-takvog-pisaca"}, 2, "there is no printer Nema-takvog-pisaca"},
+        {"unwritable pdf", {"2", "--pdf", "/nonexistent-folder/x.pdf"}, 3, "cannot write /nonexistent-folder/x.pdf"},
+        {"unwritable png", {"2", "--png", "/nonexistent-folder/x.png"}, 3, "cannot write /nonexistent-folder/x.png"},
+    };
+    for (const auto &c : cases) {
+        const ProgramRun r = Exec(c.Arguments);
+        EXPECT_EQ(r.Status, c.Status) << c.Name;
+        EXPECT_TRUE(r.Err.startsWith("tessavo-print: ")) << c.Name << ": " << r.Err.toStdString();
+        EXPECT_TRUE(r.Err.contains(QString::fromUtf8(c.Says))) << c.Name << ": " << r.Err.toStdString();
+        EXPECT_EQ(r.Err.count('\n'), 1) << c.Name;
+        EXPECT_TRUE(r.Out.isEmpty()) << c.Name;
+    }
+    EXPECT_FALSE(QFile::exists("/nonexistent-folder/x.pdf"));
+}
+
+TEST_F(PrintProgramTest, ACatalogueThatCannotBeRead)
+{
+    TempFolder other;
+    QDir(other.Path()).mkdir("tessavo.ini");  // a folder where the file should be
+    QProcess p;
+    ProgramRun r = Exec({"--catalog", other.Path(), "--list"}, false);
+    EXPECT_EQ(r.Status, 2);
+    EXPECT_TRUE(r.Err.contains("cannot read the catalogue")) << r.Err.toStdString();
+    r = Exec({"--catalog", other.File("missing"), "--list"}, false);
+    EXPECT_EQ(r.Status, 2);
+    EXPECT_TRUE(r.Err.contains("does not exist")) << r.Err.toStdString();
+}
+
+TEST_F(PrintProgramTest, AnEmptyCatalogueStaysEmpty)
+{
+    TempFolder empty;
+    const ProgramRun r = Exec({"--catalog", empty.Path(), "--list"}, false);
+    EXPECT_EQ(r.Status, 0);
+    EXPECT_TRUE(r.Out.isEmpty());
+    EXPECT_FALSE(QFile::exists(empty.File("tessavo.ini")));
+    EXPECT_FALSE(QFile::exists(empty.File("Data")));
+}
+
+TEST_F(PrintProgramTest, HelpAndVersion)
+{
+    ProgramRun r = Exec({"--help"});
+    EXPECT_EQ(r.Status, 0);
+    EXPECT_TRUE(r.Out.contains("--printer [NAME]"));
+    r = Exec({"--version"}, false);
+    EXPECT_EQ(r.Status, 0);
+    EXPECT_TRUE(r.Out.startsWith("tessavo-print "));
+}
+
+}  // namespace
