@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <cstdlib>
+
 
 namespace FuzzSupport {
 
@@ -27,6 +29,7 @@ void Initialize(int *argc, char ***argv)
     const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     folder = base + QStringLiteral("/tessavo-fuzz-%1").arg(QCoreApplication::applicationPid());
     QDir().mkpath(folder + QStringLiteral("/Data"));
+    std::atexit([] { QDir(folder).removeRecursively(); });
     CatalogPaths = CataloguePaths::InFolder(folder);
 }
 

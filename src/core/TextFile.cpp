@@ -48,9 +48,17 @@ WriteFault &writeFault()
     return fault;
 }
 
+std::function<void(const QString &)> &beforeReplace()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+
 }  // namespace
 
 void SetWriteFault(WriteFault fault) { writeFault() = std::move(fault); }
+
+void SetBeforeReplace(std::function<void(const QString &path)> hook) { beforeReplace() = std::move(hook); }
 
 bool WriteAtomic(const QString &path, const QString &text, QString *error)
 {
@@ -72,7 +80,11 @@ bool WriteBytesAtomic(const QString &path, const QByteArray &bytes, QString *err
         file.write(bytes.left(bytes.size() / 2));
         return fail(QStringLiteral("No space left on device"));
     }
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return fail(file.errorString());
+    if (beforeReplace())
+        beforeReplace()(path);
+    if (!file.commit())
         return fail(file.errorString());
     return true;
 }

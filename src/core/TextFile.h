@@ -30,5 +30,8 @@ bool WriteBytesAtomic(const QString &path, const QByteArray &bytes, QString *err
 // accepts stops half-way as on a full disk.
 using WriteFault = std::function<bool(const QString &path)>;
 void SetWriteFault(WriteFault fault);
+// Called with the path once the new content is written in full and before
+// it replaces the old file: the moment where a crash must lose nothing.
+void SetBeforeReplace(std::function<void(const QString &path)> hook);
 
 }  // namespace TextFile

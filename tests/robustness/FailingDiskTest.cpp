@@ -1,0 +1,179 @@
+// Saving onto a disk that fails: the previous file is always whole and
+// loads, and the caller learns what the user is told.
+#include "catalogue/CatalogueStore.h"
+#include "support/SheetFixture.h"
+
+#include <QFile>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class FailingDiskTest : public SheetFixture {
+protected:
+    void SetUp() override
+    {
+        SheetFixture::SetUp();
+        ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
+        dim = FindDimension("70,00 x 37,00");
+        design = Design("2", dim, [] {
+            auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
+            text->Element().Lines = {"prvo"};
+        });
+        design->SetName("Prvo");
+        ASSERT_TRUE(SaveSticky(*design, false));
+        quire = &Sheet("2", dim);
+        quire->SetName("Arak");
+        ASSERT_TRUE(SaveQuire(*quire, false));
+        sheet = std::make_unique<TQuireSheet>(*quire);
+        sheet->BuildQuire();
+        sheet->Fill(ChooseCells(sheet->Regions(), 1, 1, 0), design);
+        ASSERT_TRUE(SaveQuireLayout("2", &sheet->Regions(), false));
+        snapshot();
+    }
+
+    // The three files as they stand now.
+    void snapshot()
+    {
+        catalogue = m_dir.ReadBytes("tessavo.ini");
+        definition = DataBytes("STK_000002.def");
+        layout = DataBytes("QR_000002.def");
+    }
+
+    // Every change below is a second version of what was saved.
+    struct Attempt {
+        const char *Name;
+        std::function<bool(FailingDiskTest &, QString *)> Save;
+    };
+    static std::vector<Attempt> attempts()
+    {
+        return {
+            {"design line", [](FailingDiskTest &t, QString *) {
+                 t.design->SetName("Drugo");
+                 return SaveSticky(*t.design, false);
+             }},
+            {"sheet line", [](FailingDiskTest &t, QString *) {
+                 t.quire->SetName("Drugi arak");
+                 return SaveQuire(*t.quire, false);
+             }},
+            {"settings", [](FailingDiskTest &, QString *) {
+                 AppSettings.FormWidth = 1234;
+                 return SaveSettings();
+             }},
+            {"sizes", [](FailingDiskTest &, QString *) {
+                 Dimensions[0]->SetMaxRow(3);
+                 return SaveDimensions();
+             }},
+            {"definition file", [](FailingDiskTest &, QString *error) {
+                 ClearStickyObjects();
+                 auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
+                 text->Element().Lines = {"drugo"};
+                 const bool ok = SaveStickyObjects("2", false, error);
+                 ClearStickyObjects();
+                 return ok;
+             }},
+            {"layout file", [](FailingDiskTest &t, QString *error) {
+                 t.sheet->Clear(ChooseCells(t.sheet->Regions(), 0, 0, 0));
+                 return SaveQuireLayout("2", &t.sheet->Regions(), false, error);
+             }},
+        };
+    }
+
+    // The saved files are the ones of the snapshot and load as before.
+    void expectPreviousFilesWhole(const char *name)
+    {
+        EXPECT_EQ(m_dir.ReadBytes("tessavo.ini"), catalogue) << name;
+        EXPECT_EQ(DataBytes("STK_000002.def"), definition) << name;
+        EXPECT_EQ(DataBytes("QR_000002.def"), layout) << name;
+        ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
+        ASSERT_EQ(Stickies.size(), 1u) << name;
+        EXPECT_EQ(Stickies[0]->Name(), QStringLiteral("Prvo")) << name;
+        ASSERT_EQ(Quires.size(), 1u) << name;
+        EXPECT_EQ(Quires[0]->Name(), QStringLiteral("Arak")) << name;
+        ClearStickyObjects();
+        ASSERT_TRUE(LoadStickyObjects("2", {}));
+        ASSERT_EQ(StickyObjects.size(), 1u) << name;
+        EXPECT_EQ(static_cast<TStickyText &>(*StickyObjects[0]).Element().Lines, QStringList({"prvo"})) << name;
+        ClearStickyObjects();
+        TQuireSheet reloaded(*Quires[0]);
+        reloaded.BuildQuire();
+        EXPECT_EQ(reloaded.Regions()[0]->Sticky, Stickies[0].get()) << name;
+    }
+
+    TDimension *dim = nullptr;
+    TSticky *design = nullptr;
+    TQuire *quire = nullptr;
+    std::unique_ptr<TQuireSheet> sheet;
+    QByteArray catalogue, definition, layout;
+};
+
+TEST_F(FailingDiskTest, AFullDiskKeepsThePreviousFiles)
+{
+    for (const Attempt &a : attempts()) {
+        TextFile::SetWriteFault([](const QString &) { return true; });
+        QString error;
+        EXPECT_FALSE(a.Save(*this, &error)) << a.Name;
+        TextFile::SetWriteFault({});
+        if (QString(a.Name).endsWith("file"))
+            EXPECT_TRUE(error.startsWith("Unable to write to ")) << a.Name;
+        else
+            EXPECT_EQ(CatalogFile->ErrorString(), QStringLiteral("No space left on device")) << a.Name;
+        expectPreviousFilesWhole(a.Name);
+        SetUp();
+    }
+}
+
+TEST_F(FailingDiskTest, AProcessEndingBeforeTheRenameLosesNothing)
+{
+    for (const Attempt &a : attempts()) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The machine stops once the new content is on disk but before it
+            // replaces the old file.
+            TextFile::SetBeforeReplace([](const QString &) { _exit(0); });
+            a.Save(*this, nullptr);
+            _exit(3);  // the save never reached its rename
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << a.Name;
+        expectPreviousFilesWhole(a.Name);
+        SetUp();
+    }
+}
+
+TEST_F(FailingDiskTest, AFolderThatCannotBeWrittenIsReported)
+{
+    // Data/ replaced by a plain file: nothing can be created in it, whoever
+    // runs the program.
+    QDir(CatalogPaths.DataFolder).removeRecursively();
+    m_dir.Write("Data", "not a folder");
+    QString error;
+    ClearStickyObjects();
+    CreateStickyObject({}, sotShape);
+    EXPECT_FALSE(SaveStickyObjects("2", false, &error));
+    EXPECT_EQ(error, "Unable to write to " + DataFile("STK_000002.def"));
+    EXPECT_FALSE(SaveQuireLayout("2", &sheet->Regions(), false, &error));
+    EXPECT_EQ(error, "Unable to write to " + DataFile("QR_000002.def"));
+    CatalogFile = std::make_unique<IniFile>(m_dir.File("Data/tessavo.ini"));
+    EXPECT_FALSE(SaveSettings());
+    EXPECT_FALSE(CatalogFile->ErrorString().isEmpty());
+    EXPECT_EQ(m_dir.ReadBytes("Data"), QByteArray("not a folder"));
+}
+
+TEST_F(FailingDiskTest, AWriteThatSucceedsAfterAFailureIsWhole)
+{
+    TextFile::SetWriteFault([](const QString &) { return true; });
+    design->SetName("Drugo");
+    EXPECT_FALSE(SaveSticky(*design, false));
+    TextFile::SetWriteFault({});
+    ASSERT_TRUE(SaveSticky(*design, false));
+    ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
+    ASSERT_EQ(Stickies.size(), 1u);
+    EXPECT_EQ(Stickies[0]->Name(), QStringLiteral("Drugo"));
+}
+
+}  // namespace
