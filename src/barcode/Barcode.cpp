@@ -3,6 +3,7 @@
 #include "barcode/BarcodeErrors.h"
 #include "barcode/CheckDigit.h"
 #include "barcode/Encoders.h"
+#include "core/NumberFormat.h"
 #include "core/Rounding.h"
 
 #include <algorithm>
@@ -34,17 +35,6 @@ bool validType(int type) { return type >= 0 && type < BarcodeTypeCount; }
 // Width classes live in signed 8-bit fields: hold them to 0..127 rather
 // than let them wrap.
 std::int8_t holdClass(std::int64_t width) { return static_cast<std::int8_t>(std::clamp<std::int64_t>(width, 0, 127)); }
-
-QString trimControls(const QString &text)
-{
-    qsizetype b = 0;
-    qsizetype e = text.size();
-    while (b < e && text.at(b).unicode() <= 32)
-        ++b;
-    while (e > b && text.at(e - 1).unicode() <= 32)
-        --e;
-    return (b == 0 && e == text.size()) ? text : text.mid(b, e - b);
-}
 
 }  // namespace
 
@@ -129,7 +119,7 @@ QString TBarcodeSymbol::BuildPattern()
 {
     ComputeWidthClasses();
     if (validType(FTyp) && kTypes[FTyp].DigitsOnly) {
-        FText = trimControls(FText);
+        FText = Numbers::TrimBlanks(FText);
         for (QChar c : FText)
             if (c < QLatin1Char('0') || c > QLatin1Char('9'))
                 throw EBarcodeError(QStringLiteral("Barcode must be numeric"));
@@ -184,15 +174,7 @@ QString TBarcodeSymbol::ApplyCheckSum(const QString &s) const
 QString SupplementCheckDigit(const QString &s)
 {
     const QString shortened = s.left(std::max<qsizetype>(0, s.size() - 1));
-    int sum = 0;
-    int position = 1;
-    for (qsizetype i = shortened.size() - 1; i >= 0; --i, ++position) {
-        const QChar c = shortened.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            throw EConvertError::NotAnInteger(QString(c));
-        sum = (sum + (c.unicode() - '0') * (position % 2 == 1 ? 3 : 9)) % 10;
-    }
-    return shortened + QChar('0' + sum);
+    return shortened + QChar('0' + WeightedDigitSum(shortened, 3, 9));
 }
 
 QString WidthsToPattern(const QString &widths)

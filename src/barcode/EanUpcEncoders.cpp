@@ -46,6 +46,23 @@ QString upcEToUpcA(const QString &six, QChar numberSystem)
     return a;
 }
 
+// The symbol of EAN-13, EAN-8 and UPC-A: guard, the left digits in their
+// sets ("A" set A, "B" set B), centre guard, the right digits in set C,
+// guard.
+QString eanSymbol(const QString &left, const char *sets, const QString &right)
+{
+    QString out;
+    out.reserve(3 + 4 * left.size() + 5 + 4 * right.size() + 3);
+    out += kGuard;
+    for (qsizetype i = 0; i < left.size(); ++i)
+        appendDigit(out, sets[i] == 'A' ? EanSetA : EanSetB, left.at(i));
+    out += kCentre;
+    for (QChar c : right)
+        appendDigit(out, EanSetC, c);
+    out += kGuard;
+    return out;
+}
+
 }  // namespace
 
 namespace Encoders {
@@ -54,33 +71,14 @@ QString Ean13(TBarcodeSymbol &symbol)
 {
     const QString d = symbol.Checksum() ? symbol.ApplyCheckSum(symbol.PadWithZeros(12)) : symbol.PadWithZeros(13);
     requireLength(d, 13, "EAN13");
-    const char *parity = Ean13Parity + digit(d.at(0)) * 6;
-    QString out;
-    out.reserve(59);
-    out += kGuard;
-    for (int i = 0; i < 6; ++i)
-        appendDigit(out, parity[i] == 'A' ? EanSetA : EanSetB, d.at(i + 1));
-    out += kCentre;
-    for (int i = 7; i < 13; ++i)
-        appendDigit(out, EanSetC, d.at(i));
-    out += kGuard;
-    return out;
+    return eanSymbol(d.mid(1, 6), Ean13Parity + digit(d.at(0)) * 6, d.mid(7, 6));
 }
 
 QString Ean8(TBarcodeSymbol &symbol)
 {
     const QString d = symbol.Checksum() ? symbol.ApplyCheckSum(symbol.PadWithZeros(7).right(7)) : symbol.PadWithZeros(8);
     requireLength(d, 8, "EAN8");
-    QString out;
-    out.reserve(43);
-    out += kGuard;
-    for (int i = 0; i < 4; ++i)
-        appendDigit(out, EanSetA, d.at(i));
-    out += kCentre;
-    for (int i = 4; i < 8; ++i)
-        appendDigit(out, EanSetC, d.at(i));
-    out += kGuard;
-    return out;
+    return eanSymbol(d.left(4), "AAAA", d.mid(4, 4));
 }
 
 QString UpcA(TBarcodeSymbol &symbol)
@@ -95,15 +93,7 @@ QString UpcA(TBarcodeSymbol &symbol)
         symbol.StoreText(symbol.PadWithZeros(12));
     }
     const QString &d = symbol.Text();
-    QString out;
-    out += kGuard;
-    for (int i = 0; i < 6; ++i)
-        appendDigit(out, EanSetA, d.at(i));
-    out += kCentre;
-    for (int i = 6; i < 12; ++i)
-        appendDigit(out, EanSetC, d.at(i));
-    out += kGuard;
-    return out;
+    return eanSymbol(d.left(6), "AAAAAA", d.mid(6, 6));
 }
 
 QString UpcE(TBarcodeSymbol &symbol)

@@ -52,10 +52,7 @@ private:
     QString m_rest;
 };
 
-bool isBlankName(const QString &name)
-{
-    return std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() <= 0x20; });
-}
+bool isBlankName(const QString &name) { return Numbers::TrimBlanks(name).isEmpty(); }
 
 std::unique_ptr<TDimension> makeDimension(double first, double second, std::int32_t columns, std::int32_t rows)
 {

@@ -23,6 +23,14 @@ double TNumberField::valueFromText(const QString &text) const
     return QDoubleSpinBox::valueFromText(text);
 }
 
+TNumberField *LengthField(const char *name, QWidget *parent)
+{
+    auto *field = new TNumberField(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setSuffix(QStringLiteral(" mm"));
+    return field;
+}
+
 void SetFieldRange(QDoubleSpinBox &field, double minimum, double maximum)
 {
     if (maximum > minimum)

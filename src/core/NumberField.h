@@ -15,6 +15,9 @@ protected:
     double valueFromText(const QString &text) const override;
 };
 
+// A length field named for tests and lookups, with " mm" after the value.
+TNumberField *LengthField(const char *name, QWidget *parent);
+
 // A range takes effect only when its maximum is above its minimum; otherwise
 // the field takes any value.
 void SetFieldRange(QDoubleSpinBox &field, double minimum, double maximum);

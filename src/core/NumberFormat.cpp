@@ -42,18 +42,6 @@ QString groupThousands(const QString &digits, QChar separator)
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-QString trimmed(const QString &text)
-{
-    // Blanks and control characters around a number are not part of it.
-    qsizetype b = 0;
-    qsizetype e = text.size();
-    while (b < e && text.at(b).unicode() <= 0x20)
-        ++b;
-    while (e > b && text.at(e - 1).unicode() <= 0x20)
-        --e;
-    return text.mid(b, e - b);
-}
-
 }  // namespace
 
 const NumberFormat &Format() { return current(); }
@@ -123,7 +111,7 @@ QString FormatGeneral(double value, const NumberFormat &format)
 
 std::optional<double> ParseFloat(const QString &text, const NumberFormat &format)
 {
-    const QString t = trimmed(text);
+    const QString t = TrimBlanks(text);
     QByteArray c;
     c.reserve(t.size());
     qsizetype i = 0;
@@ -173,7 +161,7 @@ double ReadFloat(const QString &text, double fallback, const NumberFormat &forma
 
 std::optional<std::int64_t> ParseInt64(const QString &text)
 {
-    const QString t = trimmed(text);
+    const QString t = TrimBlanks(text);
     qsizetype i = 0;
     bool negative = false;
     if (i < t.size() && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
@@ -205,7 +193,7 @@ std::int32_t ReadInt(const QString &text, std::int32_t fallback)
 
 std::optional<std::int32_t> ParseIniInt(const QString &text)
 {
-    QString t = trimmed(text);
+    QString t = TrimBlanks(text);
     bool negative = false;
     if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
         negative = t.startsWith(QLatin1Char('-'));
@@ -233,6 +221,17 @@ std::optional<std::int32_t> ParseIniInt(const QString &text)
         return std::nullopt;
     const auto value = static_cast<std::int32_t>(bits);
     return negative ? static_cast<std::int32_t>(0u - bits) : value;
+}
+
+QString TrimBlanks(const QString &text)
+{
+    qsizetype b = 0;
+    qsizetype e = text.size();
+    while (b < e && text.at(b).unicode() <= 0x20)
+        ++b;
+    while (e > b && text.at(e - 1).unicode() <= 0x20)
+        --e;
+    return (b == 0 && e == text.size()) ? text : text.mid(b, e - b);
 }
 
 bool IsDecimalDigits(const QString &text)

@@ -46,6 +46,10 @@ std::int32_t ReadInt(const QString &text, std::int32_t fallback = 0);
 // or "0x" (up to eight digits, taken as a 32-bit pattern); a sign may lead.
 std::optional<std::int32_t> ParseIniInt(const QString &text);
 
+// The text without the blanks and control characters (codes up to 32) at
+// either end.
+QString TrimBlanks(const QString &text);
+
 // True when the text is a non-empty run of the digits 0..9 and nothing else.
 bool IsDecimalDigits(const QString &text);
 

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "core/Messages.h"
 #include "core/NumberField.h"
+#include "core/ScopedFlag.h"
 #include "core/TextFile.h"
 #include "label/ColorBox.h"
 #include "label/StickyObject.h"
@@ -91,18 +92,6 @@ TColorBox *colorBox(const char *name, QWidget *owner)
     box->setObjectName(QLatin1String(name));
     return box;
 }
-
-// Sets a flag for one scope.
-class Filling {
-public:
-    explicit Filling(bool &flag) : m_flag(flag) { m_flag = true; }
-    ~Filling() { m_flag = false; }
-    Filling(const Filling &) = delete;
-    Filling &operator=(const Filling &) = delete;
-
-private:
-    bool &m_flag;
-};
 
 }  // namespace
 
@@ -411,7 +400,7 @@ void TPropertyGroups::applyCodeLimit()
 
 void TPropertyGroups::FillFrom(TStickyObject &object)
 {
-    Filling filling(m_filling);
+    ScopedFlag filling(m_filling);
     switch (object.ObjectType()) {
     case sotText: {
         const auto &text = static_cast<TStickyText &>(object);

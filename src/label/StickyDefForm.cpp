@@ -4,6 +4,7 @@
 #include "catalogue/CatalogueStore.h"
 #include "core/Messages.h"
 #include "core/NumberField.h"
+#include "core/ScopedFlag.h"
 #include "core/Rounding.h"
 #include "core/Screen.h"
 #include "core/Units.h"
@@ -36,24 +37,9 @@ int pixels(double mm) { return Units::MmToPixels(mm, Screen::PixelsPerInch()); }
 
 double millimetres(int px) { return Rounding::RoundTo(Units::PixelsToMm(px, Screen::PixelsPerInch()), 2); }
 
-// Sets a flag for one scope and puts back what it was.
-class FlagScope {
-public:
-    explicit FlagScope(bool &flag) : m_flag(flag), m_previous(flag) { m_flag = true; }
-    ~FlagScope() { m_flag = m_previous; }
-    FlagScope(const FlagScope &) = delete;
-    FlagScope &operator=(const FlagScope &) = delete;
-
-private:
-    bool &m_flag;
-    bool m_previous;
-};
-
 TNumberField *lengthField(const char *name, QWidget *parent)
 {
-    auto *field = new TNumberField(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setSuffix(QStringLiteral(" mm"));
+    TNumberField *field = LengthField(name, parent);
     field->setMinimum(0);
     return field;
 }
@@ -314,7 +300,7 @@ void TfrmStickyDef::buildControls()
 
 void TfrmStickyDef::fillSizes()
 {
-    FlagScope guard(m_guard);
+    ScopedFlag guard(m_guard);
     cbDim->clear();
     for (const auto &d : Dimensions)
         cbDim->addItem(d->Caption());
@@ -333,7 +319,7 @@ void TfrmStickyDef::Prepare()
         edtName->setText(FSticky->Name());
         cbDim->setCurrentIndex(DimensionIndex(FSticky->Dim()));
         {
-            FlagScope guard(m_guard);
+            ScopedFlag guard(m_guard);
             ShowFieldValue(*seLeft, FSticky->LeftMargin());
             ShowFieldValue(*seRight, FSticky->RightMargin());
             ShowFieldValue(*seTop, FSticky->TopMargin());
@@ -370,7 +356,7 @@ void TfrmStickyDef::sizeChosen()
     FDim = Dimensions[cbDim->currentIndex()].get();
     const double w = FDim->Width();
     const double h = FDim->Height();
-    FlagScope guard(m_guard);
+    ScopedFlag guard(m_guard);
     for (TNumberField *f : {seLeft, seRight})
         f->setMaximum(w / 2);
     for (TNumberField *f : {seTop, seBottom})
@@ -503,14 +489,14 @@ void TfrmStickyDef::ShowProperties(TStickyObject *object)
         ShowPosition(object);
         return;
     }
-    FlagScope guard(m_guard);
+    ScopedFlag guard(m_guard);
     for (TNumberField *f : {seTopObject, seLeftObject, seWidthObject, seHeightObject})
         f->setValue(0);
 }
 
 void TfrmStickyDef::ShowPosition(TStickyObject *object)
 {
-    FlagScope guard(m_guard);
+    ScopedFlag guard(m_guard);
     const TElementBox &b = object->Control();
     ShowFieldValue(*seWidthObject, millimetres(b.Width));
     ShowFieldValue(*seHeightObject, millimetres(b.Height));

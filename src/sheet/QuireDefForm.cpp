@@ -4,6 +4,7 @@
 #include "catalogue/CatalogueStore.h"
 #include "core/Messages.h"
 #include "core/NumberField.h"
+#include "core/ScopedFlag.h"
 #include "label/StickyObject.h"
 #include "report/ReportRenderer.h"
 #include "report/ReportViewer.h"
@@ -28,27 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Sets a guard for one scope and puts back what it was.
-class GuardScope {
-public:
-    explicit GuardScope(bool &flag) : m_flag(flag), m_previous(flag) { m_flag = true; }
-    ~GuardScope() { m_flag = m_previous; }
-    GuardScope(const GuardScope &) = delete;
-    GuardScope &operator=(const GuardScope &) = delete;
-
-private:
-    bool &m_flag;
-    bool m_previous;
-};
-
-TNumberField *lengthField(const char *name, QWidget *parent)
-{
-    auto *field = new TNumberField(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setSuffix(QStringLiteral(" mm"));
-    return field;
-}
 
 QSpinBox *countField(const char *name, QWidget *parent)
 {
@@ -97,10 +77,10 @@ void TfrmQuireDef::buildControls()
 
     auto *margins = new QGroupBox(QStringLiteral("Margine arka"), this);
     auto *marginGrid = new QGridLayout(margins);
-    seLeft = lengthField("seLeft", this);
-    seRight = lengthField("seRight", this);
-    seTop = lengthField("seTop", this);
-    seBottom = lengthField("seBottom", this);
+    seLeft = LengthField("seLeft", this);
+    seRight = LengthField("seRight", this);
+    seTop = LengthField("seTop", this);
+    seBottom = LengthField("seBottom", this);
     marginGrid->addWidget(new QLabel(QStringLiteral("Lijeva"), this), 0, 0);
     marginGrid->addWidget(seLeft, 0, 1);
     marginGrid->addWidget(new QLabel(QStringLiteral("Desna"), this), 0, 2);
@@ -118,8 +98,8 @@ void TfrmQuireDef::buildControls()
     cbLines->setChecked(true);
     seRowCount = countField("seRowCount", this);
     seColumnCount = countField("seColumnCount", this);
-    seRowDistance = lengthField("seRowDistance", this);
-    seColumnDistance = lengthField("seColumnDistance", this);
+    seRowDistance = LengthField("seRowDistance", this);
+    seColumnDistance = LengthField("seColumnDistance", this);
     sheetForm->addRow(cbLines);
     sheetForm->addRow(QStringLiteral("Redaka"), seRowCount);
     sheetForm->addRow(QStringLiteral("Stupaca"), seColumnCount);
@@ -191,30 +171,20 @@ void TfrmQuireDef::buildControls()
     connect(cbDim, &QComboBox::currentIndexChanged, this, [this] { cbDimChange(); });
     for (TNumberField *f : {seLeft, seRight, seTop, seBottom})
         connect(f, &QDoubleSpinBox::valueChanged, this, [this, f] { marginChanged(f); });
-    connect(seRowCount, &QSpinBox::valueChanged, this, [this](int v) {
-        if (FDrawDisabled)
-            return;
-        FQuire->SetRowUser(v);
-        rebuild();
-    });
-    connect(seColumnCount, &QSpinBox::valueChanged, this, [this](int v) {
-        if (FDrawDisabled)
-            return;
-        FQuire->SetColumnUser(v);
-        rebuild();
-    });
-    connect(seRowDistance, &QDoubleSpinBox::valueChanged, this, [this](double v) {
-        if (FDrawDisabled)
-            return;
-        FQuire->SetRowDistance(v);
-        rebuild();
-    });
-    connect(seColumnDistance, &QDoubleSpinBox::valueChanged, this, [this](double v) {
-        if (FDrawDisabled)
-            return;
-        FQuire->SetColumnDistance(v);
-        rebuild();
-    });
+    // A change by the user reaches the sheet and rebuilds the grid.
+    auto onUserChange = [this](auto *field, auto setter) {
+        using Field = std::remove_pointer_t<decltype(field)>;
+        connect(field, &Field::valueChanged, this, [this, setter](auto v) {
+            if (FDrawDisabled)
+                return;
+            ((*FQuire).*setter)(v);
+            rebuild();
+        });
+    };
+    onUserChange(seRowCount, &TQuire::SetRowUser);
+    onUserChange(seColumnCount, &TQuire::SetColumnUser);
+    onUserChange(static_cast<QDoubleSpinBox *>(seRowDistance), &TQuire::SetRowDistance);
+    onUserChange(static_cast<QDoubleSpinBox *>(seColumnDistance), &TQuire::SetColumnDistance);
     connect(m_workModes, &QButtonGroup::idClicked, this, [this] { workModeChanged(); });
     connect(cbLines, &QCheckBox::clicked, this, [this](bool on) { m_sheet->ShowFrames(on); });
     connect(btnFillQuire, &QPushButton::clicked, this, [this] { fillQuire(); });
@@ -250,7 +220,7 @@ void TfrmQuireDef::Prepare()
         const int index = FQuire->Dim() ? cbDim->findText(FQuire->Dim()->Caption()) : -1;
         if (index >= 0) {
             {
-                GuardScope guard(FDrawDisabled);
+                ScopedFlag guard(FDrawDisabled);
                 cbDim->setCurrentIndex(index);
             }
             applySize(true);
@@ -283,7 +253,7 @@ void TfrmQuireDef::applySize(bool keepStoredMargins)
     lvStickyList->sortItems(0, Qt::AscendingOrder);
 
     {
-        GuardScope guard(FDrawDisabled);
+        ScopedFlag guard(FDrawDisabled);
         TDimension *dim = FindDimension(caption);
         const TQuire stored = *FQuire;
         FQuire->SetDim(dim);
@@ -314,7 +284,7 @@ void TfrmQuireDef::applySize(bool keepStoredMargins)
 
 void TfrmQuireDef::showFields()
 {
-    GuardScope guard(FDrawDisabled);
+    ScopedFlag guard(FDrawDisabled);
     ShowFieldValue(*seLeft, FQuire->LeftMargin());
     ShowFieldValue(*seRight, FQuire->RightMargin());
     ShowFieldValue(*seTop, FQuire->TopMargin());
@@ -352,7 +322,7 @@ void TfrmQuireDef::marginChanged(TNumberField *field)
         shown = FQuire->TopMargin();
     }
     {
-        GuardScope guard(FDrawDisabled);
+        ScopedFlag guard(FDrawDisabled);
         ShowFieldValue(*opposite, shown);
     }
     rebuild();

@@ -2,6 +2,7 @@
 #include "core/NumberField.h"
 #include "sheet/QuireDefForm.h"
 #include "support/FakeMessages.h"
+#include "support/FindWidget.h"
 #include "support/PdfRaster.h"
 #include "support/SheetFixture.h"
 
@@ -45,9 +46,7 @@ protected:
     template <class T>
     T *W(const char *name) const
     {
-        T *w = form->findChild<T *>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return FindWidget<T>(form.get(), name);
     }
     TNumberField *Field(const char *name) const { return W<TNumberField>(name); }
     QSpinBox *Count(const char *name) const { return W<QSpinBox>(name); }

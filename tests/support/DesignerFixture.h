@@ -5,6 +5,7 @@
 #include "label/StickyDefForm.h"
 #include "label/StickyDefinitionFile.h"
 #include "support/FakeMessages.h"
+#include "support/FindWidget.h"
 #include "support/LabelFixture.h"
 
 #include <QApplication>
@@ -19,8 +20,8 @@ protected:
         LabelFixture::SetUp();
         Dimensions.clear();
         CatalogFile = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
-        label50 = size(50, 25, 4, 11);
-        circle30 = size(0, 30, 6, 8);
+        label50 = Size(50, 25, 4, 11);
+        circle30 = Size(0, 30, 6, 8);
         SortDimensions();
     }
     void TearDown() override
@@ -28,22 +29,6 @@ protected:
         form.reset();
         Dimensions.clear();
         LabelFixture::TearDown();
-    }
-
-    TDimension *size(double w, double h, int cols, int rows)
-    {
-        auto d = std::make_unique<TDimension>();
-        if (w == 0) {
-            d->SetStickyType(stCircle);
-            d->SetFi(h);
-        } else {
-            d->SetWidth(w);
-            d->SetHeight(h);
-        }
-        d->SetMaxCol(cols);
-        d->SetMaxRow(rows);
-        Dimensions.push_back(std::move(d));
-        return Dimensions.back().get();
     }
 
     TfrmStickyDef &Open(int index = -1)
@@ -58,9 +43,7 @@ protected:
     template <class T>
     T *W(const char *name) const
     {
-        T *w = form->findChild<T *>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return FindWidget<T>(form.get(), name);
     }
     void ChooseSize(const TDimension *dim) const
     {

@@ -36,6 +36,24 @@ protected:
         m_dir.Write(QStringLiteral("Data/") + name, bytes);
     }
 
+    // Appends a size to Dimensions: a rectangle, or a circle of the given
+    // diameter when the width is 0.
+    static TDimension *Size(double width, double height, int cols, int rows)
+    {
+        auto d = std::make_unique<TDimension>();
+        if (width == 0) {
+            d->SetStickyType(stCircle);
+            d->SetFi(height);
+        } else {
+            d->SetWidth(width);
+            d->SetHeight(height);
+        }
+        d->SetMaxCol(cols);
+        d->SetMaxRow(rows);
+        Dimensions.push_back(std::move(d));
+        return Dimensions.back().get();
+    }
+
     template <class T>
     T &Create(int kind, const TObjectParent &parent = {189, 94})
     {

@@ -24,22 +24,6 @@ protected:
         LabelFixture::TearDown();
     }
 
-    TDimension *Size(double width, double height, int cols, int rows)
-    {
-        auto d = std::make_unique<TDimension>();
-        if (width == 0) {
-            d->SetStickyType(stCircle);
-            d->SetFi(height);
-        } else {
-            d->SetWidth(width);
-            d->SetHeight(height);
-        }
-        d->SetMaxCol(cols);
-        d->SetMaxRow(rows);
-        Dimensions.push_back(std::move(d));
-        return Dimensions.back().get();
-    }
-
     // A design whose objects the builder creates; its definition file is
     // written at once.
     TSticky *Design(const QString &id, TDimension *dim, const std::function<void()> &objects = {},
