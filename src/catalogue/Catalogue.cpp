@@ -67,6 +67,15 @@ void SortDimensions()
                 std::swap(Dimensions[i], Dimensions[j]);
 }
 
+QString NameProblem(const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("Ime je obavezno!");
+    if (name.contains(QLatin1Char(';')))
+        return QStringLiteral("Ime ne smije sadržavati znak ;");
+    return QString();
+}
+
 QString PaddedID(const QString &id) { return id.rightJustified(6, QLatin1Char('0')); }
 
 QString StickyDefFileName(const QString &stickyId)

@@ -40,6 +40,11 @@ QString NextQuireID();
 // diameter, all ascending.
 void SortDimensions();
 
+// Why a name cannot be saved for a design or a sheet ("Ime je obavezno!"
+// for a blank one, and one holding ";" would not read back), or an empty
+// text when it can.
+QString NameProblem(const QString &name);
+
 // "12" -> "000012": identifiers in file names are at least six characters.
 QString PaddedID(const QString &id);
 // Data/STK_<padded id>.def and Data/QR_<padded id>.def.

@@ -692,12 +692,8 @@ void TfrmStickyDef::deleteAll()
 void TfrmStickyDef::save()
 {
     const QString name = edtName->text();
-    if (name.trimmed().isEmpty()) {
-        ShowMessage(this, QStringLiteral("Ime je obavezno!"));
-        return;
-    }
-    if (name.contains(QLatin1Char(';'))) {
-        ShowMessage(this, QStringLiteral("Ime ne smije sadržavati znak ;"));
+    if (const QString problem = NameProblem(name); !problem.isEmpty()) {
+        ShowMessage(this, problem);
         return;
     }
     if (cbDim->currentIndex() < 0) {

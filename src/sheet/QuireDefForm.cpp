@@ -45,8 +45,6 @@ QPushButton *button(const char *name, const QString &caption, QWidget *parent)
     return b;
 }
 
-bool isBlank(const QString &text) { return text.trimmed().isEmpty(); }
-
 }  // namespace
 
 TfrmQuireDef::TfrmQuireDef(QWidget *parent) : QDialog(parent)
@@ -390,12 +388,8 @@ void TfrmQuireDef::savePdf()
 void TfrmQuireDef::save()
 {
     const QString name = edtName->text();
-    if (isBlank(name)) {
-        ShowMessage(this, QStringLiteral("Ime je obavezno!"));
-        return;
-    }
-    if (name.contains(QLatin1Char(';'))) {
-        ShowMessage(this, QStringLiteral("Ime ne smije sadržavati znak ;"));
+    if (const QString problem = NameProblem(name); !problem.isEmpty()) {
+        ShowMessage(this, problem);
         return;
     }
     if (cbDim->currentIndex() < 0) {
