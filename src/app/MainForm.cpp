@@ -421,7 +421,7 @@ void TfrmMain::Delete()
         const TSticky &sticky = *Stickies[index];
         QString error;
         if (!SaveStickyObjects(sticky.ID(), true, &error) || !SaveSticky(sticky, true)) {
-            ShowMessage(this, error.isEmpty() ? QStringLiteral("Unable to write to %1").arg(CatalogFile->FileName()) : error);
+            ShowMessage(this, error.isEmpty() ? CatalogueWriteError() : error);
             return;
         }
         Stickies.erase(Stickies.begin() + index);
@@ -436,7 +436,7 @@ void TfrmMain::Delete()
         const TQuire &quire = *Quires[index];
         QString error;
         if (!SaveQuireLayout(quire.ID(), nullptr, true, &error) || !SaveQuire(quire, true)) {
-            ShowMessage(this, error.isEmpty() ? QStringLiteral("Unable to write to %1").arg(CatalogFile->FileName()) : error);
+            ShowMessage(this, error.isEmpty() ? CatalogueWriteError() : error);
             return;
         }
         Quires.erase(Quires.begin() + index);

@@ -67,12 +67,14 @@ void SortDimensions()
                 std::swap(Dimensions[i], Dimensions[j]);
 }
 
-QString NameProblem(const QString &name)
+QString EntryProblem(const QString &name, bool hasSize)
 {
     if (name.trimmed().isEmpty())
         return QStringLiteral("Ime je obavezno!");
     if (name.contains(QLatin1Char(';')))
         return QStringLiteral("Ime ne smije sadržavati znak ;");
+    if (!hasSize)
+        return QStringLiteral("Dimenzije naljepnice su obavezne!");
     return QString();
 }
 

@@ -40,10 +40,21 @@ QString NextQuireID();
 // diameter, all ascending.
 void SortDimensions();
 
-// Why a name cannot be saved for a design or a sheet ("Ime je obavezno!"
-// for a blank one, and one holding ";" would not read back), or an empty
-// text when it can.
-QString NameProblem(const QString &name);
+// Why a design or a sheet cannot be saved with this name and size ("Ime je
+// obavezno!" for a blank name, one holding ";" would not read back, and a
+// size is needed), or an empty text when it can.
+QString EntryProblem(const QString &name, bool hasSize);
+
+// Puts a saved entry into its list: over the record at index, or at the end
+// for a new one (index -1).
+template <class T>
+void CommitEntry(TOwningList<T> &list, int index, const T &edited)
+{
+    if (index >= 0 && index < int(list.size()))
+        *list[index] = edited;
+    else
+        list.push_back(std::make_unique<T>(edited));
+}
 
 // "12" -> "000012": identifiers in file names are at least six characters.
 QString PaddedID(const QString &id);

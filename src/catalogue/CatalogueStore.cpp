@@ -268,6 +268,11 @@ bool SaveDimensions()
     });
 }
 
+QString CatalogueWriteError()
+{
+    return QStringLiteral("Unable to write to %1").arg(CatalogFile ? CatalogFile->FileName() : CatalogPaths.CatalogFile);
+}
+
 QString StickyLine(const TSticky &s)
 {
     return fields({s.Name(), s.Dim() ? s.Dim()->Caption() : QString(), general(s.LeftMargin()),

@@ -25,6 +25,9 @@ bool SaveDimensions();
 bool SaveSticky(const TSticky &sticky, bool Delete);
 bool SaveQuire(const TQuire &quire, bool Delete);
 
+// What the user is told when a writer failed: "Unable to write to <file>".
+QString CatalogueWriteError();
+
 // The catalogue lines of a design and of a sheet, as SaveSticky and
 // SaveQuire write them.
 QString StickyLine(const TSticky &sticky);

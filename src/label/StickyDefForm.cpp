@@ -408,7 +408,7 @@ void TfrmStickyDef::addDimension()
     TDimension *added = dim.get();
     Dimensions.push_back(std::move(dim));
     if (!SaveDimensions())
-        ShowMessage(this, QStringLiteral("Unable to write to %1").arg(CatalogFile ? CatalogFile->FileName() : QString()));
+        ShowMessage(this, CatalogueWriteError());
     SortDimensions();
     fillSizes();
     cbDim->setCurrentIndex(DimensionIndex(added));
@@ -692,12 +692,8 @@ void TfrmStickyDef::deleteAll()
 void TfrmStickyDef::save()
 {
     const QString name = edtName->text();
-    if (const QString problem = NameProblem(name); !problem.isEmpty()) {
+    if (const QString problem = EntryProblem(name, cbDim->currentIndex() >= 0); !problem.isEmpty()) {
         ShowMessage(this, problem);
-        return;
-    }
-    if (cbDim->currentIndex() < 0) {
-        ShowMessage(this, QStringLiteral("Dimenzije naljepnice su obavezne!"));
         return;
     }
     TSticky edited = *FSticky;
@@ -708,7 +704,7 @@ void TfrmStickyDef::save()
     edited.SetTopMargin(seTop->value());
     edited.SetBottomMargin(seBottom->value());
     if (!SaveSticky(edited, false)) {
-        ShowMessage(this, QStringLiteral("Unable to write to %1").arg(CatalogFile ? CatalogFile->FileName() : QString()));
+        ShowMessage(this, CatalogueWriteError());
         return;
     }
     QString error;
@@ -717,10 +713,6 @@ void TfrmStickyDef::save()
         return;
     }
     *FSticky = edited;
-    const bool existing = FStickyIx >= 0 && FStickyIx < int(Stickies.size());
-    if (existing)
-        *Stickies[FStickyIx] = edited;
-    else
-        Stickies.push_back(std::make_unique<TSticky>(edited));
+    CommitEntry(Stickies, FStickyIx, edited);
     accept();
 }

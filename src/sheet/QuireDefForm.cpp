@@ -388,12 +388,8 @@ void TfrmQuireDef::savePdf()
 void TfrmQuireDef::save()
 {
     const QString name = edtName->text();
-    if (const QString problem = NameProblem(name); !problem.isEmpty()) {
+    if (const QString problem = EntryProblem(name, cbDim->currentIndex() >= 0); !problem.isEmpty()) {
         ShowMessage(this, problem);
-        return;
-    }
-    if (cbDim->currentIndex() < 0) {
-        ShowMessage(this, QStringLiteral("Dimenzije naljepnice su obavezne!"));
         return;
     }
     TQuire edited = *FQuire;
@@ -407,7 +403,7 @@ void TfrmQuireDef::save()
     edited.SetColumnDistance(seColumnDistance->value());
 
     if (!SaveQuire(edited, false)) {
-        ShowMessage(this, QStringLiteral("Unable to write to %1").arg(CatalogFile ? CatalogFile->FileName() : QString()));
+        ShowMessage(this, CatalogueWriteError());
         return;
     }
     QString error;
@@ -416,10 +412,6 @@ void TfrmQuireDef::save()
         return;
     }
     *FQuire = edited;
-    const bool existing = FQuireIx >= 0 && FQuireIx < int(Quires.size());
-    if (existing)
-        *Quires[FQuireIx] = edited;
-    else
-        Quires.push_back(std::make_unique<TQuire>(edited));
+    CommitEntry(Quires, FQuireIx, edited);
     accept();
 }
