@@ -161,13 +161,6 @@ void IniDocument::DeleteKey(const QString &section, const QString &key)
     }
 }
 
-void IniDocument::EraseSection(const QString &section)
-{
-    const QString name = fold(section.trimmed());
-    std::erase_if(m_sections, [&](const Section &s) { return fold(s.Name) == name; });
-    reindex();
-}
-
 IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
 IniDocument IniFile::Read() const

@@ -34,7 +34,6 @@ public:
 
     void WriteString(const QString &section, const QString &key, const QString &value);
     void DeleteKey(const QString &section, const QString &key);
-    void EraseSection(const QString &section);
 
 private:
     struct Line {

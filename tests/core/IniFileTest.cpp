@@ -50,8 +50,6 @@ INSTANTIATE_TEST_SUITE_P(
                  [](IniDocument &d) { d.DeleteKey("A", "zz"); d.DeleteKey("Q", "a"); }, "[A]\na=1\n"},
         EditCase{"CommentsAndPreambleKept", "; top\n[A]\n; note\na = 1\n",
                  [](IniDocument &d) { d.WriteString("A", "b", "2"); }, "; top\n[A]\n; note\na = 1\nb=2\n"},
-        EditCase{"EraseSection", "[A]\na=1\n[B]\nb=2\n[a]\nc=3\n",
-                 [](IniDocument &d) { d.EraseSection("A"); }, "[B]\nb=2\n"},
         EditCase{"EmptyDocument", "", [](IniDocument &d) { d.WriteString("S", "k", "v"); }, "[S]\nk=v\n"}),
     [](const auto &info) { return std::string(info.param.Name); });
 
