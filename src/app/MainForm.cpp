@@ -336,16 +336,13 @@ int TfrmMain::selectedIndex() const
     if (selected.isEmpty())
         return -1;
     const quintptr record = selected.first()->data(0, Qt::UserRole).value<quintptr>();
-    if (FView == mvSticky) {
-        for (size_t i = 0; i < Stickies.size(); ++i)
-            if (quintptr(Stickies[i].get()) == record)
+    const auto positionIn = [record](const auto &list) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (quintptr(list[i].get()) == record)
                 return int(i);
-    } else {
-        for (size_t i = 0; i < Quires.size(); ++i)
-            if (quintptr(Quires[i].get()) == record)
-                return int(i);
-    }
-    return -1;
+        return -1;
+    };
+    return FView == mvSticky ? positionIn(Stickies) : positionIn(Quires);
 }
 
 void TfrmMain::RefreshActionStates()

@@ -93,6 +93,13 @@ TColorBox *colorBox(const char *name, QWidget *owner)
     return box;
 }
 
+// The file name of a picture's copy in Data/: IMG_<design>_<tag> with the
+// extension as it was chosen.
+QString pictureCopyName(const QString &designId, int tag, const QString &suffix)
+{
+    return QStringLiteral("IMG_%1_%2").arg(designId).arg(tag) + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
+
 }  // namespace
 
 TPropertyGroups::TPropertyGroups(QWidget *owner, QBoxLayout *column) : QObject(owner), m_owner(owner)
@@ -281,9 +288,7 @@ void TPropertyGroups::LoadPicture()
     changed(*image);
 
     // The copy keeps the chosen file's bytes and the case of its extension.
-    const QString suffix = QFileInfo(file).suffix();
-    const QString name = QStringLiteral("IMG_%1_%2").arg(m_designId).arg(image->Control().Tag)
-        + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    const QString name = pictureCopyName(m_designId, image->Control().Tag, QFileInfo(file).suffix());
     QString error;
     if (!TextFile::WriteBytesAtomic(CatalogPaths.DataFolder + name, bytes, &error)) {
         ShowMessage(m_owner, error);
@@ -424,9 +429,8 @@ void TPropertyGroups::FillFrom(TStickyObject &object)
     }
     case sotImage: {
         auto &image = static_cast<TStickyImage &>(object);
-        const QString suffix = QFileInfo(image.ImageName()).suffix();
-        const QString path = CatalogPaths.DataFolder + QStringLiteral("IMG_%1_%2").arg(m_designId).arg(image.Control().Tag)
-            + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+        const QString path = CatalogPaths.DataFolder
+            + pictureCopyName(m_designId, image.Control().Tag, QFileInfo(image.ImageName()).suffix());
         if (!image.ImageName().isEmpty() && QFile::exists(path))
             image.Element().Picture.load(path);
         changed(image);

@@ -314,8 +314,10 @@ void TfrmStickyDef::Prepare()
     if (!existing) {
         FSticky = std::make_unique<TSticky>();
         FSticky->SetID(NextStickyID());
+        m_properties->SetDesignId(FSticky->ID());
     } else {
         FSticky = std::make_unique<TSticky>(*Stickies[FStickyIx]);
+        m_properties->SetDesignId(FSticky->ID());
         edtName->setText(FSticky->Name());
         cbDim->setCurrentIndex(DimensionIndex(FSticky->Dim()));
         {
@@ -330,13 +332,11 @@ void TfrmStickyDef::Prepare()
         ClearStickyObjects();
         if (!LoadStickyObjects(FSticky->ID(), TObjectParent{pSticky->width(), pSticky->height()}, &error))
             ShowMessage(this, error);
-        m_properties->SetDesignId(FSticky->ID());
         for (const auto &object : StickyObjects) {
             connectElement(*object);
             m_properties->FillFrom(*object);
         }
     }
-    m_properties->SetDesignId(FSticky->ID());
     EnableEditing();
 }
 

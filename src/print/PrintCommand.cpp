@@ -7,6 +7,7 @@
 #include "core/Paths.h"
 #include "core/Screen.h"
 #include "report/ReportRenderer.h"
+#include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
 
 #include <QCoreApplication>
@@ -192,9 +193,14 @@ private:
     int list()
     {
         for (const auto &q : Quires) {
-            TQuireSheet sheet(*q);
-            sheet.BuildQuire();
-            const auto filled = std::count_if(sheet.Regions().begin(), sheet.Regions().end(),
+            // The grid's cells and the layout file are enough to count; the
+            // page is not drawn.
+            TRegionList cells;
+            for (int r = 0; r < q->StickyPerRow(false); ++r)
+                for (int c = 0; c < q->StickyPerColumn(false); ++c)
+                    cells.push_back(std::make_unique<TRegionDef>(TRegionDef{nullptr, c, r, nullptr, 0, 0}));
+            LoadQuireLayout(cells, q->ID());
+            const auto filled = std::count_if(cells.begin(), cells.end(),
                                               [](const auto &cell) { return cell->Sticky != nullptr; });
             const QString line = QStringLiteral("%1\t%2\t%3\t%4\n")
                                      .arg(q->ID(), q->Name(), q->Dim()->Caption())
@@ -229,8 +235,7 @@ private:
                                                           : QStringLiteral("there is no printer %1").arg(o.PrinterName));
         }
         QPrinter printer(info, QPrinter::HighResolution);
-        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
-                                          QPageLayout::Millimeter));
+        printer.setPageLayout(A4PageLayout());
         printer.setCopyCount(o.Copies);
         printer.setDocName(QStringLiteral("Tessavo"));
         if (!PrintPage(report, printer))

@@ -113,13 +113,13 @@ private:
     TPageMapping m_map;
 };
 
-QPageLayout a4Layout()
+}  // namespace
+
+QPageLayout A4PageLayout()
 {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                        QPageLayout::Millimeter);
 }
-
-}  // namespace
 
 void RenderPage(const TReport &report, QPainter &painter, const TPageMapping &mapping, bool whitePage)
 {
@@ -151,7 +151,7 @@ bool WritePagePdf(const TReport &report, const QString &path, QString *error)
     {
         QPdfWriter pdf(&file);
         pdf.setCreator(QStringLiteral("Tessavo"));
-        pdf.setPageLayout(a4Layout());
+        pdf.setPageLayout(A4PageLayout());
         pdf.setResolution(1200);
         QPainter painter(&pdf);
         RenderPage(report, painter, TPageMapping{1200, 1200, {}}, false);
@@ -179,7 +179,7 @@ bool PrintPage(const TReport &report, QPrinter &printer)
 bool PrintPageWithDialog(const TReport &report, QWidget *parent)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(a4Layout());
+    printer.setPageLayout(A4PageLayout());
     if (!Messages::Current().SetUpPrinter(printer, parent))
         return false;
     return PrintPage(report, printer);

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QString>
 
+class QPageLayout;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -16,6 +17,9 @@ struct TPageMapping {
     double DpiY = 96;
     QPointF Origin;
 };
+
+// A4 portrait without margins: the page of every report.
+QPageLayout A4PageLayout();
 
 // Paints the page's visible elements on any painter: preview, printer, PDF
 // or image. With whitePage the paper is filled white first.
