@@ -1,11 +1,11 @@
 #include "app/SplashForm.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTimer>
 
-TfrmSplash::TfrmSplash(QWidget *parent) : QDialog(parent), m_timer(new QTimer(this))
+TfrmSplash::TfrmSplash(QWidget *parent, Clock clock)
+    : QDialog(parent), m_clock(std::move(clock)), m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -17,7 +17,7 @@ TfrmSplash::TfrmSplash(QWidget *parent) : QDialog(parent), m_timer(new QTimer(th
 void TfrmSplash::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    FStartTime = QDateTime::currentDateTime();
+    FStartTime = m_clock();
     m_opacity = 255;
     setWindowOpacity(1.0);
     m_timer->start();
@@ -25,10 +25,9 @@ void TfrmSplash::showEvent(QShowEvent *event)
 
 void TfrmSplash::Tick()
 {
-    if (QDateTime::currentDateTime() <= FStartTime.addMSecs(2000)) {
+    if (m_clock() <= FStartTime.addMSecs(2000)) {
         m_opacity = qMax(0, m_opacity - 10);
         setWindowOpacity(m_opacity / 255.0);
-        QApplication::processEvents();
         return;
     }
     m_timer->stop();

@@ -11,6 +11,7 @@ TOwningList<TQuire> Quires;
 TSettings AppSettings;
 std::unique_ptr<IniFile> CatalogFile;
 CataloguePaths CatalogPaths;
+NumberFormat CatalogFormat;
 
 TDimension *FindDimension(const QString &caption)
 {
@@ -18,6 +19,12 @@ TDimension *FindDimension(const QString &caption)
         if (d->Caption() == caption)
             return d.get();
     return nullptr;
+}
+
+QString CaptionKey(const QString &caption)
+{
+    QString key = caption;
+    return key.replace(QLatin1Char(','), QLatin1Char('.'));
 }
 
 int DimensionIndex(const TDimension *dimension)

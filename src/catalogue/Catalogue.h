@@ -28,9 +28,18 @@ extern TOwningList<TQuire> Quires;
 extern TSettings AppSettings;
 extern std::unique_ptr<IniFile> CatalogFile;
 extern CataloguePaths CatalogPaths;
+// The number format the catalogue file is written in: the decimal separator
+// its sizes were found with, or the regional one for a new file. Every line
+// written goes out in it, so a file never mixes the two separators.
+extern NumberFormat CatalogFormat;
 
-// The first size whose caption equals the text exactly, or nullptr.
+// The first size whose caption (in the regional format) equals the text
+// exactly, or nullptr.
 TDimension *FindDimension(const QString &caption);
+// A size caption as it would read with a decimal point: the same key for
+// "70,00 x 37,00" and "70.00 x 37.00", so that a caption written under any
+// regional format finds its size by value.
+QString CaptionKey(const QString &caption);
 // The position of this very record in Dimensions, or -1.
 int DimensionIndex(const TDimension *dimension);
 // One more than the largest numeric identifier in the list (at least 1).

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -37,16 +38,10 @@ public:
         m_rest.remove(0, sep + 1);
         return field;
     }
-    double NextFloat() { return Numbers::ReadFloat(Next()); }
+    // Lengths and margins are read with either decimal separator, so a
+    // catalogue written under another regional format opens whole.
+    double NextFloat() { return Numbers::ReadFloatAnySeparator(Next()); }
     std::int32_t NextInt() { return Numbers::ReadInt(Next()); }
-    // A length written under any decimal separator: "," counts as the
-    // regional one.
-    double NextLength()
-    {
-        QString f = Next();
-        f.replace(QLatin1Char(','), Numbers::Format().DecimalSeparator);
-        return Numbers::ReadFloat(f);
-    }
 
 private:
     QString m_rest;
@@ -73,13 +68,13 @@ std::unique_ptr<TDimension> readDimension(const QString &line)
 {
     FieldReader fields(line);
     auto d = std::make_unique<TDimension>();
-    const double first = fields.NextLength();
+    const double first = fields.NextFloat();
     if (first > 0) {
         d->SetWidth(first);
-        d->SetHeight(fields.NextLength());
+        d->SetHeight(fields.NextFloat());
     } else if (first == 0) {
         d->SetStickyType(stCircle);
-        d->SetFi(fields.NextLength());
+        d->SetFi(fields.NextFloat());
     }
     // Below 0 the size stays a rectangle of 0 x 0 and the counts follow at
     // once.
@@ -88,9 +83,38 @@ std::unique_ptr<TDimension> readDimension(const QString &line)
     return d;
 }
 
+// The decimal separator of the first size line that shows one: a length is
+// always written with two decimals ("70,00"), a circle's first field is "0".
+std::optional<QChar> separatorOfSizes(const std::vector<IniEntry> &entries)
+{
+    for (const IniEntry &e : entries) {
+        FieldReader fields(e.Value);
+        for (int i = 0; i < 2; ++i) {
+            const QString f = Numbers::TrimBlanks(fields.Next());
+            if (f.size() < 4)
+                continue;
+            const QChar sep = f.at(f.size() - 3);
+            if (sep == QLatin1Char(',') || sep == QLatin1Char('.'))
+                return sep;
+        }
+    }
+    return std::nullopt;
+}
+
+NumberFormat formatOfFile(const std::vector<IniEntry> &sizes)
+{
+    const NumberFormat regional = Numbers::Format();
+    const auto sep = separatorOfSizes(sizes);
+    if (!sep || *sep == regional.DecimalSeparator)
+        return regional;
+    const QChar group = *sep == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    return NumberFormat{*sep, group};
+}
+
 void loadDimensions(const IniDocument &doc, LoadMode mode)
 {
     const auto entries = doc.SectionEntries(kDim);
+    CatalogFormat = formatOfFile(entries);
     if (entries.empty()) {
         for (const BuiltInSize &s : BuiltInSizes)
             Dimensions.push_back(makeDimension(s.First, s.Second, s.Columns, s.Rows));
@@ -111,18 +135,20 @@ void loadSettings(const IniDocument &doc)
 }
 
 // Captions to sizes, the first size of each caption winning as in
-// FindDimension: thousands of lines look their size up by caption.
+// FindDimension: thousands of lines look their size up by caption. The
+// caption is matched by value, whichever decimal separator it was written
+// with: a catalogue written under another regional format keeps its designs.
 class CaptionIndex {
 public:
     CaptionIndex()
     {
         for (const auto &d : Dimensions) {
-            const QString caption = d->Caption();
-            if (!m_sizes.contains(caption))
-                m_sizes.insert(caption, d.get());
+            const QString key = d->Caption(NumberFormat{QLatin1Char('.'), QChar()});
+            if (!m_sizes.contains(key))
+                m_sizes.insert(key, d.get());
         }
     }
-    TDimension *Find(const QString &caption) const { return m_sizes.value(caption); }
+    TDimension *Find(const QString &caption) const { return m_sizes.value(CaptionKey(caption)); }
 
 private:
     QHash<QString, TDimension *> m_sizes;
@@ -221,7 +247,9 @@ QString fields(std::initializer_list<QString> values)
     return out;
 }
 
-QString general(double v) { return Numbers::FormatGeneral(v); }
+QString general(double v) { return Numbers::FormatGeneral(v, CatalogFormat); }
+
+QString caption(const TDimension *size) { return size ? size->Caption(CatalogFormat) : QString(); }
 
 }  // namespace
 
@@ -264,7 +292,7 @@ bool SaveDimensions()
 {
     return CatalogFile && CatalogFile->Update([](IniDocument &doc) {
         for (size_t i = 0; i < Dimensions.size(); ++i)
-            doc.WriteString(kDim, QString::number(i + 1), Dimensions[i]->AsString());
+            doc.WriteString(kDim, QString::number(i + 1), Dimensions[i]->AsString(CatalogFormat));
     });
 }
 
@@ -275,13 +303,13 @@ QString CatalogueWriteError()
 
 QString StickyLine(const TSticky &s)
 {
-    return fields({s.Name(), s.Dim() ? s.Dim()->Caption() : QString(), general(s.LeftMargin()),
+    return fields({s.Name(), caption(s.Dim()), general(s.LeftMargin()),
                    general(s.RightMargin()), general(s.TopMargin()), general(s.BottomMargin())});
 }
 
 QString QuireLine(const TQuire &q)
 {
-    return fields({q.Name(), q.Dim() ? q.Dim()->Caption() : QString(), general(q.LeftMargin()),
+    return fields({q.Name(), caption(q.Dim()), general(q.LeftMargin()),
                    general(q.RightMargin()), general(q.TopMargin()), general(q.BottomMargin()),
                    QString::number(q.RowUser()), QString::number(q.ColumnUser()), general(q.RowDistance()),
                    general(q.ColumnDistance())});

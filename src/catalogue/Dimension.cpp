@@ -7,19 +7,20 @@ double TDimension::Width() const { return IsCircle() ? FFi : FWidth; }
 
 double TDimension::Height() const { return IsCircle() ? FFi : FHeight; }
 
-QString TDimension::Caption() const
+QString TDimension::Caption(const NumberFormat &format) const
 {
     if (IsCircle())
-        return QStringLiteral("fi ") + Numbers::FormatLength(FFi);
-    return Numbers::FormatLength(FWidth) + QStringLiteral(" x ") + Numbers::FormatLength(FHeight);
+        return QStringLiteral("fi ") + Numbers::FormatLength(FFi, format);
+    return Numbers::FormatLength(FWidth, format) + QStringLiteral(" x ") + Numbers::FormatLength(FHeight, format);
 }
 
-QString TDimension::AsString() const
+QString TDimension::AsString(const NumberFormat &format) const
 {
     const QString counts = QString::number(FMaxCol) + QLatin1Char(';') + QString::number(FMaxRow) + QLatin1Char(';');
     if (IsCircle())
-        return QStringLiteral("0;") + Numbers::FormatLength(FFi) + QLatin1Char(';') + counts;
-    return Numbers::FormatLength(FWidth) + QLatin1Char(';') + Numbers::FormatLength(FHeight) + QLatin1Char(';') + counts;
+        return QStringLiteral("0;") + Numbers::FormatLength(FFi, format) + QLatin1Char(';') + counts;
+    return Numbers::FormatLength(FWidth, format) + QLatin1Char(';') + Numbers::FormatLength(FHeight, format)
+        + QLatin1Char(';') + counts;
 }
 
 bool TDimension::IsValid() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/NumberFormat.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -30,10 +32,10 @@ public:
 
     bool IsCircle() const { return FStickyType == stCircle; }
 
-    // "70,00 x 37,00" or "fi 30,00" in the regional number format.
-    QString Caption() const;
+    // "70,00 x 37,00" or "fi 30,00", by default in the regional number format.
+    QString Caption(const NumberFormat &format = Numbers::Format()) const;
     // The size's line in the catalogue: "70,00;37,00;3;8;" or "0;20,00;8;12;".
-    QString AsString() const;
+    QString AsString(const NumberFormat &format = Numbers::Format()) const;
     bool IsValid() const;
 
     // Default sheet margins that centre MaxCol x MaxRow labels on the page.

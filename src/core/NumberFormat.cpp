@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 NumberFormat NumberFormat::FromLocale(const QLocale &locale)
@@ -52,9 +52,9 @@ QString FormatLength(double value, const NumberFormat &format)
 {
     if (!std::isfinite(value))
         return FormatGeneral(value, format);
-    char buf[512];
-    std::snprintf(buf, sizeof buf, "%.2f", value);
-    QString text = QString::fromLatin1(buf);
+    char buf[400];
+    const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 2);
+    QString text = QString::fromLatin1(buf, written.ptr - buf);
     bool negative = text.startsWith(QLatin1Char('-'));
     if (negative)
         text.remove(0, 1);
@@ -77,9 +77,9 @@ QString FormatGeneral(double value, const NumberFormat &format)
         return QStringLiteral("0");
 
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
+    const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
     // buf: [-]d.dddddddddddddde[+-]XX
-    QString text = QString::fromLatin1(buf);
+    QString text = QString::fromLatin1(buf, written.ptr - buf);
     const bool negative = text.startsWith(QLatin1Char('-'));
     if (negative)
         text.remove(0, 1);
@@ -115,8 +115,10 @@ std::optional<double> ParseFloat(const QString &text, const NumberFormat &format
     QByteArray c;
     c.reserve(t.size());
     qsizetype i = 0;
+    // from_chars takes a "-" but no "+".
     if (i < t.size() && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
-        c += char(t.at(i++).unicode());
+        if (t.at(i++) == QLatin1Char('-'))
+            c += '-';
     int mantissaDigits = 0;
     while (i < t.size() && isDigit(t.at(i))) {
         c += char(t.at(i++).unicode());
@@ -147,9 +149,9 @@ std::optional<double> ParseFloat(const QString &text, const NumberFormat &format
     }
     if (i != t.size())
         return std::nullopt;
-    bool ok = false;
-    const double v = QLocale::c().toDouble(QString::fromLatin1(c), &ok);
-    if (!ok || !std::isfinite(v))
+    double v = 0;
+    const auto [end, error] = std::from_chars(c.constData(), c.constData() + c.size(), v);
+    if (error != std::errc() || end != c.constData() + c.size() || !std::isfinite(v))
         return std::nullopt;
     return v;
 }
@@ -157,6 +159,13 @@ std::optional<double> ParseFloat(const QString &text, const NumberFormat &format
 double ReadFloat(const QString &text, double fallback, const NumberFormat &format)
 {
     return ParseFloat(text, format).value_or(fallback);
+}
+
+double ReadFloatAnySeparator(const QString &text, double fallback)
+{
+    QString t = text;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return ReadFloat(t, fallback, NumberFormat{QLatin1Char('.'), QChar()});
 }
 
 std::optional<std::int64_t> ParseInt64(const QString &text)

@@ -37,6 +37,11 @@ QString FormatGeneral(double value, const NumberFormat &format = Format());
 std::optional<double> ParseFloat(const QString &text, const NumberFormat &format = Format());
 double ReadFloat(const QString &text, double fallback = 0, const NumberFormat &format = Format());
 
+// A number whose decimal separator may be either "." or ",", as the
+// catalogue holds numbers written under any regional format (no grouping);
+// unreadable is the fallback.
+double ReadFloatAnySeparator(const QString &text, double fallback = 0);
+
 // A decimal integer, blanks around it allowed; nullopt when the text is not
 // one or does not fit.
 std::optional<std::int64_t> ParseInt64(const QString &text);

@@ -203,7 +203,7 @@ private:
             const auto filled = std::count_if(cells.begin(), cells.end(),
                                               [](const auto &cell) { return cell->Sticky != nullptr; });
             const QString line = QStringLiteral("%1\t%2\t%3\t%4\n")
-                                     .arg(q->ID(), q->Name(), q->Dim()->Caption())
+                                     .arg(q->ID(), q->Name(), q->Dim()->Caption(CatalogFormat))
                                      .arg(filled);
             std::fputs(line.toUtf8().constData(), m_out);
         }

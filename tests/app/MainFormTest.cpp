@@ -273,15 +273,20 @@ TEST_F(MainFormTest, LooksAreTickedAndWritten)
 
 TEST(SplashTest, FadesForTwoSecondsThenCloses)
 {
-    TfrmSplash splash;
+    QDateTime now(QDate(2026, 12, 13), QTime(9, 0));
+    TfrmSplash splash(nullptr, [&now] { return now; });
     EXPECT_EQ(splash.size(), QSize(492, 319));
     splash.show();
-    splash.SetStartTime(QDateTime::currentDateTime());
     splash.Tick();
+    now = now.addMSecs(100);
     splash.Tick();
     EXPECT_EQ(splash.Opacity(), 235);
     EXPECT_TRUE(splash.isVisible());
-    splash.SetStartTime(QDateTime::currentDateTime().addMSecs(-2100));
+    now = now.addMSecs(1900);
+    splash.Tick();
+    EXPECT_EQ(splash.Opacity(), 225);
+    EXPECT_TRUE(splash.isVisible());
+    now = now.addMSecs(1);
     splash.Tick();
     EXPECT_FALSE(splash.isVisible());
     EXPECT_EQ(splash.result(), QDialog::Accepted);

@@ -127,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
         SizeLineCase{"NoSeparatorAtAll", true, "70,00", stCircle, 0, 0, 0, 0},
         SizeLineCase{"NegativeFirstField", true, "-5;3;8;", stSquare, 0, 0, 3, 8},
         SizeLineCase{"CommaReadUnderPoint", false, "70,50;37,00;3;8;", stSquare, 70.5, 37, 3, 8},
-        SizeLineCase{"PointReadUnderComma", true, "70.00;37,00;3;8;", stCircle, 37, 37, 3, 8},
+        // Either separator reads under either format: a catalogue moved to
+        // another regional format keeps its sizes.
+        SizeLineCase{"PointReadUnderComma", true, "70.00;37.50;3;8;", stSquare, 70, 37.5, 3, 8},
         SizeLineCase{"UnreadableCounts", true, "70,00;37,00;x;;", stSquare, 70, 37, 0, 0},
         SizeLineCase{"HugeCountsAreHeld", true, "70,00;37,00;5000000;999999999;", stSquare, 70, 37, 21, 297},
         SizeLineCase{"NegativeCountsAreHeld", true, "70,00;37,00;-4;-9;", stSquare, 70, 37, 0, 0}),
@@ -141,18 +143,22 @@ TEST(CatalogueLoadTest, LabelDesignsAreSkippedWithoutSizeNameOrNumericKey)
              "2=Cijena;70,00 x 37,00;2;2;2;2;\n"
              "3=A;B;70,00 x 37,00;1;1;1;1;\n"       // a name with ";"
              "4=   ;70,00 x 37,00;1;1;1;1;\n"       // a blank name
-             "5=Tocka;70.00 x 37.00;1;1;1;1;\n"     // written under a decimal point
+             "5=Tocka;70.00 x 37.00;1.5;1;1;1;\n"   // written under a decimal point: kept
              "abc=Slova;70,00 x 37,00;1;1;1;1;\n"   // not an identifier
              "../7=Put;70,00 x 37,00;1;1;1;1;\n"
              "8=Pola;70,00 x 37,00;1,5;x\n");        // short and unreadable
-    ASSERT_EQ(Stickies.size(), 2u);
+    ASSERT_EQ(Stickies.size(), 3u);
     const TSticky &s = *Stickies[0];
     EXPECT_EQ(s.ID(), QStringLiteral("2"));
     EXPECT_EQ(s.Name(), QStringLiteral("Cijena"));
     EXPECT_EQ(s.Dim(), Dimensions[0].get());
     EXPECT_EQ(s.LeftMargin(), 2);
     EXPECT_EQ(s.BottomMargin(), 2);
-    const TSticky &half = *Stickies[1];
+    const TSticky &point = *Stickies[1];
+    EXPECT_EQ(point.ID(), QStringLiteral("5"));
+    EXPECT_EQ(point.Dim(), Dimensions[0].get());
+    EXPECT_EQ(point.LeftMargin(), 1.5);
+    const TSticky &half = *Stickies[2];
     EXPECT_EQ(half.ID(), QStringLiteral("8"));
     EXPECT_EQ(half.LeftMargin(), 1.5);
     EXPECT_EQ(half.RightMargin(), 0);

@@ -1,5 +1,6 @@
 // tessavo-print run as a program, as scripts run it.
 #include "support/BarcodeCheck.h"
+#include "support/PdfRaster.h"
 #include "support/SheetFixture.h"
 
 #include "catalogue/CatalogueStore.h"
@@ -30,6 +31,8 @@ protected:
             auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
             text->Element().Lines = {"Br. %x%"};
             text->SetAutoNumber(true);
+            text->Control().Width = Units::MmToPixels(40, 96);
+            text->Control().Height = Units::MmToPixels(8, 96);
             auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
             barcode->SetCodeType(1);
             barcode->SetCode("590123412345");
@@ -37,7 +40,7 @@ protected:
             barcode->Control().Top = Units::MmToPixels(10, 96);
             barcode->Control().Width = Units::MmToPixels(55, 96);
             barcode->Control().Height = Units::MmToPixels(22, 96);
-        }, 2, 2);
+        }, 2.5, 1.5);
         design->SetName("Cijena");
         ASSERT_TRUE(SaveSticky(*design, false));
         TQuire &q = Sheet("2", size);
@@ -57,10 +60,16 @@ protected:
                 filled.push_back({cell->ppRegion->mmLeft, cell->ppRegion->mmTop});
     }
 
-    ProgramRun Exec(const QStringList &arguments, bool withCatalog = true)
+    // Runs tessavo-print; under the given locale when one is named, else
+    // under the test's own.
+    ProgramRun Exec(const QStringList &arguments, bool withCatalog = true, const QString &locale = {})
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!locale.isEmpty()) {
+            env.insert("LANG", locale);
+            env.insert("LC_ALL", locale);
+        }
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
         env.remove("QT_QPA_PLATFORM");
@@ -135,6 +144,56 @@ TEST_F(PrintProgramTest, PdfByNumberAndDefaultResolution)
     r = Exec({"2", "--png", png});
     ASSERT_EQ(r.Status, 0);
     EXPECT_EQ(QImage(png).width(), 2480);  // 300 dpi
+}
+
+// A catalogue written under a decimal comma, printed under a decimal comma
+// and under a decimal point: the same sheets, the same pages.
+TEST_F(PrintProgramTest, TheSameUnderEveryRegionalFormat)
+{
+    struct Output {
+        QString List;
+        QByteArray Png;
+        QImage Pdf;
+    };
+    std::vector<Output> outputs;
+    for (const QString locale : {"hr_HR.UTF-8", "C.UTF-8", "de_DE.UTF-8"}) {
+        Output o;
+        ProgramRun r = Exec({"--list"}, true, locale);
+        ASSERT_EQ(r.Status, 0) << locale.toStdString() << ": " << r.Err.toStdString();
+        o.List = r.Out;
+        const QString png = m_dir.File("sheet.png");
+        r = Exec({"Cijene A4", "--png", png, "--dpi", "100"}, true, locale);
+        ASSERT_EQ(r.Status, 0) << locale.toStdString() << ": " << r.Err.toStdString();
+        QFile file(png);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        o.Png = file.readAll();
+        const QString pdf = m_dir.File("sheet.pdf");
+        r = Exec({"2", "--pdf", pdf}, true, locale);
+        ASSERT_EQ(r.Status, 0) << locale.toStdString() << ": " << r.Err.toStdString();
+        o.Pdf = RasterisePdf(pdf, 100);
+        ASSERT_FALSE(o.Pdf.isNull());
+        outputs.push_back(o);
+    }
+    EXPECT_EQ(outputs[0].List, QStringLiteral("2\tCijene A4\t70,00 x 37,00\t%1\n3\tPrazan\tfi 40,00\t0\n").arg(filled.size()));
+    for (size_t i = 1; i < outputs.size(); ++i) {
+        EXPECT_EQ(outputs[i].List, outputs[0].List) << i;
+        EXPECT_TRUE(outputs[i].Png == outputs[0].Png) << i;
+        EXPECT_TRUE(outputs[i].Pdf == outputs[0].Pdf) << i;
+    }
+    // The design's fractional margins reached the page: the first cell's
+    // text starts 2.5 mm in from the cell's edge and 1.5 mm down.
+    const QImage page = outputs[0].Pdf.convertToFormat(QImage::Format_Grayscale8);
+    const auto [left, top] = filled.front();
+    const auto px = [](double mm) { return qRound(mm / 25.4 * 100); };
+    int firstX = page.width(), firstY = page.height();
+    for (int y = px(top / 1000.0); y < px(top / 1000.0 + 8); ++y)
+        for (int x = px(left / 1000.0); x < px(left / 1000.0 + 20); ++x)
+            if (qGray(page.pixel(x, y)) < 128) {
+                firstX = std::min(firstX, x);
+                firstY = std::min(firstY, y);
+            }
+    EXPECT_NEAR(firstX * 25.4 / 100 - left / 1000.0, 2.5, 0.6);
+    EXPECT_NEAR(firstY * 25.4 / 100 - top / 1000.0, 1.5, 1.2);
 }
 
 TEST_F(PrintProgramTest, ErrorsAreOneLineAndNonZero)

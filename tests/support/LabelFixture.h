@@ -18,6 +18,7 @@ protected:
     {
         Screen::SetPixelsPerInch(96);
         CatalogPaths = CataloguePaths::InFolder(m_dir.Path());
+        CatalogFormat = Numbers::Format();
         QDir().mkpath(CatalogPaths.DataFolder);
         ClearStickyObjects();
         Stickies.clear();
