@@ -3,12 +3,11 @@
 #include "app/AboutForm.h"
 #include "app/Looks.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueEdits.h"
 #include "catalogue/CatalogueStore.h"
 #include "core/Messages.h"
 #include "label/StickyDefForm.h"
-#include "label/StickyDefinitionFile.h"
 #include "sheet/QuireDefForm.h"
-#include "sheet/QuireLayout.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -74,6 +73,22 @@ public:
         return CompareListText(text(column), other.text(column)) < 0;
     }
 };
+
+// The question before a design is deleted; it names the sheets that place
+// the design, whose cells will be emptied.
+QString DeleteStickyQuestion(const QString &stickyId)
+{
+    const QString question = QStringLiteral("Da li ste sigurni da želite obrisati definiciju naljepnice?");
+    const auto sheets = SheetsUsingSticky(stickyId);
+    if (sheets.empty())
+        return question;
+    QStringList names;
+    for (const TQuire *q : sheets)
+        names << q->Name();
+    return QStringLiteral("Naljepnicu koriste arci: %1.\nNjihova polja s ovom naljepnicom ostat će prazna.\n\n")
+               .arg(names.join(QStringLiteral(", ")))
+        + question;
+}
 
 QIcon picture(const char *name) { return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name))); }
 
@@ -413,15 +428,13 @@ void TfrmMain::Delete()
             ShowMessage(this, QStringLiteral("Molimo Vas da označite naljepnicu koju želite promijeniti!"));
             return;
         }
-        if (!ConfirmMessage(this, QStringLiteral("Da li ste sigurni da želite obrisati definiciju naljepnice?")))
+        if (!ConfirmMessage(this, DeleteStickyQuestion(Stickies[index]->ID())))
             return;
-        const TSticky &sticky = *Stickies[index];
         QString error;
-        if (!SaveStickyObjects(sticky.ID(), true, &error) || !SaveSticky(sticky, true)) {
-            ShowMessage(this, error.isEmpty() ? CatalogueWriteError() : error);
+        if (!DeleteSticky(index, &error)) {
+            ShowMessage(this, error);
             return;
         }
-        Stickies.erase(Stickies.begin() + index);
         FillStickyList();
     } else {
         if (index < 0) {
@@ -430,13 +443,11 @@ void TfrmMain::Delete()
         }
         if (!ConfirmMessage(this, QStringLiteral("Da li ste sigurni da želite obrisati definiciju arka?")))
             return;
-        const TQuire &quire = *Quires[index];
         QString error;
-        if (!SaveQuireLayout(quire.ID(), nullptr, true, &error) || !SaveQuire(quire, true)) {
-            ShowMessage(this, error.isEmpty() ? CatalogueWriteError() : error);
+        if (!DeleteQuire(index, &error)) {
+            ShowMessage(this, error);
             return;
         }
-        Quires.erase(Quires.begin() + index);
         FillQuireList();
     }
     RefreshActionStates();

@@ -3,6 +3,8 @@
 #include "core/NumberFormat.h"
 
 #include <algorithm>
+#include <limits>
+#include <unordered_set>
 #include <utility>
 
 TOwningList<TDimension> Dimensions;
@@ -38,12 +40,20 @@ int DimensionIndex(const TDimension *dimension)
 namespace {
 
 template <class T>
-QString nextID(const TOwningList<T> &list)
+QString nextID(const TOwningList<T> &list, std::int64_t lastGiven)
 {
-    std::int64_t a = 1;
+    std::int64_t a = std::max<std::int64_t>(1, lastGiven);
     for (const auto &entry : list)
         a = std::max(a, Numbers::ParseInt64(entry->ID()).value_or(1));
-    return QString::number(a + 1);
+    if (a < std::numeric_limits<std::int64_t>::max())
+        return QString::number(a + 1);
+    std::unordered_set<std::int64_t> used;
+    for (const auto &entry : list)
+        used.insert(Numbers::ParseInt64(entry->ID()).value_or(1));
+    std::int64_t free = 2;
+    while (used.count(free))
+        ++free;
+    return QString::number(free);
 }
 
 // True when a belongs strictly before b.
@@ -60,9 +70,9 @@ bool before(const TDimension &a, const TDimension &b)
 
 }  // namespace
 
-QString NextStickyID() { return nextID(Stickies); }
+QString NextStickyID() { return nextID(Stickies, AppSettings.LastStickyID); }
 
-QString NextQuireID() { return nextID(Quires); }
+QString NextQuireID() { return nextID(Quires, AppSettings.LastQuireID); }
 
 void SortDimensions()
 {

@@ -19,6 +19,10 @@ struct TSettings {
     std::int32_t StyleIx = 0;     // 0 White (the platform's look), 1 Blue, 2 Dark
     std::int32_t FormWidth = 900;  // client size of the main window
     std::int32_t FormHeight = 600;
+    // The highest identifiers ever handed out, so that a deleted design's or
+    // sheet's id is never given again ("LastStickyID", "LastQuireID").
+    std::int64_t LastStickyID = 0;
+    std::int64_t LastQuireID = 0;
 };
 
 // The catalogue: created by LoadCatalogue, alive until the program ends.
@@ -42,7 +46,8 @@ TDimension *FindDimension(const QString &caption);
 QString CaptionKey(const QString &caption);
 // The position of this very record in Dimensions, or -1.
 int DimensionIndex(const TDimension *dimension);
-// One more than the largest numeric identifier in the list (at least 1).
+// One more than the largest numeric identifier in the list or ever handed
+// out (at least 1); at the limit of the type, the smallest free one from 2.
 QString NextStickyID();
 QString NextQuireID();
 // Rectangles before circles; rectangles by width then height, circles by

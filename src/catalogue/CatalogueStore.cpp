@@ -17,6 +17,8 @@ const QString kDim = QStringLiteral("DIM");
 const QString kSticky = QStringLiteral("STICKY");
 const QString kQuire = QStringLiteral("QUIRE");
 const QString kSettings = QStringLiteral("SETTINGS");
+const QString kLastStickyID = QStringLiteral("LastStickyID");
+const QString kLastQuireID = QStringLiteral("LastQuireID");
 
 // Counts beyond what the dimension editor can produce would ask for grids of
 // millions of cells; a damaged line is held to these.
@@ -132,6 +134,8 @@ void loadSettings(const IniDocument &doc)
     AppSettings.StyleIx = Numbers::ReadInt(doc.ReadString(kSettings, QStringLiteral("Style")), 0);
     AppSettings.FormWidth = Numbers::ReadInt(doc.ReadString(kSettings, QStringLiteral("Width")), 900);
     AppSettings.FormHeight = Numbers::ReadInt(doc.ReadString(kSettings, QStringLiteral("Height")), 600);
+    AppSettings.LastStickyID = Numbers::ParseInt64(doc.ReadString(kSettings, kLastStickyID)).value_or(0);
+    AppSettings.LastQuireID = Numbers::ParseInt64(doc.ReadString(kSettings, kLastQuireID)).value_or(0);
 }
 
 // Captions to sizes, the first size of each caption winning as in
@@ -315,18 +319,38 @@ QString QuireLine(const TQuire &q)
                    general(q.ColumnDistance())});
 }
 
-bool SaveSticky(const TSticky &sticky, bool Delete)
+namespace {
+
+// Writes or deletes an entry's line and raises the mark of the highest id
+// ever handed out, in one write.
+bool saveEntry(const QString &section, const QString &id, const QString &line, bool Delete, const QString &markKey,
+               std::int64_t &mark)
 {
     if (!CatalogFile)
         return false;
-    return Delete ? CatalogFile->DeleteKey(kSticky, sticky.ID())
-                  : CatalogFile->WriteString(kSticky, sticky.ID(), StickyLine(sticky));
+    return CatalogFile->Update([&](IniDocument &doc) {
+        if (Delete)
+            doc.DeleteKey(section, id);
+        else
+            doc.WriteString(section, id, line);
+        const auto number = Numbers::ParseInt64(id);
+        if (number && *number > mark) {
+            mark = *number;
+            doc.WriteString(kSettings, markKey, QString::number(mark));
+        }
+    });
+}
+
+}  // namespace
+
+bool SaveSticky(const TSticky &sticky, bool Delete)
+{
+    return saveEntry(kSticky, sticky.ID(), Delete ? QString() : StickyLine(sticky), Delete, kLastStickyID,
+                     AppSettings.LastStickyID);
 }
 
 bool SaveQuire(const TQuire &quire, bool Delete)
 {
-    if (!CatalogFile)
-        return false;
-    return Delete ? CatalogFile->DeleteKey(kQuire, quire.ID())
-                  : CatalogFile->WriteString(kQuire, quire.ID(), QuireLine(quire));
+    return saveEntry(kQuire, quire.ID(), Delete ? QString() : QuireLine(quire), Delete, kLastQuireID,
+                     AppSettings.LastQuireID);
 }

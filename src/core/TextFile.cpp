@@ -1,8 +1,17 @@
 #include "core/TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace TextFile {
 
@@ -21,23 +30,63 @@ QString Decode(const QByteArray &bytes)
     return QString::fromLatin1(bytes);
 }
 
+std::optional<QByteArray> ReadBytes(const QString &path, qint64 limit, QString *error)
+{
+    const auto fail = [&](const QString &reason) -> std::optional<QByteArray> {
+        if (error)
+            *error = reason;
+        return std::nullopt;
+    };
+    // Non-blocking, so that opening a FIFO does not wait for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    struct Closer {
+        int Fd;
+        ~Closer() { ::close(Fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (S_ISDIR(st.st_mode))
+        return fail(QStringLiteral("it is a folder, not a file"));
+    if (!S_ISREG(st.st_mode))
+        return fail(QStringLiteral("it is not a regular file"));
+    if (st.st_size > limit)
+        return fail(QStringLiteral("the file is too large (%1 bytes; at most %2 are read)").arg(st.st_size).arg(limit));
+    QByteArray bytes;
+    bytes.resize(qsizetype(st.st_size));
+    qsizetype done = 0;
+    while (true) {
+        if (done == bytes.size()) {
+            // The file may have grown since it was measured.
+            if (bytes.size() >= limit + 1)
+                return fail(QStringLiteral("the file is too large (more than %1 bytes)").arg(limit));
+            bytes.resize(std::min<qint64>(limit + 1, bytes.size() + 65536));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(QString::fromLocal8Bit(std::strerror(errno)));
+        }
+        if (n == 0)
+            break;
+        done += n;
+    }
+    bytes.truncate(done);
+    return bytes;
+}
+
 std::optional<QString> Read(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.exists())
+    // A missing file (or a link to nothing) reads as empty.
+    if (!QFileInfo::exists(path))
         return QString();
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    const auto bytes = ReadBytes(path, MaxTextBytes, error);
+    if (!bytes)
         return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
-    return Decode(bytes);
+    return Decode(*bytes);
 }
 
 namespace {
@@ -87,6 +136,15 @@ bool WriteBytesAtomic(const QString &path, const QByteArray &bytes, QString *err
     if (!file.commit())
         return fail(file.errorString());
     return true;
+}
+
+bool RemoveFile(const QString &path, QString *error)
+{
+    if (!QFileInfo::exists(path) || QFile::remove(path))
+        return true;
+    if (error)
+        *error = QStringLiteral("Unable to write to %1").arg(path);
+    return false;
 }
 
 }  // namespace TextFile

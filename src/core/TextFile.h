@@ -13,6 +13,16 @@ namespace TextFile {
 // the original Windows program wrote.
 QString Decode(const QByteArray &bytes);
 
+// Files beyond these sizes are refused: far above any real catalogue, label
+// or picture, and small enough to keep memory in bounds.
+inline constexpr qint64 MaxTextBytes = 32LL * 1024 * 1024;
+inline constexpr qint64 MaxPictureBytes = 64LL * 1024 * 1024;
+
+// The bytes of a regular file of at most limit bytes. Anything else (a
+// missing file, a folder, a FIFO, a device, a file too large) gives nullopt
+// with the reason in *error; reading never blocks on a FIFO or a device.
+std::optional<QByteArray> ReadBytes(const QString &path, qint64 limit, QString *error = nullptr);
+
 // The whole file as text; an empty text when the file does not exist.
 // nullopt, with the reason in *error, when it exists but cannot be read.
 std::optional<QString> Read(const QString &path, QString *error = nullptr);
@@ -25,6 +35,10 @@ bool WriteAtomic(const QString &path, const QString &text, QString *error = null
 
 // The same for bytes as they are.
 bool WriteBytesAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Removes the file when it exists. False, with "Unable to write to <path>"
+// in *error, when it exists and stays.
+bool RemoveFile(const QString &path, QString *error = nullptr);
 
 // Fault injection for tests: while set, a write whose path the predicate
 // accepts stops half-way as on a full disk.

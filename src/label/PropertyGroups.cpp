@@ -1,8 +1,10 @@
 #include "label/PropertyGroups.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueEdits.h"
 #include "core/Messages.h"
 #include "core/NumberField.h"
+#include "core/PictureFile.h"
 #include "core/ScopedFlag.h"
 #include "core/TextFile.h"
 #include "label/ColorBox.h"
@@ -18,7 +20,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,13 +92,6 @@ TColorBox *colorBox(const char *name, QWidget *owner)
     auto *box = new TColorBox(owner);
     box->setObjectName(QLatin1String(name));
     return box;
-}
-
-// The file name of a picture's copy in Data/: IMG_<design>_<tag> with the
-// extension as it was chosen.
-QString pictureCopyName(const QString &designId, int tag, const QString &suffix)
-{
-    return QStringLiteral("IMG_%1_%2").arg(designId).arg(tag) + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
 }
 
 }  // namespace
@@ -273,23 +267,19 @@ void TPropertyGroups::LoadPicture()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
 
-    QFile source(file);
-    QByteArray bytes;
-    if (source.open(QIODevice::ReadOnly))
-        bytes = source.readAll();
-    QImage picture;
-    if (!picture.loadFromData(bytes)) {
-        QImageReader reader(file);
-        reader.read();
-        ShowMessage(m_owner, reader.errorString());
+    QString error;
+    auto loaded = PictureFile::Load(file, &error);
+    if (!loaded) {
+        ShowMessage(m_owner, error);
         return;
     }
+    const QImage &picture = loaded->Picture;
+    const QByteArray &bytes = loaded->Bytes;
     image->Element().Picture = picture;
     changed(*image);
 
     // The copy keeps the chosen file's bytes and the case of its extension.
-    const QString name = pictureCopyName(m_designId, image->Control().Tag, QFileInfo(file).suffix());
-    QString error;
+    const QString name = PictureCopyName(m_designId, image->Control().Tag, QFileInfo(file).suffix());
     if (!TextFile::WriteBytesAtomic(CatalogPaths.DataFolder + name, bytes, &error)) {
         ShowMessage(m_owner, error);
         return;
@@ -430,9 +420,10 @@ void TPropertyGroups::FillFrom(TStickyObject &object)
     case sotImage: {
         auto &image = static_cast<TStickyImage &>(object);
         const QString path = CatalogPaths.DataFolder
-            + pictureCopyName(m_designId, image.Control().Tag, QFileInfo(image.ImageName()).suffix());
-        if (!image.ImageName().isEmpty() && QFile::exists(path))
-            image.Element().Picture.load(path);
+            + PictureCopyName(m_designId, image.Control().Tag, QFileInfo(image.ImageName()).suffix());
+        if (!image.ImageName().isEmpty())
+            if (const auto loaded = PictureFile::Load(path))
+                image.Element().Picture = loaded->Picture;
         changed(image);
         break;
     }

@@ -1,11 +1,12 @@
 #include "label/StickyDefForm.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueEdits.h"
 #include "catalogue/CatalogueStore.h"
 #include "core/Messages.h"
 #include "core/NumberField.h"
-#include "core/ScopedFlag.h"
 #include "core/Rounding.h"
+#include "core/ScopedFlag.h"
 #include "core/Screen.h"
 #include "core/Units.h"
 #include "label/DimEditForm.h"
@@ -405,11 +406,10 @@ void TfrmStickyDef::addDimension()
     }
     dim->SetMaxRow(editor.MaxRow());
     dim->SetMaxCol(editor.MaxCol());
-    TDimension *added = dim.get();
-    Dimensions.push_back(std::move(dim));
-    if (!SaveDimensions())
-        ShowMessage(this, CatalogueWriteError());
-    SortDimensions();
+    QString error;
+    TDimension *added = AddDimension(std::move(dim), &error);
+    if (!error.isEmpty())
+        ShowMessage(this, error);
     fillSizes();
     cbDim->setCurrentIndex(DimensionIndex(added));
 }

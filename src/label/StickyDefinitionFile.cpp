@@ -6,7 +6,7 @@
 #include "core/TextFile.h"
 #include "label/StickyObject.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
@@ -198,29 +198,34 @@ QString UnquoteTextLine(const QString &value)
 bool SaveStickyObjects(const QString &stickyId, bool deleteOnly, QString *error)
 {
     const QString path = StickyDefFileName(stickyId);
-    const auto fail = [&] {
-        if (error)
-            *error = QStringLiteral("Unable to write to %1").arg(path);
-        return false;
-    };
-    if (deleteOnly || StickyObjects.empty()) {
-        if (QFile::exists(path) && !QFile::remove(path))
-            return fail();
-        return true;
-    }
+    if (deleteOnly)
+        return TextFile::RemoveFile(path, error);
+    // A design without objects keeps an empty file, so that a missing file
+    // always means something is wrong.
     IniDocument doc;
     for (const auto &object : StickyObjects)
         writeObject(doc, *object);
-    if (!TextFile::WriteAtomic(path, doc.Text()))
-        return fail();
-    return true;
+    if (TextFile::WriteAtomic(path, doc.Text()))
+        return true;
+    if (error)
+        *error = QStringLiteral("Unable to write to %1").arg(path);
+    return false;
 }
 
-bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, QString *error)
+bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, QString *error, MissingDefinition missing)
 {
-    const auto text = TextFile::Read(StickyDefFileName(stickyId), error);
-    if (!text)
+    const QString path = StickyDefFileName(stickyId);
+    const auto fail = [&](const QString &reason) {
+        if (error)
+            *error = QStringLiteral("Unable to read %1: %2").arg(path, reason);
         return false;
+    };
+    if (missing == MissingDefinition::Error && !QFileInfo::exists(path))
+        return fail(QStringLiteral("the file is missing"));
+    QString reason;
+    const auto text = TextFile::Read(path, &reason);
+    if (!text)
+        return fail(reason);
     const IniDocument doc = IniDocument::Parse(*text);
     // Sections named by a whole number from 1, in ascending order; the first
     // section of a number counts.

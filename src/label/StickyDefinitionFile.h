@@ -7,16 +7,21 @@ struct TObjectParent;
 // The definition file of a label design: Data/STK_<padded id>.def, one
 // section per object of StickyObjects, named by the object's tag.
 
-// Writes StickyObjects to the design's file, whole and atomically; with
-// deleteOnly, or when there are no objects, removes the file instead. On
-// failure the previous file stays as it was and *error says
+// Writes StickyObjects to the design's file, whole and atomically (a design
+// without objects gets an empty file); with deleteOnly removes the file
+// instead. On failure the previous file stays as it was and *error says
 // "Unable to write to <path>".
 bool SaveStickyObjects(const QString &stickyId, bool deleteOnly, QString *error = nullptr);
 
-// Appends the objects of the design's file to StickyObjects. A missing file
-// holds no objects; a file that exists but cannot be read gives false and
-// its reason in *error. Damaged values take their defaults.
-bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, QString *error = nullptr);
+// What a missing definition file means: the designer opens it as a design
+// without objects, while printing a design whose file is gone is an error.
+enum class MissingDefinition { NoObjects, Error };
+
+// Appends the objects of the design's file to StickyObjects. A file that
+// cannot be read (or is missing, when that is an error) gives false and the
+// reason, naming the file, in *error. Damaged values take their defaults.
+bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, QString *error = nullptr,
+                       MissingDefinition missing = MissingDefinition::NoObjects);
 
 // A text line as the file holds it: in single quotes, quotes inside doubled.
 QString QuoteTextLine(const QString &line);

@@ -197,8 +197,11 @@ private:
             // page is not drawn.
             TRegionList cells;
             for (int r = 0; r < q->StickyPerRow(false); ++r)
-                for (int c = 0; c < q->StickyPerColumn(false); ++c)
-                    cells.push_back(std::make_unique<TRegionDef>(TRegionDef{nullptr, c, r, nullptr, 0, 0}));
+                for (int c = 0; c < q->StickyPerColumn(false); ++c) {
+                    cells.push_back(std::make_unique<TRegionDef>());
+                    cells.back()->ColIx = c;
+                    cells.back()->RowIx = r;
+                }
             LoadQuireLayout(cells, q->ID());
             const auto filled = std::count_if(cells.begin(), cells.end(),
                                               [](const auto &cell) { return cell->Sticky != nullptr; });

@@ -1,54 +1,34 @@
 #include "sheet/QuireLayout.h"
 
-#include "catalogue/Catalogue.h"
-#include "core/IniFile.h"
-#include "core/NumberFormat.h"
-#include "core/TextFile.h"
+#include "catalogue/LayoutFile.h"
+#include "catalogue/Sticky.h"
 #include "label/StickyObject.h"
-
-#include <QFile>
 
 bool SaveQuireLayout(const QString &quireId, const TRegionList *cells, bool deleteOnly, QString *error)
 {
-    const QString path = QuireDefFileName(quireId);
-    const auto fail = [&] {
-        if (error)
-            *error = QStringLiteral("Unable to write to %1").arg(path);
-        return false;
-    };
-    if (deleteOnly || !cells || cells->empty()) {
-        if (QFile::exists(path) && !QFile::remove(path))
-            return fail();
-        return true;
+    std::vector<TLayoutEntry> entries;
+    if (!deleteOnly && cells) {
+        for (const auto &cell : *cells)
+            entries.push_back({cell->RowIx, cell->ColIx, cell->Sticky ? cell->Sticky->ID() : QString()});
     }
-    QString text;
-    for (size_t i = 0; i < cells->size(); ++i) {
-        const TRegionDef &cell = *(*cells)[i];
-        text += QStringLiteral("[%1]\nRow=%2\nCol=%3\nSticky=%4\n")
-                    .arg(i)
-                    .arg(cell.RowIx)
-                    .arg(cell.ColIx)
-                    .arg(cell.Sticky ? cell.Sticky->ID() : QString());
-    }
-    return TextFile::WriteAtomic(path, text) || fail();
+    return WriteLayoutFile(quireId, entries, error);
 }
 
-void LoadQuireLayout(TRegionList &cells, const QString &quireId)
+bool LoadQuireLayout(TRegionList &cells, const QString &quireId, QString *error)
 {
-    const IniDocument doc = IniDocument::Parse(TextFile::Read(QuireDefFileName(quireId)).value_or(QString()));
-    for (int i = 0;; ++i) {
-        const QString section = QString::number(i);
-        if (!doc.HasSection(section))
-            break;
-        const int row = Numbers::ParseIniInt(doc.ReadString(section, QStringLiteral("Row"))).value_or(-1);
-        const int col = Numbers::ParseIniInt(doc.ReadString(section, QStringLiteral("Col"))).value_or(-1);
+    const auto entries = ReadLayoutFile(quireId, error);
+    if (!entries)
+        return false;
+    for (const TLayoutEntry &e : *entries) {
         for (const auto &cell : cells) {
-            if (cell->RowIx == row && cell->ColIx == col) {
-                cell->Sticky = FindStickyById(doc.ReadString(section, QStringLiteral("Sticky")));
+            if (cell->RowIx == e.Row && cell->ColIx == e.Col) {
+                cell->Sticky = FindStickyById(e.StickyId);
+                cell->MissingStickyId = cell->Sticky ? QString() : e.StickyId;
                 break;
             }
         }
     }
+    return true;
 }
 
 std::vector<TRegionDef *> ChooseCells(const TRegionList &cells, int workMode, int row, int column)

@@ -4,9 +4,7 @@
 
 #include <QString>
 
-// The layout file of a sheet, Data/QR_<padded id>.def: which design sits in
-// which cell. One section per cell, named by the cell index, with the keys
-// Row, Col and Sticky.
+// The cells of an open sheet and its layout file (see catalogue/LayoutFile).
 
 // Writes the file from the cells, whole and atomically; with deleteOnly, or
 // without cells, removes it. On failure the previous file stays and
@@ -14,9 +12,11 @@
 bool SaveQuireLayout(const QString &quireId, const TRegionList *cells, bool deleteOnly, QString *error = nullptr);
 
 // Sets the design of each cell that the file names (sections 0, 1, 2, ...
-// up to the first missing one). Rows and columns that no cell has and ids
-// that no design has are passed over.
-void LoadQuireLayout(TRegionList &cells, const QString &quireId);
+// up to the first missing one). Rows and columns that no cell has are passed
+// over; a cell naming a design that no longer exists stays empty and keeps
+// the id in MissingStickyId. A file that exists but cannot be read gives
+// false with the reason in *error, and changes no cell.
+bool LoadQuireLayout(TRegionList &cells, const QString &quireId, QString *error = nullptr);
 
 // The cells that a work mode chooses: 0 the whole sheet, 1 row R, 2 the cell
 // at row R and column C, 3 column C; R and C count from 1.

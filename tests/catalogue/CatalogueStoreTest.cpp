@@ -278,15 +278,17 @@ TEST(CatalogueWriteTest, WritersProduceTheCatalogueLines)
     AppSettings = TSettings{1, 1024, 768};
     ASSERT_TRUE(SaveSettings());
 
+    // The highest ids ever given are kept beside the settings.
     EXPECT_EQ(cat.FileText(), QStringLiteral("[DIM]\n1=70,00;37,00;3;8;\n"
                                              "[STICKY]\n2=Cijena;70,00 x 37,00;2;2;2;2;\n"
-                                             "[QUIRE]\n2=Cijene A4;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;\n"
-                                             "[SETTINGS]\nStyle=1\nWidth=1024\nHeight=768\n"));
+                                             "[SETTINGS]\nLastStickyID=2\nLastQuireID=2\n"
+                                             "Style=1\nWidth=1024\nHeight=768\n"
+                                             "[QUIRE]\n2=Cijene A4;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;\n"));
 
     s.SetName("Nova cijena");
     s.SetLeftMargin(2.5);
     ASSERT_TRUE(SaveSticky(s, false));
-    EXPECT_TRUE(cat.FileText().contains("[STICKY]\n2=Nova cijena;70,00 x 37,00;2,5;2;2;2;\n[QUIRE]"));
+    EXPECT_TRUE(cat.FileText().contains("[STICKY]\n2=Nova cijena;70,00 x 37,00;2,5;2;2;2;\n[SETTINGS]"));
 
     ASSERT_TRUE(SaveSticky(s, true));
     ASSERT_TRUE(SaveQuire(q, true));

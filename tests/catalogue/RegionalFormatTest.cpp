@@ -56,7 +56,7 @@ const char *const kCommaCatalogue =
     "[STICKY]\n2=Cijena;70,00 x 37,00;2,54;0,5;1,25;0;\n3=Krug;fi 40,00;1;1;1;1;\n"
     "[QUIRE]\n2=Cijene A4;70,00 x 37,00;0;0;0,5;0,5;0;0;0,2;1,5;\n"
     "3=Krugovi;fi 40,00;2,54;0,5;12,7;3,25;2;3;0,2;1,5;\n"
-    "[SETTINGS]\nStyle=1\nWidth=1024\nHeight=700\n";
+    "[SETTINGS]\nStyle=1\nWidth=1024\nHeight=700\nLastStickyID=3\nLastQuireID=3\n";
 
 struct RoundTripCase {
     const char *Name;

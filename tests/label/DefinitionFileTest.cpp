@@ -128,16 +128,26 @@ TEST_F(DefinitionFileTest, TagsWithGapsStayAndFilesAreNamedByPaddedId)
     EXPECT_EQ(NextObjectTag(), 4);
 }
 
-TEST_F(DefinitionFileTest, NoObjectsMeansNoFile)
+// A design without objects keeps an empty file, so that a missing file
+// always means a lost one.
+TEST_F(DefinitionFileTest, NoObjectsMeansAnEmptyFile)
 {
     CreateStickyObject({}, sotText);
     ASSERT_TRUE(SaveStickyObjects("12", false));
     ASSERT_TRUE(QFile::exists(DataFile("STK_000012.def")));
     ClearStickyObjects();
     ASSERT_TRUE(SaveStickyObjects("12", false));
-    EXPECT_FALSE(QFile::exists(DataFile("STK_000012.def")));
-    ASSERT_TRUE(LoadStickyObjects("12", {}));
+    EXPECT_TRUE(QFile::exists(DataFile("STK_000012.def")));
+    EXPECT_TRUE(DataBytes("STK_000012.def").isEmpty());
+    ASSERT_TRUE(LoadStickyObjects("12", {}, nullptr, MissingDefinition::Error));
     EXPECT_TRUE(StickyObjects.empty());
+
+    // A missing file is an empty design to the designer and an error to
+    // printing, which names the file.
+    ASSERT_TRUE(LoadStickyObjects("13", {}));
+    QString error;
+    EXPECT_FALSE(LoadStickyObjects("13", {}, &error, MissingDefinition::Error));
+    EXPECT_TRUE(error.contains("STK_000013.def")) << error.toStdString();
 
     CreateStickyObject({}, sotText);
     ASSERT_TRUE(SaveStickyObjects("12", false));

@@ -38,8 +38,11 @@ TEST_F(LayoutFileTest, EveryCellIsWrittenInCellOrder)
     // Loading it into a fresh grid gives the same placement.
     TRegionList cells;
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 2; ++c)
-            cells.push_back(std::make_unique<TRegionDef>(TRegionDef{nullptr, c, r, nullptr, 0, 0}));
+        for (int c = 0; c < 2; ++c){
+            cells.push_back(std::make_unique<TRegionDef>());
+            cells.back()->ColIx = c;
+            cells.back()->RowIx = r;
+        }
     LoadQuireLayout(cells, "12");
     EXPECT_EQ(cells[0]->Sticky, four);
     EXPECT_EQ(cells[1]->Sticky, four);

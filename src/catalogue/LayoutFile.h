@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The layout file of a sheet, Data/QR_<padded id>.def: which design sits in
+// which cell. One section per cell, named by the cell index (0, 1, 2, ...),
+// with the keys Row, Col and Sticky (the design's id, empty for an empty
+// cell).
+struct TLayoutEntry {
+    std::int32_t Row = -1;
+    std::int32_t Col = -1;
+    QString StickyId;
+};
+
+// The entries of sections 0, 1, 2, ... up to the first missing one; a
+// missing or unreadable Row or Col reads as -1. A missing file holds none;
+// a file that exists but cannot be read gives nullopt and the reason in
+// *error.
+std::optional<std::vector<TLayoutEntry>> ReadLayoutFile(const QString &quireId, QString *error = nullptr);
+
+// Writes the entries whole and atomically; without entries removes the
+// file. On failure the previous file stays and *error says
+// "Unable to write to <path>".
+bool WriteLayoutFile(const QString &quireId, const std::vector<TLayoutEntry> &entries, QString *error = nullptr);
