@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -143,10 +144,12 @@ TBarElement TBarcodeSymbol::DecodeElement(QChar c) const
 
 int TBarcodeSymbol::patternWidth(const QString &pattern) const
 {
-    int sum = 0;
+    // Summed in 64 bits: millions of characters of text would overflow an
+    // int; such a symbol is as wide as an int goes.
+    std::int64_t sum = 0;
     for (QChar c : pattern)
         sum += DecodeElement(c).Width;
-    return sum;
+    return int(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
 }
 
 int TBarcodeSymbol::Width() { return patternWidth(BuildPattern()); }

@@ -1,7 +1,12 @@
 #include "catalogue/Quire.h"
 
 #include "catalogue/Dimension.h"
+#include "core/NumberFormat.h"
 #include "core/Rounding.h"
+
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -89,4 +94,70 @@ double TQuire::CalcTop(std::int32_t ARowIx) const
     const double height = FDim ? FDim->Height() : 0;
     return static_cast<double>(static_cast<long double>(ARowIx) * height + FTopMargin
                                + static_cast<long double>(ARowIx) * FRowDistance);
+}
+
+namespace {
+
+// A length past a limit, in whole hundredths of a millimetre; 0 within it.
+double beyond(long double amount) { return std::max(0.0, Rounding::RoundTo(amount, 2)); }
+
+}  // namespace
+
+bool TSheetFit::Fits() const
+{
+    return Left == 0 && Right == 0 && Top == 0 && Bottom == 0 && OverlapAcross == 0 && OverlapDown == 0;
+}
+
+QString TSheetFit::Describe() const
+{
+    QStringList off;
+    const struct {
+        double Amount;
+        const char *Side;
+    } sides[] = {{Left, "lijevo"}, {Right, "desno"}, {Top, "gore"}, {Bottom, "dolje"}};
+    for (const auto &s : sides)
+        if (s.Amount > 0)
+            off << QStringLiteral("%1 %2 mm").arg(QString::fromUtf8(s.Side), Numbers::FormatLength(s.Amount));
+    QStringList overlap;
+    if (OverlapAcross > 0)
+        overlap << QStringLiteral("vodoravno %1 mm").arg(Numbers::FormatLength(OverlapAcross));
+    if (OverlapDown > 0)
+        overlap << QStringLiteral("okomito %1 mm").arg(Numbers::FormatLength(OverlapDown));
+    QStringList parts;
+    if (!off.isEmpty())
+        parts << QStringLiteral("Naljepnice izlaze izvan stranice: ") + off.join(QStringLiteral(", ")) + QLatin1Char('.');
+    if (!overlap.isEmpty())
+        parts << QStringLiteral("Naljepnice se preklapaju: ") + overlap.join(QStringLiteral(", ")) + QLatin1Char('.');
+    return parts.join(QLatin1Char(' '));
+}
+
+TSheetFit TQuire::Fit() const
+{
+    TSheetFit fit;
+    const std::int32_t columns = StickyPerColumn(false);
+    const std::int32_t rows = StickyPerRow(false);
+    if (!FDim || columns <= 0 || rows <= 0)
+        return fit;
+    fit.Left = beyond(-static_cast<long double>(CalcLeft(0)));
+    fit.Top = beyond(-static_cast<long double>(CalcTop(0)));
+    fit.Right = beyond(static_cast<long double>(CalcLeft(columns - 1)) + FDim->Width() - PaperWidth);
+    fit.Bottom = beyond(static_cast<long double>(CalcTop(rows - 1)) + FDim->Height() - PaperHeight);
+    if (columns > 1)
+        fit.OverlapAcross = beyond(-static_cast<long double>(FColumnDistance));
+    if (rows > 1)
+        fit.OverlapDown = beyond(-static_cast<long double>(FRowDistance));
+    return fit;
+}
+
+bool TQuire::CellFits(std::int32_t ARowIx, std::int32_t AColIx) const
+{
+    if (!FDim)
+        return true;
+    const long double left = CalcLeft(AColIx);
+    const long double top = CalcTop(ARowIx);
+    const bool onPage = beyond(-left) == 0 && beyond(-top) == 0 && beyond(left + FDim->Width() - PaperWidth) == 0
+        && beyond(top + FDim->Height() - PaperHeight) == 0;
+    const TSheetFit fit = Fit();
+    const bool apart = fit.OverlapAcross == 0 && fit.OverlapDown == 0;
+    return onPage && apart;
 }

@@ -6,6 +6,22 @@
 
 class TDimension;
 
+// How far a sheet's labels reach past the A4 page on each side, and how far
+// neighbouring labels overlap, in millimetres (0.01 mm steps); all 0 for a
+// sheet whose labels lie on the page side by side.
+struct TSheetFit {
+    double Left = 0;
+    double Right = 0;
+    double Top = 0;
+    double Bottom = 0;
+    double OverlapAcross = 0;
+    double OverlapDown = 0;
+
+    bool Fits() const;
+    // What is wrong, in Croatian, one line; empty when the sheet fits.
+    QString Describe() const;
+};
+
 // One sheet: a layout of labels of one size on an A4 page. Which design sits
 // in which cell lives in the sheet's layout file, named after ID.
 class TQuire {
@@ -51,6 +67,11 @@ public:
     // a row's top edge from the top paper edge.
     double CalcLeft(std::int32_t AColIx) const;
     double CalcTop(std::int32_t ARowIx) const;
+
+    // Whether the labels stay on the page and apart from each other.
+    TSheetFit Fit() const;
+    // Whether the cell lies on the page and clear of its neighbours.
+    bool CellFits(std::int32_t ARowIx, std::int32_t AColIx) const;
 
 private:
     bool coupled() const;

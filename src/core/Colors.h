@@ -13,6 +13,8 @@ using TColor = std::uint32_t;
 
 inline constexpr TColor clBlack = 0x00000000;
 inline constexpr TColor clWhite = 0x00FFFFFF;
+inline constexpr TColor clRed = 0x000000FF;
+inline constexpr TColor clFuchsia = 0x00FF00FF;
 inline constexpr TColor clWindowText = 0xFF000008;
 inline constexpr TColor clWindow = 0xFF000005;
 inline constexpr TColor clNone = 0x1FFFFFFF;

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 
 namespace {
 
@@ -20,6 +21,19 @@ public:
         return QMessageBox::question(parent, QApplication::applicationName(), text,
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes;
+    }
+    Answer YesNoCancel(QWidget *parent, const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::NoButton, parent);
+        QPushButton *yes = box.addButton(QStringLiteral("Da"), QMessageBox::YesRole);
+        QPushButton *no = box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+        QPushButton *cancel = box.addButton(QStringLiteral("Odustani"), QMessageBox::RejectRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == yes)
+            return Answer::Yes;
+        return box.clickedButton() == no ? Answer::No : Answer::Cancel;
     }
     QString SaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
                          const QString &filter) override

@@ -20,6 +20,9 @@ public:
     virtual void Show(QWidget *parent, const QString &text) = 0;
     // A Yes/No question; true for Yes.
     virtual bool Confirm(QWidget *parent, const QString &text) = 0;
+    // A question with Yes, No and Cancel ("Da", "Ne", "Odustani").
+    enum class Answer { Yes, No, Cancel };
+    virtual Answer YesNoCancel(QWidget *parent, const QString &text) = 0;
     // The file to write, or empty when cancelled.
     virtual QString SaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
                                  const QString &filter) = 0;
@@ -43,3 +46,9 @@ public:
 inline void ShowMessage(QWidget *parent, const QString &text) { Messages::Current().Show(parent, text); }
 inline bool ConfirmMessage(QWidget *parent, const QString &text) { return Messages::Current().Confirm(parent, text); }
 inline int ExecDialog(QDialog &dialog) { return Messages::Current().Exec(dialog); }
+
+// Asks "Spremiti promjene?" before a window with unsaved changes closes.
+inline Messages::Answer AskToSaveChanges(QWidget *parent)
+{
+    return Messages::Current().YesNoCancel(parent, QStringLiteral("Spremiti promjene?"));
+}

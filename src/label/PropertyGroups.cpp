@@ -1,5 +1,6 @@
 #include "label/PropertyGroups.h"
 
+#include "barcode/ScanCheck.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueEdits.h"
 #include "core/Messages.h"
@@ -358,6 +359,11 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
     layout->addWidget(rgBarCodeType);
     layout->addWidget(new QLabel(QStringLiteral("Bar kod"), m_owner));
     layout->addWidget(edtBarCode);
+    lblCodeProblem = new QLabel(m_owner);
+    lblCodeProblem->setObjectName(QStringLiteral("lblCodeProblem"));
+    lblCodeProblem->setWordWrap(true);
+    lblCodeProblem->setStyleSheet(QStringLiteral("color: #c00000"));
+    layout->addWidget(lblCodeProblem);
     layout->addWidget(cbControlNumber);
     column->addWidget(gbBarCodeProperties);
     applyCodeLimit();
@@ -373,9 +379,18 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
             barcode->SetCalcControl(on);
     });
     connect(edtBarCode, &QLineEdit::textChanged, this, [this](const QString &text) {
+        showCodeProblem();
         if (auto *barcode = selected<TStickyBarCode>(sotBarCode))
             barcode->SetCode(text);
     });
+}
+
+void TPropertyGroups::showCodeProblem()
+{
+    const TBarcodeType type = m_barCodeTypes->checkedId() == 0 ? bcCodeEAN8 : bcCodeEAN13;
+    const QString problem = ScanProblem(type, edtBarCode->text(), cbControlNumber->isChecked());
+    lblCodeProblem->setText(problem);
+    lblCodeProblem->setVisible(!problem.isEmpty());
 }
 
 int TPropertyGroups::codeLimit() const
@@ -391,6 +406,7 @@ void TPropertyGroups::applyCodeLimit()
     if (edtBarCode->text().size() > limit)
         edtBarCode->setText(edtBarCode->text().left(limit));
     edtBarCode->setMaxLength(limit);
+    showCodeProblem();
 }
 
 void TPropertyGroups::FillFrom(TStickyObject &object)

@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QFontComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -57,6 +58,7 @@ private:
     void applyShape();
     void applyCodeLimit();
     int codeLimit() const;
+    void showCodeProblem();
 
     QWidget *m_owner;
     QString m_designId;
@@ -92,4 +94,5 @@ private:
     QButtonGroup *m_barCodeTypes = nullptr;
     QLineEdit *edtBarCode = nullptr;
     QCheckBox *cbControlNumber = nullptr;
+    QLabel *lblCodeProblem = nullptr;
 };

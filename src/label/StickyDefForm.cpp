@@ -289,7 +289,7 @@ void TfrmStickyDef::buildControls()
         connect(f, &QDoubleSpinBox::valueChanged, this, [this] { positionChanged(); });
     connect(btnAddDim, &QPushButton::clicked, this, [this] { addDimension(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { save(); });
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(btnText, &QToolButton::clicked, this, [this] { AddObject(sotText); });
     connect(btnPicture, &QToolButton::clicked, this, [this] { AddObject(sotImage); });
     connect(btnShape, &QToolButton::clicked, this, [this] { AddObject(sotShape); });
@@ -329,16 +329,16 @@ void TfrmStickyDef::Prepare()
             ShowFieldValue(*seBottom, FSticky->BottomMargin());
         }
         LayoutLabel();
-        QString error;
         ClearStickyObjects();
-        if (!LoadStickyObjects(FSticky->ID(), TObjectParent{pSticky->width(), pSticky->height()}, &error))
-            ShowMessage(this, error);
+        if (!LoadStickyObjects(FSticky->ID(), TObjectParent{pSticky->width(), pSticky->height()}, &m_loadError))
+            ShowMessage(this, m_loadError);
         for (const auto &object : StickyObjects) {
             connectElement(*object);
             m_properties->FillFrom(*object);
         }
     }
     EnableEditing();
+    m_openedState = savedState();
 }
 
 void TfrmStickyDef::EnableEditing()
@@ -689,30 +689,67 @@ void TfrmStickyDef::deleteAll()
     ClearStickyObjects();
 }
 
-void TfrmStickyDef::save()
+TSticky TfrmStickyDef::edited() const
 {
-    const QString name = edtName->text();
-    if (const QString problem = EntryProblem(name, cbDim->currentIndex() >= 0); !problem.isEmpty()) {
-        ShowMessage(this, problem);
-        return;
-    }
     TSticky edited = *FSticky;
-    edited.SetName(name);
+    edited.SetName(edtName->text());
     edited.SetDim(FDim);
     edited.SetLeftMargin(seLeft->value());
     edited.SetRightMargin(seRight->value());
     edited.SetTopMargin(seTop->value());
     edited.SetBottomMargin(seBottom->value());
-    if (!SaveSticky(edited, false)) {
+    return edited;
+}
+
+QString TfrmStickyDef::savedState() const { return StickyLine(edited()) + QLatin1Char('\n') + StickyObjectsText(); }
+
+void TfrmStickyDef::save()
+{
+    if (const QString problem = EntryProblem(edtName->text(), cbDim->currentIndex() >= 0); !problem.isEmpty()) {
+        ShowMessage(this, problem);
+        return;
+    }
+    QStringList scanProblems;
+    for (const auto &object : StickyObjects)
+        if (object->ObjectType() == sotBarCode)
+            if (QString p = static_cast<const TStickyBarCode &>(*object).ScanProblem(); !p.isEmpty())
+                scanProblems << p;
+    if (!scanProblems.isEmpty()
+        && !ConfirmMessage(this, QStringLiteral("Barkod se neće moći očitati:\n") + scanProblems.join(QLatin1Char('\n'))
+                                     + QStringLiteral("\n\nSpremiti ipak?")))
+        return;
+    if (!m_loadError.isEmpty()
+        && !ConfirmMessage(this, m_loadError + QStringLiteral("\n\nSpremanje će tu datoteku zamijeniti onim što je "
+                                                              "prikazano. Spremiti ipak?")))
+        return;
+    const TSticky design = edited();
+    if (!SaveSticky(design, false)) {
         ShowMessage(this, CatalogueWriteError());
         return;
     }
     QString error;
-    if (!SaveStickyObjects(edited.ID(), false, &error)) {
+    if (!SaveStickyObjects(design.ID(), false, &error)) {
         ShowMessage(this, error);
         return;
     }
-    *FSticky = edited;
-    CommitEntry(Stickies, FStickyIx, edited);
+    *FSticky = design;
+    CommitEntry(Stickies, FStickyIx, design);
+    m_openedState = savedState();
     accept();
+}
+
+void TfrmStickyDef::reject()
+{
+    if (FSticky && savedState() != m_openedState) {
+        switch (AskToSaveChanges(this)) {
+        case Messages::Answer::Yes:
+            save();
+            return;
+        case Messages::Answer::Cancel:
+            return;
+        case Messages::Answer::No:
+            break;
+        }
+    }
+    QDialog::reject();
 }

@@ -51,6 +51,10 @@ public:
     void ShowPosition(TStickyObject *object);
     void EnableEditing();
 
+    // Esc, "Odustani" and the close box ask "Spremiti promjene?" when
+    // something changed since the window opened.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -63,6 +67,9 @@ private:
     void deleteSelected();
     void deleteAll();
     void save();
+    TSticky edited() const;
+    // What a save would write, to tell whether anything changed.
+    QString savedState() const;
     void connectElement(TStickyObject &object);
     void refreshView(TStickyObject &object);
     bool elementMouse(TStickyObject &object, QWidget *view, QMouseEvent *event);
@@ -106,4 +113,6 @@ private:
     TNumberField *seWidthObject = nullptr;
     TNumberField *seHeightObject = nullptr;
     TPropertyGroups *m_properties = nullptr;
+    QString m_openedState;
+    QString m_loadError;  // the definition file could not be read
 };

@@ -195,6 +195,14 @@ QString UnquoteTextLine(const QString &value)
     return value;
 }
 
+QString StickyObjectsText()
+{
+    IniDocument doc;
+    for (const auto &object : StickyObjects)
+        writeObject(doc, *object);
+    return doc.Text();
+}
+
 bool SaveStickyObjects(const QString &stickyId, bool deleteOnly, QString *error)
 {
     const QString path = StickyDefFileName(stickyId);
@@ -202,10 +210,7 @@ bool SaveStickyObjects(const QString &stickyId, bool deleteOnly, QString *error)
         return TextFile::RemoveFile(path, error);
     // A design without objects keeps an empty file, so that a missing file
     // always means something is wrong.
-    IniDocument doc;
-    for (const auto &object : StickyObjects)
-        writeObject(doc, *object);
-    if (TextFile::WriteAtomic(path, doc.Text()))
+    if (TextFile::WriteAtomic(path, StickyObjectsText()))
         return true;
     if (error)
         *error = QStringLiteral("Unable to write to %1").arg(path);

@@ -12,6 +12,8 @@ struct TObjectParent;
 // instead. On failure the previous file stays as it was and *error says
 // "Unable to write to <path>".
 bool SaveStickyObjects(const QString &stickyId, bool deleteOnly, QString *error = nullptr);
+// The text SaveStickyObjects writes for the objects now in StickyObjects.
+QString StickyObjectsText();
 
 // What a missing definition file means: the designer opens it as a design
 // without objects, while printing a design whose file is gone is an error.

@@ -2,6 +2,7 @@
 
 #include "barcode/BarCodeImage.h"
 #include "barcode/BarcodeErrors.h"
+#include "barcode/ScanCheck.h"
 #include "catalogue/Catalogue.h"
 #include "core/Screen.h"
 
@@ -29,8 +30,10 @@ void TStickyText::RecalcMaxLines()
 void TStickyBarCode::SetCodeType(std::int32_t value)
 {
     FCodeType = value;
-    Symbol().SetTyp(value == 0 ? bcCodeEAN8 : bcCodeEAN13);
+    Symbol().SetTyp(BarcodeType());
 }
+
+QString TStickyBarCode::ScanProblem() const { return ::ScanProblem(BarcodeType(), FCode, FCalcControl); }
 
 void TStickyBarCode::SetCode(const QString &value)
 {

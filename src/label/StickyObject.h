@@ -140,6 +140,11 @@ public:
     bool CalcControl() const { return FCalcControl; }
     void SetCalcControl(bool value);
 
+    // The symbology: EAN-8 for code type 0, EAN-13 otherwise.
+    TBarcodeType BarcodeType() const { return FCodeType == 0 ? bcCodeEAN8 : bcCodeEAN13; }
+    // Why the code would not scan as typed, or empty (see ScanProblem).
+    QString ScanProblem() const;
+
     // Scales the symbol to the element's box, as after the user resized it.
     // A code that cannot be encoded keeps the symbol's module width.
     void FitSymbolToElement();

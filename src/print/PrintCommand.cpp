@@ -20,17 +20,20 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
-enum Status { Ok = 0, Usage = 1, NotFound = 2, Failed = 3 };
+enum Status { Ok = 0, Usage = 1, NotFound = 2, Failed = 3, Unscannable = 4 };
 
 const char *const kUsage =
     "Usage: tessavo-print [--catalog DIR] --list\n"
     "       tessavo-print [--catalog DIR] SHEET --pdf FILE\n"
     "       tessavo-print [--catalog DIR] SHEET --png FILE [--dpi N]\n"
     "       tessavo-print [--catalog DIR] SHEET --printer [NAME] [--copies N]\n"
+    "       (each with --force to print barcodes that would not scan)\n"
     "\n"
     "Prints or exports a sheet saved in Tessavo, as the sheet editor prints it.\n"
     "SHEET is the sheet's number or its exact name.\n"
@@ -41,6 +44,7 @@ const char *const kUsage =
     "  --dpi N           resolution of the PNG, 10 to 1200 (default 300)\n"
     "  --printer [NAME]  print on the named printer, or on the default one\n"
     "  --copies N        number of copies, 1 to 999 (default 1)\n"
+    "  --force           print even barcodes that would not scan (wrong check digit or length)\n"
     "  --catalog DIR     the folder of tessavo.ini and Data/ (default: where Tessavo keeps it)\n"
     "  --help            show this text\n"
     "  --version         show the version\n";
@@ -55,6 +59,7 @@ struct Options {
     bool Printer = false;
     QString PrinterName;
     int Copies = 1;
+    bool Force = false;
 };
 
 class Command {
@@ -103,6 +108,8 @@ private:
                 return Ok;
             } else if (a == QLatin1String("--list")) {
                 o.List = true;
+            } else if (a == QLatin1String("--force")) {
+                o.Force = true;
             } else if (a == QLatin1String("--catalog")) {
                 status = value(i, o.Catalog, "--catalog");
             } else if (a == QLatin1String("--pdf")) {
@@ -152,31 +159,9 @@ private:
             paths = CataloguePaths::ForProgram(QCoreApplication::applicationFilePath(), QStringLiteral("tessavo"));
         }
         QString error;
-        useFormatOfCatalogue(paths.CatalogFile);
         if (!LoadCatalogue(paths, LoadMode::ReadOnly, &error))
             return fail(NotFound, QStringLiteral("cannot read the catalogue %1: %2").arg(paths.CatalogFile, error));
         return std::nullopt;
-    }
-
-    // Sizes are named in the catalogue with the decimal separator of the
-    // machine that wrote it, and a scheduled job often runs without the
-    // user's regional settings: take the separator from the first size line.
-    static void useFormatOfCatalogue(const QString &catalogFile)
-    {
-        const auto entries = IniFile(catalogFile).Read().SectionEntries(QStringLiteral("DIM"));
-        for (const IniEntry &e : entries) {
-            const QString first = e.Value.section(QLatin1Char(';'), 0, 0);
-            const QString second = e.Value.section(QLatin1Char(';'), 1, 1);
-            const QString number = first == QLatin1String("0") ? second : first;
-            if (number.contains(QLatin1Char(','))) {
-                Numbers::SetFormat(NumberFormat{QLatin1Char(','), QLatin1Char('.')});
-                return;
-            }
-            if (number.contains(QLatin1Char('.'))) {
-                Numbers::SetFormat(NumberFormat{QLatin1Char('.'), QLatin1Char(',')});
-                return;
-            }
-        }
     }
 
     TQuire *findSheet(const QString &key) const
@@ -246,6 +231,23 @@ private:
         return Ok;
     }
 
+    // One line per design whose barcode would not scan; status 4 unless
+    // forced.
+    std::optional<int> refuseUnscannable(const TQuireSheet &sheet, bool force)
+    {
+        std::vector<QString> lines;
+        for (const auto &p : sheet.BarcodeProblems()) {
+            const QString line = QStringLiteral("design %1 (%2): %3").arg(p.Sticky->ID(), p.Sticky->Name(), p.Problem);
+            if (std::find(lines.begin(), lines.end(), line) == lines.end())
+                lines.push_back(line);
+        }
+        if (lines.empty() || force)
+            return std::nullopt;
+        for (const QString &line : lines)
+            fail(Unscannable, line + QStringLiteral(" (--force prints it anyway)"));
+        return Unscannable;
+    }
+
     int execute(const Options &o)
     {
         if (const auto status = loadCatalogue(o))
@@ -257,6 +259,11 @@ private:
             return fail(NotFound, QStringLiteral("there is no sheet %1 (see --list)").arg(o.Sheet));
         TQuireSheet sheet(*quire);
         sheet.BuildQuire();
+        // A page without some of what the user saved is not printed.
+        if (const QStringList errors = sheet.FileErrors(); !errors.isEmpty())
+            return fail(Failed, errors.front());
+        if (const auto status = refuseUnscannable(sheet, o.Force))
+            return *status;
         return sheet.WithoutFrames([&](const TReport &report) {
             if (!o.Pdf.isEmpty()) {
                 QString error;

@@ -157,9 +157,17 @@ void TfrmQuireDef::buildControls()
 
     vQuire = new TReportViewer(this);
     vQuire->setObjectName(QStringLiteral("vQuire"));
+    lblSheetWarning = new QLabel(this);
+    lblSheetWarning->setObjectName(QStringLiteral("lblSheetWarning"));
+    lblSheetWarning->setWordWrap(true);
+    lblSheetWarning->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
+    lblSheetWarning->hide();
+    auto *right = new QVBoxLayout;
+    right->addWidget(lblSheetWarning);
+    right->addWidget(vQuire, 1);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(left);
-    layout->addWidget(vQuire, 1);
+    layout->addLayout(right, 1);
 
     for (QWidget *w : {static_cast<QWidget *>(seLeft), static_cast<QWidget *>(seRight),
                        static_cast<QWidget *>(seTop), static_cast<QWidget *>(seBottom),
@@ -190,19 +198,22 @@ void TfrmQuireDef::buildControls()
     connect(btnPrint, &QPushButton::clicked, this, [this] { printQuire(); });
     connect(btnSavePdf, &QPushButton::clicked, this, [this] { savePdf(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { save(); });
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void TfrmQuireDef::Prepare()
 {
     FDrawDisabled = true;
+    const bool existing = FQuireIx >= 0 && FQuireIx < int(Quires.size());
+    // The sizes that some design has, and an existing sheet's own size even
+    // when no design has it any more, so that the sheet can still be saved.
+    const TDimension *own = existing ? Quires[FQuireIx]->Dim() : nullptr;
     cbDim->clear();
     for (const auto &d : Dimensions)
-        if (FindStickyByDim(d.get()))
+        if (FindStickyByDim(d.get()) || d.get() == own)
             cbDim->addItem(d->Caption());
     cbDim->setCurrentIndex(-1);
 
-    const bool existing = FQuireIx >= 0 && FQuireIx < int(Quires.size());
     if (existing) {
         FQuire = std::make_unique<TQuire>(*Quires[FQuireIx]);
     } else {
@@ -210,7 +221,10 @@ void TfrmQuireDef::Prepare()
         FQuire->SetID(NextQuireID());
     }
     m_sheet = std::make_unique<TQuireSheet>(*FQuire);
-    m_sheet->OnPageChanged = [this] { vQuire->RegenerateReport(); };
+    m_sheet->OnPageChanged = [this] {
+        vQuire->RegenerateReport();
+        updateWarnings();
+    };
     vQuire->SetReport(&m_sheet->Report());
 
     if (existing) {
@@ -227,8 +241,11 @@ void TfrmQuireDef::Prepare()
         showFields();
         FDrawDisabled = false;
         rebuild();
+        if (const QStringList errors = m_sheet->FileErrors(); !errors.isEmpty())
+            ShowMessage(this, errors.join(QLatin1Char('\n')));
     }
     FDrawDisabled = false;
+    m_openedState = savedState();
 }
 
 void TfrmQuireDef::cbDimChange()
@@ -367,13 +384,57 @@ void TfrmQuireDef::clearQuire()
     m_sheet->Clear(ChooseCells(m_sheet->Regions(), WorkMode(), seRowWork->value(), seColumnWork->value()));
 }
 
+void TfrmQuireDef::updateWarnings()
+{
+    QStringList lines = m_sheet->FileErrors();
+    if (const QString fit = FQuire->Fit().Describe(); !fit.isEmpty())
+        lines << fit;
+    if (const auto problems = m_sheet->BarcodeProblems(); !problems.empty())
+        lines << QStringLiteral("Barkod se neće moći očitati u %1 polja (%2).")
+                     .arg(problems.size())
+                     .arg(problems.front().Problem);
+    int missing = 0;
+    for (const auto &cell : m_sheet->Regions())
+        missing += cell->MissingStickyId.isEmpty() ? 0 : 1;
+    if (missing > 0)
+        lines << QStringLiteral("Obrisana naljepnica u %1 polja: ostaju prazna.").arg(missing);
+    lblSheetWarning->setText(lines.join(QLatin1Char('\n')));
+    lblSheetWarning->setVisible(!lines.isEmpty());
+}
+
+bool TfrmQuireDef::readyToPrint()
+{
+    if (const QStringList errors = m_sheet->FileErrors(); !errors.isEmpty()) {
+        ShowMessage(this, QStringLiteral("Arak se ne može ispisati:\n") + errors.join(QLatin1Char('\n')));
+        return false;
+    }
+    if (const auto problems = m_sheet->BarcodeProblems(); !problems.empty()) {
+        QStringList lines;
+        for (const auto &p : problems)
+            lines << QStringLiteral("Redak %1, stupac %2 (%3): %4")
+                         .arg(p.Row + 1)
+                         .arg(p.Col + 1)
+                         .arg(p.Sticky->Name(), p.Problem);
+        if (!ConfirmMessage(this, QStringLiteral("Barkod se neće moći očitati u ovim poljima:\n") + lines.join(QLatin1Char('\n'))
+                                      + QStringLiteral("\n\nIspisati ipak?")))
+            return false;
+    }
+    if (const QString fit = FQuire->Fit().Describe(); !fit.isEmpty())
+        return ConfirmMessage(this, fit + QStringLiteral("\n\nIspisati ipak?"));
+    return true;
+}
+
 void TfrmQuireDef::printQuire()
 {
+    if (!readyToPrint())
+        return;
     m_sheet->WithoutFrames([this](const TReport &report) { return PrintPageWithDialog(report, this); });
 }
 
 void TfrmQuireDef::savePdf()
 {
+    if (!readyToPrint())
+        return;
     const QString name = edtName->text().trimmed().isEmpty() ? QStringLiteral("arak") : edtName->text().trimmed();
     const QString path = Messages::Current().SaveFileName(this, QStringLiteral("Spremi PDF"),
                                                           QDir::home().filePath(name + QStringLiteral(".pdf")),
@@ -385,15 +446,10 @@ void TfrmQuireDef::savePdf()
         ShowMessage(this, QStringLiteral("Unable to write to %1").arg(path) + QStringLiteral("\n") + error);
 }
 
-void TfrmQuireDef::save()
+TQuire TfrmQuireDef::edited() const
 {
-    const QString name = edtName->text();
-    if (const QString problem = EntryProblem(name, cbDim->currentIndex() >= 0); !problem.isEmpty()) {
-        ShowMessage(this, problem);
-        return;
-    }
     TQuire edited = *FQuire;
-    edited.SetName(name);
+    edited.SetName(edtName->text());
     edited.SetDim(FindDimension(cbDim->currentText()));
     edited.SetLeftMargin(seLeft->value());
     edited.SetRightMargin(seRight->value());
@@ -401,17 +457,58 @@ void TfrmQuireDef::save()
     edited.SetBottomMargin(seBottom->value());
     edited.SetRowDistance(seRowDistance->value());
     edited.SetColumnDistance(seColumnDistance->value());
+    return edited;
+}
 
-    if (!SaveQuire(edited, false)) {
+QString TfrmQuireDef::savedState() const
+{
+    QString state = QuireLine(edited());
+    for (const auto &cell : m_sheet->Regions())
+        state += QLatin1Char('|') + (cell->Sticky ? cell->Sticky->ID() : QString());
+    return state;
+}
+
+void TfrmQuireDef::save()
+{
+    if (const QString problem = EntryProblem(edtName->text(), cbDim->currentIndex() >= 0); !problem.isEmpty()) {
+        ShowMessage(this, problem);
+        return;
+    }
+    const TQuire sheet = edited();
+    if (const QString fit = sheet.Fit().Describe(); !fit.isEmpty()
+        && !ConfirmMessage(this, fit + QStringLiteral("\n\nSpremiti ipak?")))
+        return;
+    if (const QStringList errors = m_sheet->FileErrors(); !errors.isEmpty()
+        && !ConfirmMessage(this, errors.join(QLatin1Char('\n'))
+                               + QStringLiteral("\n\nSpremanje će zapisati raspored kakav je prikazan. Spremiti ipak?")))
+        return;
+    if (!SaveQuire(sheet, false)) {
         ShowMessage(this, CatalogueWriteError());
         return;
     }
     QString error;
-    if (!SaveQuireLayout(edited.ID(), &m_sheet->Regions(), false, &error)) {
+    if (!SaveQuireLayout(sheet.ID(), &m_sheet->Regions(), false, &error)) {
         ShowMessage(this, error);
         return;
     }
-    *FQuire = edited;
-    CommitEntry(Quires, FQuireIx, edited);
+    *FQuire = sheet;
+    CommitEntry(Quires, FQuireIx, sheet);
+    m_openedState = savedState();
     accept();
+}
+
+void TfrmQuireDef::reject()
+{
+    if (m_sheet && savedState() != m_openedState) {
+        switch (AskToSaveChanges(this)) {
+        case Messages::Answer::Yes:
+            save();
+            return;
+        case Messages::Answer::Cancel:
+            return;
+        case Messages::Answer::No:
+            break;
+        }
+    }
+    QDialog::reject();
 }

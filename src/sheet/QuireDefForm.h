@@ -8,6 +8,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -40,7 +41,19 @@ public:
     TQuireSheet &Sheet() const { return *m_sheet; }
     int WorkMode() const;
 
+    // Esc, "Odustani" and the close box ask "Spremiti promjene?" when
+    // something changed since the window opened.
+    void reject() override;
+
 private:
+    // The sheet as the fields show it, as it would be saved.
+    TQuire edited() const;
+    // What a save would write, to tell whether anything changed.
+    QString savedState() const;
+    void updateWarnings();
+    // Asks before a page that is not what the user saved, or that carries
+    // barcodes that would not scan or labels off the page, is printed.
+    bool readyToPrint();
     void buildControls();
     void cbDimChange();
     void applySize(bool keepStoredMargins);
@@ -82,4 +95,6 @@ private:
     QPushButton *btnSave = nullptr;
     QPushButton *btnCancel = nullptr;
     TReportViewer *vQuire = nullptr;
+    QLabel *lblSheetWarning = nullptr;
+    QString m_openedState;
 };

@@ -1,6 +1,8 @@
 #include "sheet/QuireSheet.h"
 
 #include "catalogue/Catalogue.h"
+#include "core/Colors.h"
+#include "core/PictureFile.h"
 #include "core/Rounding.h"
 #include "core/Screen.h"
 #include "core/Units.h"
@@ -8,10 +10,10 @@
 #include "label/StickyObject.h"
 #include "sheet/QuireLayout.h"
 
-#include <QFile>
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -59,14 +61,19 @@ void TQuireSheet::BuildQuire()
         ShowFrames(false);
 
     FDrawDisabled = true;
-    LoadQuireLayout(FRegionList, m_quire.ID());
+    m_layoutError.clear();
+    LoadQuireLayout(FRegionList, m_quire.ID(), &m_layoutError);
     if (!firstBuild) {
         for (const auto &cell : FRegionList) {
             const auto it = held.find({cell->RowIx, cell->ColIx});
-            if (it != held.end())
+            if (it != held.end() && it->second != cell->Sticky) {
                 cell->Sticky = it->second;
+                cell->MissingStickyId.clear();
+            }
         }
     }
+    for (const auto &cell : FRegionList)
+        markCell(*cell);
     FDrawDisabled = false;
     DrawRegions(nullptr);
 }
@@ -117,7 +124,7 @@ void TQuireSheet::DrawRegions(TSticky *sticky)
             loaded = cell.Sticky;
             ClearStickyObjects();
             if (loaded)
-                LoadStickyObjects(loaded->ID(), TObjectParent{});
+                loadDesign(*loaded);
         }
         // Only the circle frame stays of what was drawn in the cell before.
         if (sticky && cell.Sticky == sticky)
@@ -126,6 +133,78 @@ void TQuireSheet::DrawRegions(TSticky *sticky)
     }
     ClearStickyObjects();
     pageChanged();
+}
+
+void TQuireSheet::loadDesign(const TSticky &sticky)
+{
+    QStringList errors;
+    QString error;
+    if (!LoadStickyObjects(sticky.ID(), TObjectParent{}, &error, MissingDefinition::Error))
+        errors << error;
+    QStringList problems;
+    for (const auto &object : StickyObjects) {
+        if (object->ObjectType() == sotBarCode) {
+            if (QString p = static_cast<const TStickyBarCode &>(*object).ScanProblem(); !p.isEmpty())
+                problems << p;
+        } else if (object->ObjectType() == sotImage) {
+            // Read once per design; every cell shares the picture.
+            auto &image = static_cast<TStickyImage &>(*object);
+            if (image.ImageName().isEmpty())
+                continue;
+            const QString path = CatalogPaths.DataFolder + image.ImageName();
+            if (const auto loaded = PictureFile::Load(path, &error))
+                image.Element().Picture = loaded->Picture;
+            else
+                errors << QStringLiteral("Unable to read %1: %2").arg(path, error);
+        }
+    }
+    m_designErrors[sticky.ID()] = errors;
+    m_scanProblems[sticky.ID()] = problems;
+}
+
+// A cell off the page or on top of its neighbours has its frame in red; a
+// cell whose design is gone, in magenta.
+void TQuireSheet::markCell(TRegionDef &cell)
+{
+    TColor color = clBlack;
+    if (!m_quire.CellFits(cell.RowIx, cell.ColIx))
+        color = clRed;
+    else if (!cell.MissingStickyId.isEmpty())
+        color = clFuchsia;
+    cell.ppRegion->PenColor = color;
+    if (!FCircleBorderList.empty() && !cell.ppRegion->Children().empty())
+        static_cast<TReportShape &>(*cell.ppRegion->Children().front()).Pen.Color = color;
+}
+
+QStringList TQuireSheet::FileErrors() const
+{
+    QStringList errors;
+    if (!m_layoutError.isEmpty())
+        errors << m_layoutError;
+    std::set<QString> placed;
+    for (const auto &cell : FRegionList)
+        if (cell->Sticky)
+            placed.insert(cell->Sticky->ID());
+    for (const auto &[id, designErrors] : m_designErrors)
+        if (placed.count(id))
+            errors << designErrors;
+    return errors;
+}
+
+std::vector<TQuireSheet::TCellProblem> TQuireSheet::BarcodeProblems() const
+{
+    std::vector<TCellProblem> problems;
+    for (size_t i = 0; i < FRegionList.size(); ++i) {
+        const TRegionDef &cell = *FRegionList[i];
+        if (!cell.Sticky)
+            continue;
+        const auto it = m_scanProblems.find(cell.Sticky->ID());
+        if (it == m_scanProblems.end())
+            continue;
+        for (const QString &p : it->second)
+            problems.push_back({int(i), cell.RowIx, cell.ColIx, cell.Sticky, p});
+    }
+    return problems;
 }
 
 void TQuireSheet::DrawRegion(TRegionDef &cell, int index)
@@ -153,10 +232,7 @@ void TQuireSheet::addElement(TRegionDef &cell, const TStickyObject &object)
     case sotImage: {
         auto *image = m_report.Create<TReportImage>(region);
         image->Stretch = true;
-        const QString name = static_cast<const TStickyImage &>(object).ImageName();
-        const QString path = CatalogPaths.DataFolder + name;
-        if (!name.isEmpty() && QFile::exists(path))
-            image->Picture.load(path);
+        image->Picture = static_cast<const TStickyImage &>(object).Element().Picture;
         element = image;
         break;
     }
@@ -221,8 +297,11 @@ void TQuireSheet::ShowFrames(bool show)
 
 void TQuireSheet::Fill(const std::vector<TRegionDef *> &cells, TSticky *sticky)
 {
-    for (TRegionDef *cell : cells)
+    for (TRegionDef *cell : cells) {
         cell->Sticky = sticky;
+        cell->MissingStickyId.clear();
+        markCell(*cell);
+    }
     DrawRegions(sticky);
 }
 
@@ -230,6 +309,8 @@ void TQuireSheet::Clear(const std::vector<TRegionDef *> &cells)
 {
     for (TRegionDef *cell : cells) {
         cell->Sticky = nullptr;
+        cell->MissingStickyId.clear();
+        markCell(*cell);
         const auto &children = cell->ppRegion->Children();
         for (size_t i = FCircleBorderList.empty() ? 0 : 1; i < children.size(); ++i)
             children[i]->Visible = false;

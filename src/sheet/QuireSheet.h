@@ -4,6 +4,7 @@
 #include "sheet/RegionDef.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -69,15 +70,36 @@ public:
     // running number put in.
     static QString NumberedText(const class TStickyText &text, int cellIndex);
 
+    // Files that could not be read when the page was last built: the layout
+    // file, and the definition file of any design placed in a cell. Such a
+    // page is not what the user saved and must not be printed. One line
+    // each, naming the file.
+    QStringList FileErrors() const;
+
+    // A cell whose design carries a barcode that would not scan as typed.
+    struct TCellProblem {
+        int Index;
+        std::int32_t Row;
+        std::int32_t Col;
+        const TSticky *Sticky;
+        QString Problem;
+    };
+    std::vector<TCellProblem> BarcodeProblems() const;
+
 private:
     void createCell(int row, int column);
     void DrawRegion(TRegionDef &cell, int index);
     void addElement(TRegionDef &cell, const TStickyObject &object);
     void pageChanged();
+    void loadDesign(const TSticky &sticky);
+    void markCell(TRegionDef &cell);
 
     TQuire &m_quire;
     TReport m_report;
     TRegionList FRegionList;
     std::vector<TReportShape *> FCircleBorderList;
     bool m_framesShown = true;
+    QString m_layoutError;
+    std::map<QString, QStringList> m_designErrors;  // unreadable files, by design id
+    std::map<QString, QStringList> m_scanProblems;  // by design id
 };

@@ -340,16 +340,22 @@ TEST_F(QuireDefFormTest, PrintAndPdfLeaveOutTheFrames)
     EXPECT_TRUE(form->Sheet().FramesShown());
 }
 
-TEST_F(QuireDefFormTest, ASheetWhoseSizeNoDesignUsesCannotBeSaved)
+// A sheet whose designs were all deleted keeps its size in the list, so that
+// it opens with its own margins and can still be saved.
+TEST_F(QuireDefFormTest, ASheetWhoseSizeNoDesignUsesStillOpensAndSaves)
 {
     TQuire &q = Sheet("2", Dimensions[1].get());  // 105 x 148, no design
     q.SetName("Stari");
+    q.SetTopMargin(0.25);
     Open(0);
-    EXPECT_EQ(W<QComboBox>("cbDim")->currentIndex(), -1);
-    EXPECT_FALSE(Field("seLeft")->isEnabled());
+    EXPECT_EQ(W<QComboBox>("cbDim")->currentText(), Dimensions[1]->Caption());
+    EXPECT_EQ(W<QComboBox>("cbDim")->count(), 5);  // the four sizes with designs, and this one
+    EXPECT_DOUBLE_EQ(Field("seTop")->value(), 0.25);
     EXPECT_EQ(form->Sheet().Regions().size(), 4u);
     Click("btnSave");
-    EXPECT_EQ(messages.Shown, QStringList({"Dimenzije naljepnice su obavezne!"}));
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("; ").toStdString();
+    EXPECT_TRUE(messages.Asked.isEmpty()) << messages.Asked.join("; ").toStdString();
+    EXPECT_TRUE(CatalogueText().contains("2=Stari;105,00 x 148,00;0;0;0,25;0,75;0;0;0;0;")) << CatalogueText().toStdString();
 }
 
 }  // namespace

@@ -20,6 +20,11 @@ public:
         Asked << text;
         return ConfirmAnswer;
     }
+    Answer YesNoCancel(QWidget *, const QString &text) override
+    {
+        Asked << text;
+        return ThreeWayAnswer;
+    }
     QString SaveFileName(QWidget *, const QString &, const QString &suggested, const QString &) override
     {
         SuggestedFile = suggested;
@@ -55,6 +60,7 @@ public:
     int Dialogs = 0;
     QStringList Asked;
     bool ConfirmAnswer = true;
+    Answer ThreeWayAnswer = Answer::Cancel;
     QString SaveAnswer;
     QString SuggestedFile;
     QString OpenAnswer;
