@@ -178,6 +178,7 @@ protected:
         Dimensions.clear();
         Stickies.clear();
         Quires.clear();
+        AppSettings = TSettings();
     }
     void TearDown() override { SetUp(); }
 
@@ -206,12 +207,21 @@ TEST_F(CatalogueListsTest, NextIdentifiersPerList)
     addQuire("7");
     addQuire("abc");
     EXPECT_EQ(NextQuireID(), QStringLiteral("8"));
-    // Deleting the largest hands its identifier out again.
+    // An identifier once handed out is never handed out again: the highest
+    // ever given counts even after its design is gone.
+    AppSettings.LastStickyID = 7;
     Stickies.erase(Stickies.begin() + 1);
-    EXPECT_EQ(NextStickyID(), QStringLiteral("3"));
+    EXPECT_EQ(NextStickyID(), QStringLiteral("8"));
+    AppSettings.LastQuireID = 20;
+    EXPECT_EQ(NextQuireID(), QStringLiteral("21"));
     // Identifiers beyond 32 bits do not wrap.
     addSticky("4294967296");
     EXPECT_EQ(NextStickyID(), QStringLiteral("4294967297"));
+    // Nor at 64 bits: at the limit the smallest free one from 2 is taken.
+    addSticky("9223372036854775807");
+    EXPECT_EQ(NextStickyID(), QStringLiteral("3"));
+    addSticky("3");
+    EXPECT_EQ(NextStickyID(), QStringLiteral("4"));
 }
 
 TEST_F(CatalogueListsTest, SortAndFindDimensions)
@@ -235,6 +245,59 @@ TEST_F(CatalogueListsTest, SortAndFindDimensions)
     EXPECT_EQ(DimensionIndex(c20), 3);
     TDimension outside;
     EXPECT_EQ(DimensionIndex(&outside), -1);
+}
+
+struct FitCase {
+    const char *Name;
+    double Width, Height;
+    int Cols, Rows;
+    double Left, Top, ColumnGap, RowGap;
+    TSheetFit Expected;
+    const char *Says;  // what Describe says, under a decimal comma
+};
+
+// Labels that leave the page or lie on top of each other, measured.
+TEST(QuireTest, FitMeasuresHowFarLabelsLeaveThePageOrOverlap)
+{
+    ScopedNumberFormat comma(DecimalComma());
+    const FitCase cases[] = {
+        {"fits exactly", 70, 37, 3, 8, 0, 0.5, 0, 0, {}, ""},
+        {"column gap on a full row", 70, 37, 3, 8, 0, 0.5, 2, 0, {0, 4, 0, 0, 0, 0},
+         "Naljepnice izlaze izvan stranice: desno 4,00 mm."},
+        {"huge row gap", 70, 37, 3, 8, 0, 0.5, 0, 500, {0, 0, 0, 3499.5, 0, 0},
+         "Naljepnice izlaze izvan stranice: dolje 3.499,50 mm."},
+        {"negative column gap", 70, 37, 3, 8, 0, 0.5, -50, 0, {0, 0, 0, 0, 50, 0},
+         "Naljepnice se preklapaju: vodoravno 50,00 mm."},
+        {"built-in 70 x 48 with 7 rows", 70, 48, 3, 7, 0, -19.5, 0, 0, {0, 0, 19.5, 19.5, 0, 0},
+         "Naljepnice izlaze izvan stranice: gore 19,50 mm, dolje 19,50 mm."},
+        {"negative left margin", 63.5, 38.1, 3, 7, -1.25, 0, 0, 0, {1.25, 0, 0, 0, 0, 0},
+         "Naljepnice izlaze izvan stranice: lijevo 1,25 mm."},
+    };
+    for (const auto &c : cases) {
+        TDimension d = rectangle(c.Width, c.Height, c.Cols, c.Rows);
+        TQuire q;
+        q.SetDim(&d);
+        q.SetLeftMargin(c.Left);
+        q.SetTopMargin(c.Top);
+        q.SetColumnDistance(c.ColumnGap);
+        q.SetRowDistance(c.RowGap);
+        const TSheetFit fit = q.Fit();
+        EXPECT_EQ(fit.Left, c.Expected.Left) << c.Name;
+        EXPECT_EQ(fit.Right, c.Expected.Right) << c.Name;
+        EXPECT_EQ(fit.Top, c.Expected.Top) << c.Name;
+        EXPECT_EQ(fit.Bottom, c.Expected.Bottom) << c.Name;
+        EXPECT_EQ(fit.OverlapAcross, c.Expected.OverlapAcross) << c.Name;
+        EXPECT_EQ(fit.OverlapDown, c.Expected.OverlapDown) << c.Name;
+        EXPECT_EQ(fit.Fits(), QString::fromUtf8(c.Says).isEmpty()) << c.Name;
+        EXPECT_EQ(fit.Describe(), QString::fromUtf8(c.Says)) << c.Name;
+    }
+    // Only the cells past the edge are off the page.
+    TDimension d = rectangle(70, 37, 3, 8);
+    TQuire q;
+    q.SetDim(&d);
+    q.SetColumnDistance(2);
+    EXPECT_TRUE(q.CellFits(0, 1));
+    EXPECT_FALSE(q.CellFits(0, 2));
 }
 
 TEST(CatalogueNamesTest, DefinitionFileNamesPadTheIdentifier)

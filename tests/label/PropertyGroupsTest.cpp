@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFontComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -151,6 +152,55 @@ TEST_F(PropertyGroupsTest, TheBarcodeCodeField)
     QTest::keyClicks(code, "a-/ 9");
     EXPECT_EQ(code->text(), QStringLiteral("4006389"));
     EXPECT_EQ(barcode.Symbol().Text(), QStringLiteral("4006389"));
+}
+
+// The code field says, as the user types, why a code would not scan; saving
+// such a design asks first.
+TEST_F(PropertyGroupsTest, ACodeThatWouldNotScanIsShownAndAskedAbout)
+{
+    Open();
+    W<QLineEdit>("edtName")->setText("Cijena");
+    ChooseSize(label50);
+    form->AddObject(sotBarCode);
+    auto *code = W<QLineEdit>("edtBarCode");
+    auto *check = W<QCheckBox>("cbControlNumber");
+    auto *problem = W<QLabel>("lblCodeProblem");
+    BarCodeType(1)->click();
+    ASSERT_FALSE(check->isChecked());
+    const struct {
+        const char *Typed;
+        bool Calc;
+        const char *Says;
+    } cases[] = {
+        {"400638133393", false, "EAN-13 treba 13 znamenki s kontrolnim brojem (upisano: 12)."},
+        {"4006381333932", false, "Kontrolni broj treba biti 1."},
+        {"4006381333931", false, ""},
+        {"400638133393", true, ""},
+        {"40063813", true, "EAN-13 treba 12 znamenki bez kontrolnog broja (upisano: 8)."},
+    };
+    for (const auto &c : cases) {
+        if (check->isChecked() != c.Calc)
+            check->click();
+        code->clear();
+        QTest::keyClicks(code, c.Typed);
+        EXPECT_EQ(problem->text(), QString::fromUtf8(c.Says)) << c.Typed;
+        EXPECT_EQ(problem->isVisibleTo(form.get()), *c.Says != 0) << c.Typed;
+    }
+
+    // Saving with a wrong check digit asks; "Ne" keeps the window open and
+    // writes nothing.
+    check->click();
+    code->clear();
+    QTest::keyClicks(code, "4006381333932");
+    messages.ConfirmAnswer = false;
+    W<QPushButton>("btnSave")->click();
+    ASSERT_EQ(messages.Asked.size(), 1);
+    EXPECT_TRUE(messages.Asked[0].contains("Kontrolni broj treba biti 1.")) << messages.Asked[0].toStdString();
+    EXPECT_FALSE(QFile::exists(DataFile("STK_000002.def")));
+    EXPECT_NE(form->result(), QDialog::Accepted);
+    messages.ConfirmAnswer = true;
+    W<QPushButton>("btnSave")->click();
+    EXPECT_TRUE(QFile::exists(DataFile("STK_000002.def")));
 }
 
 TEST_F(PropertyGroupsTest, PicturesAreCopiedIntoData)

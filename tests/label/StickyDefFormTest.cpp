@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -238,13 +239,72 @@ TEST_F(StickyDefFormTest, CancelWritesNothingAndRestoresTheRecord)
     W<TNumberField>("seLeft")->setValue(3);
     W<QLineEdit>("edtName")->setText("Novo");
     form->AddObject(sotShape);
+    messages.ThreeWayAnswer = Messages::Answer::No;
     W<QPushButton>("btnCancel")->click();
+    EXPECT_EQ(messages.Asked, QStringList({"Spremiti promjene?"}));
+    EXPECT_EQ(form->result(), QDialog::Rejected);
     form.reset();
     EXPECT_EQ(Stickies[0]->LeftMargin(), 1);
     EXPECT_EQ(Stickies[0]->Name(), QStringLiteral("Staro"));
     EXPECT_EQ(m_dir.ReadBytes("tessavo.ini"), before);
     EXPECT_FALSE(QFile::exists(DataFile("STK_000005.def")));
     EXPECT_TRUE(StickyObjects.empty());
+}
+
+// Esc, the close box and "Odustani" ask "Spremiti promjene?" only when
+// something changed; "Odustani" keeps the window and the edits, "Ne" closes
+// without writing, "Da" saves.
+TEST_F(StickyDefFormTest, ClosingAsksOnlyWhenSomethingChanged)
+{
+    using A = Messages::Answer;
+    enum How { Esc, CloseBox, CancelButton };
+    const struct {
+        const char *Name;
+        bool Change;
+        How Close;
+        A Answer;
+        bool Asked, StaysOpen, Saved;
+    } cases[] = {
+        {"unchanged, Esc", false, Esc, A::Cancel, false, false, false},
+        {"unchanged, close box", false, CloseBox, A::Cancel, false, false, false},
+        {"changed, Esc, Odustani", true, Esc, A::Cancel, true, true, false},
+        {"changed, close box, Odustani", true, CloseBox, A::Cancel, true, true, false},
+        {"changed, Odustani button, Ne", true, CancelButton, A::No, true, false, false},
+        {"changed, Esc, Da", true, Esc, A::Yes, true, false, true},
+    };
+    for (const auto &c : cases) {
+        Stickies.clear();
+        auto design = std::make_unique<TSticky>();
+        design->SetID("5");
+        design->SetName("Staro");
+        design->SetDim(label50);
+        ASSERT_TRUE(SaveSticky(*design, false));
+        Stickies.push_back(std::move(design));
+        const QByteArray before = m_dir.ReadBytes("tessavo.ini");
+        Open(0);
+        messages.Asked.clear();
+        messages.ThreeWayAnswer = c.Answer;
+        if (c.Change)
+            W<QLineEdit>("edtName")->setText("Novo");
+        switch (c.Close) {
+        case Esc:
+            QTest::keyClick(form.get(), Qt::Key_Escape);
+            break;
+        case CloseBox:
+            form->close();
+            break;
+        case CancelButton:
+            W<QPushButton>("btnCancel")->click();
+            break;
+        }
+        EXPECT_EQ(messages.Asked.size(), c.Asked ? 1 : 0) << c.Name;
+        EXPECT_EQ(form->isVisible(), c.StaysOpen) << c.Name;
+        if (c.StaysOpen) {
+            EXPECT_EQ(W<QLineEdit>("edtName")->text(), QStringLiteral("Novo")) << c.Name;
+        }
+        EXPECT_EQ(m_dir.ReadBytes("tessavo.ini") != before, c.Saved) << c.Name;
+        EXPECT_EQ(Stickies[0]->Name(), c.Saved ? QStringLiteral("Novo") : QStringLiteral("Staro")) << c.Name;
+    }
 }
 
 TEST_F(StickyDefFormTest, SaveMessagesComeInOrder)

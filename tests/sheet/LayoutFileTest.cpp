@@ -38,7 +38,7 @@ TEST_F(LayoutFileTest, EveryCellIsWrittenInCellOrder)
     // Loading it into a fresh grid gives the same placement.
     TRegionList cells;
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 2; ++c){
+        for (int c = 0; c < 2; ++c) {
             cells.push_back(std::make_unique<TRegionDef>());
             cells.back()->ColIx = c;
             cells.back()->RowIx = r;

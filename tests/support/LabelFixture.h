@@ -19,6 +19,7 @@ protected:
         Screen::SetPixelsPerInch(96);
         CatalogPaths = CataloguePaths::InFolder(m_dir.Path());
         CatalogFormat = Numbers::Format();
+        AppSettings = TSettings();
         QDir().mkpath(CatalogPaths.DataFolder);
         ClearStickyObjects();
         Stickies.clear();
