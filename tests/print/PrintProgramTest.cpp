@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct ProgramRun {
@@ -62,7 +64,8 @@ protected:
 
     // Runs tessavo-print; under the given locale when one is named, else
     // under the test's own.
-    ProgramRun Exec(const QStringList &arguments, bool withCatalog = true, const QString &locale = {})
+    ProgramRun Exec(const QStringList &arguments, bool withCatalog = true, const QString &locale = {},
+                    int timeoutMs = 120000)
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -76,7 +79,12 @@ protected:
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(TESSAVO_PRINT_BINARY),
                 withCatalog ? QStringList({"--catalog", m_dir.Path()}) + arguments : arguments);
-        p.waitForFinished(120000);
+        if (!p.waitForFinished(timeoutMs)) {
+            p.kill();
+            p.waitForFinished();
+            ADD_FAILURE() << "tessavo-print did not finish: " << arguments.join(' ').toStdString();
+            return {};
+        }
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
                 QString::fromUtf8(p.readAllStandardError())};
     }
@@ -223,6 +231,124 @@ TEST_F(PrintProgramTest, ErrorsAreOneLineAndNonZero)
         EXPECT_TRUE(r.Out.isEmpty()) << c.Name;
     }
     EXPECT_FALSE(QFile::exists("/nonexistent-folder/x.pdf"));
+}
+
+// A page without some of what the user saved is not printed: the file is
+// named, nothing is written, the status is 3.
+TEST_F(PrintProgramTest, AnUnreadableDesignOrLayoutPrintsNothing)
+{
+    const struct {
+        const char *Name;
+        const char *File;
+        bool Folder;  // a folder in its place; otherwise the file is gone
+    } cases[] = {
+        {"missing definition", "STK_000002.def", false},
+        {"unreadable definition", "STK_000002.def", true},
+        {"unreadable layout", "QR_000002.def", true},
+    };
+    for (const auto &c : cases) {
+        const QString path = DataFile(c.File);
+        const QString saved = path + ".saved";
+        ASSERT_TRUE(QFile::rename(path, saved)) << c.Name;
+        if (c.Folder)
+            QDir().mkpath(path);
+        const QString pdf = m_dir.File("sheet.pdf");
+        const ProgramRun r = Exec({"2", "--pdf", pdf});
+        EXPECT_EQ(r.Status, 3) << c.Name;
+        EXPECT_TRUE(r.Err.contains(path)) << c.Name << ": " << r.Err.toStdString();
+        EXPECT_EQ(r.Err.count('\n'), 1) << c.Name;
+        EXPECT_FALSE(QFile::exists(pdf)) << c.Name;
+        QDir(path).removeRecursively();
+        ASSERT_TRUE(QFile::rename(saved, path));
+    }
+    EXPECT_EQ(Exec({"2", "--pdf", m_dir.File("sheet.pdf")}).Status, 0);
+}
+
+// A barcode that would not scan is refused with status 4, one line per
+// design, unless --force is given.
+TEST_F(PrintProgramTest, BarcodesThatWouldNotScanAreRefusedUnlessForced)
+{
+    const struct {
+        const char *Code;
+        bool Calc;
+        int Status;
+        const char *Says;
+    } cases[] = {
+        {"590123412345", true, 0, ""},
+        {"5901234123457", false, 0, ""},
+        {"5901234123450", false, 4, "Kontrolni broj treba biti 7."},
+        {"590123412345", false, 4, "EAN-13 treba 13 znamenki s kontrolnim brojem (upisano: 12)."},
+        {"59012341234", true, 4, "EAN-13 treba 12 znamenki bez kontrolnog broja (upisano: 11)."},
+    };
+    const QString file = DataFile("STK_000002.def");
+    const QByteArray original = DataBytes("STK_000002.def");
+    for (const auto &c : cases) {
+        QByteArray changed = original;
+        changed.replace("BarCode=590123412345", QByteArray("BarCode=") + c.Code);
+        changed.replace("CalcControl=1", c.Calc ? "CalcControl=1" : "CalcControl=0");
+        WriteData("STK_000002.def", changed);
+        const QString pdf = m_dir.File("sheet.pdf");
+        QFile::remove(pdf);
+        ProgramRun r = Exec({"2", "--pdf", pdf});
+        EXPECT_EQ(r.Status, c.Status) << c.Code << ": " << r.Err.toStdString();
+        EXPECT_EQ(QFile::exists(pdf), c.Status == 0) << c.Code;
+        if (c.Status != 0) {
+            EXPECT_EQ(r.Err, QStringLiteral("tessavo-print: design 2 (Cijena): %1 (--force prints it anyway)\n")
+                                 .arg(QString::fromUtf8(c.Says)));
+            r = Exec({"2", "--pdf", pdf, "--force"});
+            EXPECT_EQ(r.Status, 0) << c.Code;
+            EXPECT_TRUE(QFile::exists(pdf)) << c.Code;
+        }
+    }
+    WriteData("STK_000002.def", original);
+    ASSERT_TRUE(QFile::exists(file));
+}
+
+// Whatever stands where a file should be, the answer is one line and a
+// non-zero status, at once: never a hang, a crash or gigabytes of memory.
+TEST_F(PrintProgramTest, HostileFilesGiveOneLineAndAStatus)
+{
+    // The design carries a picture too, so that every kind of file is read.
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    ASSERT_TRUE(picture.save(DataFile("IMG_2_9.png")));
+    QByteArray definition = DataBytes("STK_000002.def");
+    definition += "[9]\nType=1\nTop=0\nLeft=0\nHeight=20\nWidth=20\nImageName=IMG_2_9.png\n";
+    WriteData("STK_000002.def", definition);
+    ASSERT_EQ(Exec({"2", "--pdf", m_dir.File("ok.pdf")}).Status, 0);
+
+    enum Kind { Fifo, ZeroLink, Oversized };
+    const struct {
+        const char *File;
+        int Status;
+    } files[] = {{"tessavo.ini", 2}, {"Data/STK_000002.def", 3}, {"Data/QR_000002.def", 3}, {"Data/IMG_2_9.png", 3}};
+    for (const auto &f : files) {
+        for (Kind kind : {Fifo, ZeroLink, Oversized}) {
+            const QString path = m_dir.File(f.File);
+            const QString saved = path + ".saved";
+            ASSERT_TRUE(QFile::rename(path, saved));
+            switch (kind) {
+            case Fifo:
+                ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                break;
+            case ZeroLink:
+                ASSERT_TRUE(QFile::link("/dev/zero", path));
+                break;
+            case Oversized: {
+                QFile big(path);
+                ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+                ASSERT_TRUE(big.resize(200LL * 1024 * 1024));  // sparse: no disk used
+                break;
+            }
+            }
+            const ProgramRun r = Exec({"2", "--pdf", m_dir.File("out.pdf")}, true, {}, 20000);
+            EXPECT_EQ(r.Status, f.Status) << f.File << " kind " << kind << ": " << r.Err.toStdString();
+            EXPECT_EQ(r.Err.count('\n'), 1) << f.File << " kind " << kind << ": " << r.Err.toStdString();
+            EXPECT_FALSE(QFile::exists(m_dir.File("out.pdf"))) << f.File << " kind " << kind;
+            QFile::remove(path);
+            ASSERT_TRUE(QFile::rename(saved, path));
+        }
+    }
 }
 
 TEST_F(PrintProgramTest, ACatalogueThatCannotBeRead)

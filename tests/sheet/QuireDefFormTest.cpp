@@ -9,11 +9,14 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
+#include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -283,7 +286,9 @@ TEST_F(QuireDefFormTest, CancelLeavesTheRecordAndTheFilesAsTheyWere)
     Count("seRowCount")->setValue(2);
     Field("seRowDistance")->setValue(3);
     W<QLineEdit>("edtName")->setText("Drugo");
+    messages.ThreeWayAnswer = Messages::Answer::No;
     Click("btnCancel");
+    EXPECT_EQ(messages.Asked, QStringList({"Spremiti promjene?"}));
     EXPECT_EQ(form->result(), QDialog::Rejected);
     EXPECT_EQ(q.LeftMargin(), copy.LeftMargin());
     EXPECT_EQ(q.RightMargin(), copy.RightMargin());
@@ -338,6 +343,165 @@ TEST_F(QuireDefFormTest, PrintAndPdfLeaveOutTheFrames)
     Click("btnPrint");
     EXPECT_FALSE(QFile::exists(m_dir.File("printed.pdf")));
     EXPECT_TRUE(form->Sheet().FramesShown());
+}
+
+// Closing asks only when something would be saved; "Odustani" keeps the
+// window and what was filled.
+TEST_F(QuireDefFormTest, ClosingAsksOnlyWhenSomethingChanged)
+{
+    TQuire &q = Sheet("2", prices);
+    q.SetName("Cijene");
+    Open(0);
+    form->show();
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_TRUE(messages.Asked.isEmpty());
+    EXPECT_FALSE(form->isVisible());
+
+    Open(0);
+    form->show();
+    SelectDesign("Design 4");
+    Click("btnFillQuire");
+    messages.ThreeWayAnswer = Messages::Answer::Cancel;
+    form->close();
+    EXPECT_EQ(messages.Asked, QStringList({"Spremiti promjene?"}));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(CellIds().count("4"), 24);
+    messages.ThreeWayAnswer = Messages::Answer::Yes;
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_TRUE(DataBytes("QR_000002.def").contains("Sticky=4"));
+}
+
+// Labels off the page or on top of each other: red frames, a line saying by
+// how much, and a question before saving or printing.
+TEST_F(QuireDefFormTest, ASheetOffThePageIsMarkedAndAskedAbout)
+{
+    Open();
+    W<QLineEdit>("edtName")->setText("Cijene");
+    ChooseSize(prices);
+    auto *warning = W<QLabel>("lblSheetWarning");
+    EXPECT_FALSE(warning->isVisibleTo(form.get()));
+    const struct {
+        double ColumnGap;
+        const char *Says;
+        std::vector<int> RedColumns;
+    } cases[] = {
+        {2, "Naljepnice izlaze izvan stranice: desno 4,00 mm.", {2}},
+        {-50, "Naljepnice se preklapaju: vodoravno 50,00 mm.", {0, 1, 2}},
+        {0, "", {}},
+    };
+    for (const auto &c : cases) {
+        Field("seColumnDistance")->setValue(c.ColumnGap);
+        EXPECT_EQ(warning->text(), QString::fromUtf8(c.Says)) << c.ColumnGap;
+        EXPECT_EQ(warning->isVisibleTo(form.get()), *c.Says != 0) << c.ColumnGap;
+        for (const auto &cell : form->Sheet().Regions()) {
+            const bool red = std::count(c.RedColumns.begin(), c.RedColumns.end(), cell->ColIx) > 0;
+            EXPECT_EQ(cell->ppRegion->PenColor, red ? clRed : clBlack) << c.ColumnGap << " column " << cell->ColIx;
+        }
+    }
+
+    Field("seColumnDistance")->setValue(2);
+    messages.ConfirmAnswer = false;
+    messages.SaveAnswer = m_dir.File("sheet.pdf");
+    Click("btnSavePdf");
+    Click("btnSave");
+    EXPECT_EQ(messages.Asked, QStringList({"Naljepnice izlaze izvan stranice: desno 4,00 mm.\n\nIspisati ipak?",
+                                           "Naljepnice izlaze izvan stranice: desno 4,00 mm.\n\nSpremiti ipak?"}));
+    EXPECT_FALSE(QFile::exists(m_dir.File("sheet.pdf")));
+    EXPECT_TRUE(Quires.empty());
+    messages.ConfirmAnswer = true;
+    Click("btnSave");
+    EXPECT_EQ(Quires.size(), 1u);
+}
+
+// A file that cannot be read is named when the sheet opens, and the sheet
+// is not printed without it.
+TEST_F(QuireDefFormTest, AnUnreadableFileIsNamedAndStopsPrinting)
+{
+    const struct {
+        const char *Name;
+        const char *File;
+        bool Folder;  // a folder in its place; otherwise the file is gone
+    } cases[] = {
+        {"missing definition", "STK_000004.def", false},
+        {"unreadable definition", "STK_000004.def", true},
+        {"unreadable layout", "QR_000002.def", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Quires.clear();
+        TQuire &q = Sheet("2", prices);
+        q.SetName("Cijene");
+        TQuireSheet filled(q);
+        filled.BuildQuire();
+        filled.Fill(ChooseCells(filled.Regions(), 0, 1, 1), priceLabel);
+        ASSERT_TRUE(SaveQuireLayout("2", &filled.Regions(), false));
+        ASSERT_TRUE(SaveStickyObjects("4", false));
+        QFile::remove(DataFile(c.File));
+        if (c.Folder)
+            QDir().mkpath(DataFile(c.File));
+        messages.Shown.clear();
+        Open(0);
+        ASSERT_EQ(messages.Shown.size(), 1);
+        EXPECT_TRUE(messages.Shown[0].contains(DataFile(c.File))) << messages.Shown[0].toStdString();
+        EXPECT_TRUE(W<QLabel>("lblSheetWarning")->text().contains(c.File));
+        messages.SaveAnswer = m_dir.File("sheet.pdf");
+        messages.PrintAnswer = true;
+        messages.PrintToFile = m_dir.File("printed.pdf");
+        Click("btnSavePdf");
+        Click("btnPrint");
+        EXPECT_EQ(messages.Shown.size(), 3);
+        EXPECT_TRUE(messages.Shown.last().startsWith("Arak se ne može ispisati:\n"));
+        EXPECT_EQ(messages.PrintDialogs, 0);
+        EXPECT_FALSE(QFile::exists(m_dir.File("sheet.pdf")));
+        QDir(DataFile(c.File)).removeRecursively();
+    }
+}
+
+// A design whose barcode would not scan: the cells are listed before
+// printing, and the user may stop or go on.
+TEST_F(QuireDefFormTest, BarcodesThatWouldNotScanAreListedBeforePrinting)
+{
+    TSticky *bad = Design("9", prices, [] {
+        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
+        barcode->SetCodeType(1);
+        barcode->SetCode("4006381333932");
+        barcode->SetCalcControl(false);
+    });
+    bad->SetName("Krivi kod");
+    Open();
+    W<QLineEdit>("edtName")->setText("Cijene");
+    ChooseSize(prices);
+    SelectDesign("Krivi kod");
+    Mode(2);
+    Count("seRowWork")->setValue(2);
+    Count("seColumnWork")->setValue(3);
+    Click("btnFillQuire");
+    EXPECT_TRUE(W<QLabel>("lblSheetWarning")->text().contains("Kontrolni broj treba biti 1."));
+    messages.ConfirmAnswer = false;
+    messages.SaveAnswer = m_dir.File("sheet.pdf");
+    Click("btnSavePdf");
+    EXPECT_EQ(messages.Asked, QStringList({"Barkod se neće moći očitati u ovim poljima:\n"
+                                           "Redak 2, stupac 3 (Krivi kod): Kontrolni broj treba biti 1.\n\n"
+                                           "Ispisati ipak?"}));
+    EXPECT_FALSE(QFile::exists(m_dir.File("sheet.pdf")));
+    messages.ConfirmAnswer = true;
+    Click("btnSavePdf");
+    EXPECT_TRUE(QFile::exists(m_dir.File("sheet.pdf")));
+}
+
+// A cell whose design was deleted shows empty, its frame in magenta.
+TEST_F(QuireDefFormTest, ACellWhoseDesignIsGoneIsMarked)
+{
+    TQuire &q = Sheet("2", prices);
+    q.SetName("Cijene");
+    WriteData("QR_000002.def", "[0]\nRow=0\nCol=0\nSticky=99\n[1]\nRow=0\nCol=1\nSticky=4\n");
+    Open(0);
+    const auto &cells = form->Sheet().Regions();
+    EXPECT_EQ(cells[0]->Sticky, nullptr);
+    EXPECT_EQ(cells[0]->ppRegion->PenColor, clFuchsia);
+    EXPECT_EQ(cells[1]->ppRegion->PenColor, clBlack);
+    EXPECT_EQ(W<QLabel>("lblSheetWarning")->text(), QStringLiteral("Obrisana naljepnica u 1 polja: ostaju prazna."));
 }
 
 // A sheet whose designs were all deleted keeps its size in the list, so that
