@@ -24,6 +24,8 @@ const QString kLastQuireID = QStringLiteral("LastQuireID");
 // millions of cells; a damaged line is held to these.
 constexpr std::int32_t kMaxColumns = 21;
 constexpr std::int32_t kMaxRows = 297;
+// Ten metres: lengths beyond it are damage, not a label.
+constexpr double kMaxLength = 10000;
 
 // Takes a ";"-separated value apart: each field is the text before the next
 // ";". Once no ";" is left every further field is empty; text after the last
@@ -41,8 +43,10 @@ public:
         return field;
     }
     // Lengths and margins are read with either decimal separator, so a
-    // catalogue written under another regional format opens whole.
-    double NextFloat() { return Numbers::ReadFloatAnySeparator(Next()); }
+    // catalogue written under another regional format opens whole, and held
+    // to a range far beyond any sheet, so that no computation with them
+    // overflows.
+    double NextFloat() { return std::clamp(Numbers::ReadFloatAnySeparator(Next()), -kMaxLength, kMaxLength); }
     std::int32_t NextInt() { return Numbers::ReadInt(Next()); }
 
 private:

@@ -2,6 +2,8 @@
 
 #include "core/TextFile.h"
 
+#include <iterator>
+
 namespace {
 
 QString fold(const QString &name) { return name.toCaseFolded(); }
@@ -18,19 +20,67 @@ bool parseHeader(const QString &line, QString *name)
 
 }  // namespace
 
+namespace {
+
+// The lines of a text: CR LF, LF and a lone CR all end a line.
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            continue;
+        lines << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines << text.mid(start);
+    return lines;
+}
+
+}  // namespace
+
+const IniDocument::Line *IniDocument::Section::findKey(const QString &key) const
+{
+    const auto it = Keys.constFind(fold(key.trimmed()));
+    return it == Keys.constEnd() ? nullptr : &Lines[*it];
+}
+
+void IniDocument::Section::reindexKeys()
+{
+    // QHash::insert replaces: walk backwards so that the first line of a key
+    // wins, as the platform's routines read the first one.
+    Keys.clear();
+    for (int i = int(Lines.size()) - 1; i >= 0; --i)
+        if (!Lines[i].Key.isEmpty())
+            Keys.insert(fold(Lines[i].Key), i);
+}
+
 IniDocument IniDocument::Parse(const QString &text)
 {
     IniDocument doc;
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
     Section *current = nullptr;
-    for (QString &line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    const auto closeSection = [&] {
+        if (!current)
+            return;
+        // Blank lines and comments after the last key stay after the keys
+        // that are added later.
+        auto lastKey = current->Lines.end();
+        while (lastKey != current->Lines.begin() && std::prev(lastKey)->Key.isEmpty())
+            --lastKey;
+        current->Tail.assign(std::make_move_iterator(lastKey), std::make_move_iterator(current->Lines.end()));
+        current->Lines.erase(lastKey, current->Lines.end());
+        current->reindexKeys();
+    };
+    for (QString &line : splitLines(text)) {
         QString name;
         if (parseHeader(line, &name)) {
-            doc.m_sections.push_back(Section{line, name, {}});
+            closeSection();
+            doc.m_sections.push_back(Section{line, name, {}, {}, {}});
             current = &doc.m_sections.back();
             continue;
         }
@@ -46,6 +96,7 @@ IniDocument IniDocument::Parse(const QString &text)
         }
         current->Lines.push_back(std::move(l));
     }
+    closeSection();
     doc.reindex();
     return doc;
 }
@@ -57,8 +108,9 @@ QString IniDocument::Text() const
         out += line + QLatin1Char('\n');
     for (const Section &s : m_sections) {
         out += s.Header + QLatin1Char('\n');
-        for (const Line &l : s.Lines)
-            out += l.Raw + QLatin1Char('\n');
+        for (const auto *lines : {&s.Lines, &s.Tail})
+            for (const Line &l : *lines)
+                out += l.Raw + QLatin1Char('\n');
     }
     return out;
 }
@@ -110,10 +162,8 @@ std::optional<QString> IniDocument::Value(const QString &section, const QString 
     const Section *s = find(section);
     if (!s)
         return std::nullopt;
-    const QString k = key.trimmed();
-    for (const Line &l : s->Lines)
-        if (!l.Key.isEmpty() && l.Key.compare(k, Qt::CaseInsensitive) == 0)
-            return l.Value;
+    if (const Line *l = s->findKey(key))
+        return l->Value;
     return std::nullopt;
 }
 
@@ -128,23 +178,20 @@ void IniDocument::WriteString(const QString &section, const QString &key, const 
     Section *s = find(section);
     if (!s) {
         const QString name = section.trimmed();
-        m_sections.push_back(Section{QLatin1Char('[') + name + QLatin1Char(']'), name, {}});
+        m_sections.push_back(Section{QLatin1Char('[') + name + QLatin1Char(']'), name, {}, {}, {}});
         m_index.insert(fold(name), int(m_sections.size()) - 1);
         s = &m_sections.back();
     }
-    const QString raw = k + QLatin1Char('=') + value;
-    for (Line &l : s->Lines) {
-        if (!l.Key.isEmpty() && l.Key.compare(k, Qt::CaseInsensitive) == 0) {
-            l = Line{raw, k, value.trimmed()};
-            return;
-        }
+    Line line{k + QLatin1Char('=') + value, k, value.trimmed()};
+    const QString folded = fold(k);
+    if (const auto it = s->Keys.constFind(folded); it != s->Keys.constEnd()) {
+        s->Lines[*it] = std::move(line);
+        return;
     }
     // A new key goes after the section's last key=value line, so that blank
     // lines or comments closing the section stay after it.
-    auto pos = s->Lines.end();
-    while (pos != s->Lines.begin() && std::prev(pos)->Key.isEmpty())
-        --pos;
-    s->Lines.insert(pos, Line{raw, k, value.trimmed()});
+    s->Lines.push_back(std::move(line));
+    s->Keys.insert(folded, int(s->Lines.size()) - 1);
 }
 
 void IniDocument::DeleteKey(const QString &section, const QString &key)
@@ -152,13 +199,11 @@ void IniDocument::DeleteKey(const QString &section, const QString &key)
     Section *s = find(section);
     if (!s)
         return;
-    const QString k = key.trimmed();
-    for (auto it = s->Lines.begin(); it != s->Lines.end(); ++it) {
-        if (!it->Key.isEmpty() && it->Key.compare(k, Qt::CaseInsensitive) == 0) {
-            s->Lines.erase(it);
-            return;
-        }
-    }
+    const auto it = s->Keys.constFind(fold(key.trimmed()));
+    if (it == s->Keys.constEnd())
+        return;
+    s->Lines.erase(s->Lines.begin() + *it);
+    s->reindexKeys();
 }
 
 IniFile::IniFile(QString path) : m_path(std::move(path)) {}

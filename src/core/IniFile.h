@@ -44,7 +44,12 @@ private:
     struct Section {
         QString Header;   // the header line as it stands
         QString Name;     // trimmed name
-        std::vector<Line> Lines;
+        std::vector<Line> Lines;  // up to the last key=value line
+        std::vector<Line> Tail;   // blank lines and comments after it
+        QHash<QString, int> Keys;  // folded key -> first line of that key
+
+        const Line *findKey(const QString &key) const;
+        void reindexKeys();
     };
 
     Section *find(const QString &section);

@@ -1,8 +1,8 @@
 #include "core/TextFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -15,19 +15,50 @@
 
 namespace TextFile {
 
-QString Decode(const QByteArray &bytes)
+namespace {
+
+QString decodeLines(QByteArrayView bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
-    if (!utf8.hasError()) {
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
+    if (!utf8.hasError())
         return text;
-    }
+    // One damaged byte damages at most its own line: each line that is valid
+    // UTF-8 is read as UTF-8, every other one as Windows-1250, the code page
+    // of the files that the original Windows program wrote.
     QStringDecoder cp1250("windows-1250");
-    if (cp1250.isValid())
-        return cp1250(bytes);
-    return QString::fromLatin1(bytes);
+    text.clear();
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        while (end < bytes.size() && (bytes[end] == '\n' || bytes[end] == '\r'))
+            ++end;
+        const QByteArrayView line = bytes.sliced(start, end - start);
+        QStringDecoder lineUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = lineUtf8(line);
+        if (!lineUtf8.hasError())
+            text += decoded;
+        else
+            text += cp1250.isValid() ? cp1250(line) : QString::fromLatin1(line);
+        start = end;
+    }
+    return text;
+}
+
+}  // namespace
+
+QString Decode(const QByteArray &bytes)
+{
+    // A byte-order mark says what the text is.
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless)(QByteArrayView(bytes).sliced(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless)(QByteArrayView(bytes).sliced(2));
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return decodeLines(QByteArrayView(bytes).sliced(3));
+    return decodeLines(bytes);
 }
 
 std::optional<QByteArray> ReadBytes(const QString &path, qint64 limit, QString *error)
@@ -97,15 +128,75 @@ WriteFault &writeFault()
     return fault;
 }
 
+WriteFault &syncFault()
+{
+    static WriteFault fault;
+    return fault;
+}
+
 std::function<void(const QString &)> &beforeReplace()
 {
     static std::function<void(const QString &)> hook;
     return hook;
 }
 
+QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+// The temporary files of our own naming beside a file: "<name>.tessavo-XXXXXX".
+QString temporaryPrefix(const QString &fileName) { return fileName + QStringLiteral(".tessavo-"); }
+
+// Temporary files that a save stopped by a crash or a kill left behind.
+void removeLeftovers(const QString &folder, const QString &fileName)
+{
+    QDir dir(folder);
+    const QString prefix = temporaryPrefix(fileName);
+    for (const QString &name : dir.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::System))
+        if (name.size() == prefix.size() + 6)
+            dir.remove(name);
+}
+
+// The permissions a new file gets, or those of the file being replaced.
+mode_t modeFor(const QByteArray &path)
+{
+    struct stat st {};
+    if (::stat(path.constData(), &st) == 0)
+        return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool writeAll(int fd, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+// Makes a rename in the folder last through a power cut.
+bool syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return ok;
+}
+
 }  // namespace
 
 void SetWriteFault(WriteFault fault) { writeFault() = std::move(fault); }
+
+void SetSyncFault(WriteFault fault) { syncFault() = std::move(fault); }
 
 void SetBeforeReplace(std::function<void(const QString &path)> hook) { beforeReplace() = std::move(hook); }
 
@@ -116,25 +207,46 @@ bool WriteAtomic(const QString &path, const QString &text, QString *error)
 
 bool WriteBytesAtomic(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    removeLeftovers(folder, info.fileName());
+    QByteArray temporary = QFile::encodeName(folder + QLatin1Char('/') + temporaryPrefix(info.fileName())) + "XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
     const auto fail = [&](const QString &reason) {
         if (error)
             *error = reason;
-        file.cancelWriting();
         return false;
     };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+    if (fd < 0)
+        return fail(systemError(errno));
+    bool closed = false;
+    const auto abandon = [&](const QString &reason) {
+        if (!closed)
+            ::close(fd);
+        ::unlink(temporary.constData());
+        return fail(reason);
+    };
+    ::fchmod(fd, modeFor(target));
     if (writeFault() && writeFault()(path)) {
-        file.write(bytes.left(bytes.size() / 2));
-        return fail(QStringLiteral("No space left on device"));
+        writeAll(fd, bytes.constData(), bytes.size() / 2);
+        return abandon(systemError(ENOSPC));
     }
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return fail(file.errorString());
+    if (!writeAll(fd, bytes.constData(), bytes.size()))
+        return abandon(systemError(errno));
+    if (syncFault() && syncFault()(path))
+        return abandon(systemError(EIO));
+    if (::fdatasync(fd) != 0)
+        return abandon(systemError(errno));
+    closed = true;
+    if (::close(fd) != 0)
+        return abandon(systemError(errno));
     if (beforeReplace())
         beforeReplace()(path);
-    if (!file.commit())
-        return fail(file.errorString());
+    if (::rename(temporary.constData(), target.constData()) != 0)
+        return abandon(systemError(errno));
+    if (!syncFolder(folder))
+        return fail(systemError(errno));
     return true;
 }
 

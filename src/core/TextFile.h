@@ -8,9 +8,11 @@
 // Reading and writing the program's text files.
 namespace TextFile {
 
-// Bytes as text: UTF-8 (a leading byte-order mark is dropped) when the bytes
-// are valid UTF-8, otherwise Windows-1250, the code page of the files that
-// the original Windows program wrote.
+// Bytes as text. A byte-order mark says UTF-16 (LE or BE) or UTF-8;
+// otherwise each line that is valid UTF-8 is UTF-8 and every other line
+// Windows-1250, the code page of the files that the original Windows program
+// wrote, so that one damaged byte damages at most its line. Line ends are
+// kept as they are.
 QString Decode(const QByteArray &bytes);
 
 // Files beyond these sizes are refused: far above any real catalogue, label
@@ -27,10 +29,12 @@ std::optional<QByteArray> ReadBytes(const QString &path, qint64 limit, QString *
 // nullopt, with the reason in *error, when it exists but cannot be read.
 std::optional<QString> Read(const QString &path, QString *error = nullptr);
 
-// Writes the text as UTF-8 through a temporary file in the same folder that
-// is flushed to disk and renamed over the old file, so that a failure at any
-// point leaves the previous file whole. False, with the reason in *error,
-// when it did not happen.
+// Writes the text as UTF-8 through a temporary file in the same folder
+// ("<name>.tessavo-XXXXXX") that is synced to disk and renamed over the old
+// file, then syncs the folder, so that a failure at any point leaves the
+// previous file whole. Temporary files that an earlier crash left beside the
+// file are removed. False, with the reason in *error, when it did not
+// happen.
 bool WriteAtomic(const QString &path, const QString &text, QString *error = nullptr);
 
 // The same for bytes as they are.
@@ -44,6 +48,9 @@ bool RemoveFile(const QString &path, QString *error = nullptr);
 // accepts stops half-way as on a full disk.
 using WriteFault = std::function<bool(const QString &path)>;
 void SetWriteFault(WriteFault fault);
+// While set, syncing a file whose path the predicate accepts fails as on a
+// failing disk.
+void SetSyncFault(WriteFault fault);
 // Called with the path once the new content is written in full and before
 // it replaces the old file: the moment where a crash must lose nothing.
 void SetBeforeReplace(std::function<void(const QString &path)> hook);

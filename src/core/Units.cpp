@@ -2,6 +2,9 @@
 
 #include "core/Rounding.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Units {
 
 namespace {
@@ -10,7 +13,10 @@ constexpr long double kInchPerMm = static_cast<long double>(InchPerMm);
 
 std::int32_t MmToThousandths(double mm)
 {
-    const float single = static_cast<float>(mm);
+    // Beyond the 32-bit range of thousandths the result is held at its end;
+    // the value is narrowed to single precision only within it.
+    constexpr double limit = 2.2e6;
+    const float single = static_cast<float>(std::clamp(mm, -limit, limit));
     return Rounding::RoundToInt(static_cast<long double>(single) * 1000.0L);
 }
 
@@ -29,6 +35,12 @@ std::int32_t PixelsToThousandths(double pixels, double ppi)
     if (ppi <= 0)
         return 0;
     return Rounding::RoundToInt(pixels / static_cast<long double>(ppi) / kInchPerMm * 1000.0L);
+}
+
+std::int32_t AddThousandths(std::int32_t a, std::int32_t b)
+{
+    return std::int32_t(std::clamp<std::int64_t>(std::int64_t(a) + b, std::numeric_limits<std::int32_t>::min(),
+                                                 std::numeric_limits<std::int32_t>::max()));
 }
 
 double PixelsToMm(double pixels, double ppi)

@@ -23,6 +23,9 @@ std::int32_t MmToPixels(double mm, double ppi);
 // Pixels to whole thousandths of a millimetre at the given PPI (rounded).
 std::int32_t PixelsToThousandths(double pixels, double ppi);
 
+// The sum of two lengths in thousandths, held to the 32-bit range.
+std::int32_t AddThousandths(std::int32_t a, std::int32_t b);
+
 // Pixels to millimetres, through whole thousandths.
 double PixelsToMm(double pixels, double ppi);
 

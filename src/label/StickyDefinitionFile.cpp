@@ -14,6 +14,9 @@
 
 namespace {
 
+// About 26 m at 96 pixels per inch.
+constexpr std::int32_t MaxLabelPixels = 100000;
+
 QString boolText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 
 // The keys of one object section, read with their defaults.
@@ -27,6 +30,12 @@ public:
     {
         const auto v = Value(key);
         return v ? Numbers::ParseIniInt(*v).value_or(fallback) : fallback;
+    }
+    // A position or size in label pixels, held to a range far beyond any
+    // label, so that arithmetic on it cannot overflow.
+    std::int32_t Pixels(const char *key, std::int32_t fallback) const
+    {
+        return std::clamp(Int(key, fallback), -MaxLabelPixels, MaxLabelPixels);
     }
     bool Bool(const char *key, bool fallback) const
     {
@@ -151,10 +160,10 @@ void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &p
         return;  // a kind this program does not know
     TElementBox &box = object->Control();
     box.Tag = tag;
-    box.Top = r.Int("Top", 0);
-    box.Left = r.Int("Left", 0);
-    box.Height = r.Int("Height", 20);
-    box.Width = r.Int("Width", 45);
+    box.Top = r.Pixels("Top", 0);
+    box.Left = r.Pixels("Left", 0);
+    box.Height = r.Pixels("Height", 20);
+    box.Width = r.Pixels("Width", 45);
     switch (object->ObjectType()) {
     case sotImage: {
         // Only a plain file name inside Data/ is taken.
@@ -238,7 +247,7 @@ bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, QSt
     for (const QString &name : doc.SectionNames()) {
         const auto number = Numbers::ParseInt64(name);
         if (!Numbers::IsDecimalDigits(name.trimmed()) || !number || *number < 1
-            || *number >= std::numeric_limits<std::int32_t>::max() || doc.SectionEntries(name).empty())
+            || *number > MaxObjectTag || doc.SectionEntries(name).empty())
             continue;
         sections.emplace(static_cast<std::int32_t>(*number), name);
     }

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <unordered_set>
 
 std::vector<std::unique_ptr<TStickyObject>> StickyObjects;
 
@@ -118,7 +119,17 @@ std::int32_t NextObjectTag()
     std::int32_t top = 0;
     for (const auto &o : StickyObjects)
         top = std::max(top, o->Control().Tag);
-    return top + 1;
+    if (top < MaxObjectTag)
+        return top + 1;
+    // At the top of the range: the smallest tag not in use, so that the
+    // object still loads again.
+    std::unordered_set<std::int32_t> used;
+    for (const auto &o : StickyObjects)
+        used.insert(o->Control().Tag);
+    std::int32_t free = 1;
+    while (used.count(free))
+        ++free;
+    return free;
 }
 
 void ClearStickyObjects() { StickyObjects.clear(); }

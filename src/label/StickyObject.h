@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -172,6 +173,9 @@ extern std::vector<std::unique_ptr<TStickyObject>> StickyObjects;
 // tag, and appends it to StickyObjects. nullptr for a kind outside 0..3.
 TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind);
 TStickyObject *FindStickyObject(std::int32_t tag);
+// Tags run from 1 to MaxObjectTag; the next is one above the largest, or at
+// the top of the range the smallest one free, so that it never wraps.
+inline constexpr std::int32_t MaxObjectTag = std::numeric_limits<std::int32_t>::max() - 1;
 std::int32_t NextObjectTag();
 void ClearStickyObjects();
 

@@ -6,10 +6,12 @@
 #include "core/NumberFormat.h"
 #include "core/Paths.h"
 #include "core/Screen.h"
+#include "core/TextFile.h"
 #include "report/ReportRenderer.h"
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -18,11 +20,16 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -198,20 +205,71 @@ private:
         return Ok;
     }
 
+    // Why tessavo-print must not write to the path, or empty: it never
+    // writes over the catalogue it reads (the catalogue file or anything in
+    // Data/, however reached) and never into a folder.
+    static QString refuseOutput(const QString &path)
+    {
+        const QFileInfo info(path);
+        if (info.isDir())
+            return QStringLiteral("%1 is a folder").arg(path);
+        const QString data = QFileInfo(CatalogPaths.DataFolder).canonicalFilePath();
+        if (!data.isEmpty() && QFileInfo(info.absolutePath()).canonicalFilePath() == data)
+            return QStringLiteral("will not write into the catalogue's folder %1").arg(CatalogPaths.DataFolder);
+        struct stat out {};
+        if (::stat(QFile::encodeName(path).constData(), &out) != 0)
+            return QString();
+        const auto same = [&out](const QString &file) {
+            struct stat st {};
+            return ::stat(QFile::encodeName(file).constData(), &st) == 0 && st.st_dev == out.st_dev && st.st_ino == out.st_ino;
+        };
+        QStringList catalogue{CatalogPaths.CatalogFile};
+        for (const QString &name : QDir(CatalogPaths.DataFolder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            catalogue << CatalogPaths.DataFolder + name;
+        for (const QString &file : catalogue)
+            if (same(file))
+                return QStringLiteral("will not write over the catalogue's file %1").arg(file);
+        return QString();
+    }
+
+    // Writes the output: a regular file whole or not at all, through a
+    // temporary file; into a device or FIFO the way a shell's redirection
+    // would, in place.
+    int writeOutput(const QString &path, const QByteArray &bytes)
+    {
+        struct stat st {};
+        if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+            bool ok = fd >= 0;
+            for (qsizetype done = 0; ok && done < bytes.size();) {
+                const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                ok = n > 0;
+                done += ok ? n : 0;
+            }
+            const int code = errno;
+            if (fd >= 0 && ::close(fd) != 0 && ok)
+                ok = false;
+            if (!ok)
+                return fail(Failed, QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(code))));
+            return Ok;
+        }
+        QString error;
+        if (!TextFile::WriteBytesAtomic(path, bytes, &error))
+            return fail(Failed, QStringLiteral("cannot write %1: %2").arg(path, error));
+        return Ok;
+    }
+
     int writePng(const TReport &report, const QString &path, int dpi)
     {
-        const QImage image = RenderPageImage(report, dpi);
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return fail(Failed, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-        QImageWriter writer(&file, "png");
-        if (!writer.write(image)) {
-            file.cancelWriting();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        if (!writer.write(RenderPageImage(report, dpi)))
             return fail(Failed, QStringLiteral("cannot write %1: %2").arg(path, writer.errorString()));
-        }
-        if (!file.commit())
-            return fail(Failed, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-        return Ok;
+        return writeOutput(path, bytes);
     }
 
     int print(const TReport &report, const Options &o)
@@ -254,6 +312,10 @@ private:
             return *status;
         if (o.List)
             return list();
+        const QString output = o.Pdf.isEmpty() ? o.Png : o.Pdf;
+        if (!output.isEmpty())
+            if (const QString refusal = refuseOutput(output); !refusal.isEmpty())
+                return fail(Usage, refusal);
         TQuire *quire = findSheet(o.Sheet);
         if (!quire)
             return fail(NotFound, QStringLiteral("there is no sheet %1 (see --list)").arg(o.Sheet));
@@ -265,12 +327,8 @@ private:
         if (const auto status = refuseUnscannable(sheet, o.Force))
             return *status;
         return sheet.WithoutFrames([&](const TReport &report) {
-            if (!o.Pdf.isEmpty()) {
-                QString error;
-                return WritePagePdf(report, o.Pdf, &error)
-                    ? int(Ok)
-                    : fail(Failed, QStringLiteral("cannot write %1: %2").arg(o.Pdf, error));
-            }
+            if (!o.Pdf.isEmpty())
+                return writeOutput(o.Pdf, PagePdf(report));
             if (!o.Png.isEmpty())
                 return writePng(report, o.Png, o.Dpi);
             return print(report, o);

@@ -1,15 +1,16 @@
 #include "report/ReportRenderer.h"
 
 #include "core/Messages.h"
+#include "core/TextFile.h"
 #include "report/EanSymbolPainter.h"
 #include "report/Report.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -140,28 +141,25 @@ QImage RenderPageImage(const TReport &report, double dpi)
     return image;
 }
 
-bool WritePagePdf(const TReport &report, const QString &path, QString *error)
+QByteArray PagePdf(const TReport &report)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&buffer);
         pdf.setCreator(QStringLiteral("Tessavo"));
         pdf.setPageLayout(A4PageLayout());
         pdf.setResolution(1200);
         QPainter painter(&pdf);
         RenderPage(report, painter, TPageMapping{1200, 1200, {}}, false);
     }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return bytes;
+}
+
+bool WritePagePdf(const TReport &report, const QString &path, QString *error)
+{
+    return TextFile::WriteBytesAtomic(path, PagePdf(report), error);
 }
 
 bool PrintPage(const TReport &report, QPrinter &printer)

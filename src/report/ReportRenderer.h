@@ -32,6 +32,8 @@ QImage RenderPageImage(const TReport &report, double dpi);
 // Written through a temporary file: on failure nothing is left half-written
 // and *error says why.
 bool WritePagePdf(const TReport &report, const QString &path, QString *error = nullptr);
+// The page as the bytes of a one-page A4 PDF.
+QByteArray PagePdf(const TReport &report);
 
 // The page on a printer already set up (A4, portrait).
 bool PrintPage(const TReport &report, QPrinter &printer);

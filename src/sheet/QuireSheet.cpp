@@ -264,8 +264,8 @@ void TQuireSheet::addElement(TRegionDef &cell, const TStickyObject &object)
     const double ppi = m_report.PixelsPerInch();
     const double leftMm = region->mmLeft / 1000.0 + (design ? design->LeftMargin() : 0);
     const double topMm = region->mmTop / 1000.0 + (design ? design->TopMargin() : 0);
-    element->mmLeft = Units::MmToThousandths(leftMm) + Units::PixelsToThousandths(box.Left, ppi);
-    element->mmTop = Units::MmToThousandths(topMm) + Units::PixelsToThousandths(box.Top, ppi);
+    element->mmLeft = Units::AddThousandths(Units::MmToThousandths(leftMm), Units::PixelsToThousandths(box.Left, ppi));
+    element->mmTop = Units::AddThousandths(Units::MmToThousandths(topMm), Units::PixelsToThousandths(box.Top, ppi));
     element->mmWidth = Units::PixelsToThousandths(box.Width, ppi);
     element->mmHeight = Units::PixelsToThousandths(box.Height, ppi);
 }
