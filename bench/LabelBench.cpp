@@ -61,4 +61,26 @@ void BM_LoadLabel200(benchmark::State &state)
 }
 BENCHMARK(BM_LoadLabel200)->Unit(benchmark::kMillisecond);
 
+// A label whose one text holds 100,000 lines: opened and saved again, as the
+// designer does. Each line is a key of its own in the file.
+void BM_OpenSaveLabel100kLines(benchmark::State &state)
+{
+    LabelFolder folder;
+    ClearStickyObjects();
+    auto *text = static_cast<TStickyText *>(CreateStickyObject({189, 94}, sotText));
+    for (int i = 0; i < 100000; ++i)
+        text->Element().Lines << QStringLiteral("Redak %1 s nešto teksta").arg(i);
+    SaveStickyObjects(QStringLiteral("12"), false);
+    for (auto _ : state) {
+        ClearStickyObjects();
+        LoadStickyObjects(QStringLiteral("12"), {189, 94});
+        if (!SaveStickyObjects(QStringLiteral("12"), false))
+            state.SkipWithError("save failed");
+    }
+    if (StickyObjects.size() != 1 || static_cast<TStickyText &>(*StickyObjects[0]).Element().Lines.size() != 100000)
+        state.SkipWithError("the label did not load whole");
+    ClearStickyObjects();
+}
+BENCHMARK(BM_OpenSaveLabel100kLines)->Unit(benchmark::kMillisecond);
+
 }  // namespace

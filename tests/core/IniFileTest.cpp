@@ -131,3 +131,68 @@ TEST(IniFileTest, UpdateWritesSeveralChangesAtOnce)
 }
 
 }  // namespace
+
+namespace {
+
+struct EncodingCase {
+    const char *Name;
+    QByteArray Bytes;
+    QString Line2, Line3;  // what keys 2 and 3 of [STICKY] read
+};
+
+QByteArray utf16(const QString &text, bool littleEndian)
+{
+    QByteArray out(littleEndian ? "\xFF\xFE" : "\xFE\xFF");
+    for (QChar c : text) {
+        const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+        out.append(littleEndian ? lo : hi).append(littleEndian ? hi : lo);
+    }
+    return out;
+}
+
+// Every encoding and line end a catalogue comes in: what is read, and what a
+// save writes (UTF-8 of the same characters, every other line as it was).
+TEST(IniFileTest, EncodingsAndLineEnds)
+{
+    const QString text = QStringLiteral("[STICKY]\n2=Čokolada žuta;x;\n3=Šljive;y;\n");
+    const QString second = QStringLiteral("Čokolada žuta;x;"), third = QStringLiteral("Šljive;y;");
+    const EncodingCase cases[] = {
+        {"UTF-8", text.toUtf8(), second, third},
+        {"UTF-8 with a BOM", "\xEF\xBB\xBF" + text.toUtf8(), second, third},
+        {"UTF-8, one bad byte in another line",
+         QByteArray("[STICKY]\n2=") + QStringLiteral("Čokolada žuta").toUtf8() + ";x;\n3=\x8Aljive;y;\n", second, third},
+        {"Windows-1250", QByteArray("[STICKY]\r\n2=\xC8okolada \x9Euta;x;\r\n3=\x8Aljive;y;\r\n"), second, third},
+        {"UTF-16 LE with a BOM", utf16(text, true), second, third},
+        {"UTF-16 BE with a BOM", utf16(text, false), second, third},
+        {"CR only", QString(text).replace('\n', '\r').toUtf8(), second, third},
+        {"mixed line ends", QByteArray("[STICKY]\r\n2=") + QStringLiteral("Čokolada žuta").toUtf8() + ";x;\r3="
+                                + QStringLiteral("Šljive").toUtf8() + ";y;\n",
+         second, third},
+    };
+    for (const auto &c : cases) {
+        TempFolder dir;
+        dir.Write("cat.ini", c.Bytes);
+        IniFile ini(dir.File("cat.ini"));
+        EXPECT_EQ(ini.ReadString("STICKY", "2"), c.Line2) << c.Name;
+        EXPECT_EQ(ini.ReadString("STICKY", "3"), c.Line3) << c.Name;
+        ASSERT_TRUE(ini.WriteString("STICKY", "4", QStringLiteral("Žir;z;"))) << c.Name;
+        EXPECT_EQ(dir.ReadBytes("cat.ini"), (text + QStringLiteral("4=Žir;z;\n")).toUtf8()) << c.Name;
+    }
+}
+
+// Keys are found through an index that ignores case; new keys go before the
+// blank lines and comments that close their section.
+TEST(IniDocumentTest, KeysAreFoundByIndexWhateverTheirCase)
+{
+    IniDocument doc = IniDocument::Parse("[A]\nKey=1\n\n; closing comment\n[B]\nx=2\n");
+    doc.WriteString("a", "NEW", "3");
+    doc.WriteString("A", "key", "4");
+    EXPECT_EQ(doc.Text(), QStringLiteral("[A]\nkey=4\nNEW=3\n\n; closing comment\n[B]\nx=2\n"));
+    EXPECT_EQ(doc.ReadString("a", "new"), QStringLiteral("3"));
+    doc.DeleteKey("A", "KEY");
+    EXPECT_EQ(doc.ReadString("A", "new"), QStringLiteral("3"));
+    EXPECT_FALSE(doc.Value("A", "key").has_value());
+    EXPECT_EQ(doc.Text(), QStringLiteral("[A]\nNEW=3\n\n; closing comment\n[B]\nx=2\n"));
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 #include "label/ColorBox.h"
 #include "label/PropertyGroups.h"
 #include "support/DesignerFixture.h"
+#include "support/SystemError.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -231,7 +232,7 @@ TEST_F(PropertyGroupsTest, PicturesAreCopiedIntoData)
     messages.OpenAnswer = WritePicture("blue.jpg", Qt::blue);
     TextFile::SetWriteFault([](const QString &path) { return path.contains("IMG_"); });
     W<QPushButton>("btnLoadImage")->click();
-    EXPECT_EQ(messages.Shown, QStringList({"No space left on device"}));
+    EXPECT_EQ(messages.Shown, QStringList({SystemError(ENOSPC)}));
     EXPECT_EQ(image.ImageName(), QStringLiteral("IMG_12_3.PNG"));
     EXPECT_FALSE(QFile::exists(DataFile("IMG_12_3.jpg")));
     TextFile::SetWriteFault({});

@@ -2,6 +2,7 @@
 #include "support/BarcodeCheck.h"
 #include "support/PdfRaster.h"
 #include "support/SheetFixture.h"
+#include "support/SystemError.h"
 
 #include "catalogue/CatalogueStore.h"
 #include "core/Units.h"
@@ -9,7 +10,10 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -349,6 +353,58 @@ TEST_F(PrintProgramTest, HostileFilesGiveOneLineAndAStatus)
             ASSERT_TRUE(QFile::rename(saved, path));
         }
     }
+}
+
+// Output never lands on the catalogue it was read from, never replaces a
+// device or FIFO, and never goes into a folder.
+TEST_F(PrintProgramTest, OutputNeverReplacesTheCatalogueOrADevice)
+{
+    const QByteArray before = FolderHash();
+    QDir().mkpath(m_dir.File("out"));
+    QFile::link(m_dir.File("tessavo.ini"), m_dir.File("out/link.pdf"));
+    const struct {
+        const char *Name;
+        QStringList Arguments;
+        int Status;
+        QString Says;
+    } cases[] = {
+        {"the catalogue file", {"2", "--pdf", m_dir.File("tessavo.ini")}, 1, "will not write over the catalogue's file"},
+        {"a link to it", {"2", "--png", m_dir.File("out/link.pdf")}, 1, "will not write over the catalogue's file"},
+        {"a file in Data/", {"2", "--png", DataFile("STK_000002.def")}, 1, "will not write into the catalogue's folder"},
+        {"a new file in Data/", {"2", "--pdf", DataFile("new.pdf")}, 1, "will not write into the catalogue's folder"},
+        {"a folder", {"2", "--pdf", m_dir.File("out")}, 1, "is a folder"},
+        {"a full device", {"2", "--pdf", "/dev/full"}, 3, "cannot write /dev/full: " + SystemError(ENOSPC)},
+    };
+    for (const auto &c : cases) {
+        const ProgramRun r = Exec(c.Arguments);
+        EXPECT_EQ(r.Status, c.Status) << c.Name;
+        EXPECT_TRUE(r.Err.contains(c.Says)) << c.Name << ": " << r.Err.toStdString();
+        EXPECT_EQ(r.Err.count('\n'), 1) << c.Name;
+    }
+    EXPECT_FALSE(QFile::exists(DataFile("new.pdf")));
+    EXPECT_FALSE(QFileInfo("/dev/full").isFile());
+    QFile::remove(m_dir.File("out/link.pdf"));
+    QDir(m_dir.File("out")).removeRecursively();
+    EXPECT_EQ(FolderHash(), before);
+
+    // A FIFO is written into, as a shell's redirection would, and stays one.
+    const QString fifo = m_dir.File("pipe.pdf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QByteArray received;
+    std::thread reader([&] {
+        QFile pipe(fifo);
+        if (pipe.open(QIODevice::ReadOnly))
+            received = pipe.readAll();
+    });
+    const ProgramRun r = Exec({"2", "--pdf", fifo});
+    reader.join();
+    EXPECT_EQ(r.Status, 0) << r.Err.toStdString();
+    EXPECT_TRUE(received.startsWith("%PDF-"));
+    EXPECT_TRUE(received.trimmed().endsWith("%%EOF"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    QFile::remove(fifo);
 }
 
 TEST_F(PrintProgramTest, ACatalogueThatCannotBeRead)

@@ -2,7 +2,9 @@
 // loads, and the caller learns what the user is told.
 #include "catalogue/CatalogueStore.h"
 #include "support/SheetFixture.h"
+#include "support/SystemError.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <sys/wait.h>
@@ -31,6 +33,15 @@ protected:
         sheet->Fill(ChooseCells(sheet->Regions(), 1, 1, 0), design);
         ASSERT_TRUE(SaveQuireLayout("2", &sheet->Regions(), false));
         snapshot();
+    }
+
+    // Temporary files of the atomic writer in the catalogue folder and Data/.
+    QStringList leftovers() const
+    {
+        QStringList found;
+        for (const QString &folder : {m_dir.Path(), CatalogPaths.DataFolder})
+            found << QDir(folder).entryList({"*.tessavo-*"}, QDir::Files | QDir::Hidden);
+        return found;
     }
 
     // The three files as they stand now.
@@ -118,10 +129,29 @@ TEST_F(FailingDiskTest, AFullDiskKeepsThePreviousFiles)
         if (QString(a.Name).endsWith("file"))
             EXPECT_TRUE(error.startsWith("Unable to write to ")) << a.Name;
         else
-            EXPECT_EQ(CatalogFile->ErrorString(), QStringLiteral("No space left on device")) << a.Name;
+            EXPECT_EQ(CatalogFile->ErrorString(), SystemError(ENOSPC)) << a.Name;
         expectPreviousFilesWhole(a.Name);
         SetUp();
     }
+}
+
+// A disk that takes the bytes but fails to make them last: the save says so
+// and the previous file stays.
+TEST_F(FailingDiskTest, AFailedSyncKeepsThePreviousFiles)
+{
+    for (const Attempt &a : attempts()) {
+        TextFile::SetSyncFault([](const QString &) { return true; });
+        QString error;
+        EXPECT_FALSE(a.Save(*this, &error)) << a.Name;
+        TextFile::SetSyncFault({});
+        if (QString(a.Name).endsWith("file"))
+            EXPECT_TRUE(error.startsWith("Unable to write to ")) << a.Name;
+        else
+            EXPECT_EQ(CatalogFile->ErrorString(), SystemError(EIO)) << a.Name;
+        expectPreviousFilesWhole(a.Name);
+        SetUp();
+    }
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(", ").toStdString();
 }
 
 TEST_F(FailingDiskTest, AProcessEndingBeforeTheRenameLosesNothing)
@@ -140,8 +170,11 @@ TEST_F(FailingDiskTest, AProcessEndingBeforeTheRenameLosesNothing)
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0) << a.Name;
+        EXPECT_EQ(leftovers().size(), 1) << a.Name;
         expectPreviousFilesWhole(a.Name);
+        // The next save of each file removes what the stopped one left.
         SetUp();
+        EXPECT_TRUE(leftovers().isEmpty()) << a.Name << ": " << leftovers().join(", ").toStdString();
     }
 }
 
@@ -162,6 +195,37 @@ TEST_F(FailingDiskTest, AFolderThatCannotBeWrittenIsReported)
     EXPECT_FALSE(SaveSettings());
     EXPECT_FALSE(CatalogFile->ErrorString().isEmpty());
     EXPECT_EQ(m_dir.ReadBytes("Data"), QByteArray("not a folder"));
+}
+
+// Counters at the top of their range: what the program creates still loads.
+TEST_F(FailingDiskTest, CountersAtTheirLimitsStillLoad)
+{
+    ClearStickyObjects();
+    WriteData("STK_000002.def", "[2147483646]\nType=3\nTop=0\nLeft=0\nHeight=10\nWidth=10\n");
+    ASSERT_TRUE(LoadStickyObjects("2", {}));
+    CreateStickyObject({}, sotText);
+    CreateStickyObject({}, sotShape);
+    ASSERT_TRUE(SaveStickyObjects("2", false));
+    ClearStickyObjects();
+    ASSERT_TRUE(LoadStickyObjects("2", {}));
+    EXPECT_EQ(StickyObjects.size(), 3u);
+    ClearStickyObjects();
+
+    design->SetID("9223372036854775807");
+    ASSERT_TRUE(SaveSticky(*design, false));
+    ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
+    TSticky next;
+    next.SetID(NextStickyID());
+    next.SetName("Nova");
+    next.SetDim(Dimensions[0].get());
+    EXPECT_GT(Numbers::ParseInt64(next.ID()).value_or(-1), 0);
+    ASSERT_TRUE(SaveSticky(next, false));
+    ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
+    QStringList ids;
+    for (const auto &s : Stickies)
+        ids << s->ID();
+    EXPECT_TRUE(ids.contains(next.ID())) << ids.join(",").toStdString();
+    EXPECT_TRUE(ids.contains("9223372036854775807"));
 }
 
 TEST_F(FailingDiskTest, AWriteThatSucceedsAfterAFailureIsWhole)

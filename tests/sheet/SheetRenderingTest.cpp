@@ -1,3 +1,4 @@
+#include "catalogue/CatalogueStore.h"
 #include "core/Units.h"
 #include "report/ReportRenderer.h"
 #include "support/SheetFixture.h"
@@ -203,6 +204,39 @@ TEST_F(SheetRenderingTest, HiddenFramesStayHiddenAcrossRebuildsAndPrintsNeverSho
     sheet.BuildQuire();
     EXPECT_EQ(RenderPageImage(sheet.Report(), 96).pixel(corner), qRgb(255, 255, 255));
     EXPECT_FALSE(sheet.FramesShown());
+}
+
+// Geometry from damaged files is held to a range far beyond any sheet and
+// drawn without overflow (the sanitizer build checks the arithmetic).
+TEST_F(SheetRenderingTest, HostileGeometryIsHeldAndDrawn)
+{
+    m_dir.Write("tessavo.ini", "[DIM]\n1=70,00;37,00;3;8;\n[STICKY]\n2=A;70,00 x 37,00;1e300;0;-1e300;0;\n"
+                               "[QUIRE]\n2=B;70,00 x 37,00;0;1e9;0;-1e9;1;1;1e308;-1e308;\n");
+    WriteData("STK_000002.def", "[1]\nType=3\nLeft=10000000\nTop=-10000000\nWidth=2147483647\nHeight=-2147483648\n"
+                                "[2]\nType=0\nLeft=$7FFFFFFF\nTop=$80000000\nWidth=50\nHeight=20\nText_0='x'\n");
+    ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
+    ASSERT_EQ(Quires.size(), 1u);
+    const TQuire &q = *Quires[0];
+    EXPECT_EQ(q.RightMargin(), 10000);
+    EXPECT_EQ(q.BottomMargin(), -10000);
+    EXPECT_EQ(Stickies[0]->LeftMargin(), 10000);
+    EXPECT_EQ(Stickies[0]->TopMargin(), -10000);
+    TQuireSheet sheet(*Quires[0]);
+    sheet.BuildQuire();
+    sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), Stickies[0].get());
+    ASSERT_EQ(sheet.Regions().size(), 1u);
+    const auto &children = sheet.Regions()[0]->ppRegion->Children();
+    ASSERT_EQ(children.size(), 2u);
+    const TReportElement &shape = *children[0];
+    const std::int32_t maxPixels = Units::PixelsToThousandths(100000, 96);
+    const TReportRegion &cell = *sheet.Regions()[0]->ppRegion;
+    EXPECT_EQ(shape.mmLeft, cell.mmLeft + 10000 * 1000 + maxPixels);
+    EXPECT_EQ(shape.mmWidth, maxPixels);
+    EXPECT_EQ(shape.mmHeight, -maxPixels);
+    EXPECT_TRUE(sheet.FileErrors().isEmpty());
+    EXPECT_FALSE(q.Fit().Fits());
+    const QImage page = sheet.WithoutFrames([](const TReport &report) { return RenderPageImage(report, 20); });
+    EXPECT_EQ(page.size(), QSize(165, 234));
 }
 
 TEST_F(SheetRenderingTest, ADesignFileIsReadOncePerRunOfCells)
