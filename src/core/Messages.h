@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QDialog;
@@ -47,8 +48,22 @@ inline void ShowMessage(QWidget *parent, const QString &text) { Messages::Curren
 inline bool ConfirmMessage(QWidget *parent, const QString &text) { return Messages::Current().Confirm(parent, text); }
 inline int ExecDialog(QDialog &dialog) { return Messages::Current().Exec(dialog); }
 
-// Asks "Spremiti promjene?" before a window with unsaved changes closes.
-inline Messages::Answer AskToSaveChanges(QWidget *parent)
+// Whether a window may close without saving: always when nothing changed;
+// otherwise it asks "Spremiti promjene?". "Ne" closes, "Odustani" keeps the
+// window, "Da" runs the save instead (which closes the window when it
+// succeeds).
+inline bool MayCloseWithoutSaving(QWidget *parent, bool changed, const std::function<void()> &save)
 {
-    return Messages::Current().YesNoCancel(parent, QStringLiteral("Spremiti promjene?"));
+    if (!changed)
+        return true;
+    switch (Messages::Current().YesNoCancel(parent, QStringLiteral("Spremiti promjene?"))) {
+    case Messages::Answer::Yes:
+        save();
+        return false;
+    case Messages::Answer::No:
+        return true;
+    case Messages::Answer::Cancel:
+        break;
+    }
+    return false;
 }

@@ -740,16 +740,6 @@ void TfrmStickyDef::save()
 
 void TfrmStickyDef::reject()
 {
-    if (FSticky && savedState() != m_openedState) {
-        switch (AskToSaveChanges(this)) {
-        case Messages::Answer::Yes:
-            save();
-            return;
-        case Messages::Answer::Cancel:
-            return;
-        case Messages::Answer::No:
-            break;
-        }
-    }
-    QDialog::reject();
+    if (MayCloseWithoutSaving(this, FSticky && savedState() != m_openedState, [this] { save(); }))
+        QDialog::reject();
 }

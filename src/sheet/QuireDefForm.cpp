@@ -499,16 +499,6 @@ void TfrmQuireDef::save()
 
 void TfrmQuireDef::reject()
 {
-    if (m_sheet && savedState() != m_openedState) {
-        switch (AskToSaveChanges(this)) {
-        case Messages::Answer::Yes:
-            save();
-            return;
-        case Messages::Answer::Cancel:
-            return;
-        case Messages::Answer::No:
-            break;
-        }
-    }
-    QDialog::reject();
+    if (MayCloseWithoutSaving(this, m_sheet && savedState() != m_openedState, [this] { save(); }))
+        QDialog::reject();
 }

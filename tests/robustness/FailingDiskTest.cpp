@@ -119,39 +119,30 @@ protected:
     QByteArray catalogue, definition, layout;
 };
 
-TEST_F(FailingDiskTest, AFullDiskKeepsThePreviousFiles)
+// A full disk, and a disk that takes the bytes but fails to make them last:
+// the save says so, the previous file stays, and nothing is left behind.
+TEST_F(FailingDiskTest, AFailingDiskKeepsThePreviousFiles)
 {
-    for (const Attempt &a : attempts()) {
-        TextFile::SetWriteFault([](const QString &) { return true; });
-        QString error;
-        EXPECT_FALSE(a.Save(*this, &error)) << a.Name;
-        TextFile::SetWriteFault({});
-        if (QString(a.Name).endsWith("file"))
-            EXPECT_TRUE(error.startsWith("Unable to write to ")) << a.Name;
-        else
-            EXPECT_EQ(CatalogFile->ErrorString(), SystemError(ENOSPC)) << a.Name;
-        expectPreviousFilesWhole(a.Name);
-        SetUp();
+    const struct {
+        const char *Name;
+        void (*SetFault)(TextFile::WriteFault);
+        int Error;
+    } faults[] = {{"full disk", &TextFile::SetWriteFault, ENOSPC}, {"failed sync", &TextFile::SetSyncFault, EIO}};
+    for (const auto &f : faults) {
+        for (const Attempt &a : attempts()) {
+            f.SetFault([](const QString &) { return true; });
+            QString error;
+            EXPECT_FALSE(a.Save(*this, &error)) << f.Name << ", " << a.Name;
+            f.SetFault({});
+            if (QString(a.Name).endsWith("file"))
+                EXPECT_TRUE(error.startsWith("Unable to write to ")) << f.Name << ", " << a.Name;
+            else
+                EXPECT_EQ(CatalogFile->ErrorString(), SystemError(f.Error)) << f.Name << ", " << a.Name;
+            expectPreviousFilesWhole(a.Name);
+            SetUp();
+        }
+        EXPECT_TRUE(leftovers().isEmpty()) << f.Name << ": " << leftovers().join(", ").toStdString();
     }
-}
-
-// A disk that takes the bytes but fails to make them last: the save says so
-// and the previous file stays.
-TEST_F(FailingDiskTest, AFailedSyncKeepsThePreviousFiles)
-{
-    for (const Attempt &a : attempts()) {
-        TextFile::SetSyncFault([](const QString &) { return true; });
-        QString error;
-        EXPECT_FALSE(a.Save(*this, &error)) << a.Name;
-        TextFile::SetSyncFault({});
-        if (QString(a.Name).endsWith("file"))
-            EXPECT_TRUE(error.startsWith("Unable to write to ")) << a.Name;
-        else
-            EXPECT_EQ(CatalogFile->ErrorString(), SystemError(EIO)) << a.Name;
-        expectPreviousFilesWhole(a.Name);
-        SetUp();
-    }
-    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(", ").toStdString();
 }
 
 TEST_F(FailingDiskTest, AProcessEndingBeforeTheRenameLosesNothing)
