@@ -223,6 +223,30 @@ TEST_F(MainFormTest, DeletingASheetRemovesItsLayoutAndKey)
     EXPECT_EQ(List("lvQuireList")->topLevelItemCount(), 0);
 }
 
+// Deleting a design that sheets place names them, and empties their cells.
+TEST_F(MainFormTest, DeletingAUsedDesignNamesTheSheetsAndEmptiesTheirCells)
+{
+    TSticky *design = Design("4", dim, [] { CreateStickyObject({}, sotShape); });
+    design->SetName("Cijena");
+    ASSERT_TRUE(SaveSticky(*design, false));
+    TQuire &q = Sheet("2", dim);
+    q.SetName("Police");
+    ASSERT_TRUE(SaveQuire(q, false));
+    TQuireSheet sheet(q);
+    sheet.BuildQuire();
+    sheet.Fill(ChooseCells(sheet.Regions(), 1, 1, 0), design);
+    ASSERT_TRUE(SaveQuireLayout("2", &sheet.Regions(), false));
+    OpenWindow();
+    List("lvStickyList")->setCurrentItem(List("lvStickyList")->topLevelItem(0));
+    window->Delete();
+    EXPECT_EQ(messages.Asked, QStringList({"Naljepnicu koriste arci: Police.\n"
+                                           "Njihova polja s ovom naljepnicom ostat će prazna.\n\n"
+                                           "Da li ste sigurni da želite obrisati definiciju naljepnice?"}));
+    EXPECT_TRUE(Stickies.empty());
+    EXPECT_FALSE(DataBytes("QR_000002.def").contains("Sticky=4"));
+    EXPECT_EQ(NextStickyID(), QStringLiteral("5"));
+}
+
 TEST_F(MainFormTest, ExitAsksAndStoresTheWindowSize)
 {
     OpenWindow();
