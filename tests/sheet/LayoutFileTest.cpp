@@ -49,6 +49,38 @@ TEST_F(LayoutFileTest, EveryCellIsWrittenInCellOrder)
     EXPECT_EQ(cells[2]->Sticky, nullptr);
 }
 
+// A design's definition file and a sheet's layout file hold no text that
+// depends on the regional format: written under a decimal comma, read and
+// saved again under a decimal point, they come back byte for byte.
+TEST_F(LayoutFileTest, DefinitionAndLayoutFilesReadTheSameUnderEitherFormat)
+{
+    Design("6", dim, [] {
+        NumberedText({"Cijena 12,50 kn", "Br. %x%"}, 3, 90, 2);
+        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
+        barcode->SetCodeType(1);
+        barcode->SetCode("590123412345");
+        barcode->SetCalcControl(true);
+        auto *shape = static_cast<TStickyShape *>(CreateStickyObject({}, sotShape));
+        shape->Element().Pen.Width = 3;
+    });
+    TQuireSheet &s = Grid();
+    s.Fill(ChooseCells(s.Regions(), 3, 0, 2), four);
+    ASSERT_TRUE(SaveQuireLayout("12", &s.Regions(), false));
+    const QByteArray definition = DataBytes("STK_000006.def");
+    const QByteArray layout = DataBytes("QR_000012.def");
+
+    ScopedNumberFormat point(DecimalPoint());
+    ClearStickyObjects();
+    ASSERT_TRUE(LoadStickyObjects("6", {}));
+    ASSERT_EQ(StickyObjects.size(), 3u);
+    ASSERT_TRUE(SaveStickyObjects("6", false));
+    EXPECT_EQ(DataBytes("STK_000006.def"), definition);
+    TQuireSheet again(*Quires.back());
+    again.BuildQuire();
+    ASSERT_TRUE(SaveQuireLayout("12", &again.Regions(), false));
+    EXPECT_EQ(DataBytes("QR_000012.def"), layout);
+}
+
 struct LoadCase {
     const char *Name;
     const char *File;
