@@ -10,7 +10,6 @@
 #include "label/StickyObject.h"
 #include "sheet/QuireLayout.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <set>
