@@ -152,10 +152,10 @@ void readShape(const SectionReader &r, TShapeElement &e)
     e.Brush.Style = r.Code("BrushStyle", 8, TBrushStyle::bsClear);
 }
 
-void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &parent)
+void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &parent, TStickyObjectList &into)
 {
     const std::int32_t type = r.Int("Type", 0);
-    TStickyObject *object = CreateStickyObject(parent, type);
+    TStickyObject *object = CreateStickyObject(parent, type, into);
     if (!object)
         return;  // a kind this program does not know
     TElementBox &box = object->Control();
@@ -228,6 +228,12 @@ bool SaveStickyObjects(const QString &stickyId, bool deleteOnly, QString *error)
 
 bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, QString *error, MissingDefinition missing)
 {
+    return LoadStickyObjects(stickyId, parent, StickyObjects, error, missing);
+}
+
+bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, TStickyObjectList &into, QString *error,
+                       MissingDefinition missing)
+{
     const QString path = StickyDefFileName(stickyId);
     const auto fail = [&](const QString &reason) {
         if (error)
@@ -252,6 +258,6 @@ bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, QSt
         sections.emplace(static_cast<std::int32_t>(*number), name);
     }
     for (const auto &[tag, name] : sections)
-        readObject(SectionReader(doc, name), tag, parent);
+        readObject(SectionReader(doc, name), tag, parent, into);
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "label/StickyObject.h"
 
-struct TObjectParent;
+#include <QString>
 
 // The definition file of a label design: Data/STK_<padded id>.def, one
 // section per object of StickyObjects, named by the object's tag.
@@ -24,6 +24,9 @@ enum class MissingDefinition { NoObjects, Error };
 // reason, naming the file, in *error. Damaged values take their defaults.
 bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, QString *error = nullptr,
                        MissingDefinition missing = MissingDefinition::NoObjects);
+// The same into a list that the caller owns.
+bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, TStickyObjectList &into, QString *error,
+                       MissingDefinition missing);
 
 // A text line as the file holds it: in single quotes, quotes inside doubled.
 QString QuoteTextLine(const QString &line);

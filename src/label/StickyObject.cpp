@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-std::vector<std::unique_ptr<TStickyObject>> StickyObjects;
+TStickyObjectList StickyObjects;
 
 TBarCodeElement::TBarCodeElement() : Symbol(std::make_unique<TBarcodeSymbol>())
 {
@@ -94,16 +94,16 @@ std::unique_ptr<TStickyObject> makeObject(const TObjectParent &parent, int kind)
 
 }  // namespace
 
-TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind)
+TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind, TStickyObjectList &list)
 {
     auto object = makeObject(parent, kind);
     if (!object)
         return nullptr;
     object->Control().Top = 0;
     object->Control().Left = 0;
-    object->Control().Tag = NextObjectTag();
-    StickyObjects.push_back(std::move(object));
-    return StickyObjects.back().get();
+    object->Control().Tag = NextObjectTag(list);
+    list.push_back(std::move(object));
+    return list.back().get();
 }
 
 TStickyObject *FindStickyObject(std::int32_t tag)
@@ -114,17 +114,17 @@ TStickyObject *FindStickyObject(std::int32_t tag)
     return nullptr;
 }
 
-std::int32_t NextObjectTag()
+std::int32_t NextObjectTag(const TStickyObjectList &list)
 {
     std::int32_t top = 0;
-    for (const auto &o : StickyObjects)
+    for (const auto &o : list)
         top = std::max(top, o->Control().Tag);
     if (top < MaxObjectTag)
         return top + 1;
     // At the top of the range: the smallest tag not in use, so that the
     // object still loads again.
     std::unordered_set<std::int32_t> used;
-    for (const auto &o : StickyObjects)
+    for (const auto &o : list)
         used.insert(o->Control().Tag);
     std::int32_t free = 1;
     while (used.count(free))

@@ -165,18 +165,22 @@ struct TObjectParent {
     QString FontName = QStringLiteral("Tahoma");
 };
 
-// The objects of the one label being designed or rendered, in creation
-// order, which is ascending tag order and drawing order.
-extern std::vector<std::unique_ptr<TStickyObject>> StickyObjects;
+// The objects of one label, in creation order, which is ascending tag order
+// and drawing order.
+using TStickyObjectList = std::vector<std::unique_ptr<TStickyObject>>;
+
+// The objects of the label open in the designer.
+extern TStickyObjectList StickyObjects;
 
 // Creates an object of the kind with its creation defaults and the next free
-// tag, and appends it to StickyObjects. nullptr for a kind outside 0..3.
-TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind);
+// tag of the list, and appends it to the list. nullptr for a kind outside
+// 0..3.
+TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind, TStickyObjectList &list = StickyObjects);
 TStickyObject *FindStickyObject(std::int32_t tag);
 // Tags run from 1 to MaxObjectTag; the next is one above the largest, or at
 // the top of the range the smallest one free, so that it never wraps.
 inline constexpr std::int32_t MaxObjectTag = std::numeric_limits<std::int32_t>::max() - 1;
-std::int32_t NextObjectTag();
+std::int32_t NextObjectTag(const TStickyObjectList &list = StickyObjects);
 void ClearStickyObjects();
 
 TSticky *FindStickyById(const QString &id);

@@ -110,9 +110,9 @@ void TQuireSheet::createCell(int row, int column)
 
 void TQuireSheet::DrawRegions(TSticky *sticky)
 {
-    ClearStickyObjects();
     // A design's file is read once for each run of consecutive cells that
-    // hold it.
+    // hold it, into a list of the sheet's own.
+    TStickyObjectList objects;
     TSticky *loaded = nullptr;
     for (size_t i = 0; i < FRegionList.size(); ++i) {
         TRegionDef &cell = *FRegionList[i];
@@ -121,27 +121,26 @@ void TQuireSheet::DrawRegions(TSticky *sticky)
             continue;
         if (cell.Sticky != loaded) {
             loaded = cell.Sticky;
-            ClearStickyObjects();
+            objects.clear();
             if (loaded)
-                loadDesign(*loaded);
+                loadDesign(*loaded, objects);
         }
         // Only the circle frame stays of what was drawn in the cell before.
         if (sticky && cell.Sticky == sticky)
             cell.ppRegion->KeepFirstChildren(FCircleBorderList.empty() ? 0 : 1);
-        DrawRegion(cell, int(i));
+        DrawRegion(cell, int(i), objects);
     }
-    ClearStickyObjects();
     pageChanged();
 }
 
-void TQuireSheet::loadDesign(const TSticky &sticky)
+void TQuireSheet::loadDesign(const TSticky &sticky, TStickyObjectList &objects)
 {
     QStringList errors;
     QString error;
-    if (!LoadStickyObjects(sticky.ID(), TObjectParent{}, &error, MissingDefinition::Error))
+    if (!LoadStickyObjects(sticky.ID(), TObjectParent{}, objects, &error, MissingDefinition::Error))
         errors << error;
     QStringList problems;
-    for (const auto &object : StickyObjects) {
+    for (const auto &object : objects) {
         if (object->ObjectType() == sotBarCode) {
             if (QString p = static_cast<const TStickyBarCode &>(*object).ScanProblem(); !p.isEmpty())
                 problems << p;
@@ -206,9 +205,9 @@ std::vector<TQuireSheet::TCellProblem> TQuireSheet::BarcodeProblems() const
     return problems;
 }
 
-void TQuireSheet::DrawRegion(TRegionDef &cell, int index)
+void TQuireSheet::DrawRegion(TRegionDef &cell, int index, const TStickyObjectList &objects)
 {
-    for (const auto &object : StickyObjects) {
+    for (const auto &object : objects) {
         addElement(cell, *object);
         if (object->ObjectType() == sotText) {
             auto *memo = static_cast<TReportMemo *>(cell.ppRegion->Children().back().get());

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -88,10 +89,10 @@ public:
 
 private:
     void createCell(int row, int column);
-    void DrawRegion(TRegionDef &cell, int index);
+    void DrawRegion(TRegionDef &cell, int index, const std::vector<std::unique_ptr<TStickyObject>> &objects);
     void addElement(TRegionDef &cell, const TStickyObject &object);
     void pageChanged();
-    void loadDesign(const TSticky &sticky);
+    void loadDesign(const TSticky &sticky, std::vector<std::unique_ptr<TStickyObject>> &objects);
     void markCell(TRegionDef &cell);
 
     TQuire &m_quire;

@@ -239,6 +239,21 @@ TEST_F(SheetRenderingTest, HostileGeometryIsHeldAndDrawn)
     EXPECT_EQ(page.size(), QSize(165, 234));
 }
 
+// Drawing a sheet reads designs into lists of its own: the objects of the
+// label open in the designer are left as they are.
+TEST_F(SheetRenderingTest, TheSheetLeavesTheDesignersObjectsAlone)
+{
+    TDimension *dim = Size(70, 37, 3, 8);
+    TSticky *design = Design("2", dim, [] { NumberedText({"%x%"}, 1); });
+    TStickyObject *open = CreateStickyObject({}, sotShape);
+    TQuireSheet sheet(Sheet("2", dim));
+    sheet.BuildQuire();
+    sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
+    ASSERT_EQ(StickyObjects.size(), 1u);
+    EXPECT_EQ(StickyObjects[0].get(), open);
+    EXPECT_EQ(MemoTexts(sheet).at(23), QStringLiteral("24"));
+}
+
 TEST_F(SheetRenderingTest, ADesignFileIsReadOncePerRunOfCells)
 {
     TDimension *dim = Size(70, 37, 3, 8);
