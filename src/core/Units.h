@@ -5,6 +5,10 @@
 // Conversions between millimetres, thousandths of a millimetre and label
 // pixels (screen pixels at a given pixels-per-inch). Every length that
 // crosses between millimetres and pixels goes through these functions.
+// A length in whole thousandths of a millimetre, as the page model holds
+// geometry.
+using TThousandths = std::int32_t;
+
 namespace Units {
 
 // The inch-per-millimetre factor, a single-precision constant on purpose:
@@ -22,6 +26,22 @@ std::int32_t MmToPixels(double mm, double ppi);
 
 // Pixels to whole thousandths of a millimetre at the given PPI (rounded).
 std::int32_t PixelsToThousandths(double pixels, double ppi);
+
+// Millimetres as whole thousandths, rounded in full precision (the page
+// model's own rule, without the single-precision step of MmToThousandths).
+std::int32_t RoundToThousandths(double mm);
+
+// Thousandths of a millimetre as millimetres.
+double ThousandthsToMm(double thousandths);
+
+// A length in thousandths of a millimetre, or in millimetres, as device dots
+// at the given dots per inch (not rounded).
+double ThousandthsToDots(double thousandths, double dpi);
+double MmToDots(double mm, double dpi);
+
+// Millimetres as label pixels through whole thousandths, the fraction cut
+// off rather than rounded.
+double MmToPixelsTruncated(double mm, double ppi);
 
 // The sum of two lengths in thousandths, held to the 32-bit range.
 std::int32_t AddThousandths(std::int32_t a, std::int32_t b);

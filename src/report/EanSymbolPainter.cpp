@@ -2,6 +2,7 @@
 
 #include "barcode/Barcode.h"
 #include "barcode/BarcodeErrors.h"
+#include "core/Units.h"
 #include "report/ReportElements.h"
 
 #include <QFont>
@@ -43,7 +44,7 @@ bool isGuard(const EanLayout &layout, int element)
 
 void paintUnencodable(QPainter &painter, const QRectF &box, double dpi)
 {
-    painter.setPen(QPen(Qt::black, std::max(1.0, dpi * 0.1 / 25.4)));
+    painter.setPen(QPen(Qt::black, std::max(1.0, Units::MmToDots(0.1, dpi))));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(box);
 }

@@ -1,15 +1,14 @@
 #include "report/Report.h"
 
-#include "core/Rounding.h"
 #include "core/Units.h"
 
 #include <algorithm>
 
-std::int32_t TReport::ToThousandths(double value) const
+TThousandths TReport::ToThousandths(double value) const
 {
     if (m_units == TReportUnits::utScreenPixels)
         return Units::PixelsToThousandths(value, m_ppi);
-    return Rounding::RoundToInt(static_cast<long double>(value) * 1000.0L);
+    return Units::RoundToThousandths(value);
 }
 
 void TReport::SetBounds(TReportElement &element, double left, double top, double width, double height) const

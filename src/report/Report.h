@@ -13,8 +13,8 @@ enum class TReportUnits { utMillimeters, utScreenPixels };
 // of a millimetre, so switching units moves nothing.
 class TReport {
 public:
-    static constexpr std::int32_t mmPaperWidth = 210000;
-    static constexpr std::int32_t mmPaperHeight = 297000;
+    static constexpr TThousandths mmPaperWidth = 210000;
+    static constexpr TThousandths mmPaperHeight = 297000;
 
     TReportUnits Units() const { return m_units; }
     void SetUnits(TReportUnits units) { m_units = units; }
@@ -23,7 +23,7 @@ public:
     void SetPixelsPerInch(double ppi) { m_ppi = ppi; }
 
     // A value in the current units as thousandths of a millimetre.
-    std::int32_t ToThousandths(double value) const;
+    TThousandths ToThousandths(double value) const;
 
     // Creates an element in the title band, inside the region when one is
     // given (the region then owns it).

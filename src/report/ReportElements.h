@@ -2,6 +2,7 @@
 
 #include "core/FontDef.h"
 #include "core/ShapeDef.h"
+#include "core/Units.h"
 
 #include <QImage>
 #include <QString>
@@ -21,10 +22,10 @@ public:
     virtual ~TReportElement() = default;
     virtual Kind ElementKind() const = 0;
 
-    std::int32_t mmLeft = 0;
-    std::int32_t mmTop = 0;
-    std::int32_t mmWidth = 0;
-    std::int32_t mmHeight = 0;
+    TThousandths mmLeft = 0;
+    TThousandths mmTop = 0;
+    TThousandths mmWidth = 0;
+    TThousandths mmHeight = 0;
     bool Visible = true;
 
     // The region the element was placed inside, or nullptr.

@@ -2,6 +2,7 @@
 
 #include "core/Messages.h"
 #include "core/TextFile.h"
+#include "core/Units.h"
 #include "report/EanSymbolPainter.h"
 #include "report/Report.h"
 
@@ -34,8 +35,9 @@ public:
 private:
     QRectF rect(double left, double top, double width, double height) const
     {
-        return QRectF(m_map.Origin.x() + left / 25400.0 * m_map.DpiX, m_map.Origin.y() + top / 25400.0 * m_map.DpiY,
-                      width / 25400.0 * m_map.DpiX, height / 25400.0 * m_map.DpiY);
+        return QRectF(m_map.Origin.x() + Units::ThousandthsToDots(left, m_map.DpiX),
+                      m_map.Origin.y() + Units::ThousandthsToDots(top, m_map.DpiY), Units::ThousandthsToDots(width, m_map.DpiX),
+                      Units::ThousandthsToDots(height, m_map.DpiY));
     }
     QRectF box(const TReportElement &e) const { return rect(e.mmLeft, e.mmTop, e.mmWidth, e.mmHeight); }
     // A pen width given in screen pixels, in device units.
@@ -129,8 +131,8 @@ void RenderPage(const TReport &report, QPainter &painter, const TPageMapping &ma
 
 QImage RenderPageImage(const TReport &report, double dpi)
 {
-    const int w = int(std::lround(TReport::mmPaperWidth / 25400.0 * dpi));
-    const int h = int(std::lround(TReport::mmPaperHeight / 25400.0 * dpi));
+    const int w = int(std::lround(Units::ThousandthsToDots(TReport::mmPaperWidth, dpi)));
+    const int h = int(std::lround(Units::ThousandthsToDots(TReport::mmPaperHeight, dpi)));
     QImage image(w, h, QImage::Format_RGB32);
     const int dotsPerMeter = int(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);

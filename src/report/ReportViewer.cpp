@@ -1,5 +1,6 @@
 #include "report/ReportViewer.h"
 
+#include "core/Units.h"
 #include "report/Report.h"
 #include "report/ReportRenderer.h"
 
@@ -24,8 +25,8 @@ void TReportViewer::RefreshPage() { update(); }
 
 QRectF TReportViewer::PageRect() const
 {
-    const double pageW = TReport::mmPaperWidth / 1000.0;
-    const double pageH = TReport::mmPaperHeight / 1000.0;
+    const double pageW = Units::ThousandthsToMm(TReport::mmPaperWidth);
+    const double pageH = Units::ThousandthsToMm(TReport::mmPaperHeight);
     const double scale = std::min(width() / pageW, height() / pageH);
     const QSizeF size(pageW * scale, pageH * scale);
     return QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
@@ -39,6 +40,6 @@ void TReportViewer::paintEvent(QPaintEvent *)
     painter.fillRect(page, Qt::white);
     if (!m_report)
         return;
-    const double dpi = page.width() / (TReport::mmPaperWidth / 25400.0);
+    const double dpi = page.width() / Units::ThousandthsToDots(TReport::mmPaperWidth, 1);
     RenderPage(*m_report, painter, TPageMapping{dpi, dpi, page.topLeft()}, false);
 }

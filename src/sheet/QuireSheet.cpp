@@ -16,13 +16,6 @@
 
 namespace {
 
-// Whole label pixels of a length in millimetres, the fraction cut off.
-double truncatedPixels(double mm)
-{
-    return std::trunc(Units::MmToThousandths(mm) / 1000.0L * static_cast<long double>(Units::InchPerMm)
-                      * Screen::PixelsPerInch());
-}
-
 TPenStyle frameStyle(bool show) { return show ? TPenStyle::psInsideFrame : TPenStyle::psClear; }
 
 }  // namespace
@@ -103,8 +96,8 @@ void TQuireSheet::createCell(int row, int column)
     cell->ppRegion = region;
     cell->ColIx = column;
     cell->RowIx = row;
-    cell->Top = truncatedPixels(top);
-    cell->Left = truncatedPixels(left);
+    cell->Top = Units::MmToPixelsTruncated(top, Screen::PixelsPerInch());
+    cell->Left = Units::MmToPixelsTruncated(left, Screen::PixelsPerInch());
     FRegionList.push_back(std::move(cell));
 }
 
@@ -260,8 +253,8 @@ void TQuireSheet::addElement(TRegionDef &cell, const TStickyObject &object)
     const TElementBox &box = object.Control();
     const TSticky *design = cell.Sticky;
     const double ppi = m_report.PixelsPerInch();
-    const double leftMm = region->mmLeft / 1000.0 + (design ? design->LeftMargin() : 0);
-    const double topMm = region->mmTop / 1000.0 + (design ? design->TopMargin() : 0);
+    const double leftMm = Units::ThousandthsToMm(region->mmLeft) + (design ? design->LeftMargin() : 0);
+    const double topMm = Units::ThousandthsToMm(region->mmTop) + (design ? design->TopMargin() : 0);
     element->mmLeft = Units::AddThousandths(Units::MmToThousandths(leftMm), Units::PixelsToThousandths(box.Left, ppi));
     element->mmTop = Units::AddThousandths(Units::MmToThousandths(topMm), Units::PixelsToThousandths(box.Top, ppi));
     element->mmWidth = Units::PixelsToThousandths(box.Width, ppi);

@@ -63,4 +63,23 @@ TEST(UnitsTest, PixelsToThousandths)
     EXPECT_EQ(Units::PixelsToThousandths(8, 0), 0);
 }
 
+TEST(UnitsTest, DotsAndWholeThousandths)
+{
+    EXPECT_DOUBLE_EQ(Units::ThousandthsToDots(210000, 300), 2480.314960629921);  // A4 width at 300 dpi
+    EXPECT_DOUBLE_EQ(Units::ThousandthsToDots(25400, 600), 600);
+    EXPECT_DOUBLE_EQ(Units::MmToDots(25.4, 96), 96);
+    EXPECT_DOUBLE_EQ(Units::ThousandthsToMm(12345), 12.345);
+    // The page model rounds in full precision: 0.0625 mm is 62.5 thousandths,
+    // an exact half, which goes to the even 62.
+    EXPECT_EQ(Units::RoundToThousandths(0.0625), 62);
+    EXPECT_EQ(Units::RoundToThousandths(1e300), std::numeric_limits<std::int32_t>::max());
+    // Whole label pixels with the fraction cut off: 2 mm is 7.87 pixels.
+    EXPECT_EQ(Units::MmToPixelsTruncated(2, 96), 7);
+    EXPECT_EQ(Units::MmToPixels(2, 96), 8);
+    // Held, never wrapped.
+    EXPECT_EQ(Units::MmToThousandths(1e300), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(Units::AddThousandths(std::numeric_limits<std::int32_t>::max(), 5), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(Units::AddThousandths(-7, 5), -2);
+}
+
 }  // namespace
