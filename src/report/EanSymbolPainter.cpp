@@ -16,8 +16,11 @@
 namespace {
 
 struct EanLayout {
-    int LeftQuiet;   // modules left of the start guard (room for a digit)
-    int RightQuiet;  // modules right of the end guard
+    // The light margins that scanners need, inside the element's box:
+    // EAN-13 11 modules left (where its first digit stands) and 7 right,
+    // EAN-8 7 and 7.
+    int LeftQuiet;
+    int RightQuiet;
     std::vector<std::pair<int, int>> Guards;  // element index ranges, inclusive
     // Digit groups: first digit index, count, first module of the group
     // (counted from the start guard).
@@ -32,7 +35,7 @@ struct EanLayout {
 EanLayout layoutFor(bool ean13)
 {
     if (ean13)
-        return {9, 7, {{0, 2}, {27, 31}, {56, 58}}, {{0, 1, -8}, {1, 6, 3}, {7, 6, 50}}};
+        return {11, 7, {{0, 2}, {27, 31}, {56, 58}}, {{0, 1, -8}, {1, 6, 3}, {7, 6, 50}}};
     return {7, 7, {{0, 2}, {19, 23}, {40, 42}}, {{0, 4, 3}, {4, 4, 36}}};
 }
 

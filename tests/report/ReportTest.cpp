@@ -96,4 +96,46 @@ TEST(ReportTest, BarcodesDecodeAndUnencodableOnesAreAnEmptyBox)
     EXPECT_EQ(page.pixel(box.center()), qRgb(255, 255, 255));            // nothing inside
 }
 
+// A barcode keeps the light margins scanners need inside its own box
+// (EAN-13: 11 modules left, 7 right; EAN-8: 7 and 7), so that whatever
+// frames the label does not touch its bars; read without cropping.
+TEST(ReportTest, BarcodesKeepTheirQuietZonesInsideTheirBox)
+{
+    const struct {
+        TReportBarCodeType Type;
+        const char *Data;
+        int Modules, LeftQuiet, RightQuiet;
+        const char *Reads;
+    } cases[] = {{bcEAN_13, "590123412345", 95, 11, 7, "5901234123457"}, {bcEAN_8, "9638507", 67, 7, 7, "96385074"}};
+    for (const auto &c : cases) {
+        TReport report;
+        auto *barcode = report.Create<TReportBarCode>();
+        barcode->BarCodeType = c.Type;
+        barcode->Data = c.Data;
+        barcode->CalcCheckDigit = true;
+        // A box just wide enough for 4-dot modules of an EAN-13 with its
+        // margins (113 x 4 dots at 300 dpi) at the page's corner, framed by
+        // a rectangle of its own size, as a label's border would be.
+        const double widthMm = 38.27;
+        report.SetBounds(*barcode, 0, 0, widthMm, 20);
+        auto *frame = report.Create<TReportShape>();
+        report.SetBounds(*frame, 0, 0, widthMm, 20);
+        frame->Brush.Style = TBrushStyle::bsClear;
+        const QImage page = RenderPageImage(report, 300).convertToFormat(QImage::Format_Grayscale8);
+        const int boxWidth = qRound(Units::MmToDots(widthMm, 300));
+        const int module = boxWidth / (c.LeftQuiet + c.Modules + c.RightQuiet);
+        const int row = qRound(Units::MmToDots(5, 300));
+        const auto dark = [&](int x) { return qGray(page.pixel(x, row)) < 128; };
+        int first = 8, last = boxWidth - 9;  // inside the frame's line
+        while (first < boxWidth && !dark(first))
+            ++first;
+        while (last > 0 && !dark(last))
+            --last;
+        EXPECT_GE(first, c.LeftQuiet * module) << c.Data;
+        EXPECT_GE(boxWidth - 1 - last, c.RightQuiet * module) << c.Data;
+        const auto decoded = BarcodeCheck::Decode(page.copy(0, 0, boxWidth + 40, qRound(Units::MmToDots(20, 300)) + 40));
+        EXPECT_EQ(decoded.Text, QString::fromLatin1(c.Reads)) << c.Data;
+    }
+}
+
 }  // namespace
