@@ -368,20 +368,28 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
     column->addWidget(gbBarCodeProperties);
     applyCodeLimit();
 
+    // Every change refits the symbol to its box, so the designer shows the
+    // whole code at once.
     connect(m_barCodeTypes, &QButtonGroup::idClicked, this, [this](int id) {
         applyCodeLimit();
-        if (auto *barcode = selected<TStickyBarCode>(sotBarCode))
+        if (auto *barcode = selected<TStickyBarCode>(sotBarCode)) {
             barcode->SetCodeType(id);
+            barcode->FitSymbolToElement();
+        }
     });
     connect(cbControlNumber, &QCheckBox::clicked, this, [this](bool on) {
         applyCodeLimit();
-        if (auto *barcode = selected<TStickyBarCode>(sotBarCode))
+        if (auto *barcode = selected<TStickyBarCode>(sotBarCode)) {
             barcode->SetCalcControl(on);
+            barcode->FitSymbolToElement();
+        }
     });
     connect(edtBarCode, &QLineEdit::textChanged, this, [this](const QString &text) {
         showCodeProblem();
-        if (auto *barcode = selected<TStickyBarCode>(sotBarCode))
+        if (auto *barcode = selected<TStickyBarCode>(sotBarCode)) {
             barcode->SetCode(text);
+            barcode->FitSymbolToElement();
+        }
     });
 }
 

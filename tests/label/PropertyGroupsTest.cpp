@@ -1,4 +1,5 @@
 #include "barcode/BarCodeImage.h"
+#include "core/NumberField.h"
 #include "label/ColorBox.h"
 #include "label/PropertyGroups.h"
 #include "support/DesignerFixture.h"
@@ -153,6 +154,30 @@ TEST_F(PropertyGroupsTest, TheBarcodeCodeField)
     QTest::keyClicks(code, "a-/ 9");
     EXPECT_EQ(code->text(), QStringLiteral("4006389"));
     EXPECT_EQ(barcode.Symbol().Text(), QStringLiteral("4006389"));
+}
+
+// Typing a code, or changing its type or check digit, refits the symbol to
+// its box at once: the designer never shows it cut off.
+TEST_F(PropertyGroupsTest, ASymbolFitsItsBoxAsTheCodeIsTyped)
+{
+    Open();
+    ChooseSize(label50);
+    auto &barcode = *static_cast<TStickyBarCode *>(form->AddObject(sotBarCode));
+    W<TNumberField>("seWidthObject")->setValue(40);
+    const int box = barcode.Control().Width;
+    auto *code = W<QLineEdit>("edtBarCode");
+    const auto fits = [&] { return barcode.Symbol().Width() <= box; };
+    EXPECT_TRUE(fits());
+    BarCodeType(1)->click();
+    EXPECT_TRUE(fits()) << barcode.Symbol().Width() << " > " << box;
+    code->clear();
+    QTest::keyClicks(code, "4006381333931");
+    EXPECT_TRUE(fits()) << barcode.Symbol().Width() << " > " << box;
+    W<QCheckBox>("cbControlNumber")->click();
+    EXPECT_TRUE(fits()) << barcode.Symbol().Width() << " > " << box;
+    BarCodeType(0)->click();
+    EXPECT_TRUE(fits()) << barcode.Symbol().Width() << " > " << box;
+    EXPECT_GT(barcode.Symbol().Width(), box / 2);  // fitted, not just shrunk to nothing
 }
 
 // The code field says, as the user types, why a code would not scan; saving
