@@ -7,6 +7,14 @@
 
 namespace {
 
+// A catalogue writer's answer, with the user's message on failure.
+bool written(bool ok, QString *error)
+{
+    if (!ok && error)
+        *error = CatalogueWriteError();
+    return ok;
+}
+
 // Empties the cells of one sheet's layout that place the design; true when
 // nothing needed doing.
 bool clearCells(const TQuire &quire, const QString &stickyId, QString *error)
@@ -52,13 +60,8 @@ bool DeleteSticky(int index, QString *error)
     for (const TQuire *q : SheetsUsingSticky(sticky.ID()))
         if (!clearCells(*q, sticky.ID(), error))
             return false;
-    if (!TextFile::RemoveFile(StickyDefFileName(sticky.ID()), error))
+    if (!TextFile::RemoveFile(StickyDefFileName(sticky.ID()), error) || !written(SaveSticky(sticky, true), error))
         return false;
-    if (!SaveSticky(sticky, true)) {
-        if (error)
-            *error = CatalogueWriteError();
-        return false;
-    }
     Stickies.erase(Stickies.begin() + index);
     return true;
 }
@@ -66,13 +69,8 @@ bool DeleteSticky(int index, QString *error)
 bool DeleteQuire(int index, QString *error)
 {
     const TQuire &quire = *Quires.at(size_t(index));
-    if (!WriteLayoutFile(quire.ID(), {}, error))
+    if (!WriteLayoutFile(quire.ID(), {}, error) || !written(SaveQuire(quire, true), error))
         return false;
-    if (!SaveQuire(quire, true)) {
-        if (error)
-            *error = CatalogueWriteError();
-        return false;
-    }
     Quires.erase(Quires.begin() + index);
     return true;
 }

@@ -40,9 +40,5 @@ bool WriteLayoutFile(const QString &quireId, const std::vector<TLayoutEntry> &en
         const TLayoutEntry &e = entries[i];
         text += QStringLiteral("[%1]\nRow=%2\nCol=%3\nSticky=%4\n").arg(i).arg(e.Row).arg(e.Col).arg(e.StickyId);
     }
-    if (TextFile::WriteAtomic(path, text))
-        return true;
-    if (error)
-        *error = QStringLiteral("Unable to write to %1").arg(path);
-    return false;
+    return TextFile::SaveText(path, text, error);
 }

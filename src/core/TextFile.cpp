@@ -250,13 +250,39 @@ bool WriteBytesAtomic(const QString &path, const QByteArray &bytes, QString *err
     return true;
 }
 
-bool RemoveFile(const QString &path, QString *error)
+namespace {
+
+bool unableToWrite(const QString &path, QString *error)
 {
-    if (!QFileInfo::exists(path) || QFile::remove(path))
-        return true;
     if (error)
         *error = QStringLiteral("Unable to write to %1").arg(path);
     return false;
+}
+
+}  // namespace
+
+bool SaveText(const QString &path, const QString &text, QString *error)
+{
+    return WriteAtomic(path, text) || unableToWrite(path, error);
+}
+
+bool WriteInPlace(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+    bool ok = fd >= 0 && writeAll(fd, bytes.constData(), bytes.size());
+    int code = errno;
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        ok = false;
+        code = errno;
+    }
+    if (!ok && error)
+        *error = systemError(code);
+    return ok;
+}
+
+bool RemoveFile(const QString &path, QString *error)
+{
+    return !QFileInfo::exists(path) || QFile::remove(path) || unableToWrite(path, error);
 }
 
 }  // namespace TextFile

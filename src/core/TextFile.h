@@ -40,6 +40,15 @@ bool WriteAtomic(const QString &path, const QString &text, QString *error = null
 // The same for bytes as they are.
 bool WriteBytesAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
+// WriteAtomic for a file the user saves: on failure *error is what the user
+// is told, "Unable to write to <path>".
+bool SaveText(const QString &path, const QString &text, QString *error = nullptr);
+
+// Writes the bytes into a file that is not a regular one (a device, a FIFO)
+// in place, the way a shell's redirection would. False, with the system's
+// reason in *error, when not all of them were written.
+bool WriteInPlace(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
 // Removes the file when it exists. False, with "Unable to write to <path>"
 // in *error, when it exists and stays.
 bool RemoveFile(const QString &path, QString *error = nullptr);

@@ -709,11 +709,7 @@ void TfrmStickyDef::save()
         ShowMessage(this, problem);
         return;
     }
-    QStringList scanProblems;
-    for (const auto &object : StickyObjects)
-        if (object->ObjectType() == sotBarCode)
-            if (QString p = static_cast<const TStickyBarCode &>(*object).ScanProblem(); !p.isEmpty())
-                scanProblems << p;
+    const QStringList scanProblems = ScanProblems(StickyObjects);
     if (!scanProblems.isEmpty()
         && !ConfirmMessage(this, QStringLiteral("Barkod se neće moći očitati:\n") + scanProblems.join(QLatin1Char('\n'))
                                      + QStringLiteral("\n\nSpremiti ipak?")))

@@ -219,11 +219,7 @@ bool SaveStickyObjects(const QString &stickyId, bool deleteOnly, QString *error)
         return TextFile::RemoveFile(path, error);
     // A design without objects keeps an empty file, so that a missing file
     // always means something is wrong.
-    if (TextFile::WriteAtomic(path, StickyObjectsText()))
-        return true;
-    if (error)
-        *error = QStringLiteral("Unable to write to %1").arg(path);
-    return false;
+    return TextFile::SaveText(path, StickyObjectsText(), error);
 }
 
 bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, QString *error, MissingDefinition missing)

@@ -106,6 +106,16 @@ TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind, TSticky
     return list.back().get();
 }
 
+QStringList ScanProblems(const TStickyObjectList &list)
+{
+    QStringList problems;
+    for (const auto &object : list)
+        if (object->ObjectType() == sotBarCode)
+            if (QString p = static_cast<const TStickyBarCode &>(*object).ScanProblem(); !p.isEmpty())
+                problems << p;
+    return problems;
+}
+
 TStickyObject *FindStickyObject(std::int32_t tag)
 {
     for (const auto &o : StickyObjects)

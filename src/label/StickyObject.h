@@ -177,6 +177,8 @@ extern TStickyObjectList StickyObjects;
 // 0..3.
 TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind, TStickyObjectList &list = StickyObjects);
 TStickyObject *FindStickyObject(std::int32_t tag);
+// Why the barcodes of the list would not scan as typed, one line each.
+QStringList ScanProblems(const TStickyObjectList &list);
 // Tags run from 1 to MaxObjectTag; the next is one above the largest, or at
 // the top of the range the smallest one free, so that it never wraps.
 inline constexpr std::int32_t MaxObjectTag = std::numeric_limits<std::int32_t>::max() - 1;

@@ -22,14 +22,10 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <vector>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -238,25 +234,11 @@ private:
     int writeOutput(const QString &path, const QByteArray &bytes)
     {
         struct stat st {};
-        if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
-            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
-            bool ok = fd >= 0;
-            for (qsizetype done = 0; ok && done < bytes.size();) {
-                const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                ok = n > 0;
-                done += ok ? n : 0;
-            }
-            const int code = errno;
-            if (fd >= 0 && ::close(fd) != 0 && ok)
-                ok = false;
-            if (!ok)
-                return fail(Failed, QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(code))));
-            return Ok;
-        }
+        const bool inPlace = ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
         QString error;
-        if (!TextFile::WriteBytesAtomic(path, bytes, &error))
+        const bool written =
+            inPlace ? TextFile::WriteInPlace(path, bytes, &error) : TextFile::WriteBytesAtomic(path, bytes, &error);
+        if (!written)
             return fail(Failed, QStringLiteral("cannot write %1: %2").arg(path, error));
         return Ok;
     }

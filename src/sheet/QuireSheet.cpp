@@ -132,25 +132,21 @@ void TQuireSheet::loadDesign(const TSticky &sticky, TStickyObjectList &objects)
     QString error;
     if (!LoadStickyObjects(sticky.ID(), TObjectParent{}, objects, &error, MissingDefinition::Error))
         errors << error;
-    QStringList problems;
     for (const auto &object : objects) {
-        if (object->ObjectType() == sotBarCode) {
-            if (QString p = static_cast<const TStickyBarCode &>(*object).ScanProblem(); !p.isEmpty())
-                problems << p;
-        } else if (object->ObjectType() == sotImage) {
-            // Read once per design; every cell shares the picture.
-            auto &image = static_cast<TStickyImage &>(*object);
-            if (image.ImageName().isEmpty())
-                continue;
-            const QString path = CatalogPaths.DataFolder + image.ImageName();
-            if (const auto loaded = PictureFile::Load(path, &error))
-                image.Element().Picture = loaded->Picture;
-            else
-                errors << QStringLiteral("Unable to read %1: %2").arg(path, error);
-        }
+        // Pictures are read once per design; every cell shares them.
+        if (object->ObjectType() != sotImage)
+            continue;
+        auto &image = static_cast<TStickyImage &>(*object);
+        if (image.ImageName().isEmpty())
+            continue;
+        const QString path = CatalogPaths.DataFolder + image.ImageName();
+        if (const auto loaded = PictureFile::Load(path, &error))
+            image.Element().Picture = loaded->Picture;
+        else
+            errors << QStringLiteral("Unable to read %1: %2").arg(path, error);
     }
     m_designErrors[sticky.ID()] = errors;
-    m_scanProblems[sticky.ID()] = problems;
+    m_scanProblems[sticky.ID()] = ScanProblems(objects);
 }
 
 // A cell off the page or on top of its neighbours has its frame in red; a

@@ -19,6 +19,18 @@ namespace {
 
 class MainFormTest : public SheetFixture {
 protected:
+    // Sheet 2 of the size, saved with the design in the cells the work mode
+    // chooses (row 1 or column 1 where it takes one).
+    void SaveSheetWith(const QString &name, TSticky *design, int workMode)
+    {
+        TQuire &q = Sheet("2", dim);
+        q.SetName(name);
+        ASSERT_TRUE(SaveQuire(q, false));
+        TQuireSheet sheet(q);
+        sheet.BuildQuire();
+        sheet.Fill(ChooseCells(sheet.Regions(), workMode, 1, 1), design);
+        ASSERT_TRUE(SaveQuireLayout("2", &sheet.Regions(), false));
+    }
     void SetUp() override
     {
         SheetFixture::SetUp();
@@ -205,13 +217,7 @@ TEST_F(MainFormTest, CreateInTheSheetViewMakesASheetFromEitherMenu)
 TEST_F(MainFormTest, DeletingASheetRemovesItsLayoutAndKey)
 {
     TSticky *design = Design("4", dim, [] { CreateStickyObject({}, sotShape); });
-    TQuire &q = Sheet("2", dim);
-    q.SetName("Arak");
-    ASSERT_TRUE(SaveQuire(q, false));
-    TQuireSheet sheet(q);
-    sheet.BuildQuire();
-    sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
-    ASSERT_TRUE(SaveQuireLayout("2", &sheet.Regions(), false));
+    SaveSheetWith("Arak", design, 0);
     OpenWindow();
     window->Action("acQuireList")->trigger();
     List("lvQuireList")->setCurrentItem(List("lvQuireList")->topLevelItem(0));
@@ -229,13 +235,7 @@ TEST_F(MainFormTest, DeletingAUsedDesignNamesTheSheetsAndEmptiesTheirCells)
     TSticky *design = Design("4", dim, [] { CreateStickyObject({}, sotShape); });
     design->SetName("Cijena");
     ASSERT_TRUE(SaveSticky(*design, false));
-    TQuire &q = Sheet("2", dim);
-    q.SetName("Police");
-    ASSERT_TRUE(SaveQuire(q, false));
-    TQuireSheet sheet(q);
-    sheet.BuildQuire();
-    sheet.Fill(ChooseCells(sheet.Regions(), 1, 1, 0), design);
-    ASSERT_TRUE(SaveQuireLayout("2", &sheet.Regions(), false));
+    SaveSheetWith("Police", design, 1);
     OpenWindow();
     List("lvStickyList")->setCurrentItem(List("lvStickyList")->topLevelItem(0));
     window->Delete();
