@@ -13,6 +13,7 @@ constexpr long double kInchPerMm = static_cast<long double>(InchPerMm);
 constexpr double kMmPerInch = 25.4;
 constexpr double kThousandthsPerMm = 1000.0;
 constexpr double kThousandthsPerInch = kThousandthsPerMm * kMmPerInch;
+constexpr double kPointsPerInch = 72.0;
 }
 
 std::int32_t MmToThousandths(double mm)
@@ -51,6 +52,12 @@ double ThousandthsToMm(double thousandths) { return thousandths / kThousandthsPe
 double ThousandthsToDots(double thousandths, double dpi) { return thousandths / kThousandthsPerInch * dpi; }
 
 double MmToDots(double mm, double dpi) { return mm / kMmPerInch * dpi; }
+
+double DotsToMm(double dots, double dpi) { return dots / dpi * kMmPerInch; }
+
+double DotsToPoints(double dots, double dpi) { return dots / dpi * kPointsPerInch; }
+
+double PointsToDots(double points, double dpi) { return points / kPointsPerInch * dpi; }
 
 double MmToPixelsTruncated(double mm, double ppi)
 {

@@ -38,6 +38,11 @@ double ThousandthsToMm(double thousandths);
 // at the given dots per inch (not rounded).
 double ThousandthsToDots(double thousandths, double dpi);
 double MmToDots(double mm, double dpi);
+// Device dots at the given dots per inch as millimetres, and as typographic
+// points (1/72 inch).
+double DotsToMm(double dots, double dpi);
+double DotsToPoints(double dots, double dpi);
+double PointsToDots(double points, double dpi);
 
 // Millimetres as label pixels through whole thousandths, the fraction cut
 // off rather than rounded.

@@ -1,12 +1,35 @@
 #include "label/ElementViews.h"
 
-#include "barcode/BarCodeImage.h"
+#include "core/Screen.h"
+#include "core/Units.h"
 #include "label/StickyObject.h"
+#include "paint/LabelPainter.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextLayout>
+
+namespace {
+
+// The dynamic property of the printable area that holds its exact corner.
+constexpr char ExactOriginProperty[] = "tessavoExactOrigin";
+
+double ppi() { return Screen::PixelsPerInch(); }
+
+}  // namespace
+
+void SetExactOrigin(QWidget *area, QPointF offset) { area->setProperty(ExactOriginProperty, offset); }
+
+QRectF ExactViewBox(const TStickyObject &object, const QWidget *view)
+{
+    const QRectF mm = object.Control().MmRect();
+    const QWidget *area = view->parentWidget();
+    const QPointF origin = area ? area->property(ExactOriginProperty).toPointF() : QPointF();
+    return QRectF(Units::MmToDots(mm.left(), ppi()) + origin.x() - view->x(),
+                  Units::MmToDots(mm.top(), ppi()) + origin.y() - view->y(), Units::MmToDots(mm.width(), ppi()),
+                  Units::MmToDots(mm.height(), ppi()));
+}
 
 QWidget *CreateElementView(TStickyObject &object, QWidget *parent)
 {
@@ -21,11 +44,9 @@ QWidget *CreateElementView(TStickyObject &object, QWidget *parent)
     case sotShape:
         view = new TShapeElementView(static_cast<TStickyShape &>(object), parent);
         break;
-    case sotBarCode: {
-        auto *barcode = new TBarCode(static_cast<TStickyBarCode &>(object).Symbol(), parent);
-        view = barcode;
+    case sotBarCode:
+        view = new TBarCodeElementView(static_cast<TStickyBarCode &>(object), parent);
         break;
-    }
     }
     view->setObjectName(QStringLiteral("Element%1").arg(object.Control().Tag));
     RefreshElementView(view, object);
@@ -37,10 +58,10 @@ void RefreshElementView(QWidget *view, TStickyObject &object)
 {
     const TElementBox &box = object.Control();
     view->setGeometry(box.Left, box.Top, box.Width, box.Height);
-    if (auto *text = qobject_cast<TTextElementView *>(view))
+    if (auto *text = qobject_cast<TTextElementView *>(view)) {
         text->ShowElement();
-    else if (auto *barcode = qobject_cast<TBarCode *>(view); barcode && barcode->Symbol()->OnChange())
-        barcode->Symbol()->OnChange()(barcode->Symbol());
+        text->viewport()->update();
+    }
     view->update();
 }
 
@@ -52,6 +73,7 @@ TTextElementView::TTextElementView(TStickyText &text, QWidget *parent) : QPlainT
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document()->setDocumentMargin(0);
+    document()->setUseDesignMetrics(true);
     setStyleSheet(QStringLiteral("background: transparent;"));
     connect(this, &QPlainTextEdit::textChanged, this, [this] { storeLines(); });
 }
@@ -60,38 +82,90 @@ void TTextElementView::ShowElement()
 {
     m_showing = true;
     const TFontDef &font = m_text.Element().Font;
-    setFont(font.ToQFont());
+    // A font change re-flows the text; the lines are stored anew below.
+    const bool reflow = m_shown && font != m_shownFont;
+    setFont(DeviceFont(font, ppi(), this));
     QPalette p = palette();
     p.setColor(QPalette::Text, Colors::ToQColor(font.Color));
     setPalette(p);
-    if (ShownLines() != m_text.Element().Lines)
-        setPlainText(m_text.Element().Lines.join(QLatin1Char('\n')));
+    const QString text = m_text.Element().Paragraphs();
+    if (toPlainText() != text)
+        setPlainText(text);
+    m_shown = true;
+    m_shownFont = font;
     m_showing = false;
+    if (reflow)
+        storeLines();
 }
 
-QStringList TTextElementView::ShownLines() const
+namespace {
+
+// Calls what(line text, wrapped) for each line the document shows; wrapped
+// is true for a line that continues the one before it.
+template <class What>
+void forEachShownLine(const QTextDocument &document, What what)
 {
-    QStringList lines;
-    if (document()->isEmpty())
-        return lines;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+    if (document.isEmpty())
+        return;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QTextLayout *layout = block.layout();
         if (!layout || layout->lineCount() == 0) {
-            lines << block.text();
+            what(block.text(), false);
             continue;
         }
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
-            lines << block.text().mid(line.textStart(), line.textLength());
+            what(block.text().mid(line.textStart(), line.textLength()), i > 0);
         }
     }
+}
+
+}  // namespace
+
+QStringList TTextElementView::ShownLines() const
+{
+    QStringList lines;
+    forEachShownLine(*document(), [&](const QString &line, bool) { lines << line; });
     return lines;
 }
 
 void TTextElementView::storeLines()
 {
-    if (!m_showing)
-        m_text.Element().Lines = ShownLines();
+    if (m_showing)
+        return;
+    TTextElement &e = m_text.Element();
+    e.Lines.clear();
+    e.SoftBreaks.clear();
+    forEachShownLine(*document(), [&](const QString &line, bool wrapped) {
+        if (wrapped)
+            e.SoftBreaks << int(e.Lines.size());
+        e.Lines << line;
+    });
+}
+
+// While the text is being edited the box shows it itself, with its caret;
+// otherwise it is drawn as paper shows it.
+void TTextElementView::paintEvent(QPaintEvent *event)
+{
+    if (hasFocus()) {
+        QPlainTextEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(viewport());
+    const TTextElement &e = m_text.Element();
+    PaintTextLines(painter, ExactViewBox(m_text, this), e.Lines, e.Font, ppi());
+}
+
+void TTextElementView::focusInEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    viewport()->update();
+}
+
+void TTextElementView::focusOutEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    viewport()->update();
 }
 
 void TTextElementView::resizeEvent(QResizeEvent *event)
@@ -148,12 +222,28 @@ void TImageElementView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QImage &picture = m_image.Element().Picture;
     if (picture.isNull()) {
+        // An empty picture box shows where it is; paper shows nothing.
         painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
         return;
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), picture);
+    PaintPicture(painter, ExactViewBox(m_image, this), picture);
+}
+
+TBarCodeElementView::TBarCodeElementView(TStickyBarCode &barcode, QWidget *parent)
+    : QWidget(parent), m_barcode(barcode)
+{
+    // Every change of the code or its settings repaints the view.
+    m_barcode.Symbol().SetOnChange([this](TBarcodeSymbol *) { update(); });
+}
+
+TBarCodeElementView::~TBarCodeElementView() { m_barcode.Symbol().SetOnChange({}); }
+
+void TBarCodeElementView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    PaintEan(painter, ExactViewBox(m_barcode, this),
+             TEanCode{m_barcode.BarcodeType() == bcCodeEAN13, m_barcode.Code(), m_barcode.CalcControl()}, ppi());
 }
 
 TShapeElementView::TShapeElementView(TStickyShape &shape, QWidget *parent) : QWidget(parent), m_shape(shape) {}
@@ -162,5 +252,5 @@ void TShapeElementView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const TShapeElement &e = m_shape.Element();
-    PaintShape(painter, QRectF(rect()), e.Shape, e.Pen, e.Pen.Width, e.Brush);
+    PaintShape(painter, ExactViewBox(m_shape, this), e.Shape, e.Pen, e.Pen.Width, e.Brush);
 }

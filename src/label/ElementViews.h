@@ -3,14 +3,28 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
+#include "core/FontDef.h"
+
+#include <QPointF>
+#include <QRectF>
+
 class TStickyObject;
 class TStickyText;
 class TStickyImage;
 class TStickyShape;
+class TStickyBarCode;
 
 // The widgets that show label objects in the designer. Each is bound to its
 // object's element value: the widget shows the value, and what the user
-// types into a text goes back into it.
+// types into a text goes back into it. They draw their objects through the
+// label painter at the screen's pixels per inch, at the objects' exact
+// places, as paper shows them.
+
+// The printable area that the views sit on lies at whole pixels; this is
+// how far its exact corner lies from them, in pixels.
+void SetExactOrigin(QWidget *area, QPointF offset);
+// The object's exact box in the view's own coordinates.
+QRectF ExactViewBox(const TStickyObject &object, const QWidget *view);
 
 // Creates the widget of an object on the printable area, at the element's
 // place. The widget's objectName is "Element" + tag.
@@ -38,12 +52,17 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void storeLines();
 
     TStickyText &m_text;
     bool m_showing = false;
+    bool m_shown = false;
+    TFontDef m_shownFont;
 };
 
 class TImageElementView : public QWidget {
@@ -56,6 +75,19 @@ protected:
 
 private:
     TStickyImage &m_image;
+};
+
+class TBarCodeElementView : public QWidget {
+    Q_OBJECT
+public:
+    TBarCodeElementView(TStickyBarCode &barcode, QWidget *parent);
+    ~TBarCodeElementView() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    TStickyBarCode &m_barcode;
 };
 
 class TShapeElementView : public QWidget {

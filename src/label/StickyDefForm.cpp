@@ -5,7 +5,6 @@
 #include "catalogue/CatalogueStore.h"
 #include "core/Messages.h"
 #include "core/NumberField.h"
-#include "core/Rounding.h"
 #include "core/ScopedFlag.h"
 #include "core/Screen.h"
 #include "core/Units.h"
@@ -35,8 +34,6 @@
 namespace {
 
 int pixels(double mm) { return Units::MmToPixels(mm, Screen::PixelsPerInch()); }
-
-double millimetres(int px) { return Rounding::RoundTo(Units::PixelsToMm(px, Screen::PixelsPerInch()), 2); }
 
 TNumberField *lengthField(const char *name, QWidget *parent)
 {
@@ -382,6 +379,9 @@ void TfrmStickyDef::LayoutLabel()
     const int height = boxH - pixels(FSticky->BottomMargin()) - top;
     const int width = boxW - pixels(FSticky->RightMargin()) - left;
     pSticky->setGeometry(left, top, std::max(0, width), std::max(0, height));
+    const double ppi = Screen::PixelsPerInch();
+    SetExactOrigin(pSticky, QPointF(Units::MmToDots(FSticky->LeftMargin(), ppi) - left,
+                                    Units::MmToDots(FSticky->TopMargin(), ppi) - top));
     if (FDim->IsCircle())
         pSticky->setMask(QRegion(0, 0, std::max(0, width), std::max(0, height), QRegion::Ellipse));
     else
@@ -498,10 +498,10 @@ void TfrmStickyDef::ShowPosition(TStickyObject *object)
 {
     ScopedFlag guard(m_guard);
     const TElementBox &b = object->Control();
-    ShowFieldValue(*seWidthObject, millimetres(b.Width));
-    ShowFieldValue(*seHeightObject, millimetres(b.Height));
-    ShowFieldValue(*seTopObject, millimetres(b.Top));
-    ShowFieldValue(*seLeftObject, millimetres(b.Left));
+    ShowFieldValue(*seWidthObject, Units::ThousandthsToMm(b.ExactWidth()));
+    ShowFieldValue(*seHeightObject, Units::ThousandthsToMm(b.ExactHeight()));
+    ShowFieldValue(*seTopObject, Units::ThousandthsToMm(b.ExactTop()));
+    ShowFieldValue(*seLeftObject, Units::ThousandthsToMm(b.ExactLeft()));
 }
 
 void TfrmStickyDef::positionChanged()
@@ -510,10 +510,10 @@ void TfrmStickyDef::positionChanged()
         return;
     TStickyObject &object = *FCurrentNodeControl;
     TElementBox &b = object.Control();
-    b.Top = pixels(seTopObject->value());
-    b.Left = pixels(seLeftObject->value());
-    b.Width = pixels(seWidthObject->value());
-    b.Height = pixels(seHeightObject->value());
+    b.SetExactTop(Units::RoundToThousandths(seTopObject->value()));
+    b.SetExactLeft(Units::RoundToThousandths(seLeftObject->value()));
+    b.SetExactWidth(Units::RoundToThousandths(seWidthObject->value()));
+    b.SetExactHeight(Units::RoundToThousandths(seHeightObject->value()));
     // A barcode is drawn to fit its new box, as after a handle drag.
     if (object.ObjectType() == sotBarCode)
         static_cast<TStickyBarCode &>(object).FitSymbolToElement();

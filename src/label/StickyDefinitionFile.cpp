@@ -4,11 +4,13 @@
 #include "core/IniFile.h"
 #include "core/NumberFormat.h"
 #include "core/TextFile.h"
+#include "core/Units.h"
 #include "label/StickyObject.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -16,6 +18,20 @@ namespace {
 
 // About 26 m at 96 pixels per inch.
 constexpr std::int32_t MaxLabelPixels = 100000;
+constexpr double MaxLabelMm = 30000;
+// Millimetres are written with a decimal point whatever the regional
+// format, so that a file reads the same everywhere.
+const NumberFormat FileNumbers{QLatin1Char('.'), QLatin1Char(',')};
+
+QString millimetreText(TThousandths value) { return Numbers::FormatGeneral(Units::ThousandthsToMm(value), FileNumbers); }
+
+// A length's exact value, where the file has one, takes the place of its
+// pixels: the pixels are there for older readers.
+void readExact(const std::optional<TThousandths> &exact, void (TElementBox::*set)(TThousandths), TElementBox &box)
+{
+    if (exact)
+        (box.*set)(*exact);
+}
 
 QString boolText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 
@@ -36,6 +52,20 @@ public:
     std::int32_t Pixels(const char *key, std::int32_t fallback) const
     {
         return std::clamp(Int(key, fallback), -MaxLabelPixels, MaxLabelPixels);
+    }
+    // A length in millimetres as exact thousandths; nullopt when missing,
+    // unreadable or beyond any label.
+    std::optional<TThousandths> Millimetres(const char *key) const
+    {
+        const auto v = Value(key);
+        if (!v)
+            return std::nullopt;
+        auto mm = Numbers::ParseFloat(*v, FileNumbers);
+        if (!mm)
+            mm = Numbers::ParseFloat(*v, NumberFormat{QLatin1Char(','), QLatin1Char('.')});
+        if (!mm || !(std::abs(*mm) <= MaxLabelMm))
+            return std::nullopt;
+        return Units::RoundToThousandths(*mm);
     }
     bool Bool(const char *key, bool fallback) const
     {
@@ -98,6 +128,10 @@ void writeObject(IniDocument &doc, const TStickyObject &object)
     doc.WriteString(section, QStringLiteral("Left"), QString::number(box.Left));
     doc.WriteString(section, QStringLiteral("Height"), QString::number(box.Height));
     doc.WriteString(section, QStringLiteral("Width"), QString::number(box.Width));
+    doc.WriteString(section, QStringLiteral("TopMm"), millimetreText(box.ExactTop()));
+    doc.WriteString(section, QStringLiteral("LeftMm"), millimetreText(box.ExactLeft()));
+    doc.WriteString(section, QStringLiteral("HeightMm"), millimetreText(box.ExactHeight()));
+    doc.WriteString(section, QStringLiteral("WidthMm"), millimetreText(box.ExactWidth()));
     switch (object.ObjectType()) {
     case sotImage:
         doc.WriteString(section, QStringLiteral("ImageName"), static_cast<const TStickyImage &>(object).ImageName());
@@ -164,6 +198,10 @@ void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &p
     box.Left = r.Pixels("Left", 0);
     box.Height = r.Pixels("Height", 20);
     box.Width = r.Pixels("Width", 45);
+    readExact(r.Millimetres("TopMm"), &TElementBox::SetExactTop, box);
+    readExact(r.Millimetres("LeftMm"), &TElementBox::SetExactLeft, box);
+    readExact(r.Millimetres("HeightMm"), &TElementBox::SetExactHeight, box);
+    readExact(r.Millimetres("WidthMm"), &TElementBox::SetExactWidth, box);
     switch (object->ObjectType()) {
     case sotImage: {
         // Only a plain file name inside Data/ is taken.

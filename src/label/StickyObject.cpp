@@ -5,13 +5,42 @@
 #include "barcode/ScanCheck.h"
 #include "catalogue/Catalogue.h"
 #include "core/Screen.h"
-
-#include <QFontMetrics>
+#include "paint/LabelPainter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 TStickyObjectList StickyObjects;
+
+TThousandths TElementBox::exact(std::int32_t pixels, TThousandths stored)
+{
+    const double ppi = Screen::PixelsPerInch();
+    return Units::ThousandthsToPixels(stored, ppi) == pixels ? stored : Units::PixelsToThousandths(pixels, ppi);
+}
+
+void TElementBox::setExact(std::int32_t &pixels, TThousandths &stored, TThousandths value)
+{
+    stored = value;
+    pixels = Units::ThousandthsToPixels(value, Screen::PixelsPerInch());
+}
+
+QRectF TElementBox::MmRect() const
+{
+    return QRectF(Units::ThousandthsToMm(ExactLeft()), Units::ThousandthsToMm(ExactTop()),
+                  Units::ThousandthsToMm(ExactWidth()), Units::ThousandthsToMm(ExactHeight()));
+}
+
+QString TTextElement::Paragraphs() const
+{
+    QString text;
+    for (qsizetype i = 0; i < Lines.size(); ++i) {
+        if (i > 0 && !SoftBreaks.contains(int(i)))
+            text += QLatin1Char('\n');
+        text += Lines[i];
+    }
+    return text;
+}
 
 TBarCodeElement::TBarCodeElement() : Symbol(std::make_unique<TBarcodeSymbol>())
 {
@@ -23,9 +52,9 @@ TBarCodeElement::TBarCodeElement() : Symbol(std::make_unique<TBarcodeSymbol>())
 
 void TStickyText::RecalcMaxLines()
 {
-    const QFontMetrics metrics(FElement.Font.ToQFont(), &MeasuringDevice(Screen::PixelsPerInch()));
-    const int lineHeight = metrics.height();  // the height of "a" as a line of text
-    FMaxLines = lineHeight > 0 ? FElement.Height / lineHeight : 0;
+    // The height of "a" as a line of text, as the designer and paper lay it.
+    const double lineHeight = TextLineHeight(FElement.Font, Screen::PixelsPerInch());
+    FMaxLines = lineHeight > 0 ? std::int32_t(std::trunc(FElement.Height / lineHeight)) : 0;
 }
 
 void TStickyBarCode::SetCodeType(std::int32_t value)

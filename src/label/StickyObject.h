@@ -4,8 +4,10 @@
 #include "core/Colors.h"
 #include "core/FontDef.h"
 #include "core/ShapeDef.h"
+#include "core/Units.h"
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -21,17 +23,50 @@ enum TStickyObjectType : std::uint8_t { sotText = 0, sotImage = 1, sotBarCode = 
 
 // Where an element sits on the label's printable area, in label pixels, and
 // the object's tag.
+//
+// Beside the pixels the box keeps its exact place in thousandths of a
+// millimetre, which is what is drawn. A pixel value written on its own (a
+// handle drag, an older file) makes its exact value follow it: an exact
+// value counts only while it still rounds to the pixel value beside it.
 struct TElementBox {
     std::int32_t Left = 0;
     std::int32_t Top = 0;
     std::int32_t Width = 0;
     std::int32_t Height = 0;
     std::int32_t Tag = 0;
+
+    TThousandths ExactLeft() const { return exact(Left, FExactLeft); }
+    TThousandths ExactTop() const { return exact(Top, FExactTop); }
+    TThousandths ExactWidth() const { return exact(Width, FExactWidth); }
+    TThousandths ExactHeight() const { return exact(Height, FExactHeight); }
+    // Each also sets its pixel value.
+    void SetExactLeft(TThousandths value) { setExact(Left, FExactLeft, value); }
+    void SetExactTop(TThousandths value) { setExact(Top, FExactTop, value); }
+    void SetExactWidth(TThousandths value) { setExact(Width, FExactWidth, value); }
+    void SetExactHeight(TThousandths value) { setExact(Height, FExactHeight, value); }
+    // The exact box in millimetres.
+    QRectF MmRect() const;
+
+private:
+    static TThousandths exact(std::int32_t pixels, TThousandths stored);
+    static void setExact(std::int32_t &pixels, TThousandths &stored, TThousandths value);
+
+    TThousandths FExactLeft = 0;
+    TThousandths FExactTop = 0;
+    TThousandths FExactWidth = 0;
+    TThousandths FExactHeight = 0;
 };
 
 struct TTextElement : TElementBox {
     QStringList Lines;  // the lines as the word-wrapping text box shows them
+    // Indexes of the lines that continue the line before them because it
+    // wrapped; every other line follows a line break that the user typed.
+    QList<int> SoftBreaks;
     TFontDef Font;
+
+    // The text as the user typed it: the lines joined, with a line break
+    // only where the user put one.
+    QString Paragraphs() const;
 };
 
 struct TImageElement : TElementBox {

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -69,11 +70,12 @@ public:
     TBrushDef Brush;
 };
 
-// Text drawn from the box's top-left corner, wrapped at word boundaries.
+// Lines of text drawn one under the other from the box's top-left corner,
+// each as it stands.
 class TReportMemo : public TReportElement {
 public:
     Kind ElementKind() const override { return Kind::Memo; }
-    QString Text;
+    QStringList Lines;
     TFontDef Font;
 };
 

@@ -3,7 +3,7 @@
 #include "core/Messages.h"
 #include "core/TextFile.h"
 #include "core/Units.h"
-#include "report/EanSymbolPainter.h"
+#include "paint/LabelPainter.h"
 #include "report/Report.h"
 
 #include <QBuffer>
@@ -63,9 +63,11 @@ private:
         case TReportElement::Kind::Image:
             Image(static_cast<const TReportImage &>(e));
             break;
-        case TReportElement::Kind::BarCode:
-            PaintEanSymbol(m_painter, box(e), static_cast<const TReportBarCode &>(e), m_map.DpiX);
+        case TReportElement::Kind::BarCode: {
+            const auto &b = static_cast<const TReportBarCode &>(e);
+            PaintEan(m_painter, box(b), TEanCode{b.BarCodeType != bcEAN_8, b.Data, b.CalcCheckDigit}, m_map.DpiX);
             break;
+        }
         }
         m_painter.restore();
     }
@@ -81,34 +83,16 @@ private:
             Element(*child);
     }
 
-    void Memo(const TReportMemo &m)
-    {
-        const QRectF b = box(m);
-        QFont font = m.Font.ToQFont();
-        // Point sizes are meant on paper: scale them from the device's own
-        // resolution to the page's.
-        const int deviceDpi = m_painter.device() ? m_painter.device()->logicalDpiY() : 96;
-        font.setPointSizeF(font.pointSizeF() * m_map.DpiY / deviceDpi);
-        m_painter.setFont(font);
-        m_painter.setPen(Colors::ToQColor(m.Font.Color));
-        m_painter.setClipRect(b, Qt::IntersectClip);
-        m_painter.drawText(b, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m.Text);
-    }
+    void Memo(const TReportMemo &m) { PaintTextLines(m_painter, box(m), m.Lines, m.Font, m_map.DpiY); }
 
     void Image(const TReportImage &i)
     {
-        if (i.Picture.isNull())
-            return;
-        const QRectF b = box(i);
-        m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        QRectF b = box(i);
         m_painter.setClipRect(b, Qt::IntersectClip);
-        if (i.Stretch) {
-            m_painter.drawImage(b, i.Picture);
-        } else {
-            const QSizeF natural(i.Picture.width() / m_report.PixelsPerInch() * m_map.DpiX,
-                                 i.Picture.height() / m_report.PixelsPerInch() * m_map.DpiY);
-            m_painter.drawImage(QRectF(b.topLeft(), natural), i.Picture);
-        }
+        if (!i.Stretch)
+            b.setSize(QSizeF(i.Picture.width() / m_report.PixelsPerInch() * m_map.DpiX,
+                             i.Picture.height() / m_report.PixelsPerInch() * m_map.DpiY));
+        PaintPicture(m_painter, b, i.Picture);
     }
 
     const TReport &m_report;

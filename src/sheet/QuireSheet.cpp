@@ -200,7 +200,7 @@ void TQuireSheet::DrawRegion(TRegionDef &cell, int index, const TStickyObjectLis
         addElement(cell, *object);
         if (object->ObjectType() == sotText) {
             auto *memo = static_cast<TReportMemo *>(cell.ppRegion->Children().back().get());
-            memo->Text = NumberedText(static_cast<const TStickyText &>(*object), index);
+            memo->Lines = NumberedLines(static_cast<const TStickyText &>(*object), index);
         }
     }
 }
@@ -248,25 +248,26 @@ void TQuireSheet::addElement(TRegionDef &cell, const TStickyObject &object)
     // exact millimetres, not through whole pixels.
     const TElementBox &box = object.Control();
     const TSticky *design = cell.Sticky;
-    const double ppi = m_report.PixelsPerInch();
     const double leftMm = Units::ThousandthsToMm(region->mmLeft) + (design ? design->LeftMargin() : 0);
     const double topMm = Units::ThousandthsToMm(region->mmTop) + (design ? design->TopMargin() : 0);
-    element->mmLeft = Units::AddThousandths(Units::MmToThousandths(leftMm), Units::PixelsToThousandths(box.Left, ppi));
-    element->mmTop = Units::AddThousandths(Units::MmToThousandths(topMm), Units::PixelsToThousandths(box.Top, ppi));
-    element->mmWidth = Units::PixelsToThousandths(box.Width, ppi);
-    element->mmHeight = Units::PixelsToThousandths(box.Height, ppi);
+    element->mmLeft = Units::AddThousandths(Units::MmToThousandths(leftMm), box.ExactLeft());
+    element->mmTop = Units::AddThousandths(Units::MmToThousandths(topMm), box.ExactTop());
+    element->mmWidth = box.ExactWidth();
+    element->mmHeight = box.ExactHeight();
 }
 
-QString TQuireSheet::NumberedText(const TStickyText &text, int cellIndex)
+QStringList TQuireSheet::NumberedLines(const TStickyText &text, int cellIndex)
 {
-    QString result = text.Element().Lines.join(QLatin1Char('\n'));
+    QStringList lines = text.Element().Lines;
     if (!text.AutoNumber())
-        return result;
+        return lines;
     const std::int64_t step = std::max<std::int64_t>(1, text.AutoNumberStep());
     const std::int64_t number = std::int64_t(text.AutoNumberStart()) + std::int64_t(cellIndex) * step;
     if (text.AutoNumberEnd() > 0 && number > text.AutoNumberEnd())
-        return result;
-    return result.replace(QStringLiteral("%x%"), QString::number(number));
+        return lines;
+    for (QString &line : lines)
+        line.replace(QStringLiteral("%x%"), QString::number(number));
+    return lines;
 }
 
 void TQuireSheet::ShowFrames(bool show)

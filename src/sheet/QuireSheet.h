@@ -69,7 +69,7 @@ public:
 
     // The text of a text object in the cell with the given index, with the
     // running number put in.
-    static QString NumberedText(const class TStickyText &text, int cellIndex);
+    static QStringList NumberedLines(const class TStickyText &text, int cellIndex);
 
     // Files that could not be read when the page was last built: the layout
     // file, and the definition file of any design placed in a cell. Such a

@@ -4,6 +4,7 @@
 #include "core/IniFile.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -117,7 +118,8 @@ TEST_F(DefinitionFileTest, TagsWithGapsStayAndFilesAreNamedByPaddedId)
     ASSERT_TRUE(SaveStickyObjects("1234567", false));
     EXPECT_TRUE(QFile::exists(DataFile("STK_1234567.def")));
     const QByteArray file = DataBytes("STK_1234567.def");
-    EXPECT_TRUE(file.startsWith("[1]\nType=3\nTop=0\nLeft=0\nHeight=65\nWidth=65\nShapeType=0\n"));
+    EXPECT_TRUE(file.startsWith("[1]\nType=3\nTop=0\nLeft=0\nHeight=65\nWidth=65\nTopMm=0\nLeftMm=0\n"
+                                "HeightMm=17.198\nWidthMm=17.198\nShapeType=0\n"));
     EXPECT_TRUE(file.contains("\n[3]\n"));
     EXPECT_FALSE(file.contains("[2]"));
     ClearStickyObjects();
@@ -172,7 +174,67 @@ TEST_F(DefinitionFileTest, TheExampleFileLoadsAndIsWrittenBackTheSame)
     EXPECT_TRUE(text.Element().Font.Bold);
     EXPECT_EQ(At<TStickyShape>(1).Element().Brush.Color, 0x0080FFFFu);
     ASSERT_TRUE(SaveStickyObjects("12", false));
-    EXPECT_EQ(DataBytes("STK_000012.def"), kExample);
+    // Written back with the millimetres of each box beside its pixels.
+    const QByteArray written = DataBytes("STK_000012.def");
+    QByteArray pixelsOnly;
+    for (const QByteArray &line : written.split('\n'))
+        if (!line.isEmpty() && !QRegularExpression("^(Top|Left|Height|Width)Mm=").match(QString(line)).hasMatch())
+            pixelsOnly += line + '\n';
+    EXPECT_EQ(pixelsOnly, kExample);
+    EXPECT_TRUE(written.contains("[3]\nType=3\nTop=10\nLeft=120\nHeight=65\nWidth=65\nTopMm=2.646\nLeftMm=31.75\n"
+                                 "HeightMm=17.198\nWidthMm=17.198\nShapeType=5\n"))
+        << written.toStdString();
+}
+
+// Boxes keep exact millimetres beside their pixels: what the designer was
+// told is what comes back, and what is drawn.
+TEST_F(DefinitionFileTest, BoxesKeepExactMillimetres)
+{
+    struct Case {
+        const char *name;
+        const char *section;  // keys after "Type=3"
+        int left;             // pixels
+        TThousandths exactLeft;
+    };
+    const Case cases[] = {
+        {"pixels only, as older files", "Left=261", 261, 69056},
+        {"millimetres beside pixels", "Left=261\nLeftMm=69", 261, 69000},
+        {"a decimal comma", "Left=0\nLeftMm=12,5", 47, 12500},
+        {"millimetres win over pixels", "Left=10\nLeftMm=69", 261, 69000},
+        {"unreadable millimetres", "Left=261\nLeftMm=abc", 261, 69056},
+        {"beyond any label", "Left=261\nLeftMm=1e9", 261, 69056},
+        {"not a number", "Left=261\nLeftMm=nan", 261, 69056},
+    };
+    for (const Case &c : cases) {
+        ClearStickyObjects();
+        Load(QByteArray("[1]\nType=3\n") + c.section + "\n");
+        ASSERT_EQ(StickyObjects.size(), 1u) << c.name;
+        EXPECT_EQ(StickyObjects[0]->Control().Left, c.left) << c.name;
+        EXPECT_EQ(StickyObjects[0]->Control().ExactLeft(), c.exactLeft) << c.name;
+    }
+
+    // A typed 69.0 mm is 69.0 after a save and a load; the pixels beside it
+    // are the nearest whole pixels.
+    ClearStickyObjects();
+    TElementBox &box = CreateStickyObject({}, sotShape)->Control();
+    box.SetExactLeft(69000);
+    box.SetExactTop(12345);
+    box.SetExactWidth(25400);
+    box.SetExactHeight(1);
+    ASSERT_TRUE(SaveStickyObjects("12", false));
+    EXPECT_TRUE(DataBytes("STK_000012.def").contains("Top=47\nLeft=261\nHeight=0\nWidth=96\n"
+                                                     "TopMm=12.345\nLeftMm=69\nHeightMm=0.001\nWidthMm=25.4\n"));
+    ClearStickyObjects();
+    ASSERT_TRUE(LoadStickyObjects("12", {}));
+    const TElementBox &loaded = StickyObjects.at(0)->Control();
+    EXPECT_EQ(loaded.ExactLeft(), 69000);
+    EXPECT_EQ(loaded.ExactTop(), 12345);
+    EXPECT_EQ(loaded.ExactWidth(), 25400);
+    EXPECT_EQ(loaded.ExactHeight(), 1);
+
+    // A handle drag writes pixels: the exact place follows them.
+    StickyObjects.at(0)->Control().Left = 100;
+    EXPECT_EQ(StickyObjects.at(0)->Control().ExactLeft(), Units::PixelsToThousandths(100, 96));
 }
 
 TEST_F(DefinitionFileTest, HandEditedFilesTakeDefaults)

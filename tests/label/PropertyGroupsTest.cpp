@@ -1,4 +1,3 @@
-#include "barcode/BarCodeImage.h"
 #include "core/NumberField.h"
 #include "label/ColorBox.h"
 #include "label/PropertyGroups.h"
@@ -128,7 +127,7 @@ TEST_F(PropertyGroupsTest, TheBarcodeCodeField)
     auto &barcode = *static_cast<TStickyBarCode *>(form->AddObject(sotBarCode));
     auto *code = W<QLineEdit>("edtBarCode");
     auto *check = W<QCheckBox>("cbControlNumber");
-    auto *view = qobject_cast<TBarCode *>(form->ViewOf(&barcode));
+    QWidget *view = form->ViewOf(&barcode);
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(BarCodeType(0)->isChecked());
 
@@ -138,7 +137,7 @@ TEST_F(PropertyGroupsTest, TheBarcodeCodeField)
     QTest::keyClicks(code, "40063813339319");  // one digit too many
     EXPECT_EQ(code->text(), QStringLiteral("4006381333931"));
     EXPECT_EQ(barcode.Code(), QStringLiteral("4006381333931"));
-    const QImage drawn13 = view->Picture();
+    const QImage drawn13 = view->grab().toImage();
 
     check->click();
     EXPECT_EQ(code->text(), QStringLiteral("400638133393"));
@@ -148,7 +147,7 @@ TEST_F(PropertyGroupsTest, TheBarcodeCodeField)
     EXPECT_EQ(code->text(), QStringLiteral("4006381"));
     EXPECT_EQ(barcode.Code(), QStringLiteral("4006381"));
     EXPECT_EQ(barcode.Symbol().Typ(), bcCodeEAN8);
-    EXPECT_NE(view->Picture(), drawn13);  // redrawn
+    EXPECT_NE(view->grab().toImage(), drawn13);  // redrawn
 
     QTest::keyClick(code, Qt::Key_Backspace);
     QTest::keyClicks(code, "a-/ 9");

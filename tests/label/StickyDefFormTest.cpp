@@ -79,8 +79,8 @@ TEST_F(StickyDefFormTest, DraggingMovesAndReleasingClamps)
     Drag(target, {10, 10}, {{200, 100}});
     EXPECT_EQ(shape->Control().Left, 189 - 65);
     EXPECT_EQ(shape->Control().Top, 94 - 65);
-    // The position group follows, in millimetres.
-    EXPECT_DOUBLE_EQ(W<TNumberField>("seLeftObject")->value(), 32.81);
+    // The position group follows, in millimetres (124 pixels).
+    EXPECT_DOUBLE_EQ(W<TNumberField>("seLeftObject")->value(), 32.808);
 }
 
 TEST_F(StickyDefFormTest, ShiftDraggingSizesButKeepsMoreThanTwentyPixels)

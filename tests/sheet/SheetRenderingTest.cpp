@@ -35,12 +35,12 @@ TEST_F(SheetRenderingTest, NumberingOfOneText)
         text.SetAutoNumberStart(c.Start);
         text.SetAutoNumberStep(c.Step);
         text.SetAutoNumberEnd(c.End);
-        EXPECT_EQ(TQuireSheet::NumberedText(text, c.Cell), QString::fromUtf8(c.Expected)) << c.Name;
+        EXPECT_EQ(TQuireSheet::NumberedLines(text, c.Cell).join(QLatin1Char('\n')), QString::fromUtf8(c.Expected)) << c.Name;
     }
     TStickyText off;
     off.Element().Lines = {"%x%"};
     off.SetAutoNumberStart(5);
-    EXPECT_EQ(TQuireSheet::NumberedText(off, 3), QStringLiteral("%x%"));
+    EXPECT_EQ(TQuireSheet::NumberedLines(off, 3).join(QLatin1Char('\n')), QStringLiteral("%x%"));
 }
 
 TEST_F(SheetRenderingTest, NumbersRunOverEveryCellRowByRow)

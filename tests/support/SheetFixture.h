@@ -75,7 +75,7 @@ protected:
             QString text;
             for (const auto &e : cell->ppRegion->Children())
                 if (e->ElementKind() == TReportElement::Kind::Memo && e->Visible)
-                    text = static_cast<const TReportMemo &>(*e).Text;
+                    text = static_cast<const TReportMemo &>(*e).Lines.join(QLatin1Char('\n'));
             texts << text;
         }
         return texts;

@@ -1,0 +1,146 @@
+#include "paint/EanPainter.h"
+
+#include "barcode/Barcode.h"
+#include "barcode/BarcodeErrors.h"
+#include "core/Units.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Printers come in multiples of 300 dpi; a module of whole 1/300 inch is
+// whole dots on each of them.
+constexpr double ModuleQuantumDpi = 300;
+const double ModuleQuantumMm = 1 / Units::MmToDots(1, ModuleQuantumDpi);
+
+struct EanLayout {
+    // The light margins that scanners need, inside the element's box:
+    // EAN-13 11 modules left (where its first digit stands) and 7 right,
+    // EAN-8 7 and 7.
+    int LeftQuiet;
+    int RightQuiet;
+    int Modules;
+    std::vector<std::pair<int, int>> Guards;  // element index ranges, inclusive
+    // Digit groups: first digit index, count, first module of the group
+    // (counted from the start guard).
+    struct Group {
+        int FirstDigit;
+        int Count;
+        int Module;
+    };
+    std::vector<Group> Groups;
+
+    int Total() const { return LeftQuiet + Modules + RightQuiet; }
+};
+
+EanLayout layoutFor(bool ean13)
+{
+    if (ean13)
+        return {11, 7, 95, {{0, 2}, {27, 31}, {56, 58}}, {{0, 1, -8}, {1, 6, 3}, {7, 6, 50}}};
+    return {7, 7, 67, {{0, 2}, {19, 23}, {40, 42}}, {{0, 4, 3}, {4, 4, 36}}};
+}
+
+bool isGuard(const EanLayout &layout, int element)
+{
+    return std::any_of(layout.Guards.begin(), layout.Guards.end(),
+                       [element](const auto &g) { return element >= g.first && element <= g.second; });
+}
+
+// Whether the device's dots fall on the module grid.
+bool onModuleGrid(double dpi)
+{
+    const double ratio = dpi / ModuleQuantumDpi;
+    return ratio >= 1 && std::abs(ratio - std::round(ratio)) < 1e-9;
+}
+
+void paintUnencodable(QPainter &painter, const QRectF &box, double dpi)
+{
+    const double pen = std::max(1.0, Units::MmToDots(0.1, dpi));
+    painter.setPen(QPen(Qt::black, pen));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
+}
+
+// The digits under the bars: each group in one run, one digit to every
+// seven modules, centred in the space below the bars.
+void paintDigits(QPainter &painter, const EanLayout &layout, const QString &digits, double x0, double module,
+                 double top, double bottom)
+{
+    const double height = bottom - top;
+    if (height <= 0)
+        return;
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const double em = std::min(10 * module, height / 0.8);
+    const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+    font.setPointSizeF(std::max(0.01, Units::DotsToPoints(em, deviceDpi)));
+    const QFontMetricsF metrics(font, painter.device());
+    const double advance = metrics.horizontalAdvance(QLatin1Char('0'));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 7 * module - advance);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const double baseline = top + (height + metrics.capHeight()) / 2;
+    for (const auto &group : layout.Groups) {
+        const double x = x0 + group.Module * module + (7 * module - advance) / 2;
+        painter.drawText(QPointF(x, baseline), digits.mid(group.FirstDigit, group.Count));
+    }
+}
+
+}  // namespace
+
+double EanModuleMm(bool ean13, double boxWidthMm)
+{
+    const double fit = std::max(0.0, boxWidthMm) / layoutFor(ean13).Total();
+    const double quanta = std::floor(fit / ModuleQuantumMm + 1e-9);
+    return quanta >= 1 ? quanta * ModuleQuantumMm : fit;
+}
+
+void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double dpi)
+{
+    TBarcodeSymbol symbol;
+    symbol.SetTyp(code.Ean13 ? bcCodeEAN13 : bcCodeEAN8);
+    symbol.SetText(code.Code);
+    symbol.SetChecksum(code.CalcCheckDigit);
+    QString pattern;
+    QString digits;
+    try {
+        pattern = symbol.BuildPattern();
+        digits = symbol.DisplayText();
+    } catch (const EBarcodeError &) {
+        paintUnencodable(painter, box, dpi);
+        return;
+    }
+
+    const EanLayout layout = layoutFor(code.Ean13);
+    const bool grid = onModuleGrid(dpi);
+    const auto snap = [grid](double v) { return grid ? std::round(v) : v; };
+    double module = Units::MmToDots(EanModuleMm(code.Ean13, Units::DotsToMm(box.width(), dpi)), dpi);
+    if (grid)
+        module = std::round(module);  // whole dots, free of rounding noise
+    const double gridStep = grid ? dpi / ModuleQuantumDpi : 1;
+    const double start = box.left() + (box.width() - layout.Total() * module) / 2;
+    const double x0 = (grid ? std::round(start / gridStep) * gridStep : start) + layout.LeftQuiet * module;
+    const double top = snap(box.top());
+    const double height = snap(box.bottom()) - top;
+    const double digitHeight = snap(std::min(module * 9, height * 0.3));
+    const double barBottom = top + height - digitHeight;
+    const double guardBottom = barBottom + snap(digitHeight / 2);
+
+    painter.setPen(Qt::NoPen);
+    double x = x0;
+    for (int i = 0; i < pattern.size(); ++i) {
+        const TBarElement e = symbol.DecodeElement(pattern[i]);
+        const double w = e.Width * module;
+        if (e.Kind != blWhite)
+            painter.fillRect(QRectF(x, top, w, (isGuard(layout, i) ? guardBottom : barBottom) - top), Qt::black);
+        x += w;
+    }
+    paintDigits(painter, layout, digits, x0, module, barBottom, top + height);
+}

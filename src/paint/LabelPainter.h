@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/FontDef.h"
+#include "core/ShapeDef.h"
+#include "paint/EanPainter.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRectF>
+#include <QStringList>
+#include <QTextOption>
+
+class QPainter;
+class QPaintDevice;
+
+// The drawing of label objects, shared by the designer, the sheet preview,
+// the printer, PDF and PNG. Each function takes the object's box in the
+// painter's units and the device's dots per inch (painter units per inch),
+// so that the same object gives the same marks at any resolution. Shapes
+// are drawn by PaintShape, barcodes by PaintEan.
+
+// A label text's font on a device: the point size maps exactly onto the
+// given dots per inch (no whole-pixel rounding), and outlines are not
+// hinted, so that text keeps its width at every resolution.
+QFont DeviceFont(const TFontDef &font, double dpi, const QPaintDevice *device);
+
+// How label text is laid out, in the designer's text box and on paper:
+// outline (design) metrics, lines as they are given.
+QTextOption LabelTextOption();
+
+// The distance from one line of the text to the next, in dots.
+double TextLineHeight(const TFontDef &font, double dpi);
+
+// Paints the lines one under the other from the box's top-left corner,
+// each as it stands (never wrapped again), clipped to the box.
+void PaintTextLines(QPainter &painter, const QRectF &box, const QStringList &lines, const TFontDef &font, double dpi);
+
+// Paints the picture stretched to the box.
+void PaintPicture(QPainter &painter, const QRectF &box, const QImage &picture);
