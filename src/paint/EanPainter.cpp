@@ -5,8 +5,9 @@
 #include "core/Units.h"
 
 #include <QFont>
-#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
@@ -67,8 +68,8 @@ void paintUnencodable(QPainter &painter, const QRectF &box, double dpi)
     painter.drawRect(box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
 }
 
-// The digits under the bars: each group in one run, one digit to every
-// seven modules, centred in the space below the bars.
+// The digits under the bars: each group as one run of glyphs, one digit to
+// every seven modules, centred in the space below the bars.
 void paintDigits(QPainter &painter, const EanLayout &layout, const QString &digits, double x0, double module,
                  double top, double bottom)
 {
@@ -78,18 +79,27 @@ void paintDigits(QPainter &painter, const EanLayout &layout, const QString &digi
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setStyleHint(QFont::Monospace);
     font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPixelSize(100);  // the outlines are scaled below
+    QRawFont raw = QRawFont::fromFont(font);
     const double em = std::min(10 * module, height / 0.8);
-    const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 96;
-    font.setPointSizeF(std::max(0.01, Units::DotsToPoints(em, deviceDpi)));
-    const QFontMetricsF metrics(font, painter.device());
-    const double advance = metrics.horizontalAdvance(QLatin1Char('0'));
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 7 * module - advance);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    const double baseline = top + (height + metrics.capHeight()) / 2;
+    raw.setPixelSize(em);
+    if (!raw.isValid())
+        return;
+    const QList<quint32> glyphs = raw.glyphIndexesForString(digits);
+    if (glyphs.size() != digits.size())
+        return;
+    const double advance = raw.advancesForGlyphIndexes(glyphs.mid(0, 1)).value(0).x();
+    const double baseline = top + (height + raw.capHeight()) / 2;
     for (const auto &group : layout.Groups) {
-        const double x = x0 + group.Module * module + (7 * module - advance) / 2;
-        painter.drawText(QPointF(x, baseline), digits.mid(group.FirstDigit, group.Count));
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes(glyphs.mid(group.FirstDigit, group.Count));
+        QList<QPointF> positions;
+        for (int k = 0; k < group.Count; ++k)
+            positions << QPointF(x0 + (group.Module + 7 * k) * module + (7 * module - advance) / 2, baseline);
+        run.setPositions(positions);
+        painter.setPen(Qt::black);
+        painter.drawGlyphRun(QPointF(0, 0), run);
     }
 }
 

@@ -12,6 +12,11 @@ namespace {
 
 int logicalDpi(const QPaintDevice *device) { return device ? device->logicalDpiY() : 96; }
 
+// Text is laid out at one resolution, fine enough that no glyph metric is
+// rounded visibly, and scaled to the device: the same lines have the same
+// widths and spacing on screen, on paper and in PDF.
+constexpr double LayoutDpi = 1200;
+
 // Lays out one line without wrapping, as the designer's text box lays out
 // a line: leading included, a negative leading taken off.
 struct LaidLine {
@@ -58,8 +63,9 @@ QTextOption LabelTextOption()
 
 double TextLineHeight(const TFontDef &font, double dpi)
 {
-    QPaintDevice &device = MeasuringDevice(dpi);
-    return LaidLine(QStringLiteral("a"), DeviceFont(font, dpi, &device), &device).Advance();
+    QPaintDevice &device = MeasuringDevice(LayoutDpi);
+    const double height = LaidLine(QStringLiteral("a"), DeviceFont(font, LayoutDpi, &device), &device).Advance();
+    return height * dpi / LayoutDpi;
 }
 
 void PaintTextLines(QPainter &painter, const QRectF &box, const QStringList &lines, const TFontDef &font, double dpi)
@@ -67,14 +73,19 @@ void PaintTextLines(QPainter &painter, const QRectF &box, const QStringList &lin
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
     painter.setPen(Colors::ToQColor(font.Color));
-    const QFont deviceFont = DeviceFont(font, dpi, painter.device());
-    double y = box.top();
+    painter.translate(box.topLeft());
+    const double scale = dpi / LayoutDpi;
+    painter.scale(scale, scale);
+    QPaintDevice &device = MeasuringDevice(LayoutDpi);
+    const QFont layoutFont = DeviceFont(font, LayoutDpi, &device);
+    const double bottom = box.height() / scale;
+    double y = 0;
     for (const QString &text : lines) {
-        const LaidLine line(text, deviceFont, painter.device());
+        const LaidLine line(text, layoutFont, &device);
         if (line.line.isValid())
-            line.layout.draw(&painter, QPointF(box.left(), y));
+            line.layout.draw(&painter, QPointF(0, y));
         y += line.Advance();
-        if (y > box.bottom())
+        if (y > bottom)
             break;
     }
     painter.restore();

@@ -147,4 +147,70 @@ TEST_F(SheetPdfTest, AFailedPdfLeavesNothingBehind)
     EXPECT_FALSE(QFile::exists(m_dir.File("missing/sheet.pdf")));
 }
 
+// The check digit of an EAN-13, computed here rather than by the encoder.
+QString withCheckDigit(const QString &twelve)
+{
+    int sum = 0;
+    for (int i = 0; i < 12; ++i)
+        sum += twelve[i].digitValue() * (i % 2 ? 3 : 1);
+    return twelve + QString::number((10 - sum % 10) % 10);
+}
+
+// A full sheet of 70 x 37 mm labels, each framed by a rounded rectangle at
+// its edge and carrying an EAN-13 of its own: on the whole page at print
+// resolution both readers find every symbol. zbar reads the page as it is;
+// ZXing-cpp is given each cell with its frame, since the build at hand
+// cannot take several symbols on one image.
+TEST_F(SheetFixture, AWholePageOfFramedLabelsScansWithTwoReaders)
+{
+    TDimension *dim = Size(70, 37, 3, 8);
+    TQuire &q = Sheet("1", dim);
+    TQuireSheet sheet(q);
+    sheet.BuildQuire();
+    QStringList expected;
+    for (size_t i = 0; i < sheet.Regions().size(); ++i) {
+        const QString code = QStringLiteral("590123412%1").arg(i + 100, 3, 10, QLatin1Char('0'));
+        TSticky *design = Design(QString::number(i + 1), dim, [&] {
+            auto &frame = *static_cast<TStickyShape *>(CreateStickyObject({}, sotShape));
+            frame.Element().Shape = TShapeType::stRoundRect;
+            frame.Element().Pen = TPenDef{clBlack, 3, TPenStyle::psSolid};
+            frame.Element().Brush = TBrushDef{clWhite, TBrushStyle::bsClear};
+            frame.Control().SetExactWidth(70000);
+            frame.Control().SetExactHeight(37000);
+            auto &barcode = *static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
+            barcode.SetCodeType(1);
+            barcode.SetCalcControl(true);
+            barcode.SetCode(code);
+            barcode.Control().SetExactLeft(12000);
+            barcode.Control().SetExactTop(6000);
+            barcode.Control().SetExactWidth(40000);
+            barcode.Control().SetExactHeight(25000);
+        });
+        sheet.Fill({sheet.Regions()[i].get()}, design);
+        expected << withCheckDigit(code);
+    }
+    ASSERT_TRUE(sheet.FileErrors().isEmpty()) << sheet.FileErrors().join('\n').toStdString();
+    const QString pdf = m_dir.File("page.pdf");
+    ASSERT_TRUE(sheet.WithoutFrames([&](const TReport &r) { return WritePagePdf(r, pdf); }));
+    const QImage page = RasterisePdf(pdf, 300);
+    ASSERT_EQ(page.width(), 2480) << "pdftoppm failed";
+
+    const auto zbar = ZbarCodes(page, m_dir.File("page.png"));
+    ASSERT_TRUE(zbar) << "zbarimg failed";
+    QStringList read = *zbar;
+    for (QString &code : read)
+        code.remove(QStringLiteral("EAN-13:"));
+    read.sort();
+    QStringList sorted = expected;
+    sorted.sort();
+    EXPECT_EQ(read, sorted);
+
+    for (size_t i = 0; i < sheet.Regions().size(); ++i) {
+        const TReportRegion &cell = *sheet.Regions()[i]->ppRegion;
+        const auto px = [](int thousandths) { return int(std::lround(Units::ThousandthsToDots(thousandths, 300))); };
+        const QRect r(px(cell.mmLeft), px(cell.mmTop), px(cell.mmWidth), px(cell.mmHeight));
+        EXPECT_EQ(BarcodeCheck::Decode(page.copy(r)).Text, expected[int(i)]) << "cell " << i;
+    }
+}
+
 }  // namespace

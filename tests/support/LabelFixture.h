@@ -56,6 +56,18 @@ protected:
         return Dimensions.back().get();
     }
 
+    static TQuire &Sheet(const QString &id, TDimension *dim, int rows = 0, int cols = 0)
+    {
+        auto q = std::make_unique<TQuire>();
+        q->SetID(id);
+        q->SetName(QStringLiteral("Sheet ") + id);
+        q->SetDim(dim);
+        q->SetRowUser(rows);
+        q->SetColumnUser(cols);
+        Quires.push_back(std::move(q));
+        return *Quires.back();
+    }
+
     template <class T>
     T &Create(int kind, const TObjectParent &parent = {189, 94})
     {

@@ -3,14 +3,75 @@
 #include <QFileInfo>
 #include <QProcess>
 
-QImage RasterisePdf(const QString &pdfPath, int dpi)
+QImage RasterisePdf(const QString &pdfPath, int dpi, const QRect &crop)
 {
     const QString prefix = pdfPath + QStringLiteral(".raster");
+    QStringList arguments{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile")};
+    if (!crop.isNull())
+        arguments << QStringLiteral("-x") << QString::number(crop.x()) << QStringLiteral("-y") << QString::number(crop.y())
+                  << QStringLiteral("-W") << QString::number(crop.width()) << QStringLiteral("-H")
+                  << QString::number(crop.height());
     QProcess p;
-    p.start(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdfPath,
-             prefix});
+    p.start(QStringLiteral("pdftoppm"), arguments << pdfPath << prefix);
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return QImage();
     return QImage(prefix + QStringLiteral(".png"));
+}
+
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
+
+std::optional<std::vector<PdfWord>> PdfWords(const QString &pdfPath)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<PdfWord> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        const double x0 = m.captured(1).toDouble(), y0 = m.captured(2).toDouble();
+        const double x1 = m.captured(3).toDouble(), y1 = m.captured(4).toDouble();
+        words.push_back({QTextDocumentFragment::fromHtml(m.captured(5)).toPlainText(), QRectF(x0, y0, x1 - x0, y1 - y0)});
+    }
+    return words;
+}
+
+QStringList PdfLines(const std::vector<PdfWord> &words)
+{
+    std::vector<PdfWord> sorted = words;
+    std::sort(sorted.begin(), sorted.end(), [](const PdfWord &a, const PdfWord &b) {
+        if (std::abs(a.Box.bottom() - b.Box.bottom()) > 1)
+            return a.Box.bottom() < b.Box.bottom();
+        return a.Box.left() < b.Box.left();
+    });
+    QStringList lines;
+    double lineBottom = -1e9;
+    for (const PdfWord &w : sorted) {
+        if (lines.isEmpty() || std::abs(w.Box.bottom() - lineBottom) > 1) {
+            lines << w.Text;
+            lineBottom = w.Box.bottom();
+        } else {
+            lines.last() += QLatin1Char(' ') + w.Text;
+        }
+    }
+    return lines;
+}
+
+std::optional<QStringList> ZbarCodes(const QImage &image, const QString &scratchPng)
+{
+    if (!image.save(scratchPng))
+        return std::nullopt;
+    QProcess p;
+    p.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), scratchPng});
+    // zbarimg exits with 4 when it finds no symbol at all.
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit
+        || (p.exitCode() != 0 && p.exitCode() != 4))
+        return std::nullopt;
+    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }

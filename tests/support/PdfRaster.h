@@ -3,6 +3,32 @@
 #include <QImage>
 #include <QString>
 
-// The first page of a PDF file as an image, through poppler's pdftoppm.
-// A null image when pdftoppm is missing or fails.
-QImage RasterisePdf(const QString &pdfPath, int dpi);
+#include <QRect>
+
+// The first page of a PDF file as an image, through poppler's pdftoppm; with
+// a crop, only that part of the page (in pixels at the resolution). A null
+// image when pdftoppm is missing or fails.
+QImage RasterisePdf(const QString &pdfPath, int dpi, const QRect &crop = {});
+
+#include <QRectF>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// A word of the first page as poppler's pdftotext -bbox finds it, its box
+// in points from the page's top-left corner.
+struct PdfWord {
+    QString Text;
+    QRectF Box;
+};
+// nullopt when pdftotext is missing or fails.
+std::optional<std::vector<PdfWord>> PdfWords(const QString &pdfPath);
+// The words grouped into lines (words whose baselines lie within a point),
+// top to bottom, each line's words left to right joined by one space.
+QStringList PdfLines(const std::vector<PdfWord> &words);
+
+// The codes zbar's zbarimg reads on the whole image, one per symbol found;
+// nullopt when zbarimg is missing or fails to run. zbarimg reports one code
+// once however often it stands on the image.
+std::optional<QStringList> ZbarCodes(const QImage &image, const QString &scratchPng);

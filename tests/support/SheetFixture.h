@@ -44,18 +44,6 @@ protected:
         return Stickies.back().get();
     }
 
-    TQuire &Sheet(const QString &id, TDimension *dim, int rows = 0, int cols = 0)
-    {
-        auto q = std::make_unique<TQuire>();
-        q->SetID(id);
-        q->SetName(QStringLiteral("Sheet ") + id);
-        q->SetDim(dim);
-        q->SetRowUser(rows);
-        q->SetColumnUser(cols);
-        Quires.push_back(std::move(q));
-        return *Quires.back();
-    }
-
     // A text object holding the given lines, numbered from start.
     static void NumberedText(const QStringList &lines, int start, int end = 0, int step = 0)
     {
