@@ -385,7 +385,7 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
         }
     });
     connect(edtBarCode, &QLineEdit::textChanged, this, [this](const QString &text) {
-        showCodeProblem();
+        ShowCodeProblem();
         if (auto *barcode = selected<TStickyBarCode>(sotBarCode)) {
             barcode->SetCode(text);
             barcode->FitSymbolToElement();
@@ -393,12 +393,17 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
     });
 }
 
-void TPropertyGroups::showCodeProblem()
+void TPropertyGroups::ShowCodeProblem()
 {
     const TBarcodeType type = m_barCodeTypes->checkedId() == 0 ? bcCodeEAN8 : bcCodeEAN13;
-    const QString problem = ScanProblem(type, edtBarCode->text(), cbControlNumber->isChecked());
-    lblCodeProblem->setText(problem);
-    lblCodeProblem->setVisible(!problem.isEmpty());
+    QStringList problems;
+    if (QString p = ScanProblem(type, edtBarCode->text(), cbControlNumber->isChecked()); !p.isEmpty())
+        problems << p;
+    if (const auto *barcode = selected<TStickyBarCode>(sotBarCode))
+        if (QString w = barcode->ModuleWarning(); !w.isEmpty())
+            problems << w;
+    lblCodeProblem->setText(problems.join(QLatin1Char('\n')));
+    lblCodeProblem->setVisible(!problems.isEmpty());
 }
 
 int TPropertyGroups::codeLimit() const
@@ -414,7 +419,7 @@ void TPropertyGroups::applyCodeLimit()
     if (edtBarCode->text().size() > limit)
         edtBarCode->setText(edtBarCode->text().left(limit));
     edtBarCode->setMaxLength(limit);
-    showCodeProblem();
+    ShowCodeProblem();
 }
 
 void TPropertyGroups::FillFrom(TStickyObject &object)

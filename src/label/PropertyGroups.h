@@ -45,6 +45,10 @@ public:
     // Called after a change reached an object, so that its view is redrawn.
     std::function<void(TStickyObject &)> OnObjectChanged;
 
+    // Says under the code why the selected barcode would not scan as typed,
+    // or that its bars are narrower than retail scanners are made for.
+    void ShowCodeProblem();
+
 private:
     void buildText(QBoxLayout *column);
     void buildImage(QBoxLayout *column);
@@ -58,7 +62,6 @@ private:
     void applyShape();
     void applyCodeLimit();
     int codeLimit() const;
-    void showCodeProblem();
 
     QWidget *m_owner;
     QString m_designId;

@@ -502,6 +502,9 @@ void TfrmStickyDef::ShowPosition(TStickyObject *object)
     ShowFieldValue(*seHeightObject, Units::ThousandthsToMm(b.ExactHeight()));
     ShowFieldValue(*seTopObject, Units::ThousandthsToMm(b.ExactTop()));
     ShowFieldValue(*seLeftObject, Units::ThousandthsToMm(b.ExactLeft()));
+    // A barcode's bars narrow and widen with its box.
+    if (object->ObjectType() == sotBarCode)
+        m_properties->ShowCodeProblem();
 }
 
 void TfrmStickyDef::positionChanged()
@@ -515,8 +518,10 @@ void TfrmStickyDef::positionChanged()
     b.SetExactWidth(Units::RoundToThousandths(seWidthObject->value()));
     b.SetExactHeight(Units::RoundToThousandths(seHeightObject->value()));
     // A barcode is drawn to fit its new box, as after a handle drag.
-    if (object.ObjectType() == sotBarCode)
+    if (object.ObjectType() == sotBarCode) {
         static_cast<TStickyBarCode &>(object).FitSymbolToElement();
+        m_properties->ShowCodeProblem();
+    }
     refreshView(object);
     PlaceNodes(&object);
 }

@@ -4,6 +4,8 @@
 #include "barcode/BarcodeErrors.h"
 #include "barcode/ScanCheck.h"
 #include "catalogue/Catalogue.h"
+#include "core/NumberFormat.h"
+#include "core/Rounding.h"
 #include "core/Screen.h"
 #include "paint/LabelPainter.h"
 
@@ -64,6 +66,20 @@ void TStickyBarCode::SetCodeType(std::int32_t value)
 }
 
 QString TStickyBarCode::ScanProblem() const { return ::ScanProblem(BarcodeType(), FCode, FCalcControl); }
+
+double TStickyBarCode::ModuleMm() const
+{
+    return EanModuleMm(BarcodeType() == bcCodeEAN13, FElement.MmRect().width());
+}
+
+QString TStickyBarCode::ModuleWarning() const
+{
+    const double module = ModuleMm();
+    if (module >= MinRetailModuleMm - 1e-9)
+        return {};
+    return QStringLiteral("Crtice su preuske: modul je %1 mm, a blagajnički čitači traže barem %2 mm. Proširite barkod.")
+        .arg(Numbers::FormatGeneral(Rounding::RoundTo(module, 3)), Numbers::FormatGeneral(MinRetailModuleMm));
+}
 
 void TStickyBarCode::SetCode(const QString &value)
 {

@@ -180,6 +180,10 @@ public:
     TBarcodeType BarcodeType() const { return FCodeType == 0 ? bcCodeEAN8 : bcCodeEAN13; }
     // Why the code would not scan as typed, or empty (see ScanProblem).
     QString ScanProblem() const;
+    // The symbol's module in millimetres, as its box gives it, and a warning
+    // when that is narrower than retail scanners are made for (empty if not).
+    double ModuleMm() const;
+    QString ModuleWarning() const;
 
     // Scales the symbol to the element's box, as after the user resized it.
     // A code that cannot be encoded keeps the symbol's module width.

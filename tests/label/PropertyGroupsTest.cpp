@@ -355,3 +355,28 @@ TEST_F(PropertyGroupsTest, FontChangesReachTheText)
 }
 
 }  // namespace
+
+// Bars narrower than retail scanners are made for are flagged as the box
+// narrows, and the flag goes when it is wide enough again.
+TEST_F(PropertyGroupsTest, NarrowBarsAreFlagged)
+{
+    Open();
+    ChooseSize(label50);
+    form->AddObject(sotBarCode);
+    BarCodeType(1)->click();
+    auto *code = W<QLineEdit>("edtBarCode");
+    code->clear();
+    QTest::keyClicks(code, "400638133393");
+    W<QCheckBox>("cbControlNumber")->setChecked(true);
+    auto *problem = W<QLabel>("lblCodeProblem");
+    const struct {
+        double Width;
+        bool Flagged;
+    } cases[] = {{30, true}, {38.5, false}, {38.2, true}, {45, false}};
+    for (const auto &c : cases) {
+        W<TNumberField>("seWidthObject")->setValue(c.Width);
+        EXPECT_EQ(problem->isVisibleTo(form.get()), c.Flagged) << c.Width;
+        EXPECT_EQ(problem->text().contains(QStringLiteral("0,264 mm")), c.Flagged)
+            << c.Width << " " << problem->text().toStdString();
+    }
+}

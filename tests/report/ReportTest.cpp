@@ -1,4 +1,5 @@
 #include "core/Units.h"
+#include "paint/EanPainter.h"
 #include "report/Report.h"
 #include "report/ReportRenderer.h"
 #include "support/BarcodeCheck.h"
@@ -135,6 +136,58 @@ TEST(ReportTest, BarcodesKeepTheirQuietZonesInsideTheirBox)
         EXPECT_GE(boxWidth - 1 - last, c.RightQuiet * module) << c.Data;
         const auto decoded = BarcodeCheck::Decode(page.copy(0, 0, boxWidth + 40, qRound(Units::MmToDots(20, 300)) + 40));
         EXPECT_EQ(decoded.Text, QString::fromLatin1(c.Reads)) << c.Data;
+    }
+}
+
+// The module does not depend on the device: the largest whole number of
+// 1/300 inch that fits the box with the quiet zones, which is whole dots at
+// 300, 600 and 1200 dpi; in a box too small even for that, the box divided
+// evenly. On a page at 300 or 600 dpi every bar is then a whole number of
+// modules wide, each module the same number of dots.
+TEST(ReportTest, AnEanModuleIsTheSameEverywhereAndWholeDotsOnPrinters)
+{
+    const double dot300 = 25.4 / 300;
+    const struct {
+        bool Ean13;
+        double BoxMm;
+        double ModuleMm;
+    } cases[] = {
+        {true, 38.27, 4 * dot300},   // just 4 dots
+        {true, 38.26, 3 * dot300},   // a hair too small for 4
+        {true, 50.0, 5 * dot300},    // 0.4425 mm fits 5
+        {false, 27.5, 4 * dot300},   // 81 modules
+        {true, 5.0, 5.0 / 113},      // below one dot: shared evenly
+        {false, 0.0, 0.0},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(EanModuleMm(c.Ean13, c.BoxMm), c.ModuleMm, 1e-9) << c.BoxMm;
+
+    for (const int dpi : {300, 600}) {
+        TReport report;
+        auto *barcode = report.Create<TReportBarCode>();
+        barcode->Data = QStringLiteral("590123412345");
+        barcode->CalcCheckDigit = true;
+        report.SetBounds(*barcode, 10.3, 10.7, 45, 20);
+        const QImage page = RenderPageImage(report, dpi).convertToFormat(QImage::Format_Grayscale8);
+        const int row = qRound(Units::MmToDots(15, dpi));
+        const int moduleDots = qRound(Units::MmToDots(EanModuleMm(true, 45), dpi));
+        std::vector<int> runs;  // widths of the bars and spaces between the guards
+        int x = 0;
+        while (x < page.width() && qGray(page.pixel(x, row)) >= 128)
+            ++x;
+        bool dark = true;
+        int run = 0;
+        for (; x < page.width(); ++x) {
+            if ((qGray(page.pixel(x, row)) < 128) != dark) {
+                runs.push_back(run);
+                dark = !dark;
+                run = 0;
+            }
+            ++run;
+        }
+        ASSERT_EQ(runs.size(), 59u) << dpi;  // 30 bars and the 29 spaces between them
+        for (size_t i = 0; i < runs.size(); ++i)
+            EXPECT_EQ(runs[i] % moduleDots, 0) << dpi << " dpi, run " << i << " is " << runs[i] << " dots";
     }
 }
 
