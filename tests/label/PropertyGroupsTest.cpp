@@ -187,6 +187,7 @@ TEST_F(PropertyGroupsTest, ACodeThatWouldNotScanIsShownAndAskedAbout)
     W<QLineEdit>("edtName")->setText("Cijena");
     ChooseSize(label50);
     form->AddObject(sotBarCode);
+    W<TNumberField>("seWidthObject")->setValue(45);  // bars wide enough to scan
     auto *code = W<QLineEdit>("edtBarCode");
     auto *check = W<QCheckBox>("cbControlNumber");
     auto *problem = W<QLabel>("lblCodeProblem");
