@@ -96,6 +96,14 @@ void writeText(IniDocument &doc, const QString &section, const TStickyText &text
     const TTextElement &e = text.Element();
     for (qsizetype i = 0; i < e.Lines.size(); ++i)
         doc.WriteString(section, QStringLiteral("Text_%1").arg(i), QuoteTextLine(e.Lines[i]));
+    // Which lines continue a wrapped paragraph, so that the text can flow
+    // again when its font or box changes.
+    if (!e.SoftBreaks.isEmpty()) {
+        QStringList breaks;
+        for (int line : e.SoftBreaks)
+            breaks << QString::number(line);
+        doc.WriteString(section, QStringLiteral("SoftBreaks"), breaks.join(QLatin1Char(',')));
+    }
     doc.WriteString(section, QStringLiteral("FontName"), e.Font.Name);
     doc.WriteString(section, QStringLiteral("FontSize"), QString::number(e.Font.Size));
     doc.WriteString(section, QStringLiteral("FontColor"), Colors::ToString(e.Font.Color));
@@ -160,6 +168,11 @@ void readText(const SectionReader &r, TStickyText &text)
         if (!line)
             break;
         e.Lines << UnquoteTextLine(*line);
+    }
+    for (const QString &item : r.String("SoftBreaks").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const auto line = Numbers::ParseInt64(item);
+        if (line && *line >= 1 && *line < e.Lines.size() && !e.SoftBreaks.contains(int(*line)))
+            e.SoftBreaks << int(*line);
     }
     e.Font.Name = r.String("FontName");
     e.Font.Size = r.Int("FontSize", 12);
@@ -230,6 +243,23 @@ void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &p
 
 }  // namespace
 
+void ReadStickyObjects(const QString &text, const TObjectParent &parent, TStickyObjectList &into)
+{
+    const IniDocument doc = IniDocument::Parse(text);
+    // Sections named by a whole number from 1, in ascending order; the first
+    // section of a number counts.
+    std::map<std::int32_t, QString> sections;
+    for (const QString &name : doc.SectionNames()) {
+        const auto number = Numbers::ParseInt64(name);
+        if (!Numbers::IsDecimalDigits(name.trimmed()) || !number || *number < 1
+            || *number > MaxObjectTag || doc.SectionEntries(name).empty())
+            continue;
+        sections.emplace(static_cast<std::int32_t>(*number), name);
+    }
+    for (const auto &[tag, name] : sections)
+        readObject(SectionReader(doc, name), tag, parent, into);
+}
+
 QString QuoteTextLine(const QString &line)
 {
     return QLatin1Char('\'') + QString(line).replace(QLatin1String("'"), QLatin1String("''")) + QLatin1Char('\'');
@@ -280,18 +310,6 @@ bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, TSt
     const auto text = TextFile::Read(path, &reason);
     if (!text)
         return fail(reason);
-    const IniDocument doc = IniDocument::Parse(*text);
-    // Sections named by a whole number from 1, in ascending order; the first
-    // section of a number counts.
-    std::map<std::int32_t, QString> sections;
-    for (const QString &name : doc.SectionNames()) {
-        const auto number = Numbers::ParseInt64(name);
-        if (!Numbers::IsDecimalDigits(name.trimmed()) || !number || *number < 1
-            || *number > MaxObjectTag || doc.SectionEntries(name).empty())
-            continue;
-        sections.emplace(static_cast<std::int32_t>(*number), name);
-    }
-    for (const auto &[tag, name] : sections)
-        readObject(SectionReader(doc, name), tag, parent, into);
+    ReadStickyObjects(*text, parent, into);
     return true;
 }

@@ -28,6 +28,9 @@ bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, QSt
 bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, TStickyObjectList &into, QString *error,
                        MissingDefinition missing);
 
+// Appends the objects of a definition file's text to the list.
+void ReadStickyObjects(const QString &text, const TObjectParent &parent, TStickyObjectList &into);
+
 // A text line as the file holds it: in single quotes, quotes inside doubled.
 QString QuoteTextLine(const QString &line);
 QString UnquoteTextLine(const QString &value);

@@ -317,3 +317,16 @@ TEST_F(DefinitionFileTest, QuotingOfTextLines)
 }
 
 }  // namespace
+
+// Which lines continue a wrapped paragraph: indexes of lines that exist,
+// past the first; anything else is dropped.
+TEST_F(DefinitionFileTest, SoftBreaksReadBackAndRubbishIsDropped)
+{
+    Load("[1]\nType=0\nText_0='Domaci '\nText_1='dzem'\nText_2='Novi red'\nSoftBreaks=1,x,9,0,1,-2\nFontColor=clBlack\n");
+    ASSERT_EQ(StickyObjects.size(), 1u);
+    const TTextElement &e = At<TStickyText>(0).Element();
+    EXPECT_EQ(e.SoftBreaks, QList<int>({1}));
+    EXPECT_EQ(e.Paragraphs(), QStringLiteral("Domaci dzem\nNovi red"));
+    ASSERT_TRUE(SaveStickyObjects("12", false));
+    EXPECT_TRUE(DataBytes("STK_000012.def").contains("Text_2='Novi red'\nSoftBreaks=1\nFontName="));
+}

@@ -381,3 +381,42 @@ TEST_F(PropertyGroupsTest, NarrowBarsAreFlagged)
             << c.Width << " " << problem->text().toStdString();
     }
 }
+
+// A wrapped text flows again when its font changes, before and after a save
+// and a reload: its soft line breaks never turn into hard ones.
+TEST_F(PropertyGroupsTest, AWrappedTextFlowsAgainWhenItsFontChanges)
+{
+    const QString typed = QStringLiteral("Domaci dzem od sljiva iz Slavonije");
+    Open();
+    W<QLineEdit>("edtName")->setText("Dzem");
+    ChooseSize(label50);
+    auto &text = *static_cast<TStickyText *>(form->AddObject(sotText));
+    W<TNumberField>("seWidthObject")->setValue(30);
+    W<TNumberField>("seHeightObject")->setValue(24);
+    QTest::keyClicks(form->ViewOf(&text), typed);
+    const auto flowsAsTyped = [&] {
+        EXPECT_EQ(text.Element().Lines.join(QString()), typed);
+        EXPECT_EQ(text.Element().Paragraphs(), typed);  // no hard break anywhere
+        EXPECT_EQ(text.Element().SoftBreaks.size(), text.Element().Lines.size() - 1);
+    };
+    const qsizetype at12 = text.Element().Lines.size();
+    ASSERT_GE(at12, 3);
+    flowsAsTyped();
+
+    W<QSpinBox>("seFontSize")->setValue(7);
+    EXPECT_LT(text.Element().Lines.size(), at12);
+    flowsAsTyped();
+
+    W<QPushButton>("btnSave")->click();
+    ASSERT_EQ(Stickies.size(), 1u);
+    const QString file = QStringLiteral("STK_%1.def").arg(Stickies[0]->ID(), 6, QLatin1Char('0'));
+    EXPECT_TRUE(DataBytes(file).contains("\nSoftBreaks=1\n")) << DataBytes(file).toStdString();
+    Open(0);
+    auto &loaded = *static_cast<TStickyText *>(StickyObjects.at(0).get());
+    EXPECT_EQ(loaded.Element().Paragraphs(), typed);
+    form->ShowProperties(&loaded);
+    form->Properties().FillFrom(loaded);
+    W<QSpinBox>("seFontSize")->setValue(12);
+    EXPECT_EQ(loaded.Element().Lines.size(), at12);
+    EXPECT_EQ(loaded.Element().Paragraphs(), typed);
+}
