@@ -375,6 +375,7 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
         if (auto *barcode = selected<TStickyBarCode>(sotBarCode)) {
             barcode->SetCodeType(id);
             barcode->FitSymbolToElement();
+            changed(*barcode);
         }
     });
     connect(cbControlNumber, &QCheckBox::clicked, this, [this](bool on) {
@@ -382,6 +383,7 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
         if (auto *barcode = selected<TStickyBarCode>(sotBarCode)) {
             barcode->SetCalcControl(on);
             barcode->FitSymbolToElement();
+            changed(*barcode);
         }
     });
     connect(edtBarCode, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -389,6 +391,7 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
         if (auto *barcode = selected<TStickyBarCode>(sotBarCode)) {
             barcode->SetCode(text);
             barcode->FitSymbolToElement();
+            changed(*barcode);
         }
     });
 }

@@ -21,12 +21,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -238,7 +240,12 @@ void TfrmStickyDef::buildControls()
     gbPosition->setEnabled(false);
     column->addWidget(gbPosition);
     m_properties = new TPropertyGroups(this, column);
-    m_properties->OnObjectChanged = [this](TStickyObject &object) { refreshView(object); };
+    m_properties->OnObjectChanged = [this](TStickyObject &object) {
+        refreshView(object);
+        // One step for what is typed or chosen in one control.
+        const QWidget *control = QApplication::focusWidget();
+        noteChange(QStringLiteral("promjenu svojstva"), mergeId(control ? control->objectName() : QString()));
+    };
     column->addStretch();
 
     auto *work = new QVBoxLayout;
@@ -250,6 +257,7 @@ void TfrmStickyDef::buildControls()
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pControl);
     layout->addLayout(middle, 1);
+    buildHistory(toolbar, layout);
 
     for (int i = 0; i < 8; ++i) {
         // On the surface, above the label, so that they scroll with it.
@@ -267,8 +275,10 @@ void TfrmStickyDef::buildControls()
     }
 
     connect(cbDim, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_guard)
-            sizeChosen();
+        if (m_guard)
+            return;
+        sizeChosen();
+        noteChange(QStringLiteral("promjenu dimenzije"));
     });
     const std::pair<TNumberField *, void (TSticky::*)(double)> marginSetters[] = {
         {seLeft, &TSticky::SetLeftMargin},
@@ -276,14 +286,20 @@ void TfrmStickyDef::buildControls()
         {seTop, &TSticky::SetTopMargin},
         {seBottom, &TSticky::SetBottomMargin}};
     for (const auto &[field, setter] : marginSetters)
-        connect(field, &QDoubleSpinBox::valueChanged, this, [this, setter = setter](double v) {
+        connect(field, &QDoubleSpinBox::valueChanged, this, [this, field = field, setter = setter](double v) {
             if (m_guard || !FSticky)
                 return;
             ((*FSticky).*setter)(v);
             LayoutLabel();
+            noteChange(QStringLiteral("promjenu margina"), mergeId(field->objectName()));
         });
     for (TNumberField *f : {seTopObject, seLeftObject, seWidthObject, seHeightObject})
-        connect(f, &QDoubleSpinBox::valueChanged, this, [this] { positionChanged(); });
+        connect(f, &QDoubleSpinBox::valueChanged, this, [this, f] {
+            if (m_guard)
+                return;  // shown, not typed
+            positionChanged();
+            noteChange(QStringLiteral("promjenu položaja"), mergeId(f->objectName()));
+        });
     connect(btnAddDim, &QPushButton::clicked, this, [this] { addDimension(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { save(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
@@ -336,6 +352,8 @@ void TfrmStickyDef::Prepare()
     }
     EnableEditing();
     m_openedState = savedState();
+    m_state = currentState();
+    m_undo->clear();
 }
 
 void TfrmStickyDef::EnableEditing()
@@ -427,6 +445,7 @@ TStickyObject *TfrmStickyDef::AddObject(int kind)
         static_cast<TStickyText *>(object)->RecalcMaxLines();
         ViewOf(object)->setFocus();
     }
+    noteChange(QStringLiteral("dodavanje objekta"));
     return object;
 }
 
@@ -439,6 +458,8 @@ void TfrmStickyDef::connectElement(TStickyObject &object)
     if (auto *text = qobject_cast<TTextElementView *>(view)) {
         text->viewport()->installEventFilter(this);
         m_mouseTargets[text->viewport()] = &object;
+        const int merge = mergeId(QStringLiteral("text%1").arg(object.Control().Tag));
+        connect(text, &QPlainTextEdit::textChanged, this, [this, merge] { noteChange(QStringLiteral("upis teksta"), merge); });
     }
 }
 
@@ -595,6 +616,7 @@ bool TfrmStickyDef::elementMouse(TStickyObject &object, QWidget *view, QMouseEve
         PlaceNodes(&object);
         ShowPosition(&object);
         InReposition = false;
+        noteChange(QStringLiteral("pomicanje objekta"));
         return false;
     }
     default:
@@ -648,6 +670,7 @@ bool TfrmStickyDef::nodeMouse(int node, QMouseEvent *event)
             if (FCurrentNodeControl) {
                 ShowPosition(FCurrentNodeControl);
                 finishNodeDrag();
+                noteChange(QStringLiteral("promjenu veličine"));
             }
         }
         return true;
@@ -680,6 +703,7 @@ void TfrmStickyDef::deleteSelected()
     m_views.erase(object);
     delete view;
     std::erase_if(StickyObjects, [object](const auto &o) { return o.get() == object; });
+    noteChange(QStringLiteral("brisanje objekta"));
 }
 
 void TfrmStickyDef::deleteAll()
@@ -692,6 +716,7 @@ void TfrmStickyDef::deleteAll()
     m_views.clear();
     m_mouseTargets.clear();
     ClearStickyObjects();
+    noteChange(QStringLiteral("brisanje svih objekata"));
 }
 
 TSticky TfrmStickyDef::edited() const
@@ -743,4 +768,129 @@ void TfrmStickyDef::reject()
 {
     if (MayCloseWithoutSaving(this, FSticky && savedState() != m_openedState, [this] { save(); }))
         QDialog::reject();
+}
+
+void TfrmStickyDef::buildHistory(QToolBar *toolbar, QVBoxLayout *layout)
+{
+    m_undo = new QUndoStack(this);
+    actUndo = m_undo->createUndoAction(this, QStringLiteral("Poništi"));
+    actUndo->setObjectName(QStringLiteral("actUndo"));
+    actUndo->setShortcuts(QKeySequence::Undo);
+    actUndo->setIcon(drawnIcon([](QPainter &p) {
+        p.setPen(QPen(QColor(0x30, 0x60, 0xa0), 2.5));
+        p.drawArc(QRectF(5, 6, 14, 12), 90 * 16, -200 * 16);
+        p.setBrush(QColor(0x30, 0x60, 0xa0));
+        p.drawPolygon(QPolygonF({QPointF(3, 7), QPointF(10, 2), QPointF(10, 11)}));
+    }));
+    actRedo = m_undo->createRedoAction(this, QStringLiteral("Ponovi"));
+    actRedo->setObjectName(QStringLiteral("actRedo"));
+    actRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    actRedo->setIcon(drawnIcon([](QPainter &p) {
+        p.setPen(QPen(QColor(0x30, 0x60, 0xa0), 2.5));
+        p.drawArc(QRectF(5, 6, 14, 12), 90 * 16, 200 * 16);
+        p.setBrush(QColor(0x30, 0x60, 0xa0));
+        p.drawPolygon(QPolygonF({QPointF(21, 7), QPointF(14, 2), QPointF(14, 11)}));
+    }));
+    // The window's own actions, so that their keys work wherever the focus is.
+    addAction(actUndo);
+    addAction(actRedo);
+
+    auto *menus = new QMenuBar(this);
+    menus->setObjectName(QStringLiteral("mnuDesigner"));
+    QMenu *edit = menus->addMenu(QStringLiteral("&Uredi"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    edit->addAction(actUndo);
+    edit->addAction(actRedo);
+    layout->setMenuBar(menus);
+
+    toolbar->addSeparator();
+    for (QAction *action : {actUndo, actRedo}) {
+        auto *button = new QToolButton(toolbar);
+        button->setObjectName(QStringLiteral("btn") + action->objectName().mid(3));
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        toolbar->addWidget(button);
+    }
+}
+
+int TfrmStickyDef::mergeId(const QString &what) const
+{
+    const std::int32_t tag = FCurrentNodeControl ? FCurrentNodeControl->Control().Tag : 0;
+    return int(qHash(what + QLatin1Char('/') + QString::number(tag)) & 0x7fffffff);
+}
+
+TDesignState TfrmStickyDef::currentState() const
+{
+    TDesignState state;
+    state.Objects = StickyObjectsText();
+    for (const auto &object : StickyObjects)
+        if (object->ObjectType() == sotImage)
+            state.Pictures[object->Control().Tag] = static_cast<const TStickyImage &>(*object).Element().Picture;
+    state.SizeIndex = cbDim->currentIndex();
+    if (FSticky)
+        state.Margins = {FSticky->LeftMargin(), FSticky->RightMargin(), FSticky->TopMargin(), FSticky->BottomMargin()};
+    state.SelectedTag = FCurrentNodeControl ? FCurrentNodeControl->Control().Tag : 0;
+    return state;
+}
+
+void TfrmStickyDef::noteChange(const QString &what, int merge)
+{
+    if (m_restoring || !m_undo || !FSticky)
+        return;
+    TDesignState now = currentState();
+    if (now.SameDesign(m_state))
+        return;
+    auto *step = new TDesignStep([this](const TDesignState &state) { restoreState(state); }, m_state, now, what,
+                                 merge);
+    m_state = std::move(now);
+    m_undo->push(step);
+}
+
+void TfrmStickyDef::restoreState(const TDesignState &state)
+{
+    ScopedFlag restoring(m_restoring);
+    if (state.SizeIndex != cbDim->currentIndex()) {
+        {
+            ScopedFlag guard(m_guard);
+            cbDim->setCurrentIndex(state.SizeIndex);
+        }
+        sizeChosen();
+    }
+    FSticky->SetLeftMargin(state.Margins[0]);
+    FSticky->SetRightMargin(state.Margins[1]);
+    FSticky->SetTopMargin(state.Margins[2]);
+    FSticky->SetBottomMargin(state.Margins[3]);
+    {
+        ScopedFlag guard(m_guard);
+        ShowFieldValue(*seLeft, state.Margins[0]);
+        ShowFieldValue(*seRight, state.Margins[1]);
+        ShowFieldValue(*seTop, state.Margins[2]);
+        ShowFieldValue(*seBottom, state.Margins[3]);
+    }
+    LayoutLabel();
+
+    ShowNodes(false);
+    FCurrentNodeControl = nullptr;
+    for (auto &[object, view] : m_views)
+        delete view;
+    m_views.clear();
+    m_mouseTargets.clear();
+    ClearStickyObjects();
+    ReadStickyObjects(state.Objects, TObjectParent{pSticky->width(), pSticky->height()}, StickyObjects);
+    TStickyObject *selected = nullptr;
+    for (const auto &object : StickyObjects) {
+        if (object->ObjectType() == sotImage)
+            if (const auto it = state.Pictures.find(object->Control().Tag); it != state.Pictures.end())
+                static_cast<TStickyImage &>(*object).Element().Picture = it->second;
+        connectElement(*object);
+        m_properties->FillFrom(*object);
+        if (object->Control().Tag == state.SelectedTag)
+            selected = object.get();
+    }
+    if (selected) {
+        PlaceNodes(selected);
+        m_properties->FillFrom(*selected);
+    }
+    ShowProperties(selected);
+    m_state = state;
 }

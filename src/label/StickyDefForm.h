@@ -7,7 +7,11 @@
 #include <map>
 #include <memory>
 
+#include "label/DesignHistory.h"
+
+class QAction;
 class QComboBox;
+class QUndoStack;
 class QGroupBox;
 class QLineEdit;
 class QMouseEvent;
@@ -40,6 +44,7 @@ public:
     TStickyObject *Selected() const { return FCurrentNodeControl; }
     QWidget *ViewOf(const TStickyObject *object) const;
     TPropertyGroups &Properties() const { return *m_properties; }
+    QUndoStack &History() const { return *m_undo; }
 
     // Adds an object of a kind at the printable area's corner and selects it.
     TStickyObject *AddObject(int kind);
@@ -75,6 +80,13 @@ private:
     bool elementMouse(TStickyObject &object, QWidget *view, QMouseEvent *event);
     bool nodeMouse(int node, QMouseEvent *event);
     void finishNodeDrag();
+    void buildHistory(class QToolBar *toolbar, class QVBoxLayout *layout);
+    // Records a step of the undo history when the design differs from the
+    // last one recorded; steps with the same merge id in a row become one.
+    void noteChange(const QString &what, int mergeId = -1);
+    int mergeId(const QString &what) const;
+    TDesignState currentState() const;
+    void restoreState(const TDesignState &state);
 
     std::unique_ptr<TSticky> FSticky;
     TDimension *FDim = nullptr;
@@ -113,6 +125,11 @@ private:
     TNumberField *seWidthObject = nullptr;
     TNumberField *seHeightObject = nullptr;
     TPropertyGroups *m_properties = nullptr;
+    QUndoStack *m_undo = nullptr;
+    QAction *actUndo = nullptr;
+    QAction *actRedo = nullptr;
+    TDesignState m_state;  // as the last step left it
+    bool m_restoring = false;
     QString m_openedState;
     QString m_loadError;  // the definition file could not be read
 };
