@@ -6,15 +6,21 @@
 #include "core/Messages.h"
 #include "core/NumberField.h"
 #include "core/ScopedFlag.h"
+#include "core/TextFile.h"
 #include "core/Screen.h"
 #include "core/Units.h"
 #include "label/DimEditForm.h"
 #include "label/ElementViews.h"
+#include "label/ObjectClipboard.h"
 #include "label/PropertyGroups.h"
 #include "label/StickyDefinitionFile.h"
 #include "label/StickyObject.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -307,7 +313,7 @@ void TfrmStickyDef::buildControls()
     connect(btnPicture, &QToolButton::clicked, this, [this] { AddObject(sotImage); });
     connect(btnShape, &QToolButton::clicked, this, [this] { AddObject(sotShape); });
     connect(btnBarCode, &QToolButton::clicked, this, [this] { AddObject(sotBarCode); });
-    connect(btnDeleteSelected, &QToolButton::clicked, this, [this] { deleteSelected(); });
+    connect(btnDeleteSelected, &QToolButton::clicked, this, [this] { DeleteSelection(); });
     connect(btnDeleteAll, &QToolButton::clicked, this, [this] { deleteAll(); });
     ShowProperties(nullptr);
 }
@@ -453,6 +459,8 @@ void TfrmStickyDef::connectElement(TStickyObject &object)
 {
     QWidget *view = CreateElementView(object, pSticky);
     m_views[&object] = view;
+    if (m_overlay)
+        m_overlay->raise();
     view->installEventFilter(this);
     m_mouseTargets[view] = &object;
     if (auto *text = qobject_cast<TTextElementView *>(view)) {
@@ -489,7 +497,10 @@ void TfrmStickyDef::PlaceNodes(TStickyObject *object)
     for (int i = 0; i < 8; ++i)
         FNodes[i]->move(pSticky->mapTo(m_surface, places[i]));
     FCurrentNodeControl = object;
+    if (std::find(m_selection.begin(), m_selection.end(), object) == m_selection.end())
+        m_selection = {object};
     ShowNodes(true);
+    m_overlay->update();
 }
 
 void TfrmStickyDef::ShowNodes(bool visible)
@@ -556,10 +567,16 @@ bool TfrmStickyDef::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    if (watched == pDesigner && event->type() == QEvent::KeyPress && designerKey(static_cast<QKeyEvent *>(event)))
+        return true;
+    if (watched == pSticky && event->type() == QEvent::Resize && m_overlay)
+        m_overlay->setGeometry(pSticky->rect());
     const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove
         || event->type() == QEvent::MouseButtonRelease;
     if (!mouse)
         return QDialog::eventFilter(watched, event);
+    if (watched == pSticky)
+        return areaMouse(static_cast<QMouseEvent *>(event));
     auto *mouseEvent = static_cast<QMouseEvent *>(event);
     for (int i = 0; i < 8; ++i)
         if (watched == FNodes[i])
@@ -570,52 +587,99 @@ bool TfrmStickyDef::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool TfrmStickyDef::elementMouse(TStickyObject &object, QWidget *view, QMouseEvent *event)
+bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *, QMouseEvent *event)
 {
-    TElementBox &b = object.Control();
     const QPoint global = event->globalPosition().toPoint();
+    TStickyObject *target = &clicked;
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
+        if (event->modifiers() & Qt::AltModifier) {
+            // The object under the selected one at this point.
+            const auto stack = objectsAt(pSticky->mapFromGlobal(event->globalPosition()));
+            const auto at = std::find(stack.begin(), stack.end(), FCurrentNodeControl);
+            if (!stack.empty())
+                target = (at == stack.end() || at + 1 == stack.end()) ? stack.front() : *(at + 1);
+            SelectObject(target);
+            return true;
+        }
+        if (event->modifiers() & Qt::ControlModifier) {
+            SelectObject(target, true);
+            return true;
+        }
+        const bool selected = std::find(m_selection.begin(), m_selection.end(), target) != m_selection.end();
+        // Shift and a click without moving adds to the selection; Shift and
+        // a drag sizes the object.
+        m_toggleOnRelease = (event->modifiers() & Qt::ShiftModifier) && !m_selection.empty() && target != FCurrentNodeControl;
+        if (!selected && !m_toggleOnRelease)
+            m_selection = {target};
         InReposition = true;
+        m_dragged = false;
         OldPos = global;
-        PlaceNodes(&object);
-        ShowProperties(&object);
-        m_properties->FillFrom(object);
+        if (!m_toggleOnRelease) {
+            PlaceNodes(target);
+            ShowProperties(target);
+            m_properties->FillFrom(*target);
+        }
+        if (target->ObjectType() != sotText)
+            pDesigner->setFocus();
         return false;  // a text box also puts its caret there
-    case QEvent::MouseMove:
+    }
+    case QEvent::MouseMove: {
         if (!InReposition)
             return false;
+        if (m_toggleOnRelease) {
+            m_toggleOnRelease = false;
+            SelectObject(target);
+        }
+        m_dragged = true;
+        QWidget *view = ViewOf(target);
         if (event->modifiers() & Qt::ShiftModifier) {
             view->setCursor(Qt::SizeFDiagCursor);
+            TElementBox &b = target->Control();
             const QPoint p = view->mapFromGlobal(global);
             if (p.x() > 20)
                 b.Width = p.x();
             if (p.y() > 20)
                 b.Height = p.y();
+            view->setGeometry(b.Left, b.Top, b.Width, b.Height);
         } else {
             view->setCursor(Qt::SizeAllCursor);
-            b.Left += global.x() - OldPos.x();
-            b.Top += global.y() - OldPos.y();
+            for (TStickyObject *object : m_selection) {
+                TElementBox &b = object->Control();
+                b.Left += global.x() - OldPos.x();
+                b.Top += global.y() - OldPos.y();
+                ViewOf(object)->setGeometry(b.Left, b.Top, b.Width, b.Height);
+            }
             OldPos = global;
         }
-        view->setGeometry(b.Left, b.Top, b.Width, b.Height);
-        PlaceNodes(&object);
-        ShowPosition(&object);
+        PlaceNodes(target);
+        ShowPosition(target);
         return true;
+    }
     case QEvent::MouseButtonRelease: {
         if (!InReposition)
             return false;
-        view->unsetCursor();
-        b.Top = std::max(b.Top, 0);
-        b.Left = std::max(b.Left, 0);
-        if (b.Left + b.Width > pSticky->width())
-            b.Left = pSticky->width() - b.Width;
-        if (b.Top + b.Height > pSticky->height())
-            b.Top = pSticky->height() - b.Height;
-        view->setGeometry(b.Left, b.Top, b.Width, b.Height);
-        PlaceNodes(&object);
-        ShowPosition(&object);
         InReposition = false;
+        if (m_toggleOnRelease) {
+            m_toggleOnRelease = false;
+            SelectObject(target, true);
+            return true;
+        }
+        ViewOf(target)->unsetCursor();
+        if (!m_dragged && m_selection.size() > 1)
+            SelectObject(target);  // a click, not a drag: that object alone
+        for (TStickyObject *object : m_selection) {
+            TElementBox &b = object->Control();
+            b.Top = std::max(b.Top, 0);
+            b.Left = std::max(b.Left, 0);
+            if (b.Left + b.Width > pSticky->width())
+                b.Left = pSticky->width() - b.Width;
+            if (b.Top + b.Height > pSticky->height())
+                b.Top = pSticky->height() - b.Height;
+            ViewOf(object)->setGeometry(b.Left, b.Top, b.Width, b.Height);
+        }
+        PlaceNodes(target);
+        ShowPosition(target);
         noteChange(QStringLiteral("pomicanje objekta"));
         return false;
     }
@@ -690,26 +754,35 @@ void TfrmStickyDef::finishNodeDrag()
     }
 }
 
-void TfrmStickyDef::deleteSelected()
+void TfrmStickyDef::DeleteSelection()
 {
-    if (!FCurrentNodeControl)
+    if (m_selection.empty())
         return;
-    TStickyObject *object = FCurrentNodeControl;
+    removeObjects(m_selection);
+    noteChange(QStringLiteral("brisanje objekta"));
+}
+
+void TfrmStickyDef::removeObjects(std::vector<TStickyObject *> objects)
+{
     ShowNodes(false);
     FCurrentNodeControl = nullptr;
+    m_selection.clear();
     ShowProperties(nullptr);
-    QWidget *view = ViewOf(object);
-    std::erase_if(m_mouseTargets, [object](const auto &entry) { return entry.second == object; });
-    m_views.erase(object);
-    delete view;
-    std::erase_if(StickyObjects, [object](const auto &o) { return o.get() == object; });
-    noteChange(QStringLiteral("brisanje objekta"));
+    for (TStickyObject *object : objects) {
+        QWidget *view = ViewOf(object);
+        std::erase_if(m_mouseTargets, [object](const auto &entry) { return entry.second == object; });
+        m_views.erase(object);
+        delete view;
+        std::erase_if(StickyObjects, [object](const auto &o) { return o.get() == object; });
+    }
+    m_overlay->update();
 }
 
 void TfrmStickyDef::deleteAll()
 {
     ShowNodes(false);
     FCurrentNodeControl = nullptr;
+    m_selection.clear();
     ShowProperties(nullptr);
     for (auto &[object, view] : m_views)
         delete view;
@@ -749,6 +822,19 @@ void TfrmStickyDef::save()
                                                               "prikazano. Spremiti ipak?")))
         return;
     const TSticky design = edited();
+    // Pictures of pasted objects become the design's own copies now.
+    for (const auto &object : StickyObjects) {
+        if (object->ObjectType() != sotImage)
+            continue;
+        const QString name = static_cast<const TStickyImage &>(*object).ImageName();
+        const auto pending = m_pendingPictures.find(name);
+        QString error;
+        if (pending != m_pendingPictures.end()
+            && !TextFile::WriteBytesAtomic(CatalogPaths.DataFolder + name, pending->second, &error)) {
+            ShowMessage(this, error);
+            return;
+        }
+    }
     if (!SaveSticky(design, false)) {
         ShowMessage(this, CatalogueWriteError());
         return;
@@ -801,6 +887,7 @@ void TfrmStickyDef::buildHistory(QToolBar *toolbar, QVBoxLayout *layout)
     edit->setObjectName(QStringLiteral("mnuEdit"));
     edit->addAction(actUndo);
     edit->addAction(actRedo);
+    buildEditActions(edit);
     layout->setMenuBar(menus);
 
     toolbar->addSeparator();
@@ -871,6 +958,7 @@ void TfrmStickyDef::restoreState(const TDesignState &state)
 
     ShowNodes(false);
     FCurrentNodeControl = nullptr;
+    m_selection.clear();
     for (auto &[object, view] : m_views)
         delete view;
     m_views.clear();
@@ -892,5 +980,378 @@ void TfrmStickyDef::restoreState(const TDesignState &state)
         m_properties->FillFrom(*selected);
     }
     ShowProperties(selected);
+    restackViews();
     m_state = state;
+}
+
+namespace {
+
+// Drawn above the objects: a frame around each selected object when there
+// are several, and the rubber band. It lets the mouse through.
+class TSelectionOverlay : public QWidget {
+public:
+    TSelectionOverlay(QWidget *area, std::function<void(QPainter &)> paint) : QWidget(area), m_paint(std::move(paint))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setObjectName(QStringLiteral("SelectionOverlay"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        m_paint(painter);
+    }
+
+private:
+    std::function<void(QPainter &)> m_paint;
+};
+
+}  // namespace
+
+void TfrmStickyDef::buildEditActions(QMenu *edit)
+{
+    m_overlay = new TSelectionOverlay(pSticky, [this](QPainter &painter) {
+        painter.setPen(QPen(QColor(0x30, 0x70, 0xd0), 1, Qt::DashLine));
+        if (m_selection.size() > 1)
+            for (const TStickyObject *object : m_selection) {
+                const TElementBox &b = object->Control();
+                painter.drawRect(QRect(b.Left, b.Top, b.Width, b.Height).adjusted(-1, -1, 0, 0));
+            }
+        if (!m_band.isNull()) {
+            painter.setBrush(QColor(0x30, 0x70, 0xd0, 40));
+            painter.drawRect(m_band);
+        }
+    });
+    pSticky->installEventFilter(this);
+    pDesigner->setFocusPolicy(Qt::StrongFocus);
+    pDesigner->installEventFilter(this);
+
+    edit->addSeparator();
+    editAction(edit, "actCut", QStringLiteral("&Izreži"), QKeySequence::keyBindings(QKeySequence::Cut), [this] { CutSelection(); });
+    editAction(edit, "actCopy", QStringLiteral("&Kopiraj"), QKeySequence::keyBindings(QKeySequence::Copy), [this] { CopySelection(); });
+    editAction(edit, "actPaste", QStringLiteral("&Zalijepi"), QKeySequence::keyBindings(QKeySequence::Paste), [this] { Paste(); });
+    editAction(edit, "actDuplicate", QStringLiteral("&Udvostruči"), {QKeySequence(Qt::CTRL | Qt::Key_D)}, [this] { DuplicateSelection(); });
+    editAction(edit, "actDelete", QStringLiteral("O&briši"), {QKeySequence(Qt::Key_Delete)}, [this] { DeleteSelection(); });
+    editAction(edit, "actSelectAll", QStringLiteral("Označi &sve"), QKeySequence::keyBindings(QKeySequence::SelectAll), [this] { SelectAll(); });
+    edit->addSeparator();
+    editAction(edit, "actForward", QStringLiteral("&Naprijed"), {QKeySequence(Qt::CTRL | Qt::Key_BracketRight)}, [this] { Reorder(TOrder::Forward); });
+    editAction(edit, "actBackward", QStringLiteral("Na&trag"), {QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)}, [this] { Reorder(TOrder::Backward); });
+    editAction(edit, "actToFront", QStringLiteral("Na &vrh"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight)}, [this] { Reorder(TOrder::ToFront); });
+    editAction(edit, "actToBack", QStringLiteral("Na &dno"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft)}, [this] { Reorder(TOrder::ToBack); });
+}
+
+QAction *TfrmStickyDef::editAction(QMenu *menu, const char *name, const QString &text, const QList<QKeySequence> &keys,
+                                   const std::function<void()> &what)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, what);
+    menu->addAction(action);
+    addAction(action);
+    return action;
+}
+
+void TfrmStickyDef::SelectObject(TStickyObject *object, bool toggle)
+{
+    if (toggle) {
+        const auto it = std::find(m_selection.begin(), m_selection.end(), object);
+        if (it != m_selection.end())
+            m_selection.erase(it);
+        else
+            m_selection.push_back(object);
+    } else {
+        m_selection = {object};
+    }
+    TStickyObject *primary = m_selection.empty() ? nullptr : m_selection.back();
+    if (primary) {
+        PlaceNodes(primary);
+        m_properties->FillFrom(*primary);
+    } else {
+        ShowNodes(false);
+        FCurrentNodeControl = nullptr;
+    }
+    ShowProperties(primary);
+    m_overlay->update();
+}
+
+void TfrmStickyDef::SelectAll()
+{
+    if (StickyObjects.empty())
+        return;
+    SelectObject(StickyObjects.back().get());
+    for (const auto &object : StickyObjects)
+        if (object.get() != StickyObjects.back().get())
+            m_selection.insert(m_selection.end() - 1, object.get());
+    m_overlay->update();
+}
+
+void TfrmStickyDef::Nudge(double dxMm, double dyMm)
+{
+    if (m_selection.empty())
+        return;
+    for (TStickyObject *object : m_selection) {
+        TElementBox &b = object->Control();
+        b.SetExactLeft(Units::AddThousandths(b.ExactLeft(), Units::RoundToThousandths(dxMm)));
+        b.SetExactTop(Units::AddThousandths(b.ExactTop(), Units::RoundToThousandths(dyMm)));
+        refreshView(*object);
+    }
+    PlaceNodes(FCurrentNodeControl);
+    ShowPosition(FCurrentNodeControl);
+    noteChange(QStringLiteral("pomicanje tipkama"), mergeId(QStringLiteral("nudge")));
+}
+
+void TfrmStickyDef::StepSelection(int direction)
+{
+    if (StickyObjects.empty())
+        return;
+    const auto count = int(StickyObjects.size());
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (StickyObjects[i].get() == FCurrentNodeControl)
+            at = i;
+    const int next = at < 0 ? (direction > 0 ? 0 : count - 1) : (at + direction + count) % count;
+    SelectObject(StickyObjects[next].get());
+}
+
+void TfrmStickyDef::Reorder(TOrder order)
+{
+    if (m_selection.empty())
+        return;
+    const auto isSelected = [this](const std::unique_ptr<TStickyObject> &o) {
+        return std::find(m_selection.begin(), m_selection.end(), o.get()) != m_selection.end();
+    };
+    auto &list = StickyObjects;
+    switch (order) {
+    case TOrder::ToFront:
+        std::stable_partition(list.begin(), list.end(), [&](const auto &o) { return !isSelected(o); });
+        break;
+    case TOrder::ToBack:
+        std::stable_partition(list.begin(), list.end(), isSelected);
+        break;
+    case TOrder::Forward:
+        for (auto i = list.size(); i-- > 1;)
+            if (isSelected(list[i - 1]) && !isSelected(list[i]))
+                std::swap(list[i - 1], list[i]);
+        break;
+    case TOrder::Backward:
+        for (size_t i = 1; i < list.size(); ++i)
+            if (isSelected(list[i]) && !isSelected(list[i - 1]))
+                std::swap(list[i - 1], list[i]);
+        break;
+    }
+    restackViews();
+    noteChange(QStringLiteral("promjenu redoslijeda"));
+}
+
+void TfrmStickyDef::restackViews()
+{
+    for (const auto &object : StickyObjects)
+        if (QWidget *view = ViewOf(object.get()))
+            view->raise();
+    m_overlay->setGeometry(pSticky->rect());
+    m_overlay->raise();
+}
+
+std::vector<TStickyObject *> TfrmStickyDef::objectsAt(QPointF point) const
+{
+    std::vector<TStickyObject *> stack;
+    for (auto it = StickyObjects.rbegin(); it != StickyObjects.rend(); ++it) {
+        const TElementBox &b = (*it)->Control();
+        if (QRectF(b.Left, b.Top, b.Width, b.Height).contains(point))
+            stack.push_back(it->get());
+    }
+    return stack;
+}
+
+void TfrmStickyDef::CopySelection()
+{
+    if (m_selection.empty())
+        return;
+    std::vector<const TStickyObject *> objects;
+    for (const auto &object : StickyObjects)  // in drawing order
+        if (std::find(m_selection.begin(), m_selection.end(), object.get()) != m_selection.end())
+            objects.push_back(object.get());
+    TCopiedObjects copied = CopyObjects(objects);
+    // Pictures pasted but not yet saved travel from memory.
+    for (const TStickyObject *object : objects)
+        if (object->ObjectType() == sotImage) {
+            const QString name = static_cast<const TStickyImage &>(*object).ImageName();
+            if (const auto it = m_pendingPictures.find(name); it != m_pendingPictures.end()) {
+                copied.Pictures[object->Control().Tag] = it->second;
+                copied.PictureSuffixes[object->Control().Tag] = QFileInfo(name).suffix();
+            }
+        }
+    QApplication::clipboard()->setMimeData(ObjectsMimeData(copied));
+}
+
+void TfrmStickyDef::CutSelection()
+{
+    if (m_selection.empty())
+        return;
+    CopySelection();
+    removeObjects(m_selection);
+    noteChange(QStringLiteral("izrezivanje"));
+}
+
+void TfrmStickyDef::Paste()
+{
+    if (const auto copied = ObjectsFromMimeData(QApplication::clipboard()->mimeData()))
+        pasteObjects(*copied, QStringLiteral("lijepljenje"));
+}
+
+void TfrmStickyDef::DuplicateSelection()
+{
+    if (m_selection.empty())
+        return;
+    const QMimeData *previous = QApplication::clipboard()->mimeData();
+    std::unique_ptr<QMimeData> kept;
+    if (previous) {
+        kept = std::make_unique<QMimeData>();
+        for (const QString &format : previous->formats())
+            kept->setData(format, previous->data(format));
+    }
+    CopySelection();
+    Paste();
+    if (kept)  // the clipboard stays as the user left it
+        QApplication::clipboard()->setMimeData(kept.release());
+}
+
+void TfrmStickyDef::pasteObjects(const TCopiedObjects &copied, const QString &what)
+{
+    if (!FDim)
+        return;
+    TStickyObjectList pasted;
+    ReadStickyObjects(copied.Definition, TObjectParent{pSticky->width(), pSticky->height()}, pasted);
+    if (pasted.empty())
+        return;
+    // 2 mm down and right of the source, further while that place is taken
+    // by an object of the same box.
+    const auto taken = [](const TElementBox &box) {
+        return std::any_of(StickyObjects.begin(), StickyObjects.end(), [&](const auto &o) {
+            const TElementBox &b = o->Control();
+            return b.ExactLeft() == box.ExactLeft() && b.ExactTop() == box.ExactTop() && b.ExactWidth() == box.ExactWidth()
+                && b.ExactHeight() == box.ExactHeight();
+        });
+    };
+    TThousandths shift = 2000;
+    for (bool free = false; !free; shift += 2000) {
+        free = std::none_of(pasted.begin(), pasted.end(), [&](const auto &o) {
+            TElementBox moved = o->Control();
+            moved.SetExactLeft(Units::AddThousandths(moved.ExactLeft(), shift));
+            moved.SetExactTop(Units::AddThousandths(moved.ExactTop(), shift));
+            return taken(moved);
+        });
+        if (free)
+            break;
+    }
+    std::vector<TStickyObject *> added;
+    for (auto &object : pasted) {
+        TElementBox &b = object->Control();
+        const std::int32_t sourceTag = b.Tag;
+        b.SetExactLeft(Units::AddThousandths(b.ExactLeft(), shift));
+        b.SetExactTop(Units::AddThousandths(b.ExactTop(), shift));
+        b.Tag = NextObjectTag();
+        if (object->ObjectType() == sotImage) {
+            auto &image = static_cast<TStickyImage &>(*object);
+            image.SetImageName({});
+            if (const auto it = copied.Pictures.find(sourceTag); it != copied.Pictures.end()) {
+                // The picture becomes this design's own copy when it is saved.
+                const QString name = PictureCopyName(FSticky->ID(), b.Tag, copied.PictureSuffixes.at(sourceTag));
+                image.SetImageName(name);
+                image.Element().Picture = QImage::fromData(it->second);
+                m_pendingPictures[name] = it->second;
+            }
+        }
+        StickyObjects.push_back(std::move(object));
+        TStickyObject *placed = StickyObjects.back().get();
+        connectElement(*placed);
+        m_properties->FillFrom(*placed);
+        added.push_back(placed);
+    }
+    m_selection = added;
+    PlaceNodes(added.back());
+    ShowProperties(added.back());
+    m_properties->FillFrom(*added.back());
+    restackViews();
+    noteChange(what);
+}
+
+bool TfrmStickyDef::designerKey(QKeyEvent *event)
+{
+    const bool coarse = event->modifiers() & Qt::ShiftModifier;
+    const double step = coarse ? 1.0 : 0.1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        Nudge(-step, 0);
+        return true;
+    case Qt::Key_Right:
+        Nudge(step, 0);
+        return true;
+    case Qt::Key_Up:
+        Nudge(0, -step);
+        return true;
+    case Qt::Key_Down:
+        Nudge(0, step);
+        return true;
+    case Qt::Key_Tab:
+        StepSelection(1);
+        return true;
+    case Qt::Key_Backtab:
+        StepSelection(-1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TfrmStickyDef::areaMouse(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        // Presses on objects reach the area too, when their views pass them on.
+        if (!objectsAt(p).empty())
+            return false;
+        m_bandStart = p;
+        m_band = QRect(p, QSize(1, 1));
+        pDesigner->setFocus();
+        return true;
+    case QEvent::MouseMove:
+        if (m_band.isNull())
+            return false;
+        m_band = QRect(m_bandStart, p).normalized();
+        m_overlay->update();
+        return true;
+    case QEvent::MouseButtonRelease: {
+        if (m_band.isNull())
+            return false;
+        const QRect band = m_band;
+        m_band = QRect();
+        const bool adding = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+        std::vector<TStickyObject *> chosen = adding ? m_selection : std::vector<TStickyObject *>{};
+        for (const auto &object : StickyObjects) {
+            const TElementBox &b = object->Control();
+            if (band.intersects(QRect(b.Left, b.Top, b.Width, b.Height))
+                && std::find(chosen.begin(), chosen.end(), object.get()) == chosen.end())
+                chosen.push_back(object.get());
+        }
+        if (chosen.empty()) {
+            m_selection.clear();
+            ShowNodes(false);
+            FCurrentNodeControl = nullptr;
+            ShowProperties(nullptr);
+        } else {
+            m_selection = chosen;
+            PlaceNodes(chosen.back());
+            ShowProperties(chosen.back());
+            m_properties->FillFrom(*chosen.back());
+        }
+        m_overlay->update();
+        return true;
+    }
+    default:
+        return false;
+    }
 }

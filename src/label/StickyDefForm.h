@@ -4,8 +4,10 @@
 #include <QPoint>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "label/DesignHistory.h"
 
@@ -56,6 +58,26 @@ public:
     void ShowPosition(TStickyObject *object);
     void EnableEditing();
 
+    // The selected objects, in the order they were selected; the last is
+    // the one whose handles and properties show.
+    const std::vector<TStickyObject *> &Selection() const { return m_selection; }
+    // Selects the object alone, or adds it to the selection or takes it out.
+    void SelectObject(TStickyObject *object, bool toggle = false);
+    void SelectAll();
+    void DeleteSelection();
+    // Moves the selection by the given millimetres.
+    void Nudge(double dxMm, double dyMm);
+    // Steps the selection to the next object in drawing order (or back).
+    void StepSelection(int direction);
+    // Changes the drawing order of the selection: one place up or down, or
+    // to the top or the bottom.
+    enum class TOrder { Forward, Backward, ToFront, ToBack };
+    void Reorder(TOrder order);
+    void CopySelection();
+    void CutSelection();
+    void Paste();
+    void DuplicateSelection();
+
     // Esc, "Odustani" and the close box ask "Spremiti promjene?" when
     // something changed since the window opened.
     void reject() override;
@@ -69,7 +91,6 @@ private:
     void sizeChosen();
     void positionChanged();
     void addDimension();
-    void deleteSelected();
     void deleteAll();
     void save();
     TSticky edited() const;
@@ -81,6 +102,17 @@ private:
     bool nodeMouse(int node, QMouseEvent *event);
     void finishNodeDrag();
     void buildHistory(class QToolBar *toolbar, class QVBoxLayout *layout);
+    void buildEditActions(class QMenu *edit);
+    QAction *editAction(class QMenu *menu, const char *name, const QString &text, const QList<QKeySequence> &keys,
+                        const std::function<void()> &what);
+    bool designerKey(class QKeyEvent *event);
+    bool areaMouse(QMouseEvent *event);
+    // The objects whose exact boxes hold the point (pixels of the printable
+    // area), topmost first.
+    std::vector<TStickyObject *> objectsAt(QPointF point) const;
+    void pasteObjects(const struct TCopiedObjects &copied, const QString &what);
+    void restackViews();
+    void removeObjects(std::vector<TStickyObject *> objects);
     // Records a step of the undo history when the design differs from the
     // last one recorded; steps with the same merge id in a row become one.
     void noteChange(const QString &what, int mergeId = -1);
@@ -98,6 +130,14 @@ private:
     bool m_guard = false;
     std::map<const TStickyObject *, QWidget *> m_views;
     std::map<const QObject *, TStickyObject *> m_mouseTargets;
+    std::vector<TStickyObject *> m_selection;
+    QWidget *m_overlay = nullptr;  // selection frames and the rubber band
+    QPoint m_bandStart;
+    QRect m_band;
+    bool m_toggleOnRelease = false;
+    bool m_dragged = false;
+    // Pictures of pasted objects, written to Data/ on save, by file name.
+    std::map<QString, QByteArray> m_pendingPictures;
 
     QLineEdit *edtName = nullptr;
     QComboBox *cbDim = nullptr;

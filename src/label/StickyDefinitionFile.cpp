@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
+#include <set>
 
 namespace {
 
@@ -246,18 +246,18 @@ void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &p
 void ReadStickyObjects(const QString &text, const TObjectParent &parent, TStickyObjectList &into)
 {
     const IniDocument doc = IniDocument::Parse(text);
-    // Sections named by a whole number from 1, in ascending order; the first
-    // section of a number counts.
-    std::map<std::int32_t, QString> sections;
+    // Sections named by a whole number from 1, in the order of the file,
+    // which is the drawing order; the first section of a number counts.
+    std::set<std::int32_t> seen;
     for (const QString &name : doc.SectionNames()) {
         const auto number = Numbers::ParseInt64(name);
         if (!Numbers::IsDecimalDigits(name.trimmed()) || !number || *number < 1
             || *number > MaxObjectTag || doc.SectionEntries(name).empty())
             continue;
-        sections.emplace(static_cast<std::int32_t>(*number), name);
+        const auto tag = static_cast<std::int32_t>(*number);
+        if (seen.insert(tag).second)
+            readObject(SectionReader(doc, name), tag, parent, into);
     }
-    for (const auto &[tag, name] : sections)
-        readObject(SectionReader(doc, name), tag, parent, into);
 }
 
 QString QuoteTextLine(const QString &line)
@@ -274,8 +274,16 @@ QString UnquoteTextLine(const QString &value)
 
 QString StickyObjectsText()
 {
-    IniDocument doc;
+    std::vector<const TStickyObject *> objects;
     for (const auto &object : StickyObjects)
+        objects.push_back(object.get());
+    return StickyObjectsText(objects);
+}
+
+QString StickyObjectsText(const std::vector<const TStickyObject *> &objects)
+{
+    IniDocument doc;
+    for (const TStickyObject *object : objects)
         writeObject(doc, *object);
     return doc.Text();
 }

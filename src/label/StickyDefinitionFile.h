@@ -12,14 +12,17 @@
 // instead. On failure the previous file stays as it was and *error says
 // "Unable to write to <path>".
 bool SaveStickyObjects(const QString &stickyId, bool deleteOnly, QString *error = nullptr);
-// The text SaveStickyObjects writes for the objects now in StickyObjects.
+// The text SaveStickyObjects writes for the objects now in StickyObjects,
+// or for the given objects.
 QString StickyObjectsText();
+QString StickyObjectsText(const std::vector<const TStickyObject *> &objects);
 
 // What a missing definition file means: the designer opens it as a design
 // without objects, while printing a design whose file is gone is an error.
 enum class MissingDefinition { NoObjects, Error };
 
-// Appends the objects of the design's file to StickyObjects. A file that
+// Appends the objects of the design's file to StickyObjects, in the order of
+// the file's sections, which is their drawing order. A file that
 // cannot be read (or is missing, when that is an error) gives false and the
 // reason, naming the file, in *error. Damaged values take their defaults.
 bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, QString *error = nullptr,

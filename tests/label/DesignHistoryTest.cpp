@@ -2,7 +2,7 @@
 // change goes back and comes again, a drag or typing in one field is one
 // step, and a design whose change was undone saves the very file it had.
 #include "core/NumberField.h"
-#include "support/DesignerFixture.h"
+#include "support/SavedDesignFixture.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -16,76 +16,7 @@
 
 namespace {
 
-class DesignHistoryTest : public DesignerFixture {
-protected:
-    void SetUp() override
-    {
-        DesignerFixture::SetUp();
-        auto design = std::make_unique<TSticky>();
-        design->SetID(QStringLiteral("1"));
-        design->SetName(QStringLiteral("Cijena"));
-        design->SetDim(label50);
-        design->SetLeftMargin(1.5);
-        Stickies.push_back(std::move(design));
-        auto &text = Create<TStickyText>(sotText);
-        text.Element().Lines = {QStringLiteral("Cijena")};
-        text.Element().SetExactWidth(30000);
-        text.Element().SetExactHeight(8000);
-        auto &shape = Create<TStickyShape>(sotShape);
-        shape.Element().SetExactLeft(25000);
-        shape.Element().SetExactTop(5000);
-        auto &barcode = Create<TStickyBarCode>(sotBarCode);
-        barcode.SetCodeType(1);
-        barcode.SetCalcControl(true);
-        barcode.SetCode(QStringLiteral("400638133393"));
-        barcode.Element().SetExactTop(9000);
-        barcode.Element().SetExactWidth(30000);
-        ASSERT_TRUE(SaveStickyObjects(QStringLiteral("1"), false));
-        ClearStickyObjects();
-        file = DataBytes(QStringLiteral("STK_000001.def"));
-    }
-
-    void openDesign()
-    {
-        Open(0);
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-    TStickyObject *object(int kind) const
-    {
-        for (const auto &o : StickyObjects)
-            if (o->ObjectType() == kind)
-                return o.get();
-        return nullptr;
-    }
-    void select(int kind) const
-    {
-        QWidget *target = MouseTarget(object(kind));
-        Mouse(target, QEvent::MouseButtonPress, {3, 3});
-        Mouse(target, QEvent::MouseButtonRelease, {3, 3});
-    }
-    // Replaces what a field holds by typing, as a user would.
-    static void retype(QWidget *field, const QString &text)
-    {
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, text);
-    }
-    // What a save would write: the objects, the size and the margins.
-    QString design() const
-    {
-        QString margins;
-        for (const char *name : {"seLeft", "seRight", "seTop", "seBottom"})
-            margins += QString::number(W<TNumberField>(name)->value()) + QLatin1Char(' ');
-        return StickyObjectsText() + W<QComboBox>("cbDim")->currentText() + QLatin1Char(' ') + margins;
-    }
-    void key(int key, Qt::KeyboardModifiers modifiers) const
-    {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), Qt::Key(key), modifiers);
-    }
-
-    QByteArray file;
-};
+using DesignHistoryTest = SavedDesignFixture;
 
 struct Change {
     const char *Name;

@@ -1,0 +1,69 @@
+#include "label/ObjectClipboard.h"
+
+#include "catalogue/Catalogue.h"
+#include "core/IniFile.h"
+#include "core/TextFile.h"
+#include "label/StickyDefinitionFile.h"
+
+#include <QFileInfo>
+#include <QMimeData>
+
+namespace {
+
+// The pictures travel in the same INI text as the objects, one section
+// each, base64-encoded, so that one MIME format carries everything.
+const QString PictureSection = QStringLiteral("Picture %1");
+
+}  // namespace
+
+TCopiedObjects CopyObjects(const std::vector<const TStickyObject *> &objects)
+{
+    TCopiedObjects copied;
+    copied.Definition = StickyObjectsText(objects);
+    for (const TStickyObject *object : objects) {
+        if (object->ObjectType() != sotImage)
+            continue;
+        const QString name = static_cast<const TStickyImage &>(*object).ImageName();
+        if (name.isEmpty())
+            continue;
+        if (const auto bytes = TextFile::ReadBytes(CatalogPaths.DataFolder + name, TextFile::MaxPictureBytes)) {
+            copied.Pictures[object->Control().Tag] = *bytes;
+            copied.PictureSuffixes[object->Control().Tag] = QFileInfo(name).suffix();
+        }
+    }
+    return copied;
+}
+
+QMimeData *ObjectsMimeData(const TCopiedObjects &copied)
+{
+    IniDocument doc = IniDocument::Parse(copied.Definition);
+    for (const auto &[tag, bytes] : copied.Pictures) {
+        const QString section = PictureSection.arg(tag);
+        doc.WriteString(section, QStringLiteral("Suffix"), copied.PictureSuffixes.at(tag));
+        doc.WriteString(section, QStringLiteral("Bytes"), QString::fromLatin1(bytes.toBase64()));
+    }
+    auto *data = new QMimeData;
+    data->setData(QLatin1String(ObjectsMimeType), doc.Text().toUtf8());
+    return data;
+}
+
+std::optional<TCopiedObjects> ObjectsFromMimeData(const QMimeData *data)
+{
+    if (!data || !data->hasFormat(QLatin1String(ObjectsMimeType)))
+        return std::nullopt;
+    const IniDocument doc = IniDocument::Parse(QString::fromUtf8(data->data(QLatin1String(ObjectsMimeType))));
+    TCopiedObjects copied;
+    IniDocument objects;
+    for (const QString &section : doc.SectionNames()) {
+        if (section.startsWith(QStringLiteral("Picture "))) {
+            const std::int32_t tag = section.mid(8).toInt();
+            copied.Pictures[tag] = QByteArray::fromBase64(doc.Value(section, QStringLiteral("Bytes")).value_or(QString()).toLatin1());
+            copied.PictureSuffixes[tag] = doc.Value(section, QStringLiteral("Suffix")).value_or(QString());
+            continue;
+        }
+        for (const IniEntry &entry : doc.SectionEntries(section))
+            objects.WriteString(section, entry.Key, entry.Value);
+    }
+    copied.Definition = objects.Text();
+    return copied;
+}

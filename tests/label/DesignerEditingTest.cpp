@@ -1,0 +1,248 @@
+// Editing in the designer with the keyboard and the mouse: selecting one
+// or several objects, nudging, deleting, the drawing order, reaching an
+// object under another, and the clipboard between designs.
+#include "catalogue/CatalogueEdits.h"
+#include "support/SavedDesignFixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QUndoStack>
+
+namespace {
+
+class DesignerEditingTest : public SavedDesignFixture {
+protected:
+    QWidget *surface() const { return W<QScrollArea>("pDesigner"); }
+    void press(int key, Qt::KeyboardModifiers modifiers = {}) const
+    {
+        QTest::keyClick(surface(), Qt::Key(key), modifiers);
+    }
+    void trigger(const char *action) const { W<QAction>(action)->trigger(); }
+    static std::vector<std::int32_t> tags()
+    {
+        std::vector<std::int32_t> result;
+        for (const auto &o : StickyObjects)
+            result.push_back(o->Control().Tag);
+        return result;
+    }
+    std::vector<TStickyObject *> selection() const { return form->Selection(); }
+};
+
+TEST_F(DesignerEditingTest, ArrowsNudgeAndDeleteDeletes)
+{
+    openDesign();
+    TStickyObject *shape = object(sotShape);
+    select(sotShape);
+    const TThousandths left = shape->Control().ExactLeft();
+    const TThousandths top = shape->Control().ExactTop();
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    press(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(shape->Control().ExactLeft(), left + 200 - 1000);
+    EXPECT_EQ(shape->Control().ExactTop(), top + 1000);
+    EXPECT_DOUBLE_EQ(W<TNumberField>("seLeftObject")->value(), Units::ThousandthsToMm(left - 800));
+    EXPECT_EQ(form->History().count(), 1) << form->History().undoText().toStdString();
+    trigger("actUndo");  // the nudges in a row are one step; the objects are new
+    EXPECT_EQ(object(sotShape)->Control().ExactLeft(), left);
+    EXPECT_EQ(object(sotShape)->Control().ExactTop(), top);
+
+    select(sotShape);
+    QTest::keyClick(surface(), Qt::Key_Delete);
+    EXPECT_EQ(object(sotShape), nullptr);
+    EXPECT_EQ(StickyObjects.size(), 2u);
+}
+
+TEST_F(DesignerEditingTest, SeveralObjectsAreSelectedMovedAndDeletedTogether)
+{
+    openDesign();
+    select(sotShape);
+    QWidget *barcodeTarget = MouseTarget(object(sotBarCode));
+    Mouse(barcodeTarget, QEvent::MouseButtonPress, {3, 3}, Qt::ControlModifier);
+    Mouse(barcodeTarget, QEvent::MouseButtonRelease, {3, 3}, Qt::ControlModifier);
+    ASSERT_EQ(selection().size(), 2u);
+    const TThousandths shapeLeft = object(sotShape)->Control().ExactLeft();
+    const TThousandths codeLeft = object(sotBarCode)->Control().ExactLeft();
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(object(sotShape)->Control().ExactLeft(), shapeLeft + 1000);
+    EXPECT_EQ(object(sotBarCode)->Control().ExactLeft(), codeLeft + 1000);
+    EXPECT_EQ(object(sotText)->Control().ExactLeft(), 0);
+
+    // A drag of one moves them all.
+    const int textLeft = object(sotText)->Control().Left;
+    const int shapePixels = object(sotShape)->Control().Left;
+    const int codePixels = object(sotBarCode)->Control().Left;
+    Drag(MouseTarget(object(sotShape)), {3, 3}, {{6, 4}});
+    EXPECT_EQ(object(sotShape)->Control().Left, shapePixels + 3);
+    EXPECT_EQ(object(sotBarCode)->Control().Left, codePixels + 3);
+    EXPECT_EQ(object(sotText)->Control().Left, textLeft);
+
+    // A click without moving selects one of them alone; Shift and a click
+    // adds; Ctrl+A takes everything.
+    select(sotShape);
+    EXPECT_EQ(selection().size(), 1u);
+    QWidget *textTarget = MouseTarget(object(sotText));
+    Mouse(textTarget, QEvent::MouseButtonPress, {2, 2}, Qt::ShiftModifier);
+    Mouse(textTarget, QEvent::MouseButtonRelease, {2, 2}, Qt::ShiftModifier);
+    EXPECT_EQ(selection().size(), 2u);
+    surface()->setFocus();
+    trigger("actSelectAll");
+    EXPECT_EQ(selection().size(), 3u);
+    trigger("actDelete");
+    EXPECT_TRUE(StickyObjects.empty());
+    trigger("actUndo");
+    EXPECT_EQ(StickyObjects.size(), 3u);
+}
+
+TEST_F(DesignerEditingTest, ARubberBandSelectsWhatItTouches)
+{
+    openDesign();
+    QWidget *area = W<QWidget>("pSticky");
+    const TElementBox &shape = object(sotShape)->Control();
+    // From the empty right of the area into the shape's right edge only.
+    const QPoint from(area->width() - 2, shape.Top + 40);
+    const QPoint to(shape.Left + shape.Width - 2, shape.Top + 44);
+    Mouse(area, QEvent::MouseButtonPress, from);
+    Mouse(area, QEvent::MouseMove, to);
+    Mouse(area, QEvent::MouseButtonRelease, to);
+    ASSERT_EQ(selection().size(), 1u);
+    EXPECT_EQ(selection()[0], object(sotShape));
+    // A click on the empty area selects nothing.
+    Mouse(area, QEvent::MouseButtonPress, from);
+    Mouse(area, QEvent::MouseButtonRelease, from);
+    EXPECT_TRUE(selection().empty());
+    EXPECT_FALSE(W<QWidget>("Node0")->isVisible());
+}
+
+// The drawing order is the order of the file's sections, so it survives a
+// save and a reload.
+TEST_F(DesignerEditingTest, TheOrderChangesAndIsSaved)
+{
+    openDesign();
+    EXPECT_EQ(tags(), (std::vector<std::int32_t>{1, 2, 3}));
+    select(sotText);
+    trigger("actToFront");
+    EXPECT_EQ(tags(), (std::vector<std::int32_t>{2, 3, 1}));
+    trigger("actBackward");
+    EXPECT_EQ(tags(), (std::vector<std::int32_t>{2, 1, 3}));
+    select(sotBarCode);
+    trigger("actToBack");
+    EXPECT_EQ(tags(), (std::vector<std::int32_t>{3, 2, 1}));
+    trigger("actForward");
+    EXPECT_EQ(tags(), (std::vector<std::int32_t>{2, 3, 1}));
+    QTest::mouseClick(W<QPushButton>("btnSave"), Qt::LeftButton);
+    EXPECT_TRUE(DataBytes(QStringLiteral("STK_000001.def")).startsWith("[2]\n"));
+    openDesign();
+    EXPECT_EQ(tags(), (std::vector<std::int32_t>{2, 3, 1}));
+    // The views are stacked in that order: the text lies on top.
+    QWidget *area = W<QWidget>("pSticky");
+    const auto children = area->children();
+    EXPECT_LT(children.indexOf(form->ViewOf(object(sotShape))), children.indexOf(form->ViewOf(object(sotText))));
+}
+
+// A full-size frame added last covers everything; Alt+click and Tab reach
+// what lies under it.
+TEST_F(DesignerEditingTest, AnObjectUnderAnotherIsReached)
+{
+    openDesign();
+    TStickyObject *frame = form->AddObject(sotShape);
+    W<TNumberField>("seWidthObject")->setValue(48.5);
+    W<TNumberField>("seHeightObject")->setValue(25);
+    const TElementBox &code = object(sotBarCode)->Control();
+    QWidget *frameTarget = MouseTarget(frame);
+    const QPoint onCode(code.Left + 5, code.Top + 5);
+    Mouse(frameTarget, QEvent::MouseButtonPress, onCode);
+    Mouse(frameTarget, QEvent::MouseButtonRelease, onCode);
+    EXPECT_EQ(form->Selected(), frame);
+    Mouse(frameTarget, QEvent::MouseButtonPress, onCode, Qt::AltModifier);
+    Mouse(frameTarget, QEvent::MouseButtonRelease, onCode, Qt::AltModifier);
+    EXPECT_EQ(form->Selected(), object(sotBarCode));
+    // Round the stack again: back to the frame.
+    Mouse(frameTarget, QEvent::MouseButtonPress, onCode, Qt::AltModifier);
+    EXPECT_EQ(form->Selected(), frame);
+
+    press(Qt::Key_Tab);
+    EXPECT_EQ(form->Selected(), StickyObjects.front().get());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(form->Selected(), StickyObjects[1].get());
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(form->Selected(), frame);
+}
+
+// Copied objects, a picture among them, paste into another design 2 mm
+// down and right, the picture as that design's own copy once it is saved.
+TEST_F(DesignerEditingTest, ObjectsAreCopiedBetweenDesigns)
+{
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(DataFile(QStringLiteral("IMG_1_9.png"))));
+    const QByteArray pictureBytes = DataBytes(QStringLiteral("IMG_1_9.png"));
+    // The saved design gets a picture beside its objects.
+    WriteData(QStringLiteral("STK_000001.def"),
+              file + "[9]\nType=1\nTop=20\nLeft=100\nHeight=30\nWidth=40\nImageName=IMG_1_9.png\n");
+    openDesign();
+    TStickyObject *image = object(sotImage);
+    ASSERT_NE(image, nullptr);
+    form->SelectObject(image);
+    form->SelectObject(object(sotShape), true);
+    trigger("actCopy");
+    const TThousandths imageLeft = image->Control().ExactLeft();
+    const TThousandths shapeTop = object(sotShape)->Control().ExactTop();
+    form->reject();
+
+    Open();
+    W<QLineEdit>("edtName")->setText(QStringLiteral("Druga"));
+    ChooseSize(label50);
+    surface()->setFocus();
+    trigger("actPaste");
+    ASSERT_EQ(StickyObjects.size(), 2u);
+    ASSERT_NE(object(sotImage), nullptr);
+    const auto &pastedImage = static_cast<const TStickyImage &>(*object(sotImage));
+    EXPECT_EQ(pastedImage.Control().ExactLeft(), imageLeft + 2000);
+    EXPECT_EQ(object(sotShape)->Control().ExactTop(), shapeTop + 2000);
+    EXPECT_EQ(pastedImage.Element().Picture.pixel(0, 0), qRgb(255, 0, 0));
+    const QString copyName = PictureCopyName(QStringLiteral("2"), pastedImage.Control().Tag, QStringLiteral("png"));
+    EXPECT_EQ(pastedImage.ImageName(), copyName);
+    EXPECT_FALSE(QFile::exists(DataFile(copyName))) << "nothing is written before Spremi";
+    // Pasting again lands 2 mm further.
+    trigger("actPaste");
+    ASSERT_EQ(StickyObjects.size(), 4u);
+    EXPECT_EQ(StickyObjects[3]->Control().ExactLeft(), imageLeft + 4000);
+    QTest::mouseClick(W<QPushButton>("btnSave"), Qt::LeftButton);
+    EXPECT_EQ(DataBytes(copyName), pictureBytes);
+}
+
+TEST_F(DesignerEditingTest, CutPasteAndDuplicate)
+{
+    openDesign();
+    select(sotShape);
+    const TThousandths left = object(sotShape)->Control().ExactLeft();
+    surface()->setFocus();
+    trigger("actCut");
+    EXPECT_EQ(object(sotShape), nullptr);
+    trigger("actPaste");
+    ASSERT_NE(object(sotShape), nullptr);
+    EXPECT_EQ(object(sotShape)->Control().ExactLeft(), left + 2000);
+    EXPECT_EQ(object(sotShape)->Control().Tag, 4);
+
+    // Duplicating two objects gives two more, selected, 2 mm off.
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    form->SelectObject(object(sotText));
+    form->SelectObject(object(sotBarCode), true);
+    trigger("actDuplicate");
+    EXPECT_EQ(StickyObjects.size(), 5u);
+    ASSERT_EQ(selection().size(), 2u);
+    EXPECT_EQ(selection()[0]->ObjectType(), sotText);
+    EXPECT_EQ(selection()[0]->Control().ExactLeft(), 2000);
+    EXPECT_EQ(selection()[1]->ObjectType(), sotBarCode);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+    trigger("actUndo");
+    EXPECT_EQ(StickyObjects.size(), 3u);
+}
+
+}  // namespace
