@@ -6,29 +6,66 @@
 #include "paint/LabelPainter.h"
 
 #include <QKeyEvent>
+#include <QVariant>
+
+#include <cmath>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextLayout>
 
 namespace {
 
-// The dynamic property of the printable area that holds its exact corner.
+// The dynamic properties of the printable area: its exact corner, its zoom
+// and whether the zoom is changing.
 constexpr char ExactOriginProperty[] = "tessavoExactOrigin";
+constexpr char ZoomProperty[] = "tessavoZoom";
+constexpr char ZoomingProperty[] = "tessavoZooming";
 
-double ppi() { return Screen::PixelsPerInch(); }
+// The dots per inch that a view shows the label at.
+double ppi(const QWidget *view)
+{
+    const QWidget *area = view ? view->parentWidget() : nullptr;
+    return Screen::PixelsPerInch() * (area ? ViewZoom(area) : 1.0);
+}
+
+// The exact box on the area, in its pixels.
+QRectF exactAreaBox(const TStickyObject &object, const QWidget *area, double dpi)
+{
+    const QRectF mm = object.Control().MmRect();
+    const QPointF origin = area ? area->property(ExactOriginProperty).toPointF() : QPointF();
+    return QRectF(Units::MmToDots(mm.left(), dpi) + origin.x(), Units::MmToDots(mm.top(), dpi) + origin.y(),
+                  Units::MmToDots(mm.width(), dpi), Units::MmToDots(mm.height(), dpi));
+}
 
 }  // namespace
 
 void SetExactOrigin(QWidget *area, QPointF offset) { area->setProperty(ExactOriginProperty, offset); }
 
+void SetViewZoom(QWidget *area, double zoom) { area->setProperty(ZoomProperty, zoom); }
+
+double ViewZoom(const QWidget *area)
+{
+    const QVariant zoom = area->property(ZoomProperty);
+    return zoom.isValid() ? zoom.toDouble() : 1.0;
+}
+
+void SetZooming(QWidget *area, bool zooming) { area->setProperty(ZoomingProperty, zooming); }
+
+QRect ViewGeometry(const TStickyObject &object, const QWidget *area)
+{
+    const TElementBox &b = object.Control();
+    const double zoom = area ? ViewZoom(area) : 1.0;
+    if (zoom == 1.0)
+        return QRect(b.Left, b.Top, b.Width, b.Height);
+    // Enlarged, the view takes in the whole exact box.
+    const QRectF exact = exactAreaBox(object, area, Screen::PixelsPerInch() * zoom);
+    return QRect(QPoint(int(std::floor(exact.left())), int(std::floor(exact.top()))),
+                 QPoint(int(std::ceil(exact.right())) - 1, int(std::ceil(exact.bottom())) - 1));
+}
+
 QRectF ExactViewBox(const TStickyObject &object, const QWidget *view)
 {
-    const QRectF mm = object.Control().MmRect();
-    const QWidget *area = view->parentWidget();
-    const QPointF origin = area ? area->property(ExactOriginProperty).toPointF() : QPointF();
-    return QRectF(Units::MmToDots(mm.left(), ppi()) + origin.x() - view->x(),
-                  Units::MmToDots(mm.top(), ppi()) + origin.y() - view->y(), Units::MmToDots(mm.width(), ppi()),
-                  Units::MmToDots(mm.height(), ppi()));
+    return exactAreaBox(object, view->parentWidget(), ppi(view)).translated(-view->pos());
 }
 
 QWidget *CreateElementView(TStickyObject &object, QWidget *parent)
@@ -56,8 +93,7 @@ QWidget *CreateElementView(TStickyObject &object, QWidget *parent)
 
 void RefreshElementView(QWidget *view, TStickyObject &object)
 {
-    const TElementBox &box = object.Control();
-    view->setGeometry(box.Left, box.Top, box.Width, box.Height);
+    view->setGeometry(ViewGeometry(object, view->parentWidget()));
     if (auto *text = qobject_cast<TTextElementView *>(view)) {
         text->ShowElement();
         text->viewport()->update();
@@ -84,7 +120,7 @@ void TTextElementView::ShowElement()
     const TFontDef &font = m_text.Element().Font;
     // A font change re-flows the text; the lines are stored anew below.
     const bool reflow = m_shown && font != m_shownFont;
-    setFont(DeviceFont(font, ppi(), this));
+    setFont(DeviceFont(font, ppi(this), this));
     QPalette p = palette();
     p.setColor(QPalette::Text, Colors::ToQColor(font.Color));
     setPalette(p);
@@ -153,7 +189,7 @@ void TTextElementView::paintEvent(QPaintEvent *event)
     }
     QPainter painter(viewport());
     const TTextElement &e = m_text.Element();
-    PaintTextLines(painter, ExactViewBox(m_text, this), e.Lines, e.Font, ppi());
+    PaintTextLines(painter, ExactViewBox(m_text, this), e.Lines, e.Font, ppi(this));
 }
 
 void TTextElementView::focusInEvent(QFocusEvent *event)
@@ -171,7 +207,9 @@ void TTextElementView::focusOutEvent(QFocusEvent *event)
 void TTextElementView::resizeEvent(QResizeEvent *event)
 {
     QPlainTextEdit::resizeEvent(event);
-    storeLines();
+    // A new zoom shows the same lines larger or smaller; a new size wraps anew.
+    if (!(parentWidget() && parentWidget()->property(ZoomingProperty).toBool()))
+        storeLines();
 }
 
 void TTextElementView::TrimToMaxLines()
@@ -243,7 +281,7 @@ void TBarCodeElementView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     PaintEan(painter, ExactViewBox(m_barcode, this),
-             TEanCode{m_barcode.BarcodeType() == bcCodeEAN13, m_barcode.Code(), m_barcode.CalcControl()}, ppi());
+             TEanCode{m_barcode.BarcodeType() == bcCodeEAN13, m_barcode.Code(), m_barcode.CalcControl()}, ppi(this));
 }
 
 TShapeElementView::TShapeElementView(TStickyShape &shape, QWidget *parent) : QWidget(parent), m_shape(shape) {}
@@ -252,5 +290,6 @@ void TShapeElementView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const TShapeElement &e = m_shape.Element();
-    PaintShape(painter, ExactViewBox(m_shape, this), e.Shape, e.Pen, e.Pen.Width, e.Brush);
+    const double zoom = parentWidget() ? ViewZoom(parentWidget()) : 1.0;
+    PaintShape(painter, ExactViewBox(m_shape, this), e.Shape, e.Pen, e.Pen.Width * zoom, e.Brush);
 }

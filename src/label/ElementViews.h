@@ -6,6 +6,7 @@
 #include "core/FontDef.h"
 
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 
 class TStickyObject;
@@ -23,6 +24,13 @@ class TStickyBarCode;
 // The printable area that the views sit on lies at whole pixels; this is
 // how far its exact corner lies from them, in pixels.
 void SetExactOrigin(QWidget *area, QPointF offset);
+// How many times the printable area shows a label pixel, and whether it is
+// changing that now (views then keep the lines they store).
+void SetViewZoom(QWidget *area, double zoom);
+double ViewZoom(const QWidget *area);
+void SetZooming(QWidget *area, bool zooming);
+// Where an object's view lies on the area: its label pixels, scaled.
+QRect ViewGeometry(const TStickyObject &object, const QWidget *area);
 // The object's exact box in the view's own coordinates.
 QRectF ExactViewBox(const TStickyObject &object, const QWidget *view);
 

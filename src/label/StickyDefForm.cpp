@@ -32,8 +32,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -349,7 +351,7 @@ void TfrmStickyDef::Prepare()
         }
         LayoutLabel();
         ClearStickyObjects();
-        if (!LoadStickyObjects(FSticky->ID(), TObjectParent{pSticky->width(), pSticky->height()}, &m_loadError))
+        if (!LoadStickyObjects(FSticky->ID(), TObjectParent{m_areaW, m_areaH}, &m_loadError))
             ShowMessage(this, m_loadError);
         for (const auto &object : StickyObjects) {
             connectElement(*object);
@@ -388,31 +390,111 @@ void TfrmStickyDef::sizeChosen()
     seLeftObject->setMaximum(w);
     seWidthObject->setMaximum(w);
     pStickyWithMargins->show();
-    LayoutLabel();
+    if (m_zoomChosen || !isVisible())
+        LayoutLabel();
+    else
+        ZoomToFit();
 }
 
 void TfrmStickyDef::LayoutLabel()
 {
     if (!FDim || !FSticky)
         return;
-    const int boxW = pixels(FDim->Width());
-    const int boxH = pixels(FDim->Height());
+    // The printable area in label pixels, where objects live.
+    const int labelW = pixels(FDim->Width());
+    const int labelH = pixels(FDim->Height());
+    m_areaW = std::max(0, labelW - pixels(FSticky->RightMargin()) - pixels(FSticky->LeftMargin()));
+    m_areaH = std::max(0, labelH - pixels(FSticky->BottomMargin()) - pixels(FSticky->TopMargin()));
+    // And as it is shown, at the zoom.
+    const int boxW = screenPixels(FDim->Width());
+    const int boxH = screenPixels(FDim->Height());
     pStickyWithMargins->resize(boxW, boxH);
-    const int top = pixels(FSticky->TopMargin());
-    const int left = pixels(FSticky->LeftMargin());
-    const int height = boxH - pixels(FSticky->BottomMargin()) - top;
-    const int width = boxW - pixels(FSticky->RightMargin()) - left;
+    const int top = screenPixels(FSticky->TopMargin());
+    const int left = screenPixels(FSticky->LeftMargin());
+    const int height = boxH - screenPixels(FSticky->BottomMargin()) - top;
+    const int width = boxW - screenPixels(FSticky->RightMargin()) - left;
+    SetZooming(pSticky, true);
+    SetViewZoom(pSticky, m_zoom);
     pSticky->setGeometry(left, top, std::max(0, width), std::max(0, height));
-    const double ppi = Screen::PixelsPerInch();
-    SetExactOrigin(pSticky, QPointF(Units::MmToDots(FSticky->LeftMargin(), ppi) - left,
-                                    Units::MmToDots(FSticky->TopMargin(), ppi) - top));
+    SetExactOrigin(pSticky, QPointF(Units::MmToDots(FSticky->LeftMargin(), displayDpi()) - left,
+                                    Units::MmToDots(FSticky->TopMargin(), displayDpi()) - top));
     if (FDim->IsCircle())
         pSticky->setMask(QRegion(0, 0, std::max(0, width), std::max(0, height), QRegion::Ellipse));
     else
         pSticky->clearMask();
     m_surface->resize(boxW + 20, boxH + 20);
+    for (const auto &[object, view] : m_views)
+        RefreshElementView(view, *const_cast<TStickyObject *>(object));
+    SetZooming(pSticky, false);
+    if (m_overlay)
+        m_overlay->setGeometry(pSticky->rect());
     if (FCurrentNodeControl)
         PlaceNodes(FCurrentNodeControl);
+}
+
+double TfrmStickyDef::displayDpi() const { return Screen::PixelsPerInch() * m_zoom; }
+
+int TfrmStickyDef::screenPixels(double mm) const
+{
+    return m_zoom == 1.0 ? pixels(mm) : int(std::lround(Units::MmToDots(mm, displayDpi())));
+}
+
+void TfrmStickyDef::SetZoom(double zoom)
+{
+    m_zoomChosen = true;
+    applyZoom(zoom);
+}
+
+void TfrmStickyDef::applyZoom(double zoom)
+{
+    m_zoom = std::clamp(zoom, MinZoom, MaxZoom);
+    lblZoom->setText(QStringLiteral("%1 %").arg(std::lround(m_zoom * 100)));
+    LayoutLabel();
+}
+
+void TfrmStickyDef::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        if (!m_zoomChosen)
+            ZoomToFit();  // a design opens fitted to the surface
+    }
+}
+
+void TfrmStickyDef::ZoomToFit()
+{
+    if (!FDim)
+        return;
+    const QSize room = pDesigner->viewport()->size() - QSize(20, 20);
+    const double across = room.width() / Units::MmToDots(FDim->Width(), Screen::PixelsPerInch());
+    const double down = room.height() / Units::MmToDots(FDim->Height(), Screen::PixelsPerInch());
+    applyZoom(std::min(across, down));
+}
+
+void TfrmStickyDef::ZoomBy(int steps, QPoint anchor)
+{
+    static const double levels[] = {0.5, 0.67, 1.0, 1.5, 2.0, 3.0, 4.0, 6.0, 8.0};
+    double next = m_zoom;
+    if (steps > 0) {
+        for (double level : levels)
+            if (level > m_zoom + 1e-9) {
+                next = level;
+                break;
+            }
+    } else {
+        for (auto it = std::rbegin(levels); it != std::rend(levels); ++it)
+            if (*it < m_zoom - 1e-9) {
+                next = *it;
+                break;
+            }
+    }
+    // The point of the label under the anchor stays under it.
+    const QPointF before = QPointF(m_surface->mapFrom(pDesigner->viewport(), anchor)) / m_zoom;
+    SetZoom(next);
+    const QPointF after = before * m_zoom;
+    pDesigner->horizontalScrollBar()->setValue(int(after.x() - anchor.x()));
+    pDesigner->verticalScrollBar()->setValue(int(after.y() - anchor.y()));
 }
 
 void TfrmStickyDef::addDimension()
@@ -440,7 +522,7 @@ void TfrmStickyDef::addDimension()
 
 TStickyObject *TfrmStickyDef::AddObject(int kind)
 {
-    TStickyObject *object = CreateStickyObject(TObjectParent{pSticky->width(), pSticky->height()}, kind);
+    TStickyObject *object = CreateStickyObject(TObjectParent{m_areaW, m_areaH}, kind);
     if (!object)
         return nullptr;
     connectElement(*object);
@@ -486,13 +568,15 @@ void TfrmStickyDef::refreshView(TStickyObject &object)
 void TfrmStickyDef::PlaceNodes(TStickyObject *object)
 {
     FCurrentNodeControl = nullptr;
-    const TElementBox &b = object->Control();
-    const int xm = b.Left + b.Width / 2 - 2;
-    const int ym = b.Top + b.Height / 2 - 2;
+    // Around the view as it is shown; the handles keep their size.
+    const QRect v = ViewGeometry(*object, pSticky);
+    const int left = v.left(), top = v.top(), width = v.width(), height = v.height();
+    const int xm = left + width / 2 - 2;
+    const int ym = top + height / 2 - 2;
     const QPoint places[8] = {
-        {b.Left - 2, b.Top - 2},           {xm, b.Top - 2},           {b.Left + b.Width - 2, b.Top - 2},
-        {b.Left + b.Width - 2, ym},        {b.Left + b.Width - 2, b.Top + b.Height - 2},
-        {xm, b.Top + b.Height - 2},        {b.Left - 2, b.Top + b.Height - 2}, {b.Left - 2, ym},
+        {left - 2, top - 2},           {xm, top - 2},           {left + width - 2, top - 2},
+        {left + width - 2, ym},        {left + width - 2, top + height - 2},
+        {xm, top + height - 2},        {left - 2, top + height - 2}, {left - 2, ym},
     };
     for (int i = 0; i < 8; ++i)
         FNodes[i]->move(pSticky->mapTo(m_surface, places[i]));
@@ -569,6 +653,14 @@ bool TfrmStickyDef::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == pDesigner && event->type() == QEvent::KeyPress && designerKey(static_cast<QKeyEvent *>(event)))
         return true;
+    if (watched == pDesigner->viewport() && event->type() == QEvent::Wheel) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            if (wheel->angleDelta().y() != 0)
+                ZoomBy(wheel->angleDelta().y() > 0 ? 1 : -1, wheel->position().toPoint());
+            return true;
+        }
+    }
     if (watched == pSticky && event->type() == QEvent::Resize && m_overlay)
         m_overlay->setGeometry(pSticky->rect());
     const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove
@@ -615,6 +707,10 @@ bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *, QMouseEvent 
         InReposition = true;
         m_dragged = false;
         OldPos = global;
+        m_pressAt = event->globalPosition();
+        m_dragStart.clear();
+        for (TStickyObject *object : m_selection)
+            m_dragStart[object] = {object->Control().ExactLeft(), object->Control().ExactTop()};
         if (!m_toggleOnRelease) {
             PlaceNodes(target);
             ShowProperties(target);
@@ -636,19 +732,23 @@ bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *, QMouseEvent 
         if (event->modifiers() & Qt::ShiftModifier) {
             view->setCursor(Qt::SizeFDiagCursor);
             TElementBox &b = target->Control();
-            const QPoint p = view->mapFromGlobal(global);
+            const QPoint p = (QPointF(view->mapFromGlobal(global)) / m_zoom).toPoint();
             if (p.x() > 20)
                 b.Width = p.x();
             if (p.y() > 20)
                 b.Height = p.y();
-            view->setGeometry(b.Left, b.Top, b.Width, b.Height);
+            view->setGeometry(ViewGeometry(*target, pSticky));
         } else {
             view->setCursor(Qt::SizeAllCursor);
-            for (TStickyObject *object : m_selection) {
+            // In exact millimetres from where the drag began, at any zoom.
+            const QPointF moved = event->globalPosition() - m_pressAt;
+            const TThousandths dx = Units::RoundToThousandths(Units::DotsToMm(moved.x(), displayDpi()));
+            const TThousandths dy = Units::RoundToThousandths(Units::DotsToMm(moved.y(), displayDpi()));
+            for (const auto &[object, start] : m_dragStart) {
                 TElementBox &b = object->Control();
-                b.Left += global.x() - OldPos.x();
-                b.Top += global.y() - OldPos.y();
-                ViewOf(object)->setGeometry(b.Left, b.Top, b.Width, b.Height);
+                b.SetExactLeft(Units::AddThousandths(start.first, dx));
+                b.SetExactTop(Units::AddThousandths(start.second, dy));
+                ViewOf(object)->setGeometry(ViewGeometry(*object, pSticky));
             }
             OldPos = global;
         }
@@ -672,11 +772,11 @@ bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *, QMouseEvent 
             TElementBox &b = object->Control();
             b.Top = std::max(b.Top, 0);
             b.Left = std::max(b.Left, 0);
-            if (b.Left + b.Width > pSticky->width())
-                b.Left = pSticky->width() - b.Width;
-            if (b.Top + b.Height > pSticky->height())
-                b.Top = pSticky->height() - b.Height;
-            ViewOf(object)->setGeometry(b.Left, b.Top, b.Width, b.Height);
+            if (b.Left + b.Width > m_areaW)
+                b.Left = m_areaW - b.Width;
+            if (b.Top + b.Height > m_areaH)
+                b.Top = m_areaH - b.Height;
+            ViewOf(object)->setGeometry(ViewGeometry(*object, pSticky));
         }
         PlaceNodes(target);
         ShowPosition(target);
@@ -700,7 +800,8 @@ bool TfrmStickyDef::nodeMouse(int node, QMouseEvent *event)
         if (!FNodePositioning || !FCurrentNodeControl)
             return true;
         TElementBox &b = FCurrentNodeControl->Control();
-        const QPoint p = pSticky->mapFromGlobal(global);
+        const QPointF shown = pSticky->mapFromGlobal(event->globalPosition());
+        const QPoint p = (shown / m_zoom).toPoint();
         int left = b.Left, top = b.Top, right = b.Left + b.Width, bottom = b.Top + b.Height;
         // Which edges each handle moves, clockwise from the top left.
         static const bool moves[8][4] = {
@@ -722,7 +823,7 @@ bool TfrmStickyDef::nodeMouse(int node, QMouseEvent *event)
         b.Top = top;
         b.Width = right - left;
         b.Height = bottom - top;
-        ViewOf(FCurrentNodeControl)->setGeometry(b.Left, b.Top, b.Width, b.Height);
+        ViewOf(FCurrentNodeControl)->setGeometry(ViewGeometry(*FCurrentNodeControl, pSticky));
         OldPos = global;
         PlaceNodes(FCurrentNodeControl);
         ShowPosition(FCurrentNodeControl);
@@ -888,6 +989,18 @@ void TfrmStickyDef::buildHistory(QToolBar *toolbar, QVBoxLayout *layout)
     edit->addAction(actUndo);
     edit->addAction(actRedo);
     buildEditActions(edit);
+    QMenu *view = menus->addMenu(QStringLiteral("&Prikaz"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    editAction(view, "actZoomIn", QStringLiteral("&Povećaj"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+               [this] { ZoomBy(1, pDesigner->viewport()->rect().center()); });
+    editAction(view, "actZoomOut", QStringLiteral("&Smanji"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+               [this] { ZoomBy(-1, pDesigner->viewport()->rect().center()); });
+    editAction(view, "actZoomFit", QStringLiteral("&Cijela naljepnica"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { ZoomToFit(); });
+    lblZoom = new QLabel(toolbar);
+    lblZoom->setObjectName(QStringLiteral("lblZoom"));
+    lblZoom->setMinimumWidth(50);
+    lblZoom->setAlignment(Qt::AlignCenter);
+    toolbar->addWidget(lblZoom);
     layout->setMenuBar(menus);
 
     toolbar->addSeparator();
@@ -964,7 +1077,7 @@ void TfrmStickyDef::restoreState(const TDesignState &state)
     m_views.clear();
     m_mouseTargets.clear();
     ClearStickyObjects();
-    ReadStickyObjects(state.Objects, TObjectParent{pSticky->width(), pSticky->height()}, StickyObjects);
+    ReadStickyObjects(state.Objects, TObjectParent{m_areaW, m_areaH}, StickyObjects);
     TStickyObject *selected = nullptr;
     for (const auto &object : StickyObjects) {
         if (object->ObjectType() == sotImage)
@@ -1014,10 +1127,8 @@ void TfrmStickyDef::buildEditActions(QMenu *edit)
     m_overlay = new TSelectionOverlay(pSticky, [this](QPainter &painter) {
         painter.setPen(QPen(QColor(0x30, 0x70, 0xd0), 1, Qt::DashLine));
         if (m_selection.size() > 1)
-            for (const TStickyObject *object : m_selection) {
-                const TElementBox &b = object->Control();
-                painter.drawRect(QRect(b.Left, b.Top, b.Width, b.Height).adjusted(-1, -1, 0, 0));
-            }
+            for (const TStickyObject *object : m_selection)
+                painter.drawRect(ViewGeometry(*object, pSticky).adjusted(-1, -1, 0, 0));
         if (!m_band.isNull()) {
             painter.setBrush(QColor(0x30, 0x70, 0xd0, 40));
             painter.drawRect(m_band);
@@ -1026,6 +1137,7 @@ void TfrmStickyDef::buildEditActions(QMenu *edit)
     pSticky->installEventFilter(this);
     pDesigner->setFocusPolicy(Qt::StrongFocus);
     pDesigner->installEventFilter(this);
+    pDesigner->viewport()->installEventFilter(this);
 
     edit->addSeparator();
     editAction(edit, "actCut", QStringLiteral("&Izreži"), QKeySequence::keyBindings(QKeySequence::Cut), [this] { CutSelection(); });
@@ -1157,11 +1269,9 @@ void TfrmStickyDef::restackViews()
 std::vector<TStickyObject *> TfrmStickyDef::objectsAt(QPointF point) const
 {
     std::vector<TStickyObject *> stack;
-    for (auto it = StickyObjects.rbegin(); it != StickyObjects.rend(); ++it) {
-        const TElementBox &b = (*it)->Control();
-        if (QRectF(b.Left, b.Top, b.Width, b.Height).contains(point))
+    for (auto it = StickyObjects.rbegin(); it != StickyObjects.rend(); ++it)
+        if (QRectF(ViewGeometry(**it, pSticky)).contains(point))
             stack.push_back(it->get());
-    }
     return stack;
 }
 
@@ -1223,7 +1333,7 @@ void TfrmStickyDef::pasteObjects(const TCopiedObjects &copied, const QString &wh
     if (!FDim)
         return;
     TStickyObjectList pasted;
-    ReadStickyObjects(copied.Definition, TObjectParent{pSticky->width(), pSticky->height()}, pasted);
+    ReadStickyObjects(copied.Definition, TObjectParent{m_areaW, m_areaH}, pasted);
     if (pasted.empty())
         return;
     // 2 mm down and right of the source, further while that place is taken
@@ -1332,8 +1442,7 @@ bool TfrmStickyDef::areaMouse(QMouseEvent *event)
         const bool adding = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
         std::vector<TStickyObject *> chosen = adding ? m_selection : std::vector<TStickyObject *>{};
         for (const auto &object : StickyObjects) {
-            const TElementBox &b = object->Control();
-            if (band.intersects(QRect(b.Left, b.Top, b.Width, b.Height))
+            if (band.intersects(ViewGeometry(*object, pSticky))
                 && std::find(chosen.begin(), chosen.end(), object.get()) == chosen.end())
                 chosen.push_back(object.get());
         }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointF>
 
 #include <array>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Units.h"
 #include "label/DesignHistory.h"
 
 class QAction;
@@ -73,6 +75,15 @@ public:
     // to the top or the bottom.
     enum class TOrder { Forward, Backward, ToFront, ToBack };
     void Reorder(TOrder order);
+    // The zoom: 1 shows a label pixel as a screen pixel; from 0.5 to 8.
+    double Zoom() const { return m_zoom; }
+    void SetZoom(double zoom);
+    void ZoomToFit();
+    // One step in or out, keeping the label's point under the anchor (a
+    // point of the surface's viewport) where it is.
+    void ZoomBy(int steps, QPoint anchor);
+    static constexpr double MinZoom = 0.5;
+    static constexpr double MaxZoom = 8.0;
     void CopySelection();
     void CutSelection();
     void Paste();
@@ -84,6 +95,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildControls();
@@ -112,6 +124,9 @@ private:
     std::vector<TStickyObject *> objectsAt(QPointF point) const;
     void pasteObjects(const struct TCopiedObjects &copied, const QString &what);
     void restackViews();
+    double displayDpi() const;
+    void applyZoom(double zoom);
+    int screenPixels(double mm) const;
     void removeObjects(std::vector<TStickyObject *> objects);
     // Records a step of the undo history when the design differs from the
     // last one recorded; steps with the same merge id in a row become one.
@@ -136,6 +151,14 @@ private:
     QRect m_band;
     bool m_toggleOnRelease = false;
     bool m_dragged = false;
+    QPointF m_pressAt;
+    std::map<TStickyObject *, std::pair<TThousandths, TThousandths>> m_dragStart;  // exact left, top
+    double m_zoom = 1.0;
+    bool m_shownOnce = false;
+    bool m_zoomChosen = false;  // the user zoomed: a new size keeps the zoom
+    class QLabel *lblZoom = nullptr;
+    int m_areaW = 0;  // the printable area in label pixels
+    int m_areaH = 0;
     // Pictures of pasted objects, written to Data/ on save, by file name.
     std::map<QString, QByteArray> m_pendingPictures;
 

@@ -38,6 +38,8 @@ protected:
         form->FStickyIx = index;
         form->Prepare();
         form->show();
+        // Label pixels as screen pixels; the fitted zoom has tests of its own.
+        form->SetZoom(1.0);
         return *form;
     }
     template <class T>
