@@ -32,7 +32,7 @@ double ppi(const QWidget *view)
 QRectF exactAreaBox(const TStickyObject &object, const QWidget *area, double dpi)
 {
     const QRectF mm = object.Control().MmRect();
-    const QPointF origin = area ? area->property(ExactOriginProperty).toPointF() : QPointF();
+    const QPointF origin = area ? ExactOrigin(area) : QPointF();
     return QRectF(Units::MmToDots(mm.left(), dpi) + origin.x(), Units::MmToDots(mm.top(), dpi) + origin.y(),
                   Units::MmToDots(mm.width(), dpi), Units::MmToDots(mm.height(), dpi));
 }
@@ -40,6 +40,8 @@ QRectF exactAreaBox(const TStickyObject &object, const QWidget *area, double dpi
 }  // namespace
 
 void SetExactOrigin(QWidget *area, QPointF offset) { area->setProperty(ExactOriginProperty, offset); }
+
+QPointF ExactOrigin(const QWidget *area) { return area->property(ExactOriginProperty).toPointF(); }
 
 void SetViewZoom(QWidget *area, double zoom) { area->setProperty(ZoomProperty, zoom); }
 

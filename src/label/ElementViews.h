@@ -24,6 +24,7 @@ class TStickyBarCode;
 // The printable area that the views sit on lies at whole pixels; this is
 // how far its exact corner lies from them, in pixels.
 void SetExactOrigin(QWidget *area, QPointF offset);
+QPointF ExactOrigin(const QWidget *area);
 // How many times the printable area shows a label pixel, and whether it is
 // changing that now (views then keep the lines they store).
 void SetViewZoom(QWidget *area, double zoom);

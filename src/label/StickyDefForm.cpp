@@ -13,6 +13,7 @@
 #include "label/ElementViews.h"
 #include "label/ObjectClipboard.h"
 #include "label/PropertyGroups.h"
+#include "label/Snapping.h"
 #include "label/StickyDefinitionFile.h"
 #include "label/StickyObject.h"
 
@@ -490,11 +491,11 @@ void TfrmStickyDef::ZoomBy(int steps, QPoint anchor)
             }
     }
     // The point of the label under the anchor stays under it.
-    const QPointF before = QPointF(m_surface->mapFrom(pDesigner->viewport(), anchor)) / m_zoom;
+    const QPointF before = QPointF(pStickyWithMargins->mapFrom(pDesigner->viewport(), anchor)) / m_zoom;
     SetZoom(next);
-    const QPointF after = before * m_zoom;
-    pDesigner->horizontalScrollBar()->setValue(int(after.x() - anchor.x()));
-    pDesigner->verticalScrollBar()->setValue(int(after.y() - anchor.y()));
+    const QPointF after = before * m_zoom + QPointF(pStickyWithMargins->pos());
+    pDesigner->horizontalScrollBar()->setValue(int(std::lround(after.x() - anchor.x())));
+    pDesigner->verticalScrollBar()->setValue(int(std::lround(after.y() - anchor.y())));
 }
 
 void TfrmStickyDef::addDimension()
@@ -742,8 +743,22 @@ bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *, QMouseEvent 
             view->setCursor(Qt::SizeAllCursor);
             // In exact millimetres from where the drag began, at any zoom.
             const QPointF moved = event->globalPosition() - m_pressAt;
-            const TThousandths dx = Units::RoundToThousandths(Units::DotsToMm(moved.x(), displayDpi()));
-            const TThousandths dy = Units::RoundToThousandths(Units::DotsToMm(moved.y(), displayDpi()));
+            TThousandths dx = Units::RoundToThousandths(Units::DotsToMm(moved.x(), displayDpi()));
+            TThousandths dy = Units::RoundToThousandths(Units::DotsToMm(moved.y(), displayDpi()));
+            m_guideX.reset();
+            m_guideY.reset();
+            // Alt held: no snapping.
+            if (actSnap->isChecked() && !(event->modifiers() & Qt::AltModifier) && m_dragStart.count(target)) {
+                const auto [startLeft, startTop] = m_dragStart[target];
+                const QRectF box(Units::ThousandthsToMm(startLeft + dx), Units::ThousandthsToMm(startTop + dy),
+                                 Units::ThousandthsToMm(target->Control().ExactWidth()),
+                                 Units::ThousandthsToMm(target->Control().ExactHeight()));
+                const TSnap snap = SnapBox(box, snapLines(), 1.0, Units::DotsToMm(SnapDistance, displayDpi()));
+                dx += Units::RoundToThousandths(snap.Dx);
+                dy += Units::RoundToThousandths(snap.Dy);
+                m_guideX = snap.GuideX;
+                m_guideY = snap.GuideY;
+            }
             for (const auto &[object, start] : m_dragStart) {
                 TElementBox &b = object->Control();
                 b.SetExactLeft(Units::AddThousandths(start.first, dx));
@@ -766,6 +781,8 @@ bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *, QMouseEvent 
             return true;
         }
         ViewOf(target)->unsetCursor();
+        m_guideX.reset();
+        m_guideY.reset();
         if (!m_dragged && m_selection.size() > 1)
             SelectObject(target);  // a click, not a drag: that object alone
         for (TStickyObject *object : m_selection) {
@@ -996,6 +1013,10 @@ void TfrmStickyDef::buildHistory(QToolBar *toolbar, QVBoxLayout *layout)
     editAction(view, "actZoomOut", QStringLiteral("&Smanji"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
                [this] { ZoomBy(-1, pDesigner->viewport()->rect().center()); });
     editAction(view, "actZoomFit", QStringLiteral("&Cijela naljepnica"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { ZoomToFit(); });
+    view->addSeparator();
+    actSnap = editAction(view, "actSnap", QStringLiteral("P&rivlačenje (Alt isključuje)"), {}, [] {});
+    actSnap->setCheckable(true);
+    actSnap->setChecked(true);
     lblZoom = new QLabel(toolbar);
     lblZoom->setObjectName(QStringLiteral("lblZoom"));
     lblZoom->setMinimumWidth(50);
@@ -1125,6 +1146,7 @@ private:
 void TfrmStickyDef::buildEditActions(QMenu *edit)
 {
     m_overlay = new TSelectionOverlay(pSticky, [this](QPainter &painter) {
+        paintGridAndGuides(painter);
         painter.setPen(QPen(QColor(0x30, 0x70, 0xd0), 1, Qt::DashLine));
         if (m_selection.size() > 1)
             for (const TStickyObject *object : m_selection)
@@ -1146,6 +1168,16 @@ void TfrmStickyDef::buildEditActions(QMenu *edit)
     editAction(edit, "actDuplicate", QStringLiteral("&Udvostruči"), {QKeySequence(Qt::CTRL | Qt::Key_D)}, [this] { DuplicateSelection(); });
     editAction(edit, "actDelete", QStringLiteral("O&briši"), {QKeySequence(Qt::Key_Delete)}, [this] { DeleteSelection(); });
     editAction(edit, "actSelectAll", QStringLiteral("Označi &sve"), QKeySequence::keyBindings(QKeySequence::SelectAll), [this] { SelectAll(); });
+    QMenu *align = edit->addMenu(QStringLiteral("&Poravnaj"));
+    align->setObjectName(QStringLiteral("mnuAlign"));
+    const std::pair<const char *, std::pair<const char *, TAlign>> alignments[] = {
+        {"actAlignLeft", {"Lijevo", TAlign::Left}},         {"actAlignCentre", {"Po sredini", TAlign::Centre}},
+        {"actAlignRight", {"Desno", TAlign::Right}},        {"actAlignTop", {"Gore", TAlign::Top}},
+        {"actAlignMiddle", {"U sredinu", TAlign::Middle}}, {"actAlignBottom", {"Dolje", TAlign::Bottom}},
+        {"actCentreOnLabel", {"Na sredinu naljepnice", TAlign::CentreOnLabel}},
+    };
+    for (const auto &[name, what] : alignments)
+        editAction(align, name, QString::fromUtf8(what.first), {}, [this, a = what.second] { Align(a); });
     edit->addSeparator();
     editAction(edit, "actForward", QStringLiteral("&Naprijed"), {QKeySequence(Qt::CTRL | Qt::Key_BracketRight)}, [this] { Reorder(TOrder::Forward); });
     editAction(edit, "actBackward", QStringLiteral("Na&trag"), {QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)}, [this] { Reorder(TOrder::Backward); });
@@ -1463,4 +1495,90 @@ bool TfrmStickyDef::areaMouse(QMouseEvent *event)
     default:
         return false;
     }
+}
+
+TSnapLines TfrmStickyDef::snapLines() const
+{
+    // In millimetres from the printable area's corner: the label's edges,
+    // its margins and its centre lines, and the other objects.
+    TSnapLines lines;
+    if (FDim && FSticky) {
+        const double left = FSticky->LeftMargin(), top = FSticky->TopMargin();
+        const double width = FDim->Width(), height = FDim->Height();
+        lines.X = {-left, 0, width - left - FSticky->RightMargin(), width - left, width / 2 - left};
+        lines.Y = {-top, 0, height - top - FSticky->BottomMargin(), height - top, height / 2 - top};
+    }
+    for (const auto &object : StickyObjects)
+        if (std::find(m_selection.begin(), m_selection.end(), object.get()) == m_selection.end())
+            AddBoxLines(lines, object->Control().MmRect());
+    return lines;
+}
+
+void TfrmStickyDef::paintGridAndGuides(QPainter &painter) const
+{
+    const QPointF origin = ExactOrigin(pSticky);
+    const double mm = Units::MmToDots(1, displayDpi());
+    if (mm >= GridShownFrom) {
+        painter.setPen(QPen(QColor(0x80, 0x90, 0xa0, 60), 1));
+        for (double x = origin.x(); x < pSticky->width(); x += mm)
+            painter.drawLine(QPointF(x, 0), QPointF(x, pSticky->height()));
+        for (double y = origin.y(); y < pSticky->height(); y += mm)
+            painter.drawLine(QPointF(0, y), QPointF(pSticky->width(), y));
+    }
+    painter.setPen(QPen(QColor(0xe0, 0x20, 0xa0), 1));
+    if (m_guideX) {
+        const double x = origin.x() + Units::MmToDots(*m_guideX, displayDpi());
+        painter.drawLine(QPointF(x, 0), QPointF(x, pSticky->height()));
+    }
+    if (m_guideY) {
+        const double y = origin.y() + Units::MmToDots(*m_guideY, displayDpi());
+        painter.drawLine(QPointF(0, y), QPointF(pSticky->width(), y));
+    }
+}
+
+void TfrmStickyDef::Align(TAlign align)
+{
+    if (m_selection.empty())
+        return;
+    // The selection's bounds, or the label's for centring on it.
+    QRectF bounds;
+    for (const TStickyObject *object : m_selection)
+        bounds = bounds.isNull() ? object->Control().MmRect() : bounds.united(object->Control().MmRect());
+    const bool onLabel = align == TAlign::CentreOnLabel;
+    if (onLabel && FDim && FSticky)
+        bounds = QRectF(-FSticky->LeftMargin(), -FSticky->TopMargin(), FDim->Width(), FDim->Height());
+    for (TStickyObject *object : m_selection) {
+        TElementBox &b = object->Control();
+        const QRectF box = b.MmRect();
+        QPointF to = box.topLeft();
+        switch (align) {
+        case TAlign::Left:
+            to.setX(bounds.left());
+            break;
+        case TAlign::Centre:
+            to.setX(bounds.center().x() - box.width() / 2);
+            break;
+        case TAlign::Right:
+            to.setX(bounds.right() - box.width());
+            break;
+        case TAlign::Top:
+            to.setY(bounds.top());
+            break;
+        case TAlign::Middle:
+            to.setY(bounds.center().y() - box.height() / 2);
+            break;
+        case TAlign::Bottom:
+            to.setY(bounds.bottom() - box.height());
+            break;
+        case TAlign::CentreOnLabel:
+            to = bounds.center() - QPointF(box.width() / 2, box.height() / 2);
+            break;
+        }
+        b.SetExactLeft(Units::RoundToThousandths(to.x()));
+        b.SetExactTop(Units::RoundToThousandths(to.y()));
+        refreshView(*object);
+    }
+    PlaceNodes(FCurrentNodeControl);
+    ShowPosition(FCurrentNodeControl);
+    noteChange(QStringLiteral("poravnavanje"));
 }

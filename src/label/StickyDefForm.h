@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/Units.h"
@@ -82,8 +83,15 @@ public:
     // One step in or out, keeping the label's point under the anchor (a
     // point of the surface's viewport) where it is.
     void ZoomBy(int steps, QPoint anchor);
+    // The lines a drag has snapped to, in millimetres, while it lasts.
+    std::optional<double> GuideX() const { return m_guideX; }
+    std::optional<double> GuideY() const { return m_guideY; }
     static constexpr double MinZoom = 0.5;
     static constexpr double MaxZoom = 8.0;
+    // Lines up the selected objects by their edges or centres, or centres
+    // them on the label.
+    enum class TAlign { Left, Centre, Right, Top, Middle, Bottom, CentreOnLabel };
+    void Align(TAlign align);
     void CopySelection();
     void CutSelection();
     void Paste();
@@ -125,6 +133,12 @@ private:
     void pasteObjects(const struct TCopiedObjects &copied, const QString &what);
     void restackViews();
     double displayDpi() const;
+    struct TSnapLines snapLines() const;
+    void paintGridAndGuides(class QPainter &painter) const;
+    // How near, in screen pixels, a line pulls what is dragged; and from how
+    // many screen pixels to the millimetre the grid shows.
+    static constexpr double SnapDistance = 5;
+    static constexpr double GridShownFrom = 8;
     void applyZoom(double zoom);
     int screenPixels(double mm) const;
     void removeObjects(std::vector<TStickyObject *> objects);
@@ -153,6 +167,8 @@ private:
     bool m_dragged = false;
     QPointF m_pressAt;
     std::map<TStickyObject *, std::pair<TThousandths, TThousandths>> m_dragStart;  // exact left, top
+    std::optional<double> m_guideX;  // millimetres, while dragging
+    std::optional<double> m_guideY;
     double m_zoom = 1.0;
     bool m_shownOnce = false;
     bool m_zoomChosen = false;  // the user zoomed: a new size keeps the zoom
@@ -191,6 +207,7 @@ private:
     QUndoStack *m_undo = nullptr;
     QAction *actUndo = nullptr;
     QAction *actRedo = nullptr;
+    QAction *actSnap = nullptr;
     TDesignState m_state;  // as the last step left it
     bool m_restoring = false;
     QString m_openedState;

@@ -9,6 +9,7 @@
 #include "support/LabelFixture.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
 #include <QMouseEvent>
 
@@ -38,8 +39,10 @@ protected:
         form->FStickyIx = index;
         form->Prepare();
         form->show();
-        // Label pixels as screen pixels; the fitted zoom has tests of its own.
+        // Label pixels as screen pixels and no snapping; the fitted zoom and
+        // snapping have tests of their own.
         form->SetZoom(1.0);
+        FindWidget<QAction>(form.get(), "actSnap")->setChecked(false);
         return *form;
     }
     template <class T>

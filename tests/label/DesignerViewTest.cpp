@@ -1,0 +1,161 @@
+// The designer's view: zoom, snapping while dragging, nudging and aligning,
+// each giving the millimetres expected at 100 % and at 400 %.
+#include "support/SavedDesignFixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+
+class DesignerViewTest : public SavedDesignFixture {
+protected:
+    QWidget *surface() const { return W<QScrollArea>("pDesigner"); }
+    QWidget *area() const { return W<QWidget>("pSticky"); }
+    // Screen pixels for millimetres at the zoom.
+    double screen(double mm) const { return Units::MmToDots(mm, 96 * form->Zoom()); }
+    void snapping(bool on) const { W<QAction>("actSnap")->setChecked(on); }
+};
+
+TEST_F(DesignerViewTest, ADesignOpensFittedAndZooms)
+{
+    form = std::make_unique<TfrmStickyDef>();
+    form->FStickyIx = 0;
+    form->Prepare();
+    form->show();
+    const QSize room = W<QScrollArea>("pDesigner")->viewport()->size() - QSize(20, 20);
+    const QSize label = W<QWidget>("pStickyWithMargins")->size();
+    EXPECT_GT(form->Zoom(), 2.0);
+    EXPECT_LE(label.width(), room.width() + 1);
+    EXPECT_LE(label.height(), room.height() + 1);
+    EXPECT_TRUE(label.width() >= room.width() - 2 || label.height() >= room.height() - 2) << label.width() << "x" << label.height();
+
+    W<QAction>("actZoomIn")->trigger();
+    EXPECT_DOUBLE_EQ(form->Zoom(), 3.0 < form->Zoom() ? 4.0 : 3.0);
+    for (int i = 0; i < 10; ++i)
+        W<QAction>("actZoomIn")->trigger();
+    EXPECT_DOUBLE_EQ(form->Zoom(), 8.0);
+    for (int i = 0; i < 10; ++i)
+        W<QAction>("actZoomOut")->trigger();
+    EXPECT_DOUBLE_EQ(form->Zoom(), 0.5);
+    EXPECT_EQ(W<QLabel>("lblZoom")->text(), QStringLiteral("50 %"));
+    W<QAction>("actZoomFit")->trigger();
+    EXPECT_EQ(W<QWidget>("pStickyWithMargins")->size(), label);
+}
+
+// Ctrl and the wheel zoom about the pointer: the label's point under it
+// stays under it.
+TEST_F(DesignerViewTest, TheWheelZoomsAboutThePointer)
+{
+    openDesign();
+    form->SetZoom(4.0);  // larger than the surface, so that it scrolls
+    QWidget *viewport = W<QScrollArea>("pDesigner")->viewport();
+    W<QScrollArea>("pDesigner")->horizontalScrollBar()->setValue(100);
+    const QPoint pointer(150, 60);
+    const auto labelPointUnder = [&] {
+        return QPointF(W<QWidget>("pStickyWithMargins")->mapFrom(viewport, pointer)) / form->Zoom();
+    };
+    const QPointF before = labelPointUnder();
+    QWheelEvent wheel(QPointF(pointer), QPointF(viewport->mapToGlobal(pointer)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    EXPECT_DOUBLE_EQ(form->Zoom(), 6.0);
+    const QPointF after = labelPointUnder();
+    EXPECT_NEAR(after.x(), before.x(), 1.0);
+    EXPECT_NEAR(after.y(), before.y(), 1.0);
+}
+
+class DesignerViewAtZoom : public DesignerViewTest, public ::testing::WithParamInterface<double> {
+protected:
+    void SetUp() override
+    {
+        DesignerViewTest::SetUp();
+        openDesign();
+        form->SetZoom(GetParam());
+        snapping(true);
+    }
+    QWidget *shapeTarget() const { return MouseTarget(object(sotShape)); }
+};
+
+TEST_P(DesignerViewAtZoom, ArrowsNudgeByTenthsAndWholeMillimetres)
+{
+    select(sotShape);
+    QTest::keyClick(surface(), Qt::Key_Right);
+    QTest::keyClick(surface(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(object(sotShape)->Control().ExactLeft(), 25100);
+    EXPECT_EQ(object(sotShape)->Control().ExactTop(), 6000);
+}
+
+// Dragged near the text's right edge (30 mm), the shape's left edge settles
+// on it and a guide shows it; with Alt held it goes where the mouse puts it.
+TEST_P(DesignerViewAtZoom, ADragSnapsToAnotherObjectsEdge)
+{
+    select(sotShape);
+    QWidget *target = shapeTarget();
+    const QPoint from(4, 4);
+    const QPoint to = from + QPoint(int(std::lround(screen(4.85))), 0);
+    Mouse(target, QEvent::MouseButtonPress, from);
+    Mouse(target, QEvent::MouseMove, to);
+    ASSERT_TRUE(form->GuideX().has_value());
+    EXPECT_DOUBLE_EQ(*form->GuideX(), 30.0);
+    Mouse(target, QEvent::MouseButtonRelease, to);
+    EXPECT_EQ(object(sotShape)->Control().ExactLeft(), 30000);
+    EXPECT_FALSE(form->GuideX().has_value());
+
+    // Alt: no snapping.
+    Mouse(target, QEvent::MouseButtonPress, from);
+    Mouse(target, QEvent::MouseMove, from - QPoint(int(std::lround(screen(1.0))), 0), Qt::AltModifier);
+    Mouse(target, QEvent::MouseButtonRelease, from - QPoint(int(std::lround(screen(1.0))), 0), Qt::AltModifier);
+    const double moved = Units::DotsToMm(std::lround(screen(1.0)), 96 * form->Zoom());
+    EXPECT_EQ(object(sotShape)->Control().ExactLeft(), 30000 - Units::RoundToThousandths(moved));
+}
+
+TEST_P(DesignerViewAtZoom, ObjectsAlignAndCentreOnTheLabel)
+{
+    select(sotShape);
+    form->SelectObject(object(sotBarCode), true);
+    W<QAction>("actAlignRight")->trigger();  // both end where the shape ends
+    const TThousandths shapeRight = 25000 + object(sotShape)->Control().ExactWidth();
+    EXPECT_EQ(object(sotBarCode)->Control().ExactLeft() + object(sotBarCode)->Control().ExactWidth(), shapeRight);
+    W<QAction>("actAlignTop")->trigger();
+    EXPECT_EQ(object(sotBarCode)->Control().ExactTop(), 5000);
+    W<QAction>("actAlignMiddle")->trigger();
+    const QRectF shape = object(sotShape)->Control().MmRect();
+    EXPECT_NEAR(object(sotBarCode)->Control().MmRect().center().y(), shape.center().y(), 0.001);
+
+    // Centred on the 50 x 25 mm label, whose printable area starts 1.5 mm in.
+    form->SelectObject(object(sotBarCode));
+    W<QAction>("actCentreOnLabel")->trigger();
+    const QRectF code = object(sotBarCode)->Control().MmRect();
+    EXPECT_NEAR(code.center().x(), 25 - 1.5, 0.001);
+    EXPECT_NEAR(code.center().y(), 12.5, 0.001);
+    W<QAction>("actUndo")->trigger();
+    EXPECT_NEAR(object(sotBarCode)->Control().MmRect().center().y(), shape.center().y(), 0.001);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, DesignerViewAtZoom, ::testing::Values(1.0, 4.0),
+                         [](const ::testing::TestParamInfo<double> &info) {
+                             return "At" + std::to_string(int(info.param * 100));
+                         });
+
+// At 400 % a millimetre is big enough for the grid: with no line near, a
+// drag settles on whole millimetres.
+TEST_F(DesignerViewTest, AtFourHundredADragSettlesOnTheGrid)
+{
+    openDesign();
+    form->SetZoom(4.0);
+    snapping(true);
+    select(sotShape);
+    QWidget *target = MouseTarget(object(sotShape));
+    const QPoint from(4, 4);
+    const QPoint to = from + QPoint(0, int(std::lround(screen(0.9))));  // top from 5 to about 5.9 mm
+    Mouse(target, QEvent::MouseButtonPress, from);
+    Mouse(target, QEvent::MouseMove, to);
+    Mouse(target, QEvent::MouseButtonRelease, to);
+    EXPECT_EQ(object(sotShape)->Control().ExactTop(), 6000);
+    EXPECT_EQ(object(sotShape)->Control().ExactLeft(), 25000);
+}
+
+}  // namespace
