@@ -1,0 +1,484 @@
+// Editing in the designer: the selection, the keyboard, the drawing order,
+// alignment and the clipboard.
+#include "label/StickyDefForm.h"
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueEdits.h"
+#include "core/NumberField.h"
+#include "core/ScopedFlag.h"
+#include "core/Screen.h"
+#include "core/Units.h"
+#include "label/ElementViews.h"
+#include "label/ObjectClipboard.h"
+#include "label/PropertyGroups.h"
+#include "label/Snapping.h"
+#include "label/StickyDefinitionFile.h"
+#include "label/StickyObject.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Drawn above the objects: a frame around each selected object when there
+// are several, and the rubber band. It lets the mouse through.
+class TSelectionOverlay : public QWidget {
+public:
+    TSelectionOverlay(QWidget *area, std::function<void(QPainter &)> paint) : QWidget(area), m_paint(std::move(paint))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setObjectName(QStringLiteral("SelectionOverlay"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        m_paint(painter);
+    }
+
+private:
+    std::function<void(QPainter &)> m_paint;
+};
+
+}  // namespace
+
+void TfrmStickyDef::buildEditActions(QMenu *edit)
+{
+    m_overlay = new TSelectionOverlay(pSticky, [this](QPainter &painter) {
+        paintGridAndGuides(painter);
+        painter.setPen(QPen(QColor(0x30, 0x70, 0xd0), 1, Qt::DashLine));
+        if (m_selection.size() > 1)
+            for (const TStickyObject *object : m_selection)
+                painter.drawRect(ViewGeometry(*object, pSticky).adjusted(-1, -1, 0, 0));
+        if (!m_band.isNull()) {
+            painter.setBrush(QColor(0x30, 0x70, 0xd0, 40));
+            painter.drawRect(m_band);
+        }
+    });
+    pSticky->installEventFilter(this);
+    pDesigner->setFocusPolicy(Qt::StrongFocus);
+    pDesigner->installEventFilter(this);
+    pDesigner->viewport()->installEventFilter(this);
+
+    edit->addSeparator();
+    editAction(edit, "actCut", QStringLiteral("&Izreži"), QKeySequence::keyBindings(QKeySequence::Cut), [this] { CutSelection(); });
+    editAction(edit, "actCopy", QStringLiteral("&Kopiraj"), QKeySequence::keyBindings(QKeySequence::Copy), [this] { CopySelection(); });
+    editAction(edit, "actPaste", QStringLiteral("&Zalijepi"), QKeySequence::keyBindings(QKeySequence::Paste), [this] { Paste(); });
+    editAction(edit, "actDuplicate", QStringLiteral("&Udvostruči"), {QKeySequence(Qt::CTRL | Qt::Key_D)}, [this] { DuplicateSelection(); });
+    editAction(edit, "actDelete", QStringLiteral("O&briši"), {QKeySequence(Qt::Key_Delete)}, [this] { DeleteSelection(); });
+    editAction(edit, "actSelectAll", QStringLiteral("Označi &sve"), QKeySequence::keyBindings(QKeySequence::SelectAll), [this] { SelectAll(); });
+    QMenu *align = edit->addMenu(QStringLiteral("&Poravnaj"));
+    align->setObjectName(QStringLiteral("mnuAlign"));
+    const std::pair<const char *, std::pair<const char *, TAlign>> alignments[] = {
+        {"actAlignLeft", {"Lijevo", TAlign::Left}},         {"actAlignCentre", {"Po sredini", TAlign::Centre}},
+        {"actAlignRight", {"Desno", TAlign::Right}},        {"actAlignTop", {"Gore", TAlign::Top}},
+        {"actAlignMiddle", {"U sredinu", TAlign::Middle}}, {"actAlignBottom", {"Dolje", TAlign::Bottom}},
+        {"actCentreOnLabel", {"Na sredinu naljepnice", TAlign::CentreOnLabel}},
+    };
+    for (const auto &[name, what] : alignments)
+        editAction(align, name, QString::fromUtf8(what.first), {}, [this, a = what.second] { Align(a); });
+    edit->addSeparator();
+    editAction(edit, "actForward", QStringLiteral("&Naprijed"), {QKeySequence(Qt::CTRL | Qt::Key_BracketRight)}, [this] { Reorder(TOrder::Forward); });
+    editAction(edit, "actBackward", QStringLiteral("Na&trag"), {QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)}, [this] { Reorder(TOrder::Backward); });
+    editAction(edit, "actToFront", QStringLiteral("Na &vrh"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight)}, [this] { Reorder(TOrder::ToFront); });
+    editAction(edit, "actToBack", QStringLiteral("Na &dno"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft)}, [this] { Reorder(TOrder::ToBack); });
+}
+
+QAction *TfrmStickyDef::editAction(QMenu *menu, const char *name, const QString &text, const QList<QKeySequence> &keys,
+                                   const std::function<void()> &what)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, what);
+    menu->addAction(action);
+    addAction(action);
+    return action;
+}
+
+void TfrmStickyDef::SelectObject(TStickyObject *object, bool toggle)
+{
+    if (toggle) {
+        const auto it = std::find(m_selection.begin(), m_selection.end(), object);
+        if (it != m_selection.end())
+            m_selection.erase(it);
+        else
+            m_selection.push_back(object);
+    } else {
+        m_selection = {object};
+    }
+    TStickyObject *primary = m_selection.empty() ? nullptr : m_selection.back();
+    if (primary) {
+        PlaceNodes(primary);
+        m_properties->FillFrom(*primary);
+    } else {
+        ShowNodes(false);
+        FCurrentNodeControl = nullptr;
+    }
+    ShowProperties(primary);
+    m_overlay->update();
+}
+
+void TfrmStickyDef::SelectAll()
+{
+    if (StickyObjects.empty())
+        return;
+    SelectObject(StickyObjects.back().get());
+    for (const auto &object : StickyObjects)
+        if (object.get() != StickyObjects.back().get())
+            m_selection.insert(m_selection.end() - 1, object.get());
+    m_overlay->update();
+}
+
+void TfrmStickyDef::DeleteSelection()
+{
+    if (m_selection.empty())
+        return;
+    removeObjects(m_selection);
+    noteChange(QStringLiteral("brisanje objekta"));
+}
+
+void TfrmStickyDef::removeObjects(std::vector<TStickyObject *> objects)
+{
+    ShowNodes(false);
+    FCurrentNodeControl = nullptr;
+    m_selection.clear();
+    ShowProperties(nullptr);
+    for (TStickyObject *object : objects) {
+        QWidget *view = ViewOf(object);
+        std::erase_if(m_mouseTargets, [object](const auto &entry) { return entry.second == object; });
+        m_views.erase(object);
+        delete view;
+        std::erase_if(StickyObjects, [object](const auto &o) { return o.get() == object; });
+    }
+    m_overlay->update();
+}
+
+void TfrmStickyDef::Nudge(double dxMm, double dyMm)
+{
+    if (m_selection.empty())
+        return;
+    for (TStickyObject *object : m_selection) {
+        TElementBox &b = object->Control();
+        b.SetExactLeft(Units::AddThousandths(b.ExactLeft(), Units::RoundToThousandths(dxMm)));
+        b.SetExactTop(Units::AddThousandths(b.ExactTop(), Units::RoundToThousandths(dyMm)));
+        refreshView(*object);
+    }
+    PlaceNodes(FCurrentNodeControl);
+    ShowPosition(FCurrentNodeControl);
+    noteChange(QStringLiteral("pomicanje tipkama"), mergeId(QStringLiteral("nudge")));
+}
+
+void TfrmStickyDef::StepSelection(int direction)
+{
+    if (StickyObjects.empty())
+        return;
+    const auto count = int(StickyObjects.size());
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (StickyObjects[i].get() == FCurrentNodeControl)
+            at = i;
+    const int next = at < 0 ? (direction > 0 ? 0 : count - 1) : (at + direction + count) % count;
+    SelectObject(StickyObjects[next].get());
+}
+
+void TfrmStickyDef::Reorder(TOrder order)
+{
+    if (m_selection.empty())
+        return;
+    const auto isSelected = [this](const std::unique_ptr<TStickyObject> &o) {
+        return std::find(m_selection.begin(), m_selection.end(), o.get()) != m_selection.end();
+    };
+    auto &list = StickyObjects;
+    switch (order) {
+    case TOrder::ToFront:
+        std::stable_partition(list.begin(), list.end(), [&](const auto &o) { return !isSelected(o); });
+        break;
+    case TOrder::ToBack:
+        std::stable_partition(list.begin(), list.end(), isSelected);
+        break;
+    case TOrder::Forward:
+        for (auto i = list.size(); i-- > 1;)
+            if (isSelected(list[i - 1]) && !isSelected(list[i]))
+                std::swap(list[i - 1], list[i]);
+        break;
+    case TOrder::Backward:
+        for (size_t i = 1; i < list.size(); ++i)
+            if (isSelected(list[i]) && !isSelected(list[i - 1]))
+                std::swap(list[i - 1], list[i]);
+        break;
+    }
+    restackViews();
+    noteChange(QStringLiteral("promjenu redoslijeda"));
+}
+
+void TfrmStickyDef::restackViews()
+{
+    for (const auto &object : StickyObjects)
+        if (QWidget *view = ViewOf(object.get()))
+            view->raise();
+    m_overlay->setGeometry(pSticky->rect());
+    m_overlay->raise();
+}
+
+std::vector<TStickyObject *> TfrmStickyDef::objectsAt(QPointF point) const
+{
+    std::vector<TStickyObject *> stack;
+    for (auto it = StickyObjects.rbegin(); it != StickyObjects.rend(); ++it)
+        if (QRectF(ViewGeometry(**it, pSticky)).contains(point))
+            stack.push_back(it->get());
+    return stack;
+}
+
+void TfrmStickyDef::CopySelection()
+{
+    if (m_selection.empty())
+        return;
+    std::vector<const TStickyObject *> objects;
+    for (const auto &object : StickyObjects)  // in drawing order
+        if (std::find(m_selection.begin(), m_selection.end(), object.get()) != m_selection.end())
+            objects.push_back(object.get());
+    TCopiedObjects copied = CopyObjects(objects);
+    // Pictures pasted but not yet saved travel from memory.
+    for (const TStickyObject *object : objects)
+        if (object->ObjectType() == sotImage) {
+            const QString name = static_cast<const TStickyImage &>(*object).ImageName();
+            if (const auto it = m_pendingPictures.find(name); it != m_pendingPictures.end()) {
+                copied.Pictures[object->Control().Tag] = it->second;
+                copied.PictureSuffixes[object->Control().Tag] = QFileInfo(name).suffix();
+            }
+        }
+    QApplication::clipboard()->setMimeData(ObjectsMimeData(copied));
+}
+
+void TfrmStickyDef::CutSelection()
+{
+    if (m_selection.empty())
+        return;
+    CopySelection();
+    removeObjects(m_selection);
+    noteChange(QStringLiteral("izrezivanje"));
+}
+
+void TfrmStickyDef::Paste()
+{
+    if (const auto copied = ObjectsFromMimeData(QApplication::clipboard()->mimeData()))
+        pasteObjects(*copied, QStringLiteral("lijepljenje"));
+}
+
+void TfrmStickyDef::DuplicateSelection()
+{
+    if (m_selection.empty())
+        return;
+    const QMimeData *previous = QApplication::clipboard()->mimeData();
+    std::unique_ptr<QMimeData> kept;
+    if (previous) {
+        kept = std::make_unique<QMimeData>();
+        for (const QString &format : previous->formats())
+            kept->setData(format, previous->data(format));
+    }
+    CopySelection();
+    Paste();
+    if (kept)  // the clipboard stays as the user left it
+        QApplication::clipboard()->setMimeData(kept.release());
+}
+
+void TfrmStickyDef::pasteObjects(const TCopiedObjects &copied, const QString &what)
+{
+    if (!FDim)
+        return;
+    TStickyObjectList pasted;
+    ReadStickyObjects(copied.Definition, TObjectParent{m_areaW, m_areaH}, pasted);
+    if (pasted.empty())
+        return;
+    // 2 mm down and right of the source, further while that place is taken
+    // by an object of the same box.
+    const auto taken = [](const TElementBox &box) {
+        return std::any_of(StickyObjects.begin(), StickyObjects.end(), [&](const auto &o) {
+            const TElementBox &b = o->Control();
+            return b.ExactLeft() == box.ExactLeft() && b.ExactTop() == box.ExactTop() && b.ExactWidth() == box.ExactWidth()
+                && b.ExactHeight() == box.ExactHeight();
+        });
+    };
+    TThousandths shift = 2000;
+    for (bool free = false; !free; shift += 2000) {
+        free = std::none_of(pasted.begin(), pasted.end(), [&](const auto &o) {
+            TElementBox moved = o->Control();
+            moved.SetExactLeft(Units::AddThousandths(moved.ExactLeft(), shift));
+            moved.SetExactTop(Units::AddThousandths(moved.ExactTop(), shift));
+            return taken(moved);
+        });
+        if (free)
+            break;
+    }
+    std::vector<TStickyObject *> added;
+    for (auto &object : pasted) {
+        TElementBox &b = object->Control();
+        const std::int32_t sourceTag = b.Tag;
+        b.SetExactLeft(Units::AddThousandths(b.ExactLeft(), shift));
+        b.SetExactTop(Units::AddThousandths(b.ExactTop(), shift));
+        b.Tag = NextObjectTag();
+        if (object->ObjectType() == sotImage) {
+            auto &image = static_cast<TStickyImage &>(*object);
+            image.SetImageName({});
+            if (const auto it = copied.Pictures.find(sourceTag); it != copied.Pictures.end()) {
+                // The picture becomes this design's own copy when it is saved.
+                const QString name = PictureCopyName(FSticky->ID(), b.Tag, copied.PictureSuffixes.at(sourceTag));
+                image.SetImageName(name);
+                image.Element().Picture = QImage::fromData(it->second);
+                m_pendingPictures[name] = it->second;
+            }
+        }
+        StickyObjects.push_back(std::move(object));
+        TStickyObject *placed = StickyObjects.back().get();
+        connectElement(*placed);
+        m_properties->FillFrom(*placed);
+        added.push_back(placed);
+    }
+    m_selection = added;
+    PlaceNodes(added.back());
+    ShowProperties(added.back());
+    m_properties->FillFrom(*added.back());
+    restackViews();
+    noteChange(what);
+}
+
+bool TfrmStickyDef::designerKey(QKeyEvent *event)
+{
+    const bool coarse = event->modifiers() & Qt::ShiftModifier;
+    const double step = coarse ? 1.0 : 0.1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        Nudge(-step, 0);
+        return true;
+    case Qt::Key_Right:
+        Nudge(step, 0);
+        return true;
+    case Qt::Key_Up:
+        Nudge(0, -step);
+        return true;
+    case Qt::Key_Down:
+        Nudge(0, step);
+        return true;
+    case Qt::Key_Tab:
+        StepSelection(1);
+        return true;
+    case Qt::Key_Backtab:
+        StepSelection(-1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TfrmStickyDef::areaMouse(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        // Presses on objects reach the area too, when their views pass them on.
+        if (!objectsAt(p).empty())
+            return false;
+        m_bandStart = p;
+        m_band = QRect(p, QSize(1, 1));
+        pDesigner->setFocus();
+        return true;
+    case QEvent::MouseMove:
+        if (m_band.isNull())
+            return false;
+        m_band = QRect(m_bandStart, p).normalized();
+        m_overlay->update();
+        return true;
+    case QEvent::MouseButtonRelease: {
+        if (m_band.isNull())
+            return false;
+        const QRect band = m_band;
+        m_band = QRect();
+        const bool adding = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+        std::vector<TStickyObject *> chosen = adding ? m_selection : std::vector<TStickyObject *>{};
+        for (const auto &object : StickyObjects) {
+            if (band.intersects(ViewGeometry(*object, pSticky))
+                && std::find(chosen.begin(), chosen.end(), object.get()) == chosen.end())
+                chosen.push_back(object.get());
+        }
+        if (chosen.empty()) {
+            m_selection.clear();
+            ShowNodes(false);
+            FCurrentNodeControl = nullptr;
+            ShowProperties(nullptr);
+        } else {
+            m_selection = chosen;
+            PlaceNodes(chosen.back());
+            ShowProperties(chosen.back());
+            m_properties->FillFrom(*chosen.back());
+        }
+        m_overlay->update();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TfrmStickyDef::Align(TAlign align)
+{
+    if (m_selection.empty())
+        return;
+    // The selection's bounds, or the label's for centring on it.
+    QRectF bounds;
+    for (const TStickyObject *object : m_selection)
+        bounds = bounds.isNull() ? object->Control().MmRect() : bounds.united(object->Control().MmRect());
+    const bool onLabel = align == TAlign::CentreOnLabel;
+    if (onLabel && FDim && FSticky)
+        bounds = QRectF(-FSticky->LeftMargin(), -FSticky->TopMargin(), FDim->Width(), FDim->Height());
+    for (TStickyObject *object : m_selection) {
+        TElementBox &b = object->Control();
+        const QRectF box = b.MmRect();
+        QPointF to = box.topLeft();
+        switch (align) {
+        case TAlign::Left:
+            to.setX(bounds.left());
+            break;
+        case TAlign::Centre:
+            to.setX(bounds.center().x() - box.width() / 2);
+            break;
+        case TAlign::Right:
+            to.setX(bounds.right() - box.width());
+            break;
+        case TAlign::Top:
+            to.setY(bounds.top());
+            break;
+        case TAlign::Middle:
+            to.setY(bounds.center().y() - box.height() / 2);
+            break;
+        case TAlign::Bottom:
+            to.setY(bounds.bottom() - box.height());
+            break;
+        case TAlign::CentreOnLabel:
+            to = bounds.center() - QPointF(box.width() / 2, box.height() / 2);
+            break;
+        }
+        b.SetExactLeft(Units::RoundToThousandths(to.x()));
+        b.SetExactTop(Units::RoundToThousandths(to.y()));
+        refreshView(*object);
+    }
+    PlaceNodes(FCurrentNodeControl);
+    ShowPosition(FCurrentNodeControl);
+    noteChange(QStringLiteral("poravnavanje"));
+}

@@ -1,0 +1,139 @@
+// The designer's view of the label: zoom, the grid and snapping guides.
+#include "label/StickyDefForm.h"
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueEdits.h"
+#include "core/NumberField.h"
+#include "core/ScopedFlag.h"
+#include "core/Screen.h"
+#include "core/Units.h"
+#include "label/ElementViews.h"
+#include "label/ObjectClipboard.h"
+#include "label/PropertyGroups.h"
+#include "label/Snapping.h"
+#include "label/StickyDefinitionFile.h"
+#include "label/StickyObject.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <cmath>
+
+double TfrmStickyDef::displayDpi() const { return Screen::PixelsPerInch() * m_zoom; }
+
+int TfrmStickyDef::screenPixels(double mm) const
+{
+    // At 100 % as label pixels are counted, through whole thousandths.
+    return m_zoom == 1.0 ? Units::MmToPixels(mm, Screen::PixelsPerInch())
+                         : int(std::lround(Units::MmToDots(mm, displayDpi())));
+}
+
+void TfrmStickyDef::applyZoom(double zoom)
+{
+    m_zoom = std::clamp(zoom, MinZoom, MaxZoom);
+    lblZoom->setText(QStringLiteral("%1 %").arg(std::lround(m_zoom * 100)));
+    LayoutLabel();
+}
+
+void TfrmStickyDef::SetZoom(double zoom)
+{
+    m_zoomChosen = true;
+    applyZoom(zoom);
+}
+
+void TfrmStickyDef::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        if (!m_zoomChosen)
+            ZoomToFit();  // a design opens fitted to the surface
+    }
+}
+
+void TfrmStickyDef::ZoomToFit()
+{
+    if (!FDim)
+        return;
+    const QSize room = pDesigner->viewport()->size() - QSize(20, 20);
+    const double across = room.width() / Units::MmToDots(FDim->Width(), Screen::PixelsPerInch());
+    const double down = room.height() / Units::MmToDots(FDim->Height(), Screen::PixelsPerInch());
+    applyZoom(std::min(across, down));
+}
+
+void TfrmStickyDef::ZoomBy(int steps, QPoint anchor)
+{
+    static const double levels[] = {0.5, 0.67, 1.0, 1.5, 2.0, 3.0, 4.0, 6.0, 8.0};
+    double next = m_zoom;
+    if (steps > 0) {
+        for (double level : levels)
+            if (level > m_zoom + 1e-9) {
+                next = level;
+                break;
+            }
+    } else {
+        for (auto it = std::rbegin(levels); it != std::rend(levels); ++it)
+            if (*it < m_zoom - 1e-9) {
+                next = *it;
+                break;
+            }
+    }
+    // The point of the label under the anchor stays under it.
+    const QPointF before = QPointF(pStickyWithMargins->mapFrom(pDesigner->viewport(), anchor)) / m_zoom;
+    SetZoom(next);
+    const QPointF after = before * m_zoom + QPointF(pStickyWithMargins->pos());
+    pDesigner->horizontalScrollBar()->setValue(int(std::lround(after.x() - anchor.x())));
+    pDesigner->verticalScrollBar()->setValue(int(std::lround(after.y() - anchor.y())));
+}
+
+TSnapLines TfrmStickyDef::snapLines() const
+{
+    // In millimetres from the printable area's corner: the label's edges,
+    // its margins and its centre lines, and the other objects.
+    TSnapLines lines;
+    if (FDim && FSticky) {
+        const double left = FSticky->LeftMargin(), top = FSticky->TopMargin();
+        const double width = FDim->Width(), height = FDim->Height();
+        lines.X = {-left, 0, width - left - FSticky->RightMargin(), width - left, width / 2 - left};
+        lines.Y = {-top, 0, height - top - FSticky->BottomMargin(), height - top, height / 2 - top};
+    }
+    for (const auto &object : StickyObjects)
+        if (std::find(m_selection.begin(), m_selection.end(), object.get()) == m_selection.end())
+            AddBoxLines(lines, object->Control().MmRect());
+    return lines;
+}
+
+void TfrmStickyDef::paintGridAndGuides(QPainter &painter) const
+{
+    const QPointF origin = ExactOrigin(pSticky);
+    const double mm = Units::MmToDots(1, displayDpi());
+    if (mm >= GridShownFrom) {
+        painter.setPen(QPen(QColor(0x80, 0x90, 0xa0, 60), 1));
+        for (double x = origin.x(); x < pSticky->width(); x += mm)
+            painter.drawLine(QPointF(x, 0), QPointF(x, pSticky->height()));
+        for (double y = origin.y(); y < pSticky->height(); y += mm)
+            painter.drawLine(QPointF(0, y), QPointF(pSticky->width(), y));
+    }
+    painter.setPen(QPen(QColor(0xe0, 0x20, 0xa0), 1));
+    if (m_guideX) {
+        const double x = origin.x() + Units::MmToDots(*m_guideX, displayDpi());
+        painter.drawLine(QPointF(x, 0), QPointF(x, pSticky->height()));
+    }
+    if (m_guideY) {
+        const double y = origin.y() + Units::MmToDots(*m_guideY, displayDpi());
+        painter.drawLine(QPointF(0, y), QPointF(pSticky->width(), y));
+    }
+}
