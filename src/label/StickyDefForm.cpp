@@ -12,6 +12,7 @@
 #include "label/DimEditForm.h"
 #include "label/ElementViews.h"
 #include "label/PropertyGroups.h"
+#include "label/Snapping.h"
 #include "label/StickyDefinitionFile.h"
 #include "label/StickyObject.h"
 
