@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -183,8 +184,8 @@ void TfrmMain::buildMenus()
         return a;
     };
 
-    QMenu *program = menuBar()->addMenu(QStringLiteral("Program"));
-    QMenu *looks = program->addMenu(QStringLiteral("Izgled"));
+    QMenu *program = menuBar()->addMenu(QStringLiteral("&Program"));
+    QMenu *looks = program->addMenu(QStringLiteral("&Izgled"));
     auto *group = new QActionGroup(this);
     const char *names[3] = {"miWhite", "miBlue", "miDark"};
     const QString captions[3] = {QStringLiteral("White"), QStringLiteral("Blue"), QStringLiteral("Dark")};
@@ -195,30 +196,30 @@ void TfrmMain::buildMenus()
         group->addAction(m_looks[i]);
         connect(m_looks[i], &QAction::triggered, this, [this, i] { applyLook(i); });
     }
-    QAction *about = program->addAction(QStringLiteral("O programu..."));
+    QAction *about = program->addAction(QStringLiteral("&O programu..."));
     about->setObjectName(QStringLiteral("miAbout"));
     connect(about, &QAction::triggered, this, [this] {
         TfrmAbout box(this);
         ExecDialog(box);
     });
     program->addSeparator();
-    QAction *exit = program->addAction(QStringLiteral("Izlaz"));
+    QAction *exit = program->addAction(QStringLiteral("I&zlaz"));
     exit->setObjectName(QStringLiteral("miExit"));
     connect(exit, &QAction::triggered, this, [this] { exitProgram(); });
 
-    QMenu *stickies = menuBar()->addMenu(QStringLiteral("Naljepnice"));
+    QMenu *stickies = menuBar()->addMenu(QStringLiteral("&Naljepnice"));
     stickies->addAction(acStickyList);
     stickies->addSeparator();
-    entry(stickies, "miCreateSticky", QStringLiteral("Kreiraj naljepnicu"), acCreate);
-    entry(stickies, "miEditSticky", QStringLiteral("Otvori naljepnicu"), acEdit);
-    entry(stickies, "miDeleteSticky", QStringLiteral("Obriši naljepnicu"), acDelete);
+    entry(stickies, "miCreateSticky", QStringLiteral("&Kreiraj naljepnicu"), acCreate);
+    entry(stickies, "miEditSticky", QStringLiteral("&Otvori naljepnicu"), acEdit);
+    entry(stickies, "miDeleteSticky", QStringLiteral("O&briši naljepnicu"), acDelete);
 
-    QMenu *quires = menuBar()->addMenu(QStringLiteral("Arak"));
+    QMenu *quires = menuBar()->addMenu(QStringLiteral("&Arak"));
     quires->addAction(acQuireList);
     quires->addSeparator();
-    miCreateQuire = entry(quires, "miCreateQuire", QStringLiteral("Kreiraj arak"), acCreate);
-    entry(quires, "miEditQuire", QStringLiteral("Otvori arak"), acEdit);
-    entry(quires, "miDeleteQuire", QStringLiteral("Obriši arak"), acDelete);
+    miCreateQuire = entry(quires, "miCreateQuire", QStringLiteral("&Kreiraj arak"), acCreate);
+    entry(quires, "miEditQuire", QStringLiteral("&Otvori arak"), acEdit);
+    entry(quires, "miDeleteQuire", QStringLiteral("O&briši arak"), acDelete);
 }
 
 void TfrmMain::buildToolBar()
@@ -282,6 +283,11 @@ QTreeWidget *TfrmMain::buildList(const char *name)
     list->header()->setSortIndicatorShown(true);
     connect(list->header(), &QHeaderView::sectionClicked, this, [this, list](int column) { HeaderClicked(list, column); });
     connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { RefreshActionStates(); });
+    // Moving with the keys selects the row moved to.
+    connect(list, &QTreeWidget::currentItemChanged, this, [](QTreeWidgetItem *current) {
+        if (current && !current->isSelected())
+            current->setSelected(true);
+    });
     connect(list, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (acEdit->isEnabled())
             acEdit->trigger();
@@ -292,8 +298,19 @@ QTreeWidget *TfrmMain::buildList(const char *name)
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut && (watched == lvStickyList || watched == lvQuireList))
+    const bool list = watched == lvStickyList || watched == lvQuireList;
+    if (event->type() == QEvent::FocusOut && list)
         RefreshActionStates();
+    if (event->type() == QEvent::KeyPress && list) {
+        // Enter opens the selected row and Delete deletes it (asking first).
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        QAction *runs = (key == Qt::Key_Return || key == Qt::Key_Enter) ? acEdit : key == Qt::Key_Delete ? acDelete : nullptr;
+        if (runs) {
+            if (runs->isEnabled())
+                runs->trigger();
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

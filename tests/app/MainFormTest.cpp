@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
+#include <QTest>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -154,6 +156,40 @@ TEST_F(MainFormTest, OpenAndDeleteActOnTheRowShown)
     EXPECT_FALSE(CatalogueText().contains("Zid"));
     EXPECT_TRUE(CatalogueText().contains("Čep"));
     EXPECT_EQ(Column(list, 1), QStringList({"apple", "Apple", "Čep"}));
+}
+
+// The list works from the keyboard: arrows select, Enter opens, Delete
+// asks and deletes; the menus open by their letters.
+TEST_F(MainFormTest, TheListWorksFromTheKeyboard)
+{
+    SaveDesign("2", "Džem");
+    SaveDesign("3", "Med");
+    OpenWindow();
+    window->show();
+    QTreeWidget *list = List("lvStickyList");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->selectedItems()[0], list->currentItem());
+    EXPECT_TRUE(window->Action("acEdit")->isEnabled());
+
+    QString opened;
+    messages.OnExec = [&](QDialog &dialog) { opened = Stickies[static_cast<TfrmStickyDef &>(dialog).FStickyIx]->Name(); };
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(opened, list->currentItem()->text(1));
+
+    messages.ConfirmAnswer = true;
+    const QString deleted = list->currentItem()->text(1);
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(messages.Asked.size(), 1);
+    ASSERT_EQ(Stickies.size(), 1u);
+    EXPECT_NE(Stickies[0]->Name(), deleted);
+
+    QStringList titles;
+    for (QAction *menu : window->menuBar()->actions())
+        titles << menu->text();
+    EXPECT_EQ(titles, QStringList({"&Program", "&Naljepnice", "&Arak"}));
 }
 
 TEST_F(MainFormTest, ActionsFollowTheViewAndTheSelection)
