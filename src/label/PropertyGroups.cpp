@@ -113,6 +113,18 @@ T *TPropertyGroups::selected(int kind) const
     return static_cast<T *>(m_selected);
 }
 
+template <class T>
+void TPropertyGroups::forOthers(int kind, const std::function<void(T &)> &what)
+{
+    if (!SelectedWith)
+        return;
+    for (TStickyObject *other : SelectedWith())
+        if (other != m_selected && other->ObjectType() == kind) {
+            what(static_cast<T &>(*other));
+            changed(*other);
+        }
+}
+
 void TPropertyGroups::changed(TStickyObject &object)
 {
     if (OnObjectChanged)
@@ -197,8 +209,10 @@ void TPropertyGroups::buildText(QBoxLayout *column)
         {seAutoNumberEnd, &TStickyText::SetAutoNumberEnd}};
     for (const auto &[field, setter] : numbers)
         connect(field, &QSpinBox::valueChanged, this, [this, setter = setter](int v) {
-            if (auto *text = selected<TStickyText>(sotText))
+            if (auto *text = selected<TStickyText>(sotText)) {
                 (text->*setter)(v);
+                forOthers<TStickyText>(sotText, [&](TStickyText &other) { (other.*setter)(v); });
+            }
         });
 }
 
@@ -208,6 +222,7 @@ void TPropertyGroups::applyTextFont()
     if (!text)
         return;
     TFontDef &font = text->Element().Font;
+    const TFontDef before = font;
     font.Name = cbFontName->currentFont().family();
     font.Size = seFontSize->value();
     font.Color = cbFontColor->Value();
@@ -217,6 +232,26 @@ void TPropertyGroups::applyTextFont()
     font.Strikeout = cbFontStrike->isChecked();
     text->RecalcMaxLines();
     changed(*text);
+    // The others take what changed, and keep the rest of their own font.
+    const TFontDef after = font;
+    forOthers<TStickyText>(sotText, [&](TStickyText &other) {
+        TFontDef &f = other.Element().Font;
+        if (after.Name != before.Name)
+            f.Name = after.Name;
+        if (after.Size != before.Size)
+            f.Size = after.Size;
+        if (after.Color != before.Color)
+            f.Color = after.Color;
+        if (after.Bold != before.Bold)
+            f.Bold = after.Bold;
+        if (after.Italic != before.Italic)
+            f.Italic = after.Italic;
+        if (after.Underline != before.Underline)
+            f.Underline = after.Underline;
+        if (after.Strikeout != before.Strikeout)
+            f.Strikeout = after.Strikeout;
+        other.RecalcMaxLines();
+    });
 }
 
 void TPropertyGroups::autoNumberClicked(bool on)
@@ -328,6 +363,7 @@ void TPropertyGroups::applyShape()
     if (!shape)
         return;
     TShapeElement &e = shape->Element();
+    const TShapeElement before = e;
     e.Shape = static_cast<TShapeType>(codeOf(cbShapeKind));
     e.Pen.Color = cbPenColor->Value();
     e.Pen.Width = sePenSize->value();
@@ -335,6 +371,22 @@ void TPropertyGroups::applyShape()
     e.Brush.Color = cbBrushColor->Value();
     e.Brush.Style = static_cast<TBrushStyle>(codeOf(cbBrushStyle));
     changed(*shape);
+    const TShapeElement after = e;
+    forOthers<TStickyShape>(sotShape, [&](TStickyShape &other) {
+        TShapeElement &o = other.Element();
+        if (after.Shape != before.Shape)
+            o.Shape = after.Shape;
+        if (after.Pen.Color != before.Pen.Color)
+            o.Pen.Color = after.Pen.Color;
+        if (after.Pen.Width != before.Pen.Width)
+            o.Pen.Width = after.Pen.Width;
+        if (after.Pen.Style != before.Pen.Style)
+            o.Pen.Style = after.Pen.Style;
+        if (after.Brush.Color != before.Brush.Color)
+            o.Brush.Color = after.Brush.Color;
+        if (after.Brush.Style != before.Brush.Style)
+            o.Brush.Style = after.Brush.Style;
+    });
 }
 
 void TPropertyGroups::buildBarCode(QBoxLayout *column)
@@ -376,6 +428,7 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
             barcode->SetCodeType(id);
             barcode->FitSymbolToElement();
             changed(*barcode);
+            forOthers<TStickyBarCode>(sotBarCode, [id](TStickyBarCode &other) { other.SetCodeType(id); });
         }
     });
     connect(cbControlNumber, &QCheckBox::clicked, this, [this](bool on) {
@@ -384,6 +437,7 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
             barcode->SetCalcControl(on);
             barcode->FitSymbolToElement();
             changed(*barcode);
+            forOthers<TStickyBarCode>(sotBarCode, [on](TStickyBarCode &other) { other.SetCalcControl(on); });
         }
     });
     connect(edtBarCode, &QLineEdit::textChanged, this, [this](const QString &text) {

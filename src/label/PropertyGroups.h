@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QBoxLayout;
 class QButtonGroup;
@@ -44,6 +45,9 @@ public:
 
     // Called after a change reached an object, so that its view is redrawn.
     std::function<void(TStickyObject &)> OnObjectChanged;
+    // The objects selected with the one shown; a change made in the groups
+    // goes to those of the same kind too, field by field.
+    std::function<std::vector<TStickyObject *>()> SelectedWith;
 
     // Says under the code why the selected barcode would not scan as typed,
     // or that its bars are narrower than retail scanners are made for.
@@ -56,6 +60,9 @@ private:
     void buildBarCode(QBoxLayout *column);
     template <class T>
     T *selected(int kind) const;
+    // Does what to every other selected object of the kind, then shows it.
+    template <class T>
+    void forOthers(int kind, const std::function<void(T &)> &what);
     void changed(TStickyObject &object);
     void applyTextFont();
     void autoNumberClicked(bool on);

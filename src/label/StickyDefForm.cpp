@@ -244,6 +244,7 @@ void TfrmStickyDef::buildControls()
     gbPosition->setEnabled(false);
     column->addWidget(gbPosition);
     m_properties = new TPropertyGroups(this, column);
+    m_properties->SelectedWith = [this] { return m_selection; };
     m_properties->OnObjectChanged = [this](TStickyObject &object) {
         refreshView(object);
         // One step for what is typed or chosen in one control.

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -243,6 +244,30 @@ TEST_F(DesignerEditingTest, CutPasteAndDuplicate)
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
     trigger("actUndo");
     EXPECT_EQ(StickyObjects.size(), 3u);
+}
+
+// With several objects selected, a change in the property groups goes to
+// each of the same kind, and only the field that changed.
+TEST_F(DesignerEditingTest, ThePropertyGroupsEditWhatTheSelectionShares)
+{
+    openDesign();
+    TStickyObject *second = form->AddObject(sotText);
+    static_cast<TStickyText &>(*second).Element().Font.Bold = true;
+    form->SelectObject(object(sotText));
+    form->SelectObject(second, true);
+    form->SelectObject(object(sotShape), true);
+    form->SelectObject(second, true);
+    form->SelectObject(second, true);  // shown in the groups: the second text
+    ASSERT_EQ(selection().size(), 3u);
+    retype(W<QSpinBox>("seFontSize"), QStringLiteral("20"));
+    const auto &first = static_cast<const TStickyText &>(*object(sotText)).Element().Font;
+    const auto &other = static_cast<const TStickyText &>(*second).Element().Font;
+    EXPECT_EQ(first.Size, 20);
+    EXPECT_EQ(other.Size, 20);
+    EXPECT_FALSE(first.Bold);  // its own, not the shown text's
+    EXPECT_TRUE(other.Bold);
+    trigger("actUndo");  // one step for both
+    EXPECT_EQ(static_cast<const TStickyText &>(*object(sotText)).Element().Font.Size, 12);
 }
 
 }  // namespace
