@@ -93,6 +93,8 @@ void TBarcodeSymbol::SetModul(std::int32_t value)
     DoChange();
 }
 
+bool TBarcodeSymbol::HasTwoWidths(TBarcodeType type) { return validType(type) && kTypes[type].MinRatio > 0; }
+
 QString TBarcodeSymbol::TypeName(TBarcodeType type)
 {
     return validType(type) ? QString::fromLatin1(kTypes[type].Name) : QString();

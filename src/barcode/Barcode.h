@@ -108,6 +108,9 @@ public:
 
     QString TypeName() const;
     static QString TypeName(TBarcodeType type);
+    // Whether the symbology has bars of two widths only, narrow and wide,
+    // whose ratio the symbol holds (the 2 of 5 family, Code 39, Codabar).
+    static bool HasTwoWidths(TBarcodeType type);
 
     // Computes the width classes, checks and trims the text of digits-only
     // types, and returns the pattern of the current type and text.

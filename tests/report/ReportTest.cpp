@@ -1,8 +1,11 @@
 #include "core/Units.h"
 #include "paint/EanPainter.h"
+#include "paint/LinearPainter.h"
 #include "report/Report.h"
 #include "report/ReportRenderer.h"
 #include "support/BarcodeCheck.h"
+
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +192,57 @@ TEST(ReportTest, AnEanModuleIsTheSameEverywhereAndWholeDotsOnPrinters)
         for (size_t i = 0; i < runs.size(); ++i)
             EXPECT_EQ(runs[i] % moduleDots, 0) << dpi << " dpi, run " << i << " is " << runs[i] << " dots";
     }
+}
+
+// Every linear symbology a reader knows, drawn inside a framed box on a
+// 300 dpi and a 600 dpi page, reads back as its data: the quiet zones are
+// inside the box and the bars are whole dots.
+TEST(ReportTest, LinearSymbolsReadBackInsideAFrame)
+{
+    const struct {
+        const char *Name;
+        TBarcodeType Type;
+        const char *Code;
+        bool Check;
+        bool Extended;
+        const char *Reads;
+    } cases[] = {
+        {"Code 128 A", bcCode128A, "TESSAVO 42", false, false, "TESSAVO 42"},
+        {"Code 128 B", bcCode128B, "Tessavo-42", false, false, "Tessavo-42"},
+        {"Code 128 C", bcCode128C, "12345678", false, false, "12345678"},
+        {"Code 39", bcCode39, "TESSAVO 42", false, false, "TESSAVO 42"},
+        {"Code 39 full ASCII", bcCode39Extended, "Tessavo", false, true, "Tessavo"},
+        {"Code 93", bcCode93, "TESSAVO-93", false, false, "TESSAVO-93"},
+        {"Interleaved 2 of 5", bcCode_2_5_interleaved, "1234567890", false, false, "1234567890"},
+        {"UPC-A", bcCodeUPC_A, "03600029145", true, false, "036000291452"},
+    };
+    for (const double dpi : {300.0, 600.0})
+        for (const auto &c : cases) {
+            // A 70 x 25 mm page with a 60 x 15 mm box framed at its edge.
+            QImage page(qRound(Units::MmToDots(70, dpi)), qRound(Units::MmToDots(25, dpi)), QImage::Format_RGB32);
+            page.fill(Qt::white);
+            QPainter painter(&page);
+            const QRectF box(Units::MmToDots(5, dpi), Units::MmToDots(5, dpi), Units::MmToDots(60, dpi),
+                             Units::MmToDots(15, dpi));
+            painter.setPen(QPen(Qt::black, 2));
+            painter.drawRect(box);
+            PaintLinear(painter, box, TLinearCode{c.Type, QString::fromLatin1(c.Code), c.Check}, dpi);
+            painter.end();
+            const auto decoded = BarcodeCheck::Decode(page, c.Extended);
+            EXPECT_EQ(decoded.Text, QString::fromLatin1(c.Reads)) << c.Name << " at " << dpi << " dpi";
+        }
+}
+
+TEST(ReportTest, ALinearModuleIsWholeDotsWhereTheBoxAllows)
+{
+    const double dot300 = 25.4 / 300;
+    // Code 128 B of "AB": start, A, B and check of 11 modules, a stop of
+    // 13, and 10 each side: 77.
+    const TLinearCode code{bcCode128B, QStringLiteral("AB"), false};
+    EXPECT_NEAR(LinearModuleMm(code, 77 * 4 * dot300), 4 * dot300, 1e-9);
+    EXPECT_NEAR(LinearModuleMm(code, 77 * 4 * dot300 - 0.01), 3 * dot300, 1e-9);
+    EXPECT_NEAR(LinearModuleMm(code, 3.3), 3.3 / 77, 1e-9);
+    EXPECT_EQ(LinearModuleMm(TLinearCode{bcCode128C, QStringLiteral("12a")}, 50), 0);  // cannot be encoded
 }
 
 }  // namespace
