@@ -52,18 +52,16 @@ std::optional<TCopiedObjects> ObjectsFromMimeData(const QMimeData *data)
     if (!data || !data->hasFormat(QLatin1String(ObjectsMimeType)))
         return std::nullopt;
     const IniDocument doc = IniDocument::Parse(QString::fromUtf8(data->data(QLatin1String(ObjectsMimeType))));
+    // The definition reader takes the numbered sections and passes over the
+    // pictures' own.
     TCopiedObjects copied;
-    IniDocument objects;
+    copied.Definition = doc.Text();
     for (const QString &section : doc.SectionNames()) {
-        if (section.startsWith(QStringLiteral("Picture "))) {
-            const std::int32_t tag = section.mid(8).toInt();
-            copied.Pictures[tag] = QByteArray::fromBase64(doc.Value(section, QStringLiteral("Bytes")).value_or(QString()).toLatin1());
-            copied.PictureSuffixes[tag] = doc.Value(section, QStringLiteral("Suffix")).value_or(QString());
+        if (!section.startsWith(QStringLiteral("Picture ")))
             continue;
-        }
-        for (const IniEntry &entry : doc.SectionEntries(section))
-            objects.WriteString(section, entry.Key, entry.Value);
+        const std::int32_t tag = section.mid(8).toInt();
+        copied.Pictures[tag] = QByteArray::fromBase64(doc.Value(section, QStringLiteral("Bytes")).value_or(QString()).toLatin1());
+        copied.PictureSuffixes[tag] = doc.Value(section, QStringLiteral("Suffix")).value_or(QString());
     }
-    copied.Definition = objects.Text();
     return copied;
 }

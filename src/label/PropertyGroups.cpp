@@ -113,6 +113,19 @@ T *TPropertyGroups::selected(int kind) const
     return static_cast<T *>(m_selected);
 }
 
+namespace {
+
+// Another selected object takes a field that the change touched, and keeps
+// its own value of the others.
+template <class T>
+void takeChanged(T &other, const T &before, const T &after)
+{
+    if (after != before)
+        other = after;
+}
+
+}  // namespace
+
 template <class T>
 void TPropertyGroups::forOthers(int kind, const std::function<void(T &)> &what)
 {
@@ -236,20 +249,11 @@ void TPropertyGroups::applyTextFont()
     const TFontDef after = font;
     forOthers<TStickyText>(sotText, [&](TStickyText &other) {
         TFontDef &f = other.Element().Font;
-        if (after.Name != before.Name)
-            f.Name = after.Name;
-        if (after.Size != before.Size)
-            f.Size = after.Size;
-        if (after.Color != before.Color)
-            f.Color = after.Color;
-        if (after.Bold != before.Bold)
-            f.Bold = after.Bold;
-        if (after.Italic != before.Italic)
-            f.Italic = after.Italic;
-        if (after.Underline != before.Underline)
-            f.Underline = after.Underline;
-        if (after.Strikeout != before.Strikeout)
-            f.Strikeout = after.Strikeout;
+        for (auto field : {&TFontDef::Bold, &TFontDef::Italic, &TFontDef::Underline, &TFontDef::Strikeout})
+            takeChanged(f.*field, before.*field, after.*field);
+        takeChanged(f.Name, before.Name, after.Name);
+        takeChanged(f.Size, before.Size, after.Size);
+        takeChanged(f.Color, before.Color, after.Color);
         other.RecalcMaxLines();
     });
 }
@@ -374,18 +378,12 @@ void TPropertyGroups::applyShape()
     const TShapeElement after = e;
     forOthers<TStickyShape>(sotShape, [&](TStickyShape &other) {
         TShapeElement &o = other.Element();
-        if (after.Shape != before.Shape)
-            o.Shape = after.Shape;
-        if (after.Pen.Color != before.Pen.Color)
-            o.Pen.Color = after.Pen.Color;
-        if (after.Pen.Width != before.Pen.Width)
-            o.Pen.Width = after.Pen.Width;
-        if (after.Pen.Style != before.Pen.Style)
-            o.Pen.Style = after.Pen.Style;
-        if (after.Brush.Color != before.Brush.Color)
-            o.Brush.Color = after.Brush.Color;
-        if (after.Brush.Style != before.Brush.Style)
-            o.Brush.Style = after.Brush.Style;
+        takeChanged(o.Shape, before.Shape, after.Shape);
+        takeChanged(o.Pen.Color, before.Pen.Color, after.Pen.Color);
+        takeChanged(o.Pen.Width, before.Pen.Width, after.Pen.Width);
+        takeChanged(o.Pen.Style, before.Pen.Style, after.Pen.Style);
+        takeChanged(o.Brush.Color, before.Brush.Color, after.Brush.Color);
+        takeChanged(o.Brush.Style, before.Brush.Style, after.Brush.Style);
     });
 }
 

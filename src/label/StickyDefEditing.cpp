@@ -120,9 +120,15 @@ void TfrmStickyDef::SelectObject(TStickyObject *object, bool toggle)
             m_selection.erase(it);
         else
             m_selection.push_back(object);
-    } else {
-        m_selection = {object};
+        setSelection(m_selection);
+        return;
     }
+    setSelection(object ? std::vector<TStickyObject *>{object} : std::vector<TStickyObject *>{});
+}
+
+void TfrmStickyDef::setSelection(std::vector<TStickyObject *> objects)
+{
+    m_selection = std::move(objects);
     TStickyObject *primary = m_selection.empty() ? nullptr : m_selection.back();
     if (primary) {
         PlaceNodes(primary);
@@ -137,13 +143,11 @@ void TfrmStickyDef::SelectObject(TStickyObject *object, bool toggle)
 
 void TfrmStickyDef::SelectAll()
 {
-    if (StickyObjects.empty())
-        return;
-    SelectObject(StickyObjects.back().get());
+    std::vector<TStickyObject *> all;
     for (const auto &object : StickyObjects)
-        if (object.get() != StickyObjects.back().get())
-            m_selection.insert(m_selection.end() - 1, object.get());
-    m_overlay->update();
+        all.push_back(object.get());
+    if (!all.empty())
+        setSelection(all);
 }
 
 void TfrmStickyDef::DeleteSelection()
@@ -156,10 +160,7 @@ void TfrmStickyDef::DeleteSelection()
 
 void TfrmStickyDef::removeObjects(std::vector<TStickyObject *> objects)
 {
-    ShowNodes(false);
-    FCurrentNodeControl = nullptr;
-    m_selection.clear();
-    ShowProperties(nullptr);
+    setSelection({});
     for (TStickyObject *object : objects) {
         QWidget *view = ViewOf(object);
         std::erase_if(m_mouseTargets, [object](const auto &entry) { return entry.second == object; });
@@ -246,10 +247,8 @@ std::vector<TStickyObject *> TfrmStickyDef::objectsAt(QPointF point) const
     return stack;
 }
 
-void TfrmStickyDef::CopySelection()
+TCopiedObjects TfrmStickyDef::selectionCopy() const
 {
-    if (m_selection.empty())
-        return;
     std::vector<const TStickyObject *> objects;
     for (const auto &object : StickyObjects)  // in drawing order
         if (std::find(m_selection.begin(), m_selection.end(), object.get()) != m_selection.end())
@@ -264,7 +263,13 @@ void TfrmStickyDef::CopySelection()
                 copied.PictureSuffixes[object->Control().Tag] = QFileInfo(name).suffix();
             }
         }
-    QApplication::clipboard()->setMimeData(ObjectsMimeData(copied));
+    return copied;
+}
+
+void TfrmStickyDef::CopySelection()
+{
+    if (!m_selection.empty())
+        QApplication::clipboard()->setMimeData(ObjectsMimeData(selectionCopy()));
 }
 
 void TfrmStickyDef::CutSelection()
@@ -284,19 +289,9 @@ void TfrmStickyDef::Paste()
 
 void TfrmStickyDef::DuplicateSelection()
 {
-    if (m_selection.empty())
-        return;
-    const QMimeData *previous = QApplication::clipboard()->mimeData();
-    std::unique_ptr<QMimeData> kept;
-    if (previous) {
-        kept = std::make_unique<QMimeData>();
-        for (const QString &format : previous->formats())
-            kept->setData(format, previous->data(format));
-    }
-    CopySelection();
-    Paste();
-    if (kept)  // the clipboard stays as the user left it
-        QApplication::clipboard()->setMimeData(kept.release());
+    // Past the clipboard, which stays as the user left it.
+    if (!m_selection.empty())
+        pasteObjects(selectionCopy(), QStringLiteral("udvostručavanje"));
 }
 
 void TfrmStickyDef::pasteObjects(const TCopiedObjects &copied, const QString &what)
@@ -351,10 +346,7 @@ void TfrmStickyDef::pasteObjects(const TCopiedObjects &copied, const QString &wh
         m_properties->FillFrom(*placed);
         added.push_back(placed);
     }
-    m_selection = added;
-    PlaceNodes(added.back());
-    ShowProperties(added.back());
-    m_properties->FillFrom(*added.back());
+    setSelection(added);
     restackViews();
     noteChange(what);
 }
@@ -417,18 +409,7 @@ bool TfrmStickyDef::areaMouse(QMouseEvent *event)
                 && std::find(chosen.begin(), chosen.end(), object.get()) == chosen.end())
                 chosen.push_back(object.get());
         }
-        if (chosen.empty()) {
-            m_selection.clear();
-            ShowNodes(false);
-            FCurrentNodeControl = nullptr;
-            ShowProperties(nullptr);
-        } else {
-            m_selection = chosen;
-            PlaceNodes(chosen.back());
-            ShowProperties(chosen.back());
-            m_properties->FillFrom(*chosen.back());
-        }
-        m_overlay->update();
+        setSelection(chosen);
         return true;
     }
     default:

@@ -638,7 +638,6 @@ bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *, QMouseEvent 
             m_selection = {target};
         InReposition = true;
         m_dragged = false;
-        OldPos = global;
         m_pressAt = event->globalPosition();
         m_dragStart.clear();
         for (TStickyObject *object : m_selection)
@@ -696,7 +695,6 @@ bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *, QMouseEvent 
                 b.SetExactTop(Units::AddThousandths(start.second, dy));
                 ViewOf(object)->setGeometry(ViewGeometry(*object, pSticky));
             }
-            OldPos = global;
         }
         PlaceNodes(target);
         ShowPosition(target);
@@ -738,11 +736,9 @@ bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *, QMouseEvent 
 
 bool TfrmStickyDef::nodeMouse(int node, QMouseEvent *event)
 {
-    const QPoint global = event->globalPosition().toPoint();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         FNodePositioning = true;
-        OldPos = global;
         return true;
     case QEvent::MouseMove: {
         if (!FNodePositioning || !FCurrentNodeControl)
@@ -772,7 +768,6 @@ bool TfrmStickyDef::nodeMouse(int node, QMouseEvent *event)
         b.Width = right - left;
         b.Height = bottom - top;
         ViewOf(FCurrentNodeControl)->setGeometry(ViewGeometry(*FCurrentNodeControl, pSticky));
-        OldPos = global;
         PlaceNodes(FCurrentNodeControl);
         ShowPosition(FCurrentNodeControl);
         return true;
@@ -805,16 +800,18 @@ void TfrmStickyDef::finishNodeDrag()
 
 void TfrmStickyDef::deleteAll()
 {
-    ShowNodes(false);
-    FCurrentNodeControl = nullptr;
-    m_selection.clear();
-    ShowProperties(nullptr);
+    clearObjects();
+    noteChange(QStringLiteral("brisanje svih objekata"));
+}
+
+void TfrmStickyDef::clearObjects()
+{
+    setSelection({});
     for (auto &[object, view] : m_views)
         delete view;
     m_views.clear();
     m_mouseTargets.clear();
     ClearStickyObjects();
-    noteChange(QStringLiteral("brisanje svih objekata"));
 }
 
 TSticky TfrmStickyDef::edited() const

@@ -142,6 +142,12 @@ private:
     void applyZoom(double zoom);
     int screenPixels(double mm) const;
     void removeObjects(std::vector<TStickyObject *> objects);
+    // Deletes every object and its view.
+    void clearObjects();
+    // The selection, its last object shown with handles and properties.
+    void setSelection(std::vector<TStickyObject *> objects);
+    // The selected objects as a copy, in drawing order.
+    struct TCopiedObjects selectionCopy() const;
     // Records a step of the undo history when the design differs from the
     // last one recorded; steps with the same merge id in a row become one.
     void noteChange(const QString &what, int mergeId = -1);
@@ -155,7 +161,6 @@ private:
     TStickyObject *FCurrentNodeControl = nullptr;
     bool InReposition = false;
     bool FNodePositioning = false;
-    QPoint OldPos;
     bool m_guard = false;
     std::map<const TStickyObject *, QWidget *> m_views;
     std::map<const QObject *, TStickyObject *> m_mouseTargets;

@@ -88,14 +88,7 @@ void TfrmStickyDef::restoreState(const TDesignState &state)
     }
     LayoutLabel();
 
-    ShowNodes(false);
-    FCurrentNodeControl = nullptr;
-    m_selection.clear();
-    for (auto &[object, view] : m_views)
-        delete view;
-    m_views.clear();
-    m_mouseTargets.clear();
-    ClearStickyObjects();
+    clearObjects();
     ReadStickyObjects(state.Objects, TObjectParent{m_areaW, m_areaH}, StickyObjects);
     TStickyObject *selected = nullptr;
     for (const auto &object : StickyObjects) {
@@ -107,11 +100,7 @@ void TfrmStickyDef::restoreState(const TDesignState &state)
         if (object->Control().Tag == state.SelectedTag)
             selected = object.get();
     }
-    if (selected) {
-        PlaceNodes(selected);
-        m_properties->FillFrom(*selected);
-    }
-    ShowProperties(selected);
+    setSelection(selected ? std::vector<TStickyObject *>{selected} : std::vector<TStickyObject *>{});
     restackViews();
     m_state = state;
 }

@@ -25,13 +25,6 @@ const NumberFormat FileNumbers{QLatin1Char('.'), QLatin1Char(',')};
 
 QString millimetreText(TThousandths value) { return Numbers::FormatGeneral(Units::ThousandthsToMm(value), FileNumbers); }
 
-// A length's exact value, where the file has one, takes the place of its
-// pixels: the pixels are there for older readers.
-void readExact(const std::optional<TThousandths> &exact, void (TElementBox::*set)(TThousandths), TElementBox &box)
-{
-    if (exact)
-        (box.*set)(*exact);
-}
 
 QString boolText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 
@@ -211,10 +204,16 @@ void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &p
     box.Left = r.Pixels("Left", 0);
     box.Height = r.Pixels("Height", 20);
     box.Width = r.Pixels("Width", 45);
-    readExact(r.Millimetres("TopMm"), &TElementBox::SetExactTop, box);
-    readExact(r.Millimetres("LeftMm"), &TElementBox::SetExactLeft, box);
-    readExact(r.Millimetres("HeightMm"), &TElementBox::SetExactHeight, box);
-    readExact(r.Millimetres("WidthMm"), &TElementBox::SetExactWidth, box);
+    // A length's exact value, where the file has one, takes the place of its
+    // pixels: the pixels are there for older readers.
+    const std::pair<const char *, void (TElementBox::*)(TThousandths)> exact[] = {
+        {"TopMm", &TElementBox::SetExactTop},
+        {"LeftMm", &TElementBox::SetExactLeft},
+        {"HeightMm", &TElementBox::SetExactHeight},
+        {"WidthMm", &TElementBox::SetExactWidth}};
+    for (const auto &[key, set] : exact)
+        if (const auto value = r.Millimetres(key))
+            (box.*set)(*value);
     switch (object->ObjectType()) {
     case sotImage: {
         // Only a plain file name inside Data/ is taken.

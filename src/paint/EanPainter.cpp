@@ -3,6 +3,7 @@
 #include "barcode/Barcode.h"
 #include "barcode/BarcodeErrors.h"
 #include "core/Units.h"
+#include "paint/SymbolGrid.h"
 
 #include <QFont>
 #include <QGlyphRun>
@@ -14,11 +15,6 @@
 #include <vector>
 
 namespace {
-
-// Printers come in multiples of 300 dpi; a module of whole 1/300 inch is
-// whole dots on each of them.
-constexpr double ModuleQuantumDpi = 300;
-const double ModuleQuantumMm = 1 / Units::MmToDots(1, ModuleQuantumDpi);
 
 struct EanLayout {
     // The light margins that scanners need, inside the element's box:
@@ -53,21 +49,6 @@ bool isGuard(const EanLayout &layout, int element)
                        [element](const auto &g) { return element >= g.first && element <= g.second; });
 }
 
-// Whether the device's dots fall on the module grid.
-bool onModuleGrid(double dpi)
-{
-    const double ratio = dpi / ModuleQuantumDpi;
-    return ratio >= 1 && std::abs(ratio - std::round(ratio)) < 1e-9;
-}
-
-void paintUnencodable(QPainter &painter, const QRectF &box, double dpi)
-{
-    const double pen = std::max(1.0, Units::MmToDots(0.1, dpi));
-    painter.setPen(QPen(Qt::black, pen));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
-}
-
 // The digits under the bars: each group as one run of glyphs, one digit to
 // every seven modules, centred in the space below the bars.
 void paintDigits(QPainter &painter, const EanLayout &layout, const QString &digits, double x0, double module,
@@ -76,9 +57,7 @@ void paintDigits(QPainter &painter, const EanLayout &layout, const QString &digi
     const double height = bottom - top;
     if (height <= 0)
         return;
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setStyleHint(QFont::Monospace);
-    font.setHintingPreference(QFont::PreferNoHinting);
+    QFont font = SymbolTextFont();
     font.setPixelSize(100);  // the outlines are scaled below
     QRawFont raw = QRawFont::fromFont(font);
     const double em = std::min(10 * module, height / 0.8);
@@ -107,9 +86,7 @@ void paintDigits(QPainter &painter, const EanLayout &layout, const QString &digi
 
 double EanModuleMm(bool ean13, double boxWidthMm)
 {
-    const double fit = std::max(0.0, boxWidthMm) / layoutFor(ean13).Total();
-    const double quanta = std::floor(fit / ModuleQuantumMm + 1e-9);
-    return quanta >= 1 ? quanta * ModuleQuantumMm : fit;
+    return GridModuleMm(layoutFor(ean13).Total(), boxWidthMm);
 }
 
 void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double dpi)
@@ -124,17 +101,17 @@ void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double
         pattern = symbol.BuildPattern();
         digits = symbol.DisplayText();
     } catch (const EBarcodeError &) {
-        paintUnencodable(painter, box, dpi);
+        PaintUnencodable(painter, box, dpi);
         return;
     }
 
     const EanLayout layout = layoutFor(code.Ean13);
-    const bool grid = onModuleGrid(dpi);
+    const bool grid = OnModuleGrid(dpi);
     const auto snap = [grid](double v) { return grid ? std::round(v) : v; };
     double module = Units::MmToDots(EanModuleMm(code.Ean13, Units::DotsToMm(box.width(), dpi)), dpi);
     if (grid)
         module = std::round(module);  // whole dots, free of rounding noise
-    const double gridStep = grid ? dpi / ModuleQuantumDpi : 1;
+    const double gridStep = grid ? GridStepDots(dpi) : 1;
     const double start = box.left() + (box.width() - layout.Total() * module) / 2;
     const double x0 = (grid ? std::round(start / gridStep) * gridStep : start) + layout.LeftQuiet * module;
     const double top = snap(box.top());

@@ -2,6 +2,7 @@
 
 #include "barcode/BarcodeErrors.h"
 #include "core/Units.h"
+#include "paint/SymbolGrid.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -16,7 +17,6 @@ namespace {
 // The pattern is measured in tenths of a narrow module, so that a ratio of
 // 2.5 stays exact.
 constexpr int UnitsPerModule = 10;
-constexpr double ModuleQuantumDpi = 300;
 
 struct Bars {
     QString Pattern;
@@ -49,20 +49,6 @@ std::optional<Bars> encode(const TLinearCode &code)
     return bars;
 }
 
-bool onModuleGrid(double dpi)
-{
-    const double ratio = dpi / ModuleQuantumDpi;
-    return ratio >= 1 && std::abs(ratio - std::round(ratio)) < 1e-9;
-}
-
-double moduleMm(double totalModules, double boxWidthMm)
-{
-    const double quantum = Units::DotsToMm(1, ModuleQuantumDpi);
-    const double fit = std::max(0.0, boxWidthMm) / totalModules;
-    const double quanta = std::floor(fit / quantum + 1e-9);
-    return quanta >= 1 ? quanta * quantum : fit;
-}
-
 }  // namespace
 
 int QuietModules(TBarcodeType type)
@@ -85,22 +71,19 @@ double LinearModuleMm(const TLinearCode &code, double boxWidthMm)
     const auto bars = encode(code);
     if (!bars || bars->Modules <= 0)
         return 0;
-    return moduleMm(bars->Modules + 2 * QuietModules(code.Type), boxWidthMm);
+    return GridModuleMm(bars->Modules + 2 * QuietModules(code.Type), boxWidthMm);
 }
 
 void PaintLinear(QPainter &painter, const QRectF &box, const TLinearCode &code, double dpi)
 {
     const auto bars = encode(code);
     if (!bars || bars->Modules <= 0) {
-        const double pen = std::max(1.0, Units::MmToDots(0.1, dpi));
-        painter.setPen(QPen(Qt::black, pen));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
+        PaintUnencodable(painter, box, dpi);
         return;
     }
     const int quiet = QuietModules(code.Type);
-    const bool grid = onModuleGrid(dpi);
-    double module = Units::MmToDots(moduleMm(bars->Modules + 2 * quiet, Units::DotsToMm(box.width(), dpi)), dpi);
+    const bool grid = OnModuleGrid(dpi);
+    double module = Units::MmToDots(GridModuleMm(bars->Modules + 2 * quiet, Units::DotsToMm(box.width(), dpi)), dpi);
     if (grid)
         module = std::round(module);
     // Each element's edges on whole dots where the device allows it.
@@ -126,9 +109,7 @@ void PaintLinear(QPainter &painter, const QRectF &box, const TLinearCode &code, 
     }
     if (textHeight <= 0 || bars->Text.isEmpty())
         return;
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setStyleHint(QFont::Monospace);
-    font.setHintingPreference(QFont::PreferNoHinting);
+    QFont font = SymbolTextFont();
     const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 96;
     font.setPointSizeF(std::max(0.01, Units::DotsToPoints(textHeight / 0.8, deviceDpi)));
     // As wide as the bars at most.
