@@ -29,23 +29,6 @@ void requireLength(const QString &data, qsizetype length, const char *type)
         throw EAssertionFailed(QStringLiteral("Invalid Text len (%1)").arg(QLatin1String(type)));
 }
 
-// The UPC-A number that six UPC-E digits stand for, without its check digit.
-QString upcEToUpcA(const QString &six, QChar numberSystem)
-{
-    const QString d = six;
-    const QChar last = d.at(5);
-    QString a(numberSystem);
-    if (last <= QLatin1Char('2'))
-        a += d.mid(0, 2) + last + QStringLiteral("0000") + d.mid(2, 3);
-    else if (last == QLatin1Char('3'))
-        a += d.mid(0, 3) + QStringLiteral("00000") + d.mid(3, 2);
-    else if (last == QLatin1Char('4'))
-        a += d.mid(0, 4) + QStringLiteral("00000") + d.at(4);
-    else
-        a += d.mid(0, 5) + QStringLiteral("0000") + last;
-    return a;
-}
-
 // The symbol of EAN-13, EAN-8 and UPC-A: guard, the left digits in their
 // sets ("A" set A, "B" set B), centre guard, the right digits in set C,
 // guard.
@@ -66,6 +49,22 @@ QString eanSymbol(const QString &left, const char *sets, const QString &right)
 }  // namespace
 
 namespace Encoders {
+
+QString UpcEToUpcA(const QString &six, QChar numberSystem)
+{
+    const QString d = six;
+    const QChar last = d.at(5);
+    QString a(numberSystem);
+    if (last <= QLatin1Char('2'))
+        a += d.mid(0, 2) + last + QStringLiteral("0000") + d.mid(2, 3);
+    else if (last == QLatin1Char('3'))
+        a += d.mid(0, 3) + QStringLiteral("00000") + d.mid(3, 2);
+    else if (last == QLatin1Char('4'))
+        a += d.mid(0, 4) + QStringLiteral("00000") + d.at(4);
+    else
+        a += d.mid(0, 5) + QStringLiteral("0000") + last;
+    return a;
+}
 
 QString Ean13(TBarcodeSymbol &symbol)
 {
@@ -103,7 +102,7 @@ QString UpcE(TBarcodeSymbol &symbol)
     const QString six = symbol.Text().left(6);
     // The check digit belongs to the UPC-A number the six digits stand for;
     // it alone chooses the parity of the six.
-    const QChar check = CheckSumModulo10(upcEToUpcA(six, QLatin1Char(system1 ? '1' : '0'))).back();
+    const QChar check = CheckSumModulo10(UpcEToUpcA(six, QLatin1Char(system1 ? '1' : '0'))).back();
     if (symbol.Checksum()) {
         if (symbol.CheckSumMethod() == csmNone)
             throw EAssertionFailed(QStringLiteral("Invalid Text len (UPC_E)"));

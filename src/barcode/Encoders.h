@@ -11,6 +11,8 @@ QString EncodeSymbol(TBarcodeSymbol &symbol);
 
 // One encoder per family.
 namespace Encoders {
+// The UPC-A number that six UPC-E digits stand for, without its check digit.
+QString UpcEToUpcA(const QString &six, QChar numberSystem);
 QString Ean13(TBarcodeSymbol &symbol);
 QString Ean8(TBarcodeSymbol &symbol);
 QString UpcA(TBarcodeSymbol &symbol);

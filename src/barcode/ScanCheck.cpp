@@ -2,64 +2,218 @@
 
 #include "barcode/BarcodeErrors.h"
 #include "barcode/CheckDigit.h"
+#include "barcode/Encoders.h"
+#include "barcode/Gs1.h"
+#include "barcode/MatrixCode.h"
 #include "core/NumberFormat.h"
+
+#include <functional>
 
 namespace {
 
-struct Retail {
-    TBarcodeType Type;
-    const char *Name;
-    int Length;  // digits in the symbol, check digit included
-};
+QString caption(TSymbology symbology) { return QString::fromUtf8(SymbologyInfo(symbology).Caption); }
 
-constexpr Retail kRetail[] = {{bcCodeEAN8, "EAN-8", 8}, {bcCodeEAN13, "EAN-13", 13}, {bcCodeUPC_A, "UPC-A", 12}};
-
-const Retail *retail(TBarcodeType type)
+QString lengthProblem(const QString &name, int wanted, bool calcCheckDigit, qsizetype typed)
 {
-    for (const Retail &r : kRetail)
-        if (r.Type == type)
-            return &r;
-    return nullptr;
+    const QString what = calcCheckDigit ? QStringLiteral("%1 znamenki bez kontrolnog broja").arg(wanted)
+                                        : QStringLiteral("%1 znamenki s kontrolnim brojem").arg(wanted);
+    return QStringLiteral("%1 treba %2 (upisano: %3).").arg(name, what).arg(typed);
 }
 
-QString retailProblem(const Retail &r, const QString &code, bool calcCheckDigit)
+QString checkDigitProblem(QChar typed, QChar wanted)
+{
+    return typed == wanted ? QString() : QStringLiteral("Kontrolni broj treba biti %1.").arg(wanted);
+}
+
+QString digitsProblem(const QString &code)
 {
     if (code.isEmpty())
         return QStringLiteral("Upišite kod.");
-    if (!Numbers::IsDecimalDigits(code))
-        return QStringLiteral("Kod smije sadržavati samo znamenke.");
-    const int wanted = calcCheckDigit ? r.Length - 1 : r.Length;
-    if (code.size() != wanted) {
-        const QString what = calcCheckDigit ? QStringLiteral("%1 znamenki bez kontrolnog broja").arg(wanted)
-                                            : QStringLiteral("%1 znamenki s kontrolnim brojem").arg(wanted);
-        return QStringLiteral("%1 treba %2 (upisano: %3).").arg(QLatin1String(r.Name), what).arg(code.size());
+    return Numbers::IsDecimalDigits(code) ? QString() : QStringLiteral("Kod smije sadržavati samo znamenke.");
+}
+
+// EAN-8, EAN-13 and UPC-A: their digits with the check digit last.
+QString retailProblem(TSymbology symbology, const QString &code, bool calcCheckDigit)
+{
+    const int length = symbology == TSymbology::Ean8 ? 8 : symbology == TSymbology::Ean13 ? 13 : 12;
+    if (QString p = digitsProblem(code); !p.isEmpty())
+        return p;
+    const int wanted = calcCheckDigit ? length - 1 : length;
+    if (code.size() != wanted)
+        return lengthProblem(caption(symbology), wanted, calcCheckDigit, code.size());
+    return calcCheckDigit ? QString() : checkDigitProblem(code.back(), CheckSumModulo10(code.left(length - 1)).back());
+}
+
+// UPC-E: six digits, and the check digit of the UPC-A number they stand for.
+QString upcEProblem(TSymbology symbology, const QString &code, bool calcCheckDigit)
+{
+    if (QString p = digitsProblem(code); !p.isEmpty())
+        return p;
+    const int wanted = calcCheckDigit ? 6 : 7;
+    if (code.size() != wanted)
+        return lengthProblem(QStringLiteral("UPC-E"), wanted, calcCheckDigit, code.size());
+    if (calcCheckDigit)
+        return QString();
+    const QChar system = QLatin1Char(symbology == TSymbology::UpcE1 ? '1' : '0');
+    return checkDigitProblem(code.back(), CheckSumModulo10(Encoders::UpcEToUpcA(code.left(6), system)).back());
+}
+
+QString addOnProblem(const QString &addOn)
+{
+    if (addOn.isEmpty())
+        return QString();
+    if (!Numbers::IsDecimalDigits(addOn) || (addOn.size() != 2 && addOn.size() != 5))
+        return QStringLiteral("Dodatak treba 2 ili 5 znamenki (upisano: „%1”).").arg(addOn);
+    return QString();
+}
+
+// The first character that the set does not allow, named with what it does.
+QString characterProblem(const QString &code, const std::function<bool(QChar)> &allowed, const QString &where,
+                         const QString &allowedText)
+{
+    for (QChar c : code)
+        if (!allowed(c))
+            return QStringLiteral("Znak „%1” nije dopušten u %2 (dopušteno: %3).").arg(c).arg(where, allowedText);
+    return QString();
+}
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isUpper(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
+bool isAscii(QChar c) { return c.unicode() < 128; }
+
+// Code 39 and Code 93 without full ASCII: digits, capitals, space, - . $ / + %.
+bool inCode39Set(QChar c) { return isDigit(c) || isUpper(c) || QStringLiteral(" -.$/+%").contains(c); }
+const char *const Code39SetText = "0–9, A–Z, razmak i - . $ / + %";
+
+QString code128Problem(TSymbology symbology, const QString &code)
+{
+    switch (symbology) {
+    case TSymbology::Code128A:
+        return characterProblem(
+            code, [](QChar c) { return c.unicode() < 96; }, QStringLiteral("skupu A koda Code 128"),
+            QStringLiteral("velika slova, znamenke, interpunkcija i kontrolni znakovi"));
+    case TSymbology::Code128B:
+        return characterProblem(
+            code, [](QChar c) { return c.unicode() >= 32 && c.unicode() < 127; },
+            QStringLiteral("skupu B koda Code 128"), QStringLiteral("znakovi ASCII od razmaka do ~"));
+    default:
+        if (QString p = digitsProblem(code); !p.isEmpty())
+            return p;
+        return code.size() % 2 ? QStringLiteral("Code 128 C treba paran broj znamenki (upisano: %1).").arg(code.size())
+                               : QString();
     }
-    if (!calcCheckDigit) {
-        const QChar check = CheckSumModulo10(code.left(r.Length - 1)).back();
-        if (code.back() != check)
-            return QStringLiteral("Kontrolni broj treba biti %1.").arg(check);
+}
+
+QString gs1Problem(const QString &code, bool fnc1Separators)
+{
+    QString problem;
+    const auto elements = ParseGs1(code, &problem);
+    if (!elements)
+        return problem;
+    if (fnc1Separators)
+        return QString();
+    // The encoder starts the symbol with FNC1 but puts none between fields,
+    // so only the last field may have a length of its own.
+    for (std::size_t i = 0; i + 1 < elements->size(); ++i)
+        if (!(*elements)[i].Fixed)
+            return QStringLiteral("Polje (%1) promjenjive duljine mora biti zadnje u GS1-128.").arg((*elements)[i].Ai);
+    return QString();
+}
+
+QString codabarProblem(const QString &code)
+{
+    for (QChar c : code)
+        if (QStringLiteral("ABCDabcd").contains(c))
+            return QStringLiteral("Slova A–D su Codabarov početni i završni znak i ne smiju biti u kodu.");
+    return characterProblem(
+        code, [](QChar c) { return isDigit(c) || QStringLiteral("-$:/.+").contains(c); }, QStringLiteral("Codabaru"),
+        QStringLiteral("0–9 i - $ : / . +"));
+}
+
+QString postNetProblem(const QString &code)
+{
+    if (QString p = digitsProblem(code); !p.isEmpty())
+        return p;
+    if (code.size() != 5 && code.size() != 9 && code.size() != 11)
+        return QStringLiteral("PostNet treba 5, 9 ili 11 znamenki (upisano: %1).").arg(code.size());
+    return QString();
+}
+
+// What the symbology's own rules say about the code.
+QString symbologyProblem(const TLabelCode &code)
+{
+    const QString &text = code.Code;
+    switch (code.Symbology) {
+    case TSymbology::Ean8:
+    case TSymbology::Ean13:
+    case TSymbology::UpcA:
+        return retailProblem(code.Symbology, Numbers::TrimBlanks(text), code.CalcCheckDigit);
+    case TSymbology::UpcE:
+    case TSymbology::UpcE1:
+        return upcEProblem(code.Symbology, Numbers::TrimBlanks(text), code.CalcCheckDigit);
+    case TSymbology::Code128A:
+    case TSymbology::Code128B:
+    case TSymbology::Code128C:
+        return code128Problem(code.Symbology, text);
+    case TSymbology::Gs1_128:
+        return gs1Problem(text, false);
+    case TSymbology::Code39:
+        return characterProblem(text, inCode39Set, QStringLiteral("Code 39"), QString::fromUtf8(Code39SetText));
+    case TSymbology::Code93:
+        return characterProblem(text, inCode39Set, QStringLiteral("Code 93"), QString::fromUtf8(Code39SetText));
+    case TSymbology::Code39FullAscii:
+    case TSymbology::Code93FullAscii:
+        return characterProblem(text, isAscii, QStringLiteral("punom ASCII"), QStringLiteral("znakovi ASCII"));
+    case TSymbology::Interleaved2of5:
+    case TSymbology::Industrial2of5:
+    case TSymbology::Matrix2of5:
+    case TSymbology::Msi:
+        return digitsProblem(text);
+    case TSymbology::Codabar:
+        return codabarProblem(text);
+    case TSymbology::PostNet:
+        return postNetProblem(text);
+    case TSymbology::Gs1DataMatrix:
+        return gs1Problem(text, true);
+    case TSymbology::QrCode:
+    case TSymbology::DataMatrix:
+    case TSymbology::Pdf417:
+    case TSymbology::Aztec:
+        break;
     }
     return QString();
 }
 
-}  // namespace
-
-QString ScanProblem(TBarcodeType type, const QString &code, bool calcCheckDigit)
+// What the encoder itself refuses.
+QString encoderProblem(const TLabelCode &code)
 {
-    const QString trimmed = Numbers::TrimBlanks(code);
-    if (const Retail *r = retail(type)) {
-        const QString problem = retailProblem(*r, trimmed, calcCheckDigit);
-        if (!problem.isEmpty())
-            return problem;
+    if (IsTwoDimensional(code.Symbology)) {
+        QString problem;
+        return EncodeMatrix(code, &problem) ? QString() : problem;
     }
+    const TLinearData data = LinearData(code);
     TBarcodeSymbol symbol;
-    symbol.SetTyp(type);
-    symbol.SetChecksum(calcCheckDigit);
-    symbol.SetText(code);
+    symbol.SetTyp(data.Type);
+    symbol.SetChecksum(code.CalcCheckDigit && SymbologyInfo(code.Symbology).CheckDigitOption);
+    symbol.SetText(data.Data);
     try {
         symbol.BuildPattern();
     } catch (const EBarcodeError &e) {
         return e.Message();
     }
     return QString();
+}
+
+}  // namespace
+
+QString ScanProblem(const TLabelCode &code)
+{
+    if (code.Code.isEmpty())
+        return QStringLiteral("Upišite kod.");
+    if (QString p = symbologyProblem(code); !p.isEmpty())
+        return p;
+    if (SymbologyInfo(code.Symbology).AddOnOption)
+        if (QString p = addOnProblem(code.AddOn); !p.isEmpty())
+            return p;
+    return encoderProblem(code);
 }

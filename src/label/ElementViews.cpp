@@ -3,6 +3,7 @@
 #include "core/Screen.h"
 #include "core/Units.h"
 #include "label/StickyObject.h"
+#include "paint/CodePainter.h"
 #include "paint/LabelPainter.h"
 
 #include <QKeyEvent>
@@ -282,8 +283,7 @@ TBarCodeElementView::~TBarCodeElementView() { m_barcode.Symbol().SetOnChange({})
 void TBarCodeElementView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    PaintEan(painter, ExactViewBox(m_barcode, this),
-             TEanCode{m_barcode.BarcodeType() == bcCodeEAN13, m_barcode.Code(), m_barcode.CalcControl()}, ppi(this));
+    PaintCode(painter, ExactViewBox(m_barcode, this), m_barcode.LabelCode(), ppi(this));
 }
 
 TShapeElementView::TShapeElementView(TStickyShape &shape, QWidget *parent) : QWidget(parent), m_shape(shape) {}

@@ -12,9 +12,9 @@
 #include "label/StickyObject.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontComboBox>
@@ -24,9 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -387,24 +386,47 @@ void TPropertyGroups::applyShape()
     });
 }
 
+namespace {
+
+// The symbologies under a heading for each group; a heading cannot be chosen.
+QComboBox *symbologyList(QWidget *owner)
+{
+    auto *box = new QComboBox(owner);
+    box->setObjectName(QStringLiteral("cbSymbology"));
+    auto *model = new QStandardItemModel(box);
+    QString group;
+    for (const TSymbologyInfo &info : Symbologies()) {
+        if (QString::fromUtf8(info.Group) != group) {
+            group = QString::fromUtf8(info.Group);
+            auto *heading = new QStandardItem(group);
+            heading->setFlags(Qt::NoItemFlags);
+            QFont bold = heading->font();
+            bold.setBold(true);
+            heading->setFont(bold);
+            model->appendRow(heading);
+        }
+        auto *item = new QStandardItem(QStringLiteral("    ") + QString::fromUtf8(info.Caption));
+        item->setData(int(info.Id), Qt::UserRole);
+        model->appendRow(item);
+    }
+    box->setModel(model);
+    box->setMaxVisibleItems(model->rowCount());
+    return box;
+}
+
+}  // namespace
+
 void TPropertyGroups::buildBarCode(QBoxLayout *column)
 {
     gbBarCodeProperties = group("gbBarCodeProperties", QStringLiteral("Bar kod"), m_owner);
     auto *layout = new QVBoxLayout(gbBarCodeProperties);
     rgBarCodeType = new QGroupBox(QStringLiteral("Tip bar koda"), m_owner);
     rgBarCodeType->setObjectName(QStringLiteral("rgBarCodeType"));
-    auto *types = new QHBoxLayout(rgBarCodeType);
-    m_barCodeTypes = new QButtonGroup(this);
-    const QString names[] = {QStringLiteral("EAN-8"), QStringLiteral("EAN-13")};
-    for (int i = 0; i < 2; ++i) {
-        auto *radio = new QRadioButton(names[i], rgBarCodeType);
-        m_barCodeTypes->addButton(radio, i);
-        types->addWidget(radio);
-    }
-    m_barCodeTypes->button(0)->setChecked(true);
+    cbSymbology = symbologyList(rgBarCodeType);
+    (new QVBoxLayout(rgBarCodeType))->addWidget(cbSymbology);
+    pickSymbology(TSymbology::Ean8);
     edtBarCode = new QLineEdit(m_owner);
     edtBarCode->setObjectName(QStringLiteral("edtBarCode"));
-    edtBarCode->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtBarCode));
     cbControlNumber = checkBox("cbControlNumber", QStringLiteral("Izračunaj kontrolni broj"), m_owner);
     layout->addWidget(rgBarCodeType);
     layout->addWidget(new QLabel(QStringLiteral("Bar kod"), m_owner));
@@ -415,29 +437,55 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
     lblCodeProblem->setStyleSheet(QStringLiteral("color: #c00000"));
     layout->addWidget(lblCodeProblem);
     layout->addWidget(cbControlNumber);
+
+    auto *settings = m_codeSettings = new QFormLayout;
+    layout->addLayout(settings);
+    seRatio = new QDoubleSpinBox(m_owner);
+    seRatio->setObjectName(QStringLiteral("seRatio"));
+    seRatio->setRange(2.0, 3.0);
+    seRatio->setSingleStep(0.1);
+    seRatio->setDecimals(1);
+    settings->addRow(QStringLiteral("Omjer širokih i uskih crta"), seRatio);
+    cbErrorCorrection = new QComboBox(m_owner);
+    cbErrorCorrection->setObjectName(QStringLiteral("cbErrorCorrection"));
+    settings->addRow(QStringLiteral("Ispravljanje pogrešaka"), cbErrorCorrection);
+    edtAddOn = new QLineEdit(m_owner);
+    edtAddOn->setObjectName(QStringLiteral("edtAddOn"));
+    edtAddOn->setPlaceholderText(QStringLiteral("2 ili 5 znamenki"));
+    settings->addRow(QStringLiteral("Dodatak"), edtAddOn);
+    cbShowText = checkBox("cbShowText", QStringLiteral("Tekst ispod crtica"), m_owner);
+    layout->addWidget(cbShowText);
     column->addWidget(gbBarCodeProperties);
-    applyCodeLimit();
+    showCodeSettings();
 
     // Every change refits the symbol to its box, so the designer shows the
     // whole code at once.
-    connect(m_barCodeTypes, &QButtonGroup::idClicked, this, [this](int id) {
-        applyCodeLimit();
+    const auto apply = [this](const std::function<void(TStickyBarCode &)> &what) {
+        ShowCodeProblem();
         if (auto *barcode = selected<TStickyBarCode>(sotBarCode)) {
-            barcode->SetCodeType(id);
+            what(*barcode);
             barcode->FitSymbolToElement();
             changed(*barcode);
-            forOthers<TStickyBarCode>(sotBarCode, [id](TStickyBarCode &other) { other.SetCodeType(id); });
+            forOthers<TStickyBarCode>(sotBarCode, what);
         }
+    };
+    connect(cbSymbology, &QComboBox::activated, this, [this, apply] {
+        showCodeSettings();
+        const TSymbology symbology = pickedSymbology();
+        apply([symbology](TStickyBarCode &b) { b.SetSymbology(symbology); });
     });
-    connect(cbControlNumber, &QCheckBox::clicked, this, [this](bool on) {
-        applyCodeLimit();
-        if (auto *barcode = selected<TStickyBarCode>(sotBarCode)) {
-            barcode->SetCalcControl(on);
-            barcode->FitSymbolToElement();
-            changed(*barcode);
-            forOthers<TStickyBarCode>(sotBarCode, [on](TStickyBarCode &other) { other.SetCalcControl(on); });
-        }
+    connect(cbControlNumber, &QCheckBox::clicked, this,
+            [apply](bool on) { apply([on](TStickyBarCode &b) { b.SetCalcControl(on); }); });
+    connect(seRatio, &QDoubleSpinBox::valueChanged, this, [this, apply](double value) {
+        if (!m_filling)
+            apply([value](TStickyBarCode &b) { b.SetRatio(value); });
     });
+    connect(cbErrorCorrection, &QComboBox::activated, this,
+            [apply](int level) { apply([level](TStickyBarCode &b) { b.SetCorrection(level); }); });
+    connect(cbShowText, &QCheckBox::clicked, this,
+            [apply](bool on) { apply([on](TStickyBarCode &b) { b.SetShowText(on); }); });
+    connect(edtAddOn, &QLineEdit::textEdited, this,
+            [apply](const QString &text) { apply([text](TStickyBarCode &b) { b.SetAddOn(text); }); });
     connect(edtBarCode, &QLineEdit::textChanged, this, [this](const QString &text) {
         ShowCodeProblem();
         if (auto *barcode = selected<TStickyBarCode>(sotBarCode)) {
@@ -448,33 +496,53 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
     });
 }
 
+TSymbology TPropertyGroups::pickedSymbology() const
+{
+    return static_cast<TSymbology>(cbSymbology->currentData().toInt());
+}
+
+void TPropertyGroups::pickSymbology(TSymbology symbology)
+{
+    cbSymbology->setCurrentIndex(cbSymbology->findData(int(symbology)));
+}
+
+// Only the settings that the chosen symbology has.
+void TPropertyGroups::showCodeSettings()
+{
+    const TSymbology symbology = pickedSymbology();
+    const TSymbologyInfo &info = SymbologyInfo(symbology);
+    cbControlNumber->setVisible(info.CheckDigitOption);
+    const auto showRow = [this](QWidget *field, bool on) { m_codeSettings->setRowVisible(field, on); };
+    showRow(seRatio, HasRatio(symbology));
+    showRow(edtAddOn, info.AddOnOption);
+    const QStringList captions = CorrectionCaptions(info.Correction);
+    if (cbErrorCorrection->count() != captions.size() || cbErrorCorrection->itemText(0) != captions.value(0)) {
+        const int level = cbErrorCorrection->currentIndex();
+        cbErrorCorrection->clear();
+        cbErrorCorrection->addItems(captions);
+        cbErrorCorrection->setCurrentIndex(std::max(level, 0));
+    }
+    showRow(cbErrorCorrection, !captions.isEmpty());
+    cbShowText->setVisible(HasTextOption(symbology));
+}
+
 void TPropertyGroups::ShowCodeProblem()
 {
-    const TBarcodeType type = m_barCodeTypes->checkedId() == 0 ? bcCodeEAN8 : bcCodeEAN13;
+    TLabelCode code;
+    if (const auto *barcode = selected<TStickyBarCode>(sotBarCode))
+        code = barcode->LabelCode();
+    code.Symbology = pickedSymbology();
+    code.Code = edtBarCode->text();
+    code.CalcCheckDigit = cbControlNumber->isChecked();
+    code.AddOn = edtAddOn->text();
     QStringList problems;
-    if (QString p = ScanProblem(type, edtBarCode->text(), cbControlNumber->isChecked()); !p.isEmpty())
+    if (QString p = ScanProblem(code); !p.isEmpty())
         problems << p;
     if (const auto *barcode = selected<TStickyBarCode>(sotBarCode))
         if (QString w = barcode->ModuleWarning(); !w.isEmpty())
             problems << w;
     lblCodeProblem->setText(problems.join(QLatin1Char('\n')));
     lblCodeProblem->setVisible(!problems.isEmpty());
-}
-
-int TPropertyGroups::codeLimit() const
-{
-    const bool ean13 = m_barCodeTypes->checkedId() == 1;
-    const bool check = cbControlNumber->isChecked();
-    return ean13 ? (check ? 12 : 13) : (check ? 7 : 8);
-}
-
-void TPropertyGroups::applyCodeLimit()
-{
-    const int limit = codeLimit();
-    if (edtBarCode->text().size() > limit)
-        edtBarCode->setText(edtBarCode->text().left(limit));
-    edtBarCode->setMaxLength(limit);
-    ShowCodeProblem();
 }
 
 void TPropertyGroups::FillFrom(TStickyObject &object)
@@ -523,11 +591,16 @@ void TPropertyGroups::FillFrom(TStickyObject &object)
     }
     case sotBarCode: {
         const auto &barcode = static_cast<TStickyBarCode &>(object);
-        m_barCodeTypes->button(barcode.CodeType() == 0 ? 0 : 1)->setChecked(true);
-        cbControlNumber->setChecked(barcode.CalcControl());
-        edtBarCode->setMaxLength(32767);
-        edtBarCode->setText(barcode.Code());
-        applyCodeLimit();
+        const TLabelCode &code = barcode.LabelCode();
+        pickSymbology(code.Symbology);
+        showCodeSettings();
+        cbControlNumber->setChecked(code.CalcCheckDigit);
+        seRatio->setValue(code.Ratio);
+        cbErrorCorrection->setCurrentIndex(code.Correction);
+        cbShowText->setChecked(code.ShowText);
+        edtAddOn->setText(code.AddOn);
+        edtBarCode->setText(code.Code);
+        ShowCodeProblem();
         break;
     }
     }

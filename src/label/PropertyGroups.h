@@ -1,5 +1,7 @@
 #pragma once
 
+#include "barcode/Symbology.h"
+
 #include <QObject>
 #include <QString>
 
@@ -7,9 +9,10 @@
 #include <vector>
 
 class QBoxLayout;
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
+class QFormLayout;
 class QFontComboBox;
 class QGroupBox;
 class QLabel;
@@ -67,8 +70,9 @@ private:
     void applyTextFont();
     void autoNumberClicked(bool on);
     void applyShape();
-    void applyCodeLimit();
-    int codeLimit() const;
+    TSymbology pickedSymbology() const;
+    void pickSymbology(TSymbology symbology);
+    void showCodeSettings();
 
     QWidget *m_owner;
     QString m_designId;
@@ -101,8 +105,13 @@ private:
 
     QGroupBox *gbBarCodeProperties = nullptr;
     QGroupBox *rgBarCodeType = nullptr;
-    QButtonGroup *m_barCodeTypes = nullptr;
+    QComboBox *cbSymbology = nullptr;
     QLineEdit *edtBarCode = nullptr;
     QCheckBox *cbControlNumber = nullptr;
     QLabel *lblCodeProblem = nullptr;
+    QFormLayout *m_codeSettings = nullptr;
+    QDoubleSpinBox *seRatio = nullptr;
+    QComboBox *cbErrorCorrection = nullptr;
+    QLineEdit *edtAddOn = nullptr;
+    QCheckBox *cbShowText = nullptr;
 };

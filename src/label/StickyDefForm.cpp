@@ -348,8 +348,12 @@ void TfrmStickyDef::Prepare()
         }
         LayoutLabel();
         ClearStickyObjects();
-        if (!LoadStickyObjects(FSticky->ID(), TObjectParent{m_areaW, m_areaH}, &m_loadError))
+        QStringList skipped;
+        if (!LoadStickyObjects(FSticky->ID(), TObjectParent{m_areaW, m_areaH}, &m_loadError,
+                               MissingDefinition::NoObjects, &skipped))
             ShowMessage(this, m_loadError);
+        else if (!skipped.isEmpty())
+            ShowMessage(this, m_loadError = SkippedMessage(StickyDefFileName(FSticky->ID()), skipped));
         for (const auto &object : StickyObjects) {
             connectElement(*object);
             m_properties->FillFrom(*object);

@@ -33,7 +33,11 @@ class SectionReader {
 public:
     SectionReader(const IniDocument &doc, QString section) : m_doc(doc), m_section(std::move(section)) {}
 
-    std::optional<QString> Value(const char *key) const { return m_doc.Value(m_section, QLatin1String(key)); }
+    std::optional<QString> Value(const char *key) const
+    {
+        m_asked.insert(QString::fromLatin1(key).toLower());
+        return m_doc.Value(m_section, QLatin1String(key));
+    }
     QString String(const char *key) const { return Value(key).value_or(QString()); }
     std::int32_t Int(const char *key, std::int32_t fallback) const
     {
@@ -76,12 +80,47 @@ public:
     Enum Code(const char *key, int count, Enum fallback) const
     {
         const std::int32_t v = Int(key, static_cast<std::int32_t>(fallback));
-        return (v >= 0 && v < count) ? static_cast<Enum>(v) : fallback;
+        if (v >= 0 && v < count)
+            return static_cast<Enum>(v);
+        if (Value(key))
+            Unknown(key);
+        return fallback;
+    }
+    // A value given by name: its index in the names (compared without
+    // regard to case), or the fallback when missing or unknown.
+    int Named(const char *key, const QStringList &names, int fallback) const
+    {
+        const auto v = Value(key);
+        if (!v)
+            return fallback;
+        for (int i = 0; i < names.size(); ++i)
+            if (v->compare(names[i], Qt::CaseInsensitive) == 0)
+                return i;
+        Unknown(key);
+        return fallback;
+    }
+
+    // Notes a value this program does not know.
+    void Unknown(const char *key) const
+    {
+        m_skipped << QStringLiteral("„%1=%2”").arg(QLatin1String(key), Value(key).value_or(QString()));
+    }
+    // What the section holds that was not read or not understood: keys no
+    // one asked for, and values noted as unknown.
+    QStringList Skipped() const
+    {
+        QStringList skipped = m_skipped;
+        for (const IniEntry &e : m_doc.SectionEntries(m_section))
+            if (!m_asked.count(e.Key.toLower()))
+                skipped << QStringLiteral("„%1”").arg(e.Key);
+        return skipped;
     }
 
 private:
     const IniDocument &m_doc;
     QString m_section;
+    mutable std::set<QString> m_asked;
+    mutable QStringList m_skipped;
 };
 
 void writeText(IniDocument &doc, const QString &section, const TStickyText &text)
@@ -120,6 +159,22 @@ void writeShape(IniDocument &doc, const QString &section, const TShapeElement &e
     doc.WriteString(section, QStringLiteral("BrushStyle"), QString::number(int(e.Brush.Style)));
 }
 
+// What a code has beyond the EAN keys that older files hold, each only
+// where its symbology has it.
+void writeCodeSettings(IniDocument &doc, const QString &section, const TLabelCode &code)
+{
+    const TSymbologyInfo &info = SymbologyInfo(code.Symbology);
+    doc.WriteString(section, QStringLiteral("Symbology"), QString::fromLatin1(info.Key));
+    if (HasRatio(code.Symbology))
+        doc.WriteString(section, QStringLiteral("Ratio"), Numbers::FormatGeneral(code.Ratio, FileNumbers));
+    if (const QStringList levels = CorrectionKeys(info.Correction); !levels.isEmpty())
+        doc.WriteString(section, QStringLiteral("ErrorCorrection"), levels.value(code.Correction));
+    if (HasTextOption(code.Symbology))
+        doc.WriteString(section, QStringLiteral("ShowText"), boolText(code.ShowText));
+    if (info.AddOnOption && !code.AddOn.isEmpty())
+        doc.WriteString(section, QStringLiteral("AddOn"), code.AddOn);
+}
+
 void writeObject(IniDocument &doc, const TStickyObject &object)
 {
     const TElementBox &box = object.Control();
@@ -145,6 +200,7 @@ void writeObject(IniDocument &doc, const TStickyObject &object)
         doc.WriteString(section, QStringLiteral("BarCodeType"), QString::number(barcode.CodeType()));
         doc.WriteString(section, QStringLiteral("BarCode"), barcode.Code());
         doc.WriteString(section, QStringLiteral("CalcControl"), boolText(barcode.CalcControl()));
+        writeCodeSettings(doc, section, barcode.LabelCode());
         break;
     }
     case sotText:
@@ -192,12 +248,41 @@ void readShape(const SectionReader &r, TShapeElement &e)
     e.Brush.Style = r.Code("BrushStyle", 8, TBrushStyle::bsClear);
 }
 
-void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &parent, TStickyObjectList &into)
+// The symbology by name; a file without one holds EAN by BarCodeType.
+void readCodeSettings(const SectionReader &r, TStickyBarCode &barcode)
+{
+    if (const auto key = r.Value("Symbology")) {
+        if (const auto symbology = SymbologyFromKey(*key))
+            barcode.SetSymbology(*symbology);
+        else
+            r.Unknown("Symbology");
+    }
+    const TSymbologyInfo &info = SymbologyInfo(barcode.Symbology());
+    if (const auto ratio = r.Value("Ratio")) {
+        const auto value = Numbers::ParseFloat(*ratio, FileNumbers);
+        if (value && *value >= 2.0 && *value <= 3.0)
+            barcode.SetRatio(*value);
+        else
+            r.Unknown("Ratio");
+    }
+    if (const QStringList levels = CorrectionKeys(info.Correction); !levels.isEmpty())
+        barcode.SetCorrection(r.Named("ErrorCorrection", levels, 1));
+    else
+        r.Value("ErrorCorrection");
+    barcode.SetShowText(r.Bool("ShowText", true));
+    barcode.SetAddOn(r.String("AddOn"));
+}
+
+void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &parent, TStickyObjectList &into,
+                QStringList *skipped)
 {
     const std::int32_t type = r.Int("Type", 0);
     TStickyObject *object = CreateStickyObject(parent, type, into);
-    if (!object)
-        return;  // a kind this program does not know
+    if (!object) {
+        if (skipped)
+            *skipped << QStringLiteral("objekt %1: nepoznata vrsta objekta (Type=%2)").arg(tag).arg(type);
+        return;
+    }
     TElementBox &box = object->Control();
     box.Tag = tag;
     box.Top = r.Pixels("Top", 0);
@@ -228,6 +313,7 @@ void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &p
         barcode->SetCodeType(r.Int("BarCodeType", 0));
         barcode->SetCode(r.String("BarCode"));
         barcode->SetCalcControl(r.Bool("CalcControl", true));
+        readCodeSettings(r, *barcode);
         barcode->FitSymbolToElement();
         break;
     }
@@ -238,11 +324,14 @@ void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &p
         readText(r, *static_cast<TStickyText *>(object));
         break;
     }
+    if (const QStringList unknown = r.Skipped(); skipped && !unknown.isEmpty())
+        *skipped << QStringLiteral("objekt %1: %2").arg(tag).arg(unknown.join(QStringLiteral(", ")));
 }
 
 }  // namespace
 
-void ReadStickyObjects(const QString &text, const TObjectParent &parent, TStickyObjectList &into)
+void ReadStickyObjects(const QString &text, const TObjectParent &parent, TStickyObjectList &into,
+                       QStringList *skipped)
 {
     const IniDocument doc = IniDocument::Parse(text);
     // Sections named by a whole number from 1, in the order of the file,
@@ -255,8 +344,14 @@ void ReadStickyObjects(const QString &text, const TObjectParent &parent, TSticky
             continue;
         const auto tag = static_cast<std::int32_t>(*number);
         if (seen.insert(tag).second)
-            readObject(SectionReader(doc, name), tag, parent, into);
+            readObject(SectionReader(doc, name), tag, parent, into, skipped);
     }
+}
+
+QString SkippedMessage(const QString &path, const QStringList &skipped)
+{
+    return QStringLiteral("%1 sadrži ono što ova inačica programa ne poznaje, pa je izostavljeno: %2.")
+        .arg(path, skipped.join(QStringLiteral("; ")));
 }
 
 QString QuoteTextLine(const QString &line)
@@ -297,13 +392,14 @@ bool SaveStickyObjects(const QString &stickyId, bool deleteOnly, QString *error)
     return TextFile::SaveText(path, StickyObjectsText(), error);
 }
 
-bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, QString *error, MissingDefinition missing)
+bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, QString *error, MissingDefinition missing,
+                       QStringList *skipped)
 {
-    return LoadStickyObjects(stickyId, parent, StickyObjects, error, missing);
+    return LoadStickyObjects(stickyId, parent, StickyObjects, error, missing, skipped);
 }
 
 bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, TStickyObjectList &into, QString *error,
-                       MissingDefinition missing)
+                       MissingDefinition missing, QStringList *skipped)
 {
     const QString path = StickyDefFileName(stickyId);
     const auto fail = [&](const QString &reason) {
@@ -317,6 +413,6 @@ bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, TSt
     const auto text = TextFile::Read(path, &reason);
     if (!text)
         return fail(reason);
-    ReadStickyObjects(*text, parent, into);
+    ReadStickyObjects(*text, parent, into, skipped);
     return true;
 }

@@ -25,14 +25,20 @@ enum class MissingDefinition { NoObjects, Error };
 // the file's sections, which is their drawing order. A file that
 // cannot be read (or is missing, when that is an error) gives false and the
 // reason, naming the file, in *error. Damaged values take their defaults.
+// What the file holds that this program does not know (an object kind, a
+// key, a value) is left out, and *skipped gets a line for each object.
 bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, QString *error = nullptr,
-                       MissingDefinition missing = MissingDefinition::NoObjects);
+                       MissingDefinition missing = MissingDefinition::NoObjects, QStringList *skipped = nullptr);
 // The same into a list that the caller owns.
 bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, TStickyObjectList &into, QString *error,
-                       MissingDefinition missing);
+                       MissingDefinition missing, QStringList *skipped = nullptr);
+
+// What the user is told about what was left out of the file at path.
+QString SkippedMessage(const QString &path, const QStringList &skipped);
 
 // Appends the objects of a definition file's text to the list.
-void ReadStickyObjects(const QString &text, const TObjectParent &parent, TStickyObjectList &into);
+void ReadStickyObjects(const QString &text, const TObjectParent &parent, TStickyObjectList &into,
+                       QStringList *skipped = nullptr);
 
 // A text line as the file holds it: in single quotes, quotes inside doubled.
 QString QuoteTextLine(const QString &line);

@@ -7,6 +7,8 @@
 #include "core/NumberFormat.h"
 #include "core/Rounding.h"
 #include "core/Screen.h"
+#include "paint/CodePainter.h"
+#include "paint/EanPainter.h"
 #include "paint/LabelPainter.h"
 
 #include <algorithm>
@@ -59,21 +61,22 @@ void TStickyText::RecalcMaxLines()
     FMaxLines = lineHeight > 0 ? std::int32_t(std::trunc(FElement.Height / lineHeight)) : 0;
 }
 
-void TStickyBarCode::SetCodeType(std::int32_t value)
+void TStickyBarCode::SetSymbology(TSymbology value)
 {
-    FCodeType = value;
-    Symbol().SetTyp(BarcodeType());
+    FCode.Symbology = value;
+    updateSymbol([value](TBarcodeSymbol &s) { s.SetTyp(SymbologyInfo(value).Linear.value_or(bcCodeEAN13)); });
 }
 
-QString TStickyBarCode::ScanProblem() const { return ::ScanProblem(BarcodeType(), FCode, FCalcControl); }
+void TStickyBarCode::SetCodeType(std::int32_t value) { SetSymbology(value == 0 ? TSymbology::Ean8 : TSymbology::Ean13); }
 
-double TStickyBarCode::ModuleMm() const
-{
-    return EanModuleMm(BarcodeType() == bcCodeEAN13, FElement.MmRect().width());
-}
+QString TStickyBarCode::ScanProblem() const { return ::ScanProblem(FCode); }
+
+double TStickyBarCode::ModuleMm() const { return CodeModuleMm(FCode, FElement.MmRect().size()); }
 
 QString TStickyBarCode::ModuleWarning() const
 {
+    if (QLatin1String(SymbologyInfo(FCode.Symbology).Group) != QLatin1String("EAN / UPC"))
+        return {};
     const double module = ModuleMm();
     if (module >= MinRetailModuleMm - 1e-9)
         return {};
@@ -83,14 +86,54 @@ QString TStickyBarCode::ModuleWarning() const
 
 void TStickyBarCode::SetCode(const QString &value)
 {
-    FCode = value;
-    Symbol().SetText(value);
+    FCode.Code = value;
+    updateSymbol([&value](TBarcodeSymbol &s) { s.SetText(value); });
 }
 
 void TStickyBarCode::SetCalcControl(bool value)
 {
-    FCalcControl = value;
-    Symbol().SetChecksum(value);
+    FCode.CalcCheckDigit = value;
+    updateSymbol([value](TBarcodeSymbol &s) { s.SetChecksum(value); });
+}
+
+void TStickyBarCode::SetRatio(double value)
+{
+    FCode.Ratio = std::clamp(value, 2.0, 3.0);
+    notify();
+}
+
+void TStickyBarCode::SetCorrection(int value)
+{
+    FCode.Correction = std::clamp(value, 0, 3);
+    notify();
+}
+
+void TStickyBarCode::SetShowText(bool value)
+{
+    FCode.ShowText = value;
+    notify();
+}
+
+void TStickyBarCode::SetAddOn(const QString &value)
+{
+    FCode.AddOn = value;
+    notify();
+}
+
+void TStickyBarCode::updateSymbol(const std::function<void(TBarcodeSymbol &)> &change)
+{
+    // One notification for the change, whatever the symbol's setters do.
+    auto watcher = Symbol().OnChange();
+    Symbol().SetOnChange({});
+    change(Symbol());
+    Symbol().SetOnChange(std::move(watcher));
+    notify();
+}
+
+void TStickyBarCode::notify()
+{
+    if (Symbol().OnChange())
+        Symbol().OnChange()(&Symbol());
 }
 
 void TStickyBarCode::FitSymbolToElement()
@@ -101,8 +144,7 @@ void TStickyBarCode::FitSymbolToElement()
     } catch (const EBarcodeError &) {
         // Nothing to measure: the code is shown as an error where it is drawn.
     }
-    if (Symbol().OnChange())
-        Symbol().OnChange()(&Symbol());
+    notify();
 }
 
 namespace {

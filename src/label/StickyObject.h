@@ -1,6 +1,7 @@
 #pragma once
 
 #include "barcode/Barcode.h"
+#include "barcode/Symbology.h"
 #include "core/Colors.h"
 #include "core/FontDef.h"
 #include "core/ShapeDef.h"
@@ -12,6 +13,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -166,22 +168,30 @@ public:
     const TBarCodeElement &Element() const { return FElement; }
     TBarcodeSymbol &Symbol() { return *FElement.Symbol; }
 
+    // The code with every setting, as it is drawn.
+    const TLabelCode &LabelCode() const { return FCode; }
+    TSymbology Symbology() const { return FCode.Symbology; }
+    void SetSymbology(TSymbology value);
+    // 0 for EAN-8, 1 for every other symbology, as older files hold it.
+    std::int32_t CodeType() const { return FCode.Symbology == TSymbology::Ean8 ? 0 : 1; }
     // 0 EAN-8, anything else EAN-13.
-    std::int32_t CodeType() const { return FCodeType; }
     void SetCodeType(std::int32_t value);
-    // The digits typed (without the check digit when CalcControl is set).
-    const QString &Code() const { return FCode; }
+    // The code as typed (without the check digit when CalcControl is set).
+    const QString &Code() const { return FCode.Code; }
     void SetCode(const QString &value);
     // The check digit is computed and appended.
-    bool CalcControl() const { return FCalcControl; }
+    bool CalcControl() const { return FCode.CalcCheckDigit; }
     void SetCalcControl(bool value);
+    void SetRatio(double value);
+    void SetCorrection(int value);
+    void SetShowText(bool value);
+    void SetAddOn(const QString &value);
 
-    // The symbology: EAN-8 for code type 0, EAN-13 otherwise.
-    TBarcodeType BarcodeType() const { return FCodeType == 0 ? bcCodeEAN8 : bcCodeEAN13; }
     // Why the code would not scan as typed, or empty (see ScanProblem).
     QString ScanProblem() const;
     // The symbol's module in millimetres, as its box gives it, and a warning
-    // when that is narrower than retail scanners are made for (empty if not).
+    // when an EAN or UPC symbol's is narrower than retail scanners are made
+    // for (empty if not).
     double ModuleMm() const;
     QString ModuleWarning() const;
 
@@ -190,10 +200,13 @@ public:
     void FitSymbolToElement();
 
 private:
+    // Tells the symbol's watcher (the designer's view) that it changed.
+    void notify();
+    // Changes the symbol, then notifies once.
+    void updateSymbol(const std::function<void(TBarcodeSymbol &)> &change);
+
     TBarCodeElement FElement;
-    std::int32_t FCodeType = 0;
-    QString FCode;
-    bool FCalcControl = false;
+    TLabelCode FCode{.Symbology = TSymbology::Ean8};
 };
 
 // The panel that objects are created on: its size gives a new text its box

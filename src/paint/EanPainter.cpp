@@ -36,11 +36,14 @@ struct EanLayout {
     int Total() const { return LeftQuiet + Modules + RightQuiet; }
 };
 
-EanLayout layoutFor(bool ean13)
+// An add-on takes the place of the right margin.
+EanLayout layoutFor(bool ean13, const QString &addOn)
 {
-    if (ean13)
-        return {11, 7, 95, {{0, 2}, {27, 31}, {56, 58}}, {{0, 1, -8}, {1, 6, 3}, {7, 6, 50}}};
-    return {7, 7, 67, {{0, 2}, {19, 23}, {40, 42}}, {{0, 4, 3}, {4, 4, 36}}};
+    EanLayout layout = ean13 ? EanLayout{11, 7, 95, {{0, 2}, {27, 31}, {56, 58}}, {{0, 1, -8}, {1, 6, 3}, {7, 6, 50}}}
+                             : EanLayout{7, 7, 67, {{0, 2}, {19, 23}, {40, 42}}, {{0, 4, 3}, {4, 4, 36}}};
+    if (ean13 && AddOnModules(addOn) > 0)
+        layout.RightQuiet = AddOnModules(addOn);
+    return layout;
 }
 
 bool isGuard(const EanLayout &layout, int element)
@@ -84,9 +87,9 @@ void paintDigits(QPainter &painter, const EanLayout &layout, const QString &digi
 
 }  // namespace
 
-double EanModuleMm(bool ean13, double boxWidthMm)
+double EanModuleMm(bool ean13, double boxWidthMm, const QString &addOn)
 {
-    return GridModuleMm(layoutFor(ean13).Total(), boxWidthMm);
+    return GridModuleMm(layoutFor(ean13, addOn).Total(), boxWidthMm);
 }
 
 void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double dpi)
@@ -105,10 +108,11 @@ void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double
         return;
     }
 
-    const EanLayout layout = layoutFor(code.Ean13);
+    const QString addOn = code.Ean13 ? code.AddOn : QString();
+    const EanLayout layout = layoutFor(code.Ean13, addOn);
     const bool grid = OnModuleGrid(dpi);
     const auto snap = [grid](double v) { return grid ? std::round(v) : v; };
-    double module = Units::MmToDots(EanModuleMm(code.Ean13, Units::DotsToMm(box.width(), dpi)), dpi);
+    double module = Units::MmToDots(EanModuleMm(code.Ean13, Units::DotsToMm(box.width(), dpi), addOn), dpi);
     if (grid)
         module = std::round(module);  // whole dots, free of rounding noise
     const double gridStep = grid ? GridStepDots(dpi) : 1;
@@ -130,4 +134,5 @@ void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double
         x += w;
     }
     paintDigits(painter, layout, digits, x0, module, barBottom, top + height);
+    PaintAddOn(painter, addOn, x, top, guardBottom, module, grid);
 }

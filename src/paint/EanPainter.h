@@ -10,6 +10,7 @@ struct TEanCode {
     bool Ean13 = true;
     QString Code;
     bool CalcCheckDigit = false;
+    QString AddOn;  // 2 or 5 digits beside an EAN-13, or empty
 };
 
 // The narrowest module that retail scanners are specified for (80 % of the
@@ -21,11 +22,11 @@ inline constexpr double MinRetailModuleMm = 0.264;
 // the designer, the preview and paper draw the symbol at the same size.
 // Where the box allows it the module is a whole number of 1/300 inch, which
 // is whole dots on every printer of 300, 600 or 1200 dpi.
-double EanModuleMm(bool ean13, double boxWidthMm);
+double EanModuleMm(bool ean13, double boxWidthMm, const QString &addOn = QString());
 
 // Paints the symbol into its box (device units at the given dots per inch):
 // quiet zones inside the box, bars on whole device dots where the device's
 // resolution is a multiple of 300 dpi and of equal width otherwise, guard
 // bars longer than the others, and the digits under the bars in the EAN
-// groups. A code that cannot be encoded gives a thin empty box.
+// groups, and the add-on right of the symbol. A code that cannot be encoded gives a thin empty box.
 void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double dpi);

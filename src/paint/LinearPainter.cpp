@@ -23,23 +23,35 @@ struct Bars {
     std::vector<std::pair<double, TBarLineKind>> Elements;  // width in modules
     double Modules = 0;                                     // of the bars alone
     QString Text;
+    QString AddOn;
+
+    // Modules from the symbol's left edge to its right one, light margins
+    // included.
+    double Total(int quiet) const
+    {
+        const int addOn = AddOnModules(AddOn);
+        return quiet + Modules + (addOn > 0 ? addOn : quiet);
+    }
 };
 
-std::optional<Bars> encode(const TLinearCode &code)
+std::optional<Bars> encode(const TLabelCode &code)
 {
+    const TLinearData data = LinearData(code);
     TBarcodeSymbol symbol;
-    symbol.SetTyp(code.Type);
-    symbol.SetText(code.Code);
-    symbol.SetChecksum(code.CalcCheckDigit);
+    symbol.SetTyp(data.Type);
+    symbol.SetText(data.Data);
+    symbol.SetChecksum(code.CalcCheckDigit && SymbologyInfo(code.Symbology).CheckDigitOption);
     symbol.SetModul(UnitsPerModule);
-    symbol.SetRatio(TBarcodeSymbol::HasTwoWidths(code.Type) ? code.Ratio : 2.0);
+    symbol.SetRatio(HasRatio(code.Symbology) ? code.Ratio : 2.0);
     Bars bars;
     try {
         bars.Pattern = symbol.BuildPattern();
-        bars.Text = symbol.DisplayText();
+        bars.Text = data.Text.isEmpty() ? symbol.DisplayText() : data.Text;
     } catch (const EBarcodeError &) {
         return std::nullopt;
     }
+    if (SymbologyInfo(code.Symbology).AddOnOption)
+        bars.AddOn = code.AddOn;
     for (QChar c : bars.Pattern) {
         const TBarElement e = symbol.DecodeElement(c);
         const double modules = double(e.Width) / UnitsPerModule;
@@ -66,30 +78,31 @@ int QuietModules(TBarcodeType type)
     }
 }
 
-double LinearModuleMm(const TLinearCode &code, double boxWidthMm)
+double LinearModuleMm(const TLabelCode &code, double boxWidthMm)
 {
     const auto bars = encode(code);
     if (!bars || bars->Modules <= 0)
         return 0;
-    return GridModuleMm(bars->Modules + 2 * QuietModules(code.Type), boxWidthMm);
+    return GridModuleMm(bars->Total(QuietModules(LinearData(code).Type)), boxWidthMm);
 }
 
-void PaintLinear(QPainter &painter, const QRectF &box, const TLinearCode &code, double dpi)
+void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, double dpi)
 {
     const auto bars = encode(code);
     if (!bars || bars->Modules <= 0) {
         PaintUnencodable(painter, box, dpi);
         return;
     }
-    const int quiet = QuietModules(code.Type);
+    const int quiet = QuietModules(LinearData(code).Type);
     const bool grid = OnModuleGrid(dpi);
-    double module = Units::MmToDots(GridModuleMm(bars->Modules + 2 * quiet, Units::DotsToMm(box.width(), dpi)), dpi);
+    const double total = bars->Total(quiet);
+    double module = Units::MmToDots(GridModuleMm(total, Units::DotsToMm(box.width(), dpi)), dpi);
     if (grid)
         module = std::round(module);
     // Each element's edges on whole dots where the device allows it.
     const auto snap = [grid](double v) { return grid ? std::round(v) : v; };
     const double width = bars->Modules * module;
-    const double start = snap(box.left() + (box.width() - width) / 2);
+    const double start = snap(box.left() + (box.width() - total * module) / 2) + quiet * module;
     const double top = snap(box.top());
     const double bottom = snap(box.bottom());
     const double textHeight = code.ShowText ? snap(std::min(module * 10, (bottom - top) * 0.3)) : 0;
@@ -107,6 +120,7 @@ void PaintLinear(QPainter &painter, const QRectF &box, const TLinearCode &code, 
                              Qt::black);
         x += modules;
     }
+    PaintAddOn(painter, bars->AddOn, start + snap(x * module), top, barBottom, module, grid);
     if (textHeight <= 0 || bars->Text.isEmpty())
         return;
     QFont font = SymbolTextFont();

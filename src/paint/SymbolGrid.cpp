@@ -1,5 +1,7 @@
 #include "paint/SymbolGrid.h"
 
+#include "barcode/Barcode.h"
+#include "barcode/BarcodeErrors.h"
 #include "core/Units.h"
 
 #include <QPainter>
@@ -43,4 +45,52 @@ void PaintUnencodable(QPainter &painter, const QRectF &box, double dpi)
     painter.setPen(QPen(Qt::black, pen));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
+}
+
+namespace {
+
+constexpr int AddOnGapModules = 9;
+constexpr int AddOnQuietModules = 5;
+
+}  // namespace
+
+int AddOnModules(const QString &addOn)
+{
+    if (addOn.size() != 2 && addOn.size() != 5)
+        return 0;
+    return AddOnGapModules + (addOn.size() == 2 ? 20 : 47) + AddOnQuietModules;
+}
+
+void PaintAddOn(QPainter &painter, const QString &addOn, double x, double top, double barBottom, double module,
+                bool grid)
+{
+    if (AddOnModules(addOn) == 0)
+        return;
+    TBarcodeSymbol symbol;
+    symbol.SetTyp(addOn.size() == 2 ? bcCodeUPC_Supp2 : bcCodeUPC_Supp5);
+    symbol.SetText(addOn);
+    symbol.SetModul(1);
+    QString pattern;
+    try {
+        pattern = symbol.BuildPattern();
+    } catch (const EBarcodeError &) {
+        return;
+    }
+    const auto snap = [grid](double v) { return grid ? std::round(v) : v; };
+    const double digitHeight = snap(std::min(module * 9, (barBottom - top) * 0.3));
+    const double start = x + AddOnGapModules * module;
+    painter.setPen(Qt::NoPen);
+    double at = 0;
+    for (QChar c : pattern) {
+        const TBarElement e = symbol.DecodeElement(c);
+        if (e.Kind != blWhite)
+            painter.fillRect(QRectF(start + at * module, top + digitHeight, e.Width * module, barBottom - top - digitHeight),
+                             Qt::black);
+        at += e.Width;
+    }
+    QFont font = SymbolTextFont();
+    font.setPixelSize(std::max(1, int(std::lround(digitHeight / 0.8))));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(start, top, at * module, digitHeight), Qt::AlignHCenter | Qt::AlignBottom, addOn);
 }

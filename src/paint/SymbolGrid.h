@@ -25,3 +25,11 @@ QFont SymbolTextFont();
 
 // A thin empty box where a code that cannot be encoded would stand.
 void PaintUnencodable(QPainter &painter, const QRectF &box, double dpi);
+
+// An EAN/UPC add-on of 2 or 5 digits: the modules it takes beside the main
+// symbol (the gap, its bars and its light margin), 0 for none.
+int AddOnModules(const QString &addOn);
+// Paints the add-on with its left edge (the gap's start) at x: bars from
+// below the digits down to barBottom, the digits above them.
+void PaintAddOn(QPainter &painter, const QString &addOn, double x, double top, double barBottom, double module,
+                bool grid);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "barcode/Symbology.h"
 #include "core/FontDef.h"
 #include "core/ShapeDef.h"
 #include "core/Units.h"
@@ -86,14 +87,10 @@ public:
     QImage Picture;
 };
 
-enum TReportBarCodeType { bcEAN_8, bcEAN_13 };
-
-// An EAN symbol fitted into the box with its digits under the bars.
+// A code of any symbology fitted into the box with its light margins.
 class TReportBarCode : public TReportElement {
 public:
     Kind ElementKind() const override { return Kind::BarCode; }
     bool AutoSize = false;
-    TReportBarCodeType BarCodeType = bcEAN_13;
-    QString Data;
-    bool CalcCheckDigit = false;
+    TLabelCode Code;
 };

@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "core/TextFile.h"
 #include "core/Units.h"
+#include "paint/CodePainter.h"
 #include "paint/LabelPainter.h"
 #include "report/Report.h"
 
@@ -65,7 +66,7 @@ private:
             break;
         case TReportElement::Kind::BarCode: {
             const auto &b = static_cast<const TReportBarCode &>(e);
-            PaintEan(m_painter, box(b), TEanCode{b.BarCodeType != bcEAN_8, b.Data, b.CalcCheckDigit}, m_map.DpiX);
+            PaintCode(m_painter, box(b), b.Code, m_map.DpiX);
             break;
         }
         }

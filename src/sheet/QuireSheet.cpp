@@ -130,8 +130,12 @@ void TQuireSheet::loadDesign(const TSticky &sticky, TStickyObjectList &objects)
 {
     QStringList errors;
     QString error;
-    if (!LoadStickyObjects(sticky.ID(), TObjectParent{}, objects, &error, MissingDefinition::Error))
+    QStringList skipped;
+    if (!LoadStickyObjects(sticky.ID(), TObjectParent{}, objects, &error, MissingDefinition::Error, &skipped))
         errors << error;
+    // A label that would print without part of its design is not printed.
+    if (!skipped.isEmpty())
+        errors << SkippedMessage(StickyDefFileName(sticky.ID()), skipped);
     for (const auto &object : objects) {
         // Pictures are read once per design; every cell shares them.
         if (object->ObjectType() != sotImage)
@@ -227,9 +231,7 @@ void TQuireSheet::addElement(TRegionDef &cell, const TStickyObject &object)
         const auto &source = static_cast<const TStickyBarCode &>(object);
         auto *barcode = m_report.Create<TReportBarCode>(region);
         barcode->AutoSize = false;
-        barcode->BarCodeType = source.CodeType() == 0 ? bcEAN_8 : bcEAN_13;
-        barcode->CalcCheckDigit = source.CalcControl();
-        barcode->Data = source.Code();
+        barcode->Code = source.LabelCode();
         element = barcode;
         break;
     }

@@ -5,6 +5,7 @@
 #include "support/SystemError.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFontComboBox>
 #include <QGroupBox>
@@ -38,9 +39,18 @@ protected:
         RefreshElementView(form->ViewOf(&text), text);
         return text;
     }
-    QRadioButton *BarCodeType(int index) const
+    // Picks a symbology from the list as the user would.
+    void ChooseSymbology(TSymbology symbology) const
     {
-        return W<QGroupBox>("rgBarCodeType")->findChildren<QRadioButton *>().at(index);
+        auto *list = W<QComboBox>("cbSymbology");
+        const int index = list->findData(int(symbology));
+        ASSERT_GE(index, 0);
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+    TSymbology ShownSymbology() const
+    {
+        return static_cast<TSymbology>(W<QComboBox>("cbSymbology")->currentData().toInt());
     }
     QString WritePicture(const QString &name, const QColor &color)
     {
@@ -125,34 +135,39 @@ TEST_F(PropertyGroupsTest, TheBarcodeCodeField)
     Open();
     ChooseSize(label50);
     auto &barcode = *static_cast<TStickyBarCode *>(form->AddObject(sotBarCode));
+    W<TNumberField>("seWidthObject")->setValue(45);  // bars wide enough to scan
     auto *code = W<QLineEdit>("edtBarCode");
     auto *check = W<QCheckBox>("cbControlNumber");
     QWidget *view = form->ViewOf(&barcode);
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(BarCodeType(0)->isChecked());
+    auto *problem = W<QLabel>("lblCodeProblem");
+    EXPECT_EQ(ShownSymbology(), TSymbology::Ean8);
 
-    BarCodeType(1)->click();
+    ChooseSymbology(TSymbology::Ean13);
     EXPECT_EQ(barcode.CodeType(), 1);
     code->setFocus();
-    QTest::keyClicks(code, "40063813339319");  // one digit too many
-    EXPECT_EQ(code->text(), QStringLiteral("4006381333931"));
+    // What is typed stays as typed; the field says what is wrong.
+    QTest::keyClicks(code, "40063813339319");
+    EXPECT_EQ(barcode.Code(), QStringLiteral("40063813339319"));
+    EXPECT_EQ(problem->text(), QStringLiteral("EAN-13 treba 13 znamenki s kontrolnim brojem (upisano: 14)."));
+    QTest::keyClick(code, Qt::Key_Backspace);
     EXPECT_EQ(barcode.Code(), QStringLiteral("4006381333931"));
+    EXPECT_TRUE(problem->isHidden());
     const QImage drawn13 = view->grab().toImage();
 
     check->click();
-    EXPECT_EQ(code->text(), QStringLiteral("400638133393"));
-    EXPECT_EQ(barcode.Code(), QStringLiteral("400638133393"));
     EXPECT_TRUE(barcode.CalcControl());
-    BarCodeType(0)->click();
-    EXPECT_EQ(code->text(), QStringLiteral("4006381"));
+    EXPECT_EQ(problem->text(), QStringLiteral("EAN-13 treba 12 znamenki bez kontrolnog broja (upisano: 13)."));
+    code->setText(QStringLiteral("4006381"));
+    ChooseSymbology(TSymbology::Ean8);
     EXPECT_EQ(barcode.Code(), QStringLiteral("4006381"));
     EXPECT_EQ(barcode.Symbol().Typ(), bcCodeEAN8);
     EXPECT_NE(view->grab().toImage(), drawn13);  // redrawn
 
     QTest::keyClick(code, Qt::Key_Backspace);
-    QTest::keyClicks(code, "a-/ 9");
-    EXPECT_EQ(code->text(), QStringLiteral("4006389"));
-    EXPECT_EQ(barcode.Symbol().Text(), QStringLiteral("4006389"));
+    QTest::keyClicks(code, "a");
+    EXPECT_EQ(barcode.Code(), QStringLiteral("400638a"));
+    EXPECT_EQ(problem->text(), QStringLiteral("Kod smije sadržavati samo znamenke."));
 }
 
 // Typing a code, or changing its type or check digit, refits the symbol to
@@ -167,14 +182,16 @@ TEST_F(PropertyGroupsTest, ASymbolFitsItsBoxAsTheCodeIsTyped)
     auto *code = W<QLineEdit>("edtBarCode");
     const auto fits = [&] { return barcode.Symbol().Width() <= box; };
     EXPECT_TRUE(fits());
-    BarCodeType(1)->click();
+    ChooseSymbology(TSymbology::Ean13);
     EXPECT_TRUE(fits()) << barcode.Symbol().Width() << " > " << box;
     code->clear();
     QTest::keyClicks(code, "4006381333931");
     EXPECT_TRUE(fits()) << barcode.Symbol().Width() << " > " << box;
+    QTest::keyClick(code, Qt::Key_Backspace);
     W<QCheckBox>("cbControlNumber")->click();
     EXPECT_TRUE(fits()) << barcode.Symbol().Width() << " > " << box;
-    BarCodeType(0)->click();
+    code->setText(QStringLiteral("400638"));
+    ChooseSymbology(TSymbology::Ean8);
     EXPECT_TRUE(fits()) << barcode.Symbol().Width() << " > " << box;
     EXPECT_GT(barcode.Symbol().Width(), box / 2);  // fitted, not just shrunk to nothing
 }
@@ -191,7 +208,7 @@ TEST_F(PropertyGroupsTest, ACodeThatWouldNotScanIsShownAndAskedAbout)
     auto *code = W<QLineEdit>("edtBarCode");
     auto *check = W<QCheckBox>("cbControlNumber");
     auto *problem = W<QLabel>("lblCodeProblem");
-    BarCodeType(1)->click();
+    ChooseSymbology(TSymbology::Ean13);
     ASSERT_FALSE(check->isChecked());
     const struct {
         const char *Typed;
@@ -364,7 +381,7 @@ TEST_F(PropertyGroupsTest, NarrowBarsAreFlagged)
     Open();
     ChooseSize(label50);
     form->AddObject(sotBarCode);
-    BarCodeType(1)->click();
+    ChooseSymbology(TSymbology::Ean13);
     auto *code = W<QLineEdit>("edtBarCode");
     code->clear();
     QTest::keyClicks(code, "400638133393");

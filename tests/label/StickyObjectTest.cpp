@@ -73,21 +73,31 @@ TEST_F(StickyObjectTest, BarcodeSettersReachTheSymbol)
     auto &barcode = Create<TStickyBarCode>(sotBarCode);
     int repaints = 0;
     barcode.Symbol().SetOnChange([&](TBarcodeSymbol *) { ++repaints; });
+    // Any code type but 0 is EAN-13, as older files hold it.
     const struct {
         int CodeType;
+        int Reads;
         TBarcodeType Typ;
-    } cases[] = {{1, bcCodeEAN13}, {0, bcCodeEAN8}, {7, bcCodeEAN13}, {-1, bcCodeEAN13}};
+        TSymbology Symbology;
+    } cases[] = {{1, 1, bcCodeEAN13, TSymbology::Ean13},
+                 {0, 0, bcCodeEAN8, TSymbology::Ean8},
+                 {7, 1, bcCodeEAN13, TSymbology::Ean13},
+                 {-1, 1, bcCodeEAN13, TSymbology::Ean13}};
     for (const auto &c : cases) {
         barcode.SetCodeType(c.CodeType);
-        EXPECT_EQ(barcode.CodeType(), c.CodeType);
+        EXPECT_EQ(barcode.CodeType(), c.Reads);
+        EXPECT_EQ(barcode.Symbology(), c.Symbology);
         EXPECT_EQ(barcode.Symbol().Typ(), c.Typ) << c.CodeType;
     }
-    EXPECT_EQ(repaints, 3);  // -1 after 7 leaves EAN-13 as it is
+    EXPECT_EQ(repaints, 4);
     barcode.SetCode("400638133393");
     barcode.SetCalcControl(true);
     EXPECT_EQ(barcode.Symbol().Text(), QStringLiteral("400638133393"));
     EXPECT_TRUE(barcode.Symbol().Checksum());
-    EXPECT_EQ(repaints, 5);
+    EXPECT_EQ(repaints, 6);
+    barcode.SetSymbology(TSymbology::QrCode);
+    EXPECT_EQ(barcode.CodeType(), 1);
+    EXPECT_EQ(repaints, 7);
 }
 
 TEST_F(StickyObjectTest, MaxLinesFromTheFontHeight)

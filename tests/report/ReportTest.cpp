@@ -11,6 +11,15 @@
 
 namespace {
 
+TLabelCode labelCode(TSymbology symbology, const char *code, bool calcCheckDigit)
+{
+    TLabelCode c;
+    c.Symbology = symbology;
+    c.Code = QString::fromUtf8(code);
+    c.CalcCheckDigit = calcCheckDigit;
+    return c;
+}
+
 TEST(ReportTest, UnitsSwitchWithoutMovingAnything)
 {
     TReport report;
@@ -79,9 +88,7 @@ TEST(ReportTest, BarcodesDecodeAndUnencodableOnesAreAnEmptyBox)
 {
     TReport report;
     auto *barcode = report.Create<TReportBarCode>();
-    barcode->BarCodeType = bcEAN_8;
-    barcode->Data = "5512345";
-    barcode->CalcCheckDigit = true;
+    barcode->Code = labelCode(TSymbology::Ean8, "5512345", true);
     QImage page = renderOne(report, *barcode, 20000, 20000, 40000, 20000);
     const QRect cell(200, 200, 550, 320);
     auto decoded = BarcodeCheck::Decode(page.copy(cell));
@@ -91,7 +98,7 @@ TEST(ReportTest, BarcodesDecodeAndUnencodableOnesAreAnEmptyBox)
     const QRect box(236, 236, 472, 236);
     EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(inkBox(page)));
 
-    barcode->Data = "12x";
+    barcode->Code.Code = "12x";
     page = RenderPageImage(report, 300);
     const QRect ink = inkBox(page);
     EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(ink));
@@ -106,17 +113,16 @@ TEST(ReportTest, BarcodesDecodeAndUnencodableOnesAreAnEmptyBox)
 TEST(ReportTest, BarcodesKeepTheirQuietZonesInsideTheirBox)
 {
     const struct {
-        TReportBarCodeType Type;
+        TSymbology Type;
         const char *Data;
         int Modules, LeftQuiet, RightQuiet;
         const char *Reads;
-    } cases[] = {{bcEAN_13, "590123412345", 95, 11, 7, "5901234123457"}, {bcEAN_8, "9638507", 67, 7, 7, "96385074"}};
+    } cases[] = {{TSymbology::Ean13, "590123412345", 95, 11, 7, "5901234123457"},
+                 {TSymbology::Ean8, "9638507", 67, 7, 7, "96385074"}};
     for (const auto &c : cases) {
         TReport report;
         auto *barcode = report.Create<TReportBarCode>();
-        barcode->BarCodeType = c.Type;
-        barcode->Data = c.Data;
-        barcode->CalcCheckDigit = true;
+        barcode->Code = labelCode(c.Type, c.Data, true);
         // A box just wide enough for 4-dot modules of an EAN-13 with its
         // margins (113 x 4 dots at 300 dpi) at the page's corner, framed by
         // a rectangle of its own size, as a label's border would be.
@@ -168,8 +174,7 @@ TEST(ReportTest, AnEanModuleIsTheSameEverywhereAndWholeDotsOnPrinters)
     for (const int dpi : {300, 600}) {
         TReport report;
         auto *barcode = report.Create<TReportBarCode>();
-        barcode->Data = QStringLiteral("590123412345");
-        barcode->CalcCheckDigit = true;
+        barcode->Code = labelCode(TSymbology::Ean13, "590123412345", true);
         report.SetBounds(*barcode, 10.3, 10.7, 45, 20);
         const QImage page = RenderPageImage(report, dpi).convertToFormat(QImage::Format_Grayscale8);
         const int row = qRound(Units::MmToDots(15, dpi));
@@ -201,20 +206,20 @@ TEST(ReportTest, LinearSymbolsReadBackInsideAFrame)
 {
     const struct {
         const char *Name;
-        TBarcodeType Type;
+        TSymbology Type;
         const char *Code;
         bool Check;
         bool Extended;
         const char *Reads;
     } cases[] = {
-        {"Code 128 A", bcCode128A, "TESSAVO 42", false, false, "TESSAVO 42"},
-        {"Code 128 B", bcCode128B, "Tessavo-42", false, false, "Tessavo-42"},
-        {"Code 128 C", bcCode128C, "12345678", false, false, "12345678"},
-        {"Code 39", bcCode39, "TESSAVO 42", false, false, "TESSAVO 42"},
-        {"Code 39 full ASCII", bcCode39Extended, "Tessavo", false, true, "Tessavo"},
-        {"Code 93", bcCode93, "TESSAVO-93", false, false, "TESSAVO-93"},
-        {"Interleaved 2 of 5", bcCode_2_5_interleaved, "1234567890", false, false, "1234567890"},
-        {"UPC-A", bcCodeUPC_A, "03600029145", true, false, "036000291452"},
+        {"Code 128 A", TSymbology::Code128A, "TESSAVO 42", false, false, "TESSAVO 42"},
+        {"Code 128 B", TSymbology::Code128B, "Tessavo-42", false, false, "Tessavo-42"},
+        {"Code 128 C", TSymbology::Code128C, "12345678", false, false, "12345678"},
+        {"Code 39", TSymbology::Code39, "TESSAVO 42", false, false, "TESSAVO 42"},
+        {"Code 39 full ASCII", TSymbology::Code39FullAscii, "Tessavo", false, true, "Tessavo"},
+        {"Code 93", TSymbology::Code93, "TESSAVO-93", false, false, "TESSAVO-93"},
+        {"Interleaved 2 of 5", TSymbology::Interleaved2of5, "1234567890", false, false, "1234567890"},
+        {"UPC-A", TSymbology::UpcA, "03600029145", true, false, "036000291452"},
     };
     for (const double dpi : {300.0, 600.0})
         for (const auto &c : cases) {
@@ -226,7 +231,7 @@ TEST(ReportTest, LinearSymbolsReadBackInsideAFrame)
                              Units::MmToDots(15, dpi));
             painter.setPen(QPen(Qt::black, 2));
             painter.drawRect(box);
-            PaintLinear(painter, box, TLinearCode{c.Type, QString::fromLatin1(c.Code), c.Check}, dpi);
+            PaintLinear(painter, box, labelCode(c.Type, c.Code, c.Check), dpi);
             painter.end();
             const auto decoded = BarcodeCheck::Decode(page, c.Extended);
             EXPECT_EQ(decoded.Text, QString::fromLatin1(c.Reads)) << c.Name << " at " << dpi << " dpi";
@@ -238,11 +243,11 @@ TEST(ReportTest, ALinearModuleIsWholeDotsWhereTheBoxAllows)
     const double dot300 = 25.4 / 300;
     // Code 128 B of "AB": start, A, B and check of 11 modules, a stop of
     // 13, and 10 each side: 77.
-    const TLinearCode code{bcCode128B, QStringLiteral("AB"), false};
+    const TLabelCode code = labelCode(TSymbology::Code128B, "AB", false);
     EXPECT_NEAR(LinearModuleMm(code, 77 * 4 * dot300), 4 * dot300, 1e-9);
     EXPECT_NEAR(LinearModuleMm(code, 77 * 4 * dot300 - 0.01), 3 * dot300, 1e-9);
     EXPECT_NEAR(LinearModuleMm(code, 3.3), 3.3 / 77, 1e-9);
-    EXPECT_EQ(LinearModuleMm(TLinearCode{bcCode128C, QStringLiteral("12a")}, 50), 0);  // cannot be encoded
+    EXPECT_EQ(LinearModuleMm(labelCode(TSymbology::Code128C, "12a", false), 50), 0);  // cannot be encoded
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+#include "barcode/MatrixCode.h"
+
+#include <zint.h>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+
+namespace {
+
+struct ZintDeleter {
+    void operator()(zint_symbol *s) const { ZBarcode_Delete(s); }
+};
+
+int quietModules(TSymbology symbology)
+{
+    switch (symbology) {
+    case TSymbology::QrCode:
+        return 4;
+    case TSymbology::Pdf417:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+QString zintProblem(int rc, const QString &caption)
+{
+    if (rc == ZINT_ERROR_TOO_LONG)
+        return QStringLiteral("Kod je predug za %1.").arg(caption);
+    return QStringLiteral("Ovi podaci ne mogu se zapisati kao %1.").arg(caption);
+}
+
+}  // namespace
+
+double TMatrixSymbol::Height() const { return std::accumulate(RowHeights.begin(), RowHeights.end(), 0.0); }
+
+std::optional<TMatrixSymbol> EncodeMatrix(const TLabelCode &code, QString *problem)
+{
+    const TSymbologyInfo &info = SymbologyInfo(code.Symbology);
+    const auto fail = [problem](const QString &why) {
+        if (problem)
+            *problem = why;
+        return std::nullopt;
+    };
+    if (info.Linear)
+        return fail(QStringLiteral("%1 nije 2D kod.").arg(QString::fromUtf8(info.Caption)));
+    if (code.Code.isEmpty())
+        return fail(QStringLiteral("Upišite kod."));
+    std::unique_ptr<zint_symbol, ZintDeleter> s(ZBarcode_Create());
+    if (!s)
+        return fail(QStringLiteral("Nema dovoljno memorije za kod."));
+    s->symbology = info.Zint;
+    s->input_mode = UNICODE_MODE;
+    const int level = std::clamp(code.Correction, 0, 3) + 1;
+    switch (code.Symbology) {
+    case TSymbology::QrCode:
+    case TSymbology::Aztec:
+        s->option_1 = level;
+        break;
+    case TSymbology::Gs1DataMatrix:
+        s->input_mode = GS1_MODE | GS1PARENS_MODE;
+        s->option_3 = DM_SQUARE;
+        break;
+    case TSymbology::DataMatrix:
+        s->option_3 = DM_SQUARE;
+        break;
+    default:
+        break;
+    }
+    const QByteArray data = code.Code.toUtf8();
+    const int rc = ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char *>(data.constData()), int(data.size()));
+    if (rc >= ZINT_ERROR)
+        return fail(zintProblem(rc, QString::fromUtf8(info.Caption)));
+    TMatrixSymbol symbol;
+    symbol.Columns = s->width;
+    symbol.QuietModules = quietModules(code.Symbology);
+    for (int row = 0; row < s->rows; ++row) {
+        std::vector<bool> modules(std::size_t(s->width));
+        for (int col = 0; col < s->width; ++col)
+            modules[std::size_t(col)] = (s->encoded_data[row][col >> 3] >> (col & 7)) & 1;
+        symbol.Rows.push_back(std::move(modules));
+        symbol.RowHeights.push_back(s->row_height[row] > 0 ? double(s->row_height[row]) : 1.0);
+    }
+    return symbol;
+}

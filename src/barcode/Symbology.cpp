@@ -1,0 +1,127 @@
+#include "barcode/Symbology.h"
+
+#include "barcode/Gs1.h"
+#include "core/NumberFormat.h"
+
+#include <zint.h>
+
+#include <algorithm>
+
+namespace {
+
+const char *const EanUpc = "EAN / UPC";
+const char *const Code128Family = "Code 128";
+const char *const Code39And93 = "Code 39 i Code 93";
+const char *const TwoOfFive = "2 od 5";
+const char *const Others = "Ostali linijski";
+const char *const TwoD = "2D";
+
+using C = TCorrectionKind;
+
+const std::vector<TSymbologyInfo> kSymbologies = {
+    {TSymbology::Ean13, "EAN-13", "EAN-13", EanUpc, bcCodeEAN13, 0, true, true, C::None},
+    {TSymbology::Ean8, "EAN-8", "EAN-8", EanUpc, bcCodeEAN8, 0, true, false, C::None},
+    {TSymbology::UpcA, "UPC-A", "UPC-A", EanUpc, bcCodeUPC_A, 0, true, true, C::None},
+    {TSymbology::UpcE, "UPC-E", "UPC-E", EanUpc, bcCodeUPC_E0, 0, true, true, C::None},
+    {TSymbology::UpcE1, "UPC-E1", "UPC-E (sustav 1)", EanUpc, bcCodeUPC_E1, 0, true, true, C::None},
+    {TSymbology::Code128B, "Code128B", "Code 128 (skup B)", Code128Family, bcCode128B, 0, false, false, C::None},
+    {TSymbology::Code128A, "Code128A", "Code 128 (skup A)", Code128Family, bcCode128A, 0, false, false, C::None},
+    {TSymbology::Code128C, "Code128C", "Code 128 (skup C, znamenke)", Code128Family, bcCode128C, 0, false, false,
+     C::None},
+    {TSymbology::Gs1_128, "GS1-128", "GS1-128", Code128Family, bcCodeEAN128C, 0, false, false, C::None},
+    {TSymbology::Code39, "Code39", "Code 39", Code39And93, bcCode39, 0, true, false, C::None},
+    {TSymbology::Code39FullAscii, "Code39FullASCII", "Code 39 (puni ASCII)", Code39And93, bcCode39Extended, 0, true,
+     false, C::None},
+    {TSymbology::Code93, "Code93", "Code 93", Code39And93, bcCode93, 0, false, false, C::None},
+    {TSymbology::Code93FullAscii, "Code93FullASCII", "Code 93 (puni ASCII)", Code39And93, bcCode93Extended, 0, false,
+     false, C::None},
+    {TSymbology::Interleaved2of5, "Interleaved2of5", "2 od 5, isprepleteni (ITF)", TwoOfFive, bcCode_2_5_interleaved,
+     0, false, false, C::None},
+    {TSymbology::Industrial2of5, "Industrial2of5", "2 od 5, industrijski", TwoOfFive, bcCode_2_5_industrial, 0,
+     false, false, C::None},
+    {TSymbology::Matrix2of5, "Matrix2of5", "2 od 5, matrični", TwoOfFive, bcCode_2_5_matrix, 0, false, false,
+     C::None},
+    {TSymbology::Codabar, "Codabar", "Codabar", Others, bcCodeCodabar, 0, false, false, C::None},
+    {TSymbology::Msi, "MSI", "MSI Plessey", Others, bcCodeMSI, 0, false, false, C::None},
+    {TSymbology::PostNet, "PostNet", "PostNet", Others, bcCodePostNet, 0, false, false, C::None},
+    {TSymbology::QrCode, "QRCode", "QR kod", TwoD, std::nullopt, BARCODE_QRCODE, false, false, C::Qr},
+    {TSymbology::DataMatrix, "DataMatrix", "Data Matrix", TwoD, std::nullopt, BARCODE_DATAMATRIX, false, false,
+     C::None},
+    {TSymbology::Gs1DataMatrix, "GS1DataMatrix", "GS1 Data Matrix", TwoD, std::nullopt, BARCODE_DATAMATRIX, false,
+     false, C::None},
+    {TSymbology::Pdf417, "PDF417", "PDF417", TwoD, std::nullopt, BARCODE_PDF417, false, false, C::None},
+    {TSymbology::Aztec, "Aztec", "Aztec", TwoD, std::nullopt, BARCODE_AZTEC, false, false, C::Aztec},
+};
+
+}  // namespace
+
+const std::vector<TSymbologyInfo> &Symbologies() { return kSymbologies; }
+
+const TSymbologyInfo &SymbologyInfo(TSymbology symbology)
+{
+    const auto it = std::find_if(kSymbologies.begin(), kSymbologies.end(),
+                                 [symbology](const TSymbologyInfo &i) { return i.Id == symbology; });
+    return it != kSymbologies.end() ? *it : kSymbologies.front();
+}
+
+std::optional<TSymbology> SymbologyFromKey(const QString &key)
+{
+    for (const TSymbologyInfo &i : kSymbologies)
+        if (key.compare(QLatin1String(i.Key), Qt::CaseInsensitive) == 0)
+            return i.Id;
+    return std::nullopt;
+}
+
+bool IsTwoDimensional(TSymbology symbology) { return !SymbologyInfo(symbology).Linear; }
+
+bool HasRatio(TSymbology symbology)
+{
+    const auto linear = SymbologyInfo(symbology).Linear;
+    return linear && TBarcodeSymbol::HasTwoWidths(*linear) && symbology != TSymbology::Ean8
+        && symbology != TSymbology::Ean13 && symbology != TSymbology::UpcA && symbology != TSymbology::UpcE
+        && symbology != TSymbology::UpcE1;
+}
+
+bool HasTextOption(TSymbology symbology) { return !IsTwoDimensional(symbology); }
+
+QStringList CorrectionKeys(TCorrectionKind kind)
+{
+    switch (kind) {
+    case TCorrectionKind::Qr:
+        return {QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("Q"), QStringLiteral("H")};
+    case TCorrectionKind::Aztec:
+        return {QStringLiteral("10"), QStringLiteral("23"), QStringLiteral("36"), QStringLiteral("50")};
+    case TCorrectionKind::None:
+        break;
+    }
+    return {};
+}
+
+QStringList CorrectionCaptions(TCorrectionKind kind)
+{
+    switch (kind) {
+    case TCorrectionKind::Qr:
+        return {QStringLiteral("L (7 %)"), QStringLiteral("M (15 %)"), QStringLiteral("Q (25 %)"),
+                QStringLiteral("H (30 %)")};
+    case TCorrectionKind::Aztec:
+        return {QStringLiteral("10 % + 3 kodne riječi"), QStringLiteral("23 % + 3 kodne riječi"),
+                QStringLiteral("36 % + 3 kodne riječi"), QStringLiteral("50 % + 3 kodne riječi")};
+    case TCorrectionKind::None:
+        break;
+    }
+    return {};
+}
+
+TLinearData LinearData(const TLabelCode &code)
+{
+    const TSymbologyInfo &info = SymbologyInfo(code.Symbology);
+    if (code.Symbology != TSymbology::Gs1_128)
+        return {info.Linear.value_or(bcCode128B), code.Code, QString()};
+    // The element string without brackets; the encoder starts it with FNC1.
+    QString data;
+    if (const auto elements = ParseGs1(code.Code, nullptr))
+        for (const TGs1Element &e : *elements)
+            data += e.Ai + e.Value;
+    const bool setC = data.size() % 2 == 0 && Numbers::IsDecimalDigits(data);
+    return {setC ? bcCodeEAN128C : bcCodeEAN128B, data, code.Code};
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "barcode/Barcode.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// Every kind of code a label can carry: the linear symbologies of the
+// encoder and the 2D symbologies that zint encodes.
+enum class TSymbology : int {
+    Ean8,
+    Ean13,
+    UpcA,
+    UpcE,
+    UpcE1,
+    Code128A,
+    Code128B,
+    Code128C,
+    Gs1_128,
+    Code39,
+    Code39FullAscii,
+    Code93,
+    Code93FullAscii,
+    Interleaved2of5,
+    Industrial2of5,
+    Matrix2of5,
+    Codabar,
+    Msi,
+    PostNet,
+    QrCode,
+    DataMatrix,
+    Gs1DataMatrix,
+    Pdf417,
+    Aztec,
+};
+
+// Which error-correction levels a symbology offers.
+enum class TCorrectionKind { None, Qr, Aztec };
+
+struct TSymbologyInfo {
+    TSymbology Id;
+    const char *Key;      // its name in definition files; never changes
+    const char *Caption;  // its name in the designer
+    const char *Group;    // the designer's group it is listed under
+    // The encoder's type for a linear symbology (GS1-128 picks its code set
+    // from the data); nullopt for a 2D one.
+    std::optional<TBarcodeType> Linear;
+    int Zint;  // zint's symbology for a 2D one, 0 otherwise
+    bool CheckDigitOption;
+    bool AddOnOption;  // a 2- or 5-digit EAN/UPC add-on
+    TCorrectionKind Correction;
+};
+
+// In the designer's order, grouped.
+const std::vector<TSymbologyInfo> &Symbologies();
+const TSymbologyInfo &SymbologyInfo(TSymbology symbology);
+std::optional<TSymbology> SymbologyFromKey(const QString &key);
+bool IsTwoDimensional(TSymbology symbology);
+// Whether its bars have two widths whose ratio the user sets (2.0 to 3.0).
+bool HasRatio(TSymbology symbology);
+// Whether a human-readable line goes under the bars (linear codes).
+bool HasTextOption(TSymbology symbology);
+
+// The error-correction levels of a kind, lowest first, as files and the
+// designer name them (QR "L", "M", "Q", "H"; Aztec "10", "23", "36", "50").
+QStringList CorrectionKeys(TCorrectionKind kind);
+QStringList CorrectionCaptions(TCorrectionKind kind);
+
+// A code as a label holds it.
+struct TLabelCode {
+    TSymbology Symbology = TSymbology::Ean13;
+    QString Code = QString();
+    bool CalcCheckDigit = false;
+    double Ratio = 2.5;      // wide to narrow, for symbologies with a ratio
+    int Correction = 1;      // index into CorrectionKeys of the symbology
+    bool ShowText = true;    // the human-readable line of a linear code
+    QString AddOn = QString();  // digits of an EAN/UPC add-on, or empty
+};
+
+// What the encoder gets for a linear code: its type, its data and the line
+// printed under the bars. GS1 element strings lose their brackets and go in
+// code set C where the data allows it.
+struct TLinearData {
+    TBarcodeType Type;
+    QString Data;
+    QString Text;  // empty: the encoder's own display text
+};
+TLinearData LinearData(const TLabelCode &code);

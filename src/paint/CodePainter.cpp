@@ -1,0 +1,84 @@
+#include "paint/CodePainter.h"
+
+#include "barcode/MatrixCode.h"
+#include "core/Units.h"
+#include "paint/EanPainter.h"
+#include "paint/LinearPainter.h"
+#include "paint/SymbolGrid.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool isEan(TSymbology symbology) { return symbology == TSymbology::Ean8 || symbology == TSymbology::Ean13; }
+
+TEanCode eanCode(const TLabelCode &code)
+{
+    return TEanCode{code.Symbology == TSymbology::Ean13, code.Code, code.CalcCheckDigit, code.AddOn};
+}
+
+double matrixModuleMm(const TMatrixSymbol &symbol, const QSizeF &boxMm)
+{
+    const double quiet = 2.0 * symbol.QuietModules;
+    return std::min(GridModuleMm(symbol.Columns + quiet, boxMm.width()),
+                    GridModuleMm(symbol.Height() + quiet, boxMm.height()));
+}
+
+// The dark modules row by row, each run of them as one rectangle.
+void paintMatrix(QPainter &painter, const QRectF &box, const TMatrixSymbol &symbol, double dpi)
+{
+    const bool grid = OnModuleGrid(dpi);
+    const auto snap = [grid](double v) { return grid ? std::round(v) : v; };
+    const QSizeF boxMm(Units::DotsToMm(box.width(), dpi), Units::DotsToMm(box.height(), dpi));
+    double module = Units::MmToDots(matrixModuleMm(symbol, boxMm), dpi);
+    if (grid)
+        module = std::round(module);
+    const double left = snap(box.left() + (box.width() - symbol.Columns * module) / 2);
+    double y = snap(box.top() + (box.height() - symbol.Height() * module) / 2);
+    painter.setPen(Qt::NoPen);
+    for (std::size_t r = 0; r < symbol.Rows.size(); ++r) {
+        const std::vector<bool> &row = symbol.Rows[r];
+        const double height = symbol.RowHeights[r] * module;
+        for (int c = 0; c < symbol.Columns;) {
+            if (!row[std::size_t(c)]) {
+                ++c;
+                continue;
+            }
+            int end = c;
+            while (end < symbol.Columns && row[std::size_t(end)])
+                ++end;
+            painter.fillRect(QRectF(left + c * module, y, (end - c) * module, height), Qt::black);
+            c = end;
+        }
+        y += height;
+    }
+}
+
+}  // namespace
+
+void PaintCode(QPainter &painter, const QRectF &box, const TLabelCode &code, double dpi)
+{
+    if (isEan(code.Symbology)) {
+        PaintEan(painter, box, eanCode(code), dpi);
+    } else if (!IsTwoDimensional(code.Symbology)) {
+        PaintLinear(painter, box, code, dpi);
+    } else if (const auto symbol = EncodeMatrix(code)) {
+        paintMatrix(painter, box, *symbol, dpi);
+    } else {
+        PaintUnencodable(painter, box, dpi);
+    }
+}
+
+double CodeModuleMm(const TLabelCode &code, const QSizeF &boxMm)
+{
+    if (isEan(code.Symbology))
+        return EanModuleMm(code.Symbology == TSymbology::Ean13, boxMm.width(),
+                           code.Symbology == TSymbology::Ean13 ? code.AddOn : QString());
+    if (!IsTwoDimensional(code.Symbology))
+        return LinearModuleMm(code, boxMm.width());
+    const auto symbol = EncodeMatrix(code);
+    return symbol ? matrixModuleMm(*symbol, boxMm) : 0;
+}
