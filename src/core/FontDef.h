@@ -9,6 +9,9 @@
 
 class QPaintDevice;
 
+// Where a text's lines stand across its box.
+enum class TTextAlign { Left, Center, Right };
+
 // A font as labels describe it: name, size in points, colour and style.
 struct TFontDef {
     QString Name;           // empty: the platform's default font

@@ -87,3 +87,28 @@ void PaintShape(QPainter &painter, const QRectF &box, TShapeType shape, const TP
         break;
     }
 }
+
+void PaintLine(QPainter &painter, const QRectF &box, TLineDirection direction, const TPenDef &pen, double penWidth)
+{
+    if (pen.Style == TPenStyle::psClear || penWidth <= 0)
+        return;
+    QPen p(Colors::ToQColor(pen.Color), penWidth, qtPenStyle(pen.Style));
+    p.setCapStyle(Qt::FlatCap);
+    painter.setPen(p);
+    painter.setBrush(Qt::NoBrush);
+    const QPointF c = box.center();
+    switch (direction) {
+    case TLineDirection::ldHorizontal:
+        painter.drawLine(QPointF(box.left(), c.y()), QPointF(box.right(), c.y()));
+        break;
+    case TLineDirection::ldVertical:
+        painter.drawLine(QPointF(c.x(), box.top()), QPointF(c.x(), box.bottom()));
+        break;
+    case TLineDirection::ldFalling:
+        painter.drawLine(box.topLeft(), box.bottomRight());
+        break;
+    case TLineDirection::ldRising:
+        painter.drawLine(box.bottomLeft(), box.topRight());
+        break;
+    }
+}

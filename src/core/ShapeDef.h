@@ -16,6 +16,10 @@ enum class TBrushStyle : std::int32_t {
     bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross
 };
 
+// Which way a line crosses its box: through the middle across or down, or
+// from corner to corner, falling (top left to bottom right) or rising.
+enum class TLineDirection : std::int32_t { ldHorizontal, ldVertical, ldFalling, ldRising };
+
 struct TPenDef {
     TColor Color = clBlack;
     std::int32_t Width = 1;  // label pixels
@@ -32,3 +36,7 @@ struct TBrushDef {
 // beyond it. Squares and circles are centred in the box.
 void PaintShape(QPainter &painter, const QRectF &box, TShapeType shape, const TPenDef &pen, double penWidth,
                 const TBrushDef &brush);
+
+// Paints a line across its box as the direction says, with flat ends at the
+// box's edges. penWidth is in the painter's units.
+void PaintLine(QPainter &painter, const QRectF &box, TLineDirection direction, const TPenDef &pen, double penWidth);

@@ -10,8 +10,10 @@
 #include <QVariant>
 
 #include <cmath>
+#include <memory>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 namespace {
@@ -66,6 +68,21 @@ QRect ViewGeometry(const TStickyObject &object, const QWidget *area)
                  QPoint(int(std::ceil(exact.right())) - 1, int(std::ceil(exact.bottom())) - 1));
 }
 
+namespace {
+
+// Where a view lies: a turned text being edited shows unturned, at its
+// box's corner.
+QRect shownGeometry(const QWidget *view, const TStickyObject &object)
+{
+    const QRect geometry = ViewGeometry(object, view->parentWidget());
+    const int rotation = object.Control().Rotation;
+    if (object.ObjectType() != sotText || !view->hasFocus() || rotation == 0)
+        return geometry;
+    return QRect(geometry.topLeft(), UnrotatedSize(QSizeF(geometry.size()), rotation).toSize());
+}
+
+}  // namespace
+
 QRectF ExactViewBox(const TStickyObject &object, const QWidget *view)
 {
     return exactAreaBox(object, view->parentWidget(), ppi(view)).translated(-view->pos());
@@ -87,6 +104,9 @@ QWidget *CreateElementView(TStickyObject &object, QWidget *parent)
     case sotBarCode:
         view = new TBarCodeElementView(static_cast<TStickyBarCode &>(object), parent);
         break;
+    case sotLine:
+        view = new TLineElementView(static_cast<TStickyLine &>(object), parent);
+        break;
     }
     view->setObjectName(QStringLiteral("Element%1").arg(object.Control().Tag));
     RefreshElementView(view, object);
@@ -96,7 +116,7 @@ QWidget *CreateElementView(TStickyObject &object, QWidget *parent)
 
 void RefreshElementView(QWidget *view, TStickyObject &object)
 {
-    view->setGeometry(ViewGeometry(object, view->parentWidget()));
+    view->setGeometry(shownGeometry(view, object));
     if (auto *text = qobject_cast<TTextElementView *>(view)) {
         text->ShowElement();
         text->viewport()->update();
@@ -124,6 +144,7 @@ void TTextElementView::ShowElement()
     // A font change re-flows the text; the lines are stored anew below.
     const bool reflow = m_shown && font != m_shownFont;
     setFont(DeviceFont(font, ppi(this), this));
+    applyAlignment();
     QPalette p = palette();
     p.setColor(QPalette::Text, Colors::ToQColor(font.Color));
     setPalette(p);
@@ -161,10 +182,38 @@ void forEachShownLine(const QTextDocument &document, What what)
 
 }  // namespace
 
+std::unique_ptr<QTextDocument> TTextElementView::turnedLayout() const
+{
+    const int rotation = m_text.Element().Rotation;
+    if ((rotation != 90 && rotation != 270) || hasFocus())
+        return nullptr;
+    auto copy = std::make_unique<QTextDocument>();
+    copy->setDocumentMargin(0);
+    copy->setUseDesignMetrics(true);
+    copy->setDefaultFont(font());
+    copy->setDefaultTextOption(document()->defaultTextOption());
+    copy->setPlainText(toPlainText());
+    copy->setTextWidth(UnrotatedSize(QSizeF(size()), rotation).width());
+    return copy;
+}
+
+void TTextElementView::applyAlignment()
+{
+    const Qt::Alignment align = m_text.Element().Align == TTextAlign::Center ? Qt::AlignHCenter
+        : m_text.Element().Align == TTextAlign::Right                      ? Qt::AlignRight
+                                                                          : Qt::AlignLeft;
+    QTextOption option = document()->defaultTextOption();
+    if (option.alignment() != align) {
+        option.setAlignment(align);
+        document()->setDefaultTextOption(option);
+    }
+}
+
 QStringList TTextElementView::ShownLines() const
 {
     QStringList lines;
-    forEachShownLine(*document(), [&](const QString &line, bool) { lines << line; });
+    const auto turned = turnedLayout();
+    forEachShownLine(turned ? *turned : *document(), [&](const QString &line, bool) { lines << line; });
     return lines;
 }
 
@@ -175,7 +224,8 @@ void TTextElementView::storeLines()
     TTextElement &e = m_text.Element();
     e.Lines.clear();
     e.SoftBreaks.clear();
-    forEachShownLine(*document(), [&](const QString &line, bool wrapped) {
+    const auto turned = turnedLayout();
+    forEachShownLine(turned ? *turned : *document(), [&](const QString &line, bool wrapped) {
         if (wrapped)
             e.SoftBreaks << int(e.Lines.size());
         e.Lines << line;
@@ -192,24 +242,29 @@ void TTextElementView::paintEvent(QPaintEvent *event)
     }
     QPainter painter(viewport());
     const TTextElement &e = m_text.Element();
-    PaintTextLines(painter, ExactViewBox(m_text, this), e.Lines, e.Font, ppi(this));
+    PaintRotated(painter, ExactViewBox(m_text, this), e.Rotation, [&](const QRectF &turned) {
+        PaintTextLines(painter, turned, e.Lines, e.Font, ppi(this), e.Align);
+    });
 }
 
 void TTextElementView::focusInEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusInEvent(event);
+    setGeometry(shownGeometry(this, m_text));
     viewport()->update();
 }
 
 void TTextElementView::focusOutEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusOutEvent(event);
+    setGeometry(shownGeometry(this, m_text));
     viewport()->update();
 }
 
 void TTextElementView::resizeEvent(QResizeEvent *event)
 {
     QPlainTextEdit::resizeEvent(event);
+    applyAlignment();
     // A new zoom shows the same lines larger or smaller; a new size wraps anew.
     if (!(parentWidget() && parentWidget()->property(ZoomingProperty).toBool()))
         storeLines();
@@ -268,7 +323,8 @@ void TImageElementView::paintEvent(QPaintEvent *)
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
         return;
     }
-    PaintPicture(painter, ExactViewBox(m_image, this), picture);
+    PaintRotated(painter, ExactViewBox(m_image, this), m_image.Element().Rotation,
+                 [&](const QRectF &turned) { PaintPicture(painter, turned, picture); });
 }
 
 TBarCodeElementView::TBarCodeElementView(TStickyBarCode &barcode, QWidget *parent)
@@ -283,7 +339,18 @@ TBarCodeElementView::~TBarCodeElementView() { m_barcode.Symbol().SetOnChange({})
 void TBarCodeElementView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    PaintCode(painter, ExactViewBox(m_barcode, this), m_barcode.LabelCode(), ppi(this));
+    PaintRotated(painter, ExactViewBox(m_barcode, this), m_barcode.Element().Rotation,
+                 [&](const QRectF &turned) { PaintCode(painter, turned, m_barcode.LabelCode(), ppi(this)); });
+}
+
+TLineElementView::TLineElementView(TStickyLine &line, QWidget *parent) : QWidget(parent), m_line(line) {}
+
+void TLineElementView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const TLineElement &e = m_line.Element();
+    const double zoom = parentWidget() ? ViewZoom(parentWidget()) : 1.0;
+    PaintLine(painter, ExactViewBox(m_line, this), e.Direction, e.Pen, e.Pen.Width * zoom);
 }
 
 TShapeElementView::TShapeElementView(TStickyShape &shape, QWidget *parent) : QWidget(parent), m_shape(shape) {}

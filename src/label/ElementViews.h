@@ -9,11 +9,15 @@
 #include <QRect>
 #include <QRectF>
 
+#include <memory>
+
+class QTextDocument;
 class TStickyObject;
 class TStickyText;
 class TStickyImage;
 class TStickyShape;
 class TStickyBarCode;
+class TStickyLine;
 
 // The widgets that show label objects in the designer. Each is bound to its
 // object's element value: the widget shows the value, and what the user
@@ -42,7 +46,9 @@ QWidget *CreateElementView(TStickyObject &object, QWidget *parent);
 void RefreshElementView(QWidget *view, TStickyObject &object);
 
 // An editable, word-wrapping text box. Its lines as shown are the object's
-// lines; typing is held to the lines that fit the box's height.
+// lines; typing is held to the lines that fit the box's height. A turned
+// text wraps at its unturned width; while it is edited it shows unturned,
+// in a box of that size at the same corner.
 class TTextElementView : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -67,6 +73,10 @@ protected:
 
 private:
     void storeLines();
+    void applyAlignment();
+    // For a turned text that is not being edited, its lines laid out at its
+    // unturned width; nullptr when the view's own lines are the ones.
+    std::unique_ptr<QTextDocument> turnedLayout() const;
 
     TStickyText &m_text;
     bool m_showing = false;
@@ -84,6 +94,18 @@ protected:
 
 private:
     TStickyImage &m_image;
+};
+
+class TLineElementView : public QWidget {
+    Q_OBJECT
+public:
+    TLineElementView(TStickyLine &line, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    TStickyLine &m_line;
 };
 
 class TBarCodeElementView : public QWidget {

@@ -40,6 +40,9 @@ constexpr Entry kShapeKinds[] = {{"Pravokutnik", 0},        {"Kvadrat", 1}, {"Za
                                  {"Zaobljeni kvadrat", 3}, {"Krug", 5},    {"Elipsa", 4}};
 constexpr Entry kPenStyles[] = {{"Prazno", 5}, {"Linija", 0},     {"Crte", 1},
                                 {"Točke", 2},  {"Crta-točka", 3}, {"Crta-točka-točka", 4}};
+constexpr Entry kLinePenStyles[] = {{"Linija", 0}, {"Crte", 1}, {"Točke", 2}, {"Crta-točka", 3}, {"Crta-točka-točka", 4}};
+constexpr Entry kLineDirections[] = {{"Vodoravno", 0}, {"Okomito", 1}, {"Dijagonala ↘", 2}, {"Dijagonala ↗", 3}};
+constexpr Entry kTextAligns[] = {{"Lijevo", 0}, {"Sredina", 1}, {"Desno", 2}};
 constexpr Entry kBrushStyles[] = {{"Prazno", 1},           {"Puno", 0},          {"Horizontalne linije", 2},
                                   {"Vertikalne linije", 3}, {"Horiz. i vert. linije", 6}, {"Dijagonalno 1", 4},
                                   {"Dijagonalno 2", 5},     {"Obje dijagonale", 7}};
@@ -101,6 +104,7 @@ TPropertyGroups::TPropertyGroups(QWidget *owner, QBoxLayout *column) : QObject(o
     buildText(column);
     buildImage(column);
     buildShape(column);
+    buildLine(column);
     buildBarCode(column);
 }
 
@@ -147,7 +151,7 @@ void TPropertyGroups::Select(TStickyObject *object) { m_selected = object; }
 
 void TPropertyGroups::ShowKind(const TStickyObject *object)
 {
-    for (QGroupBox *g : {gbLabelProperties, gbImageProperties, gbShapeProperties, gbBarCodeProperties})
+    for (QGroupBox *g : {gbLabelProperties, gbImageProperties, gbShapeProperties, gbLineProperties, gbBarCodeProperties})
         g->hide();
     if (!object)
         return;
@@ -164,6 +168,9 @@ void TPropertyGroups::ShowKind(const TStickyObject *object)
     case sotBarCode:
         gbBarCodeProperties->show();
         break;
+    case sotLine:
+        gbLineProperties->show();
+        break;
     }
 }
 
@@ -178,6 +185,19 @@ void TPropertyGroups::buildText(QBoxLayout *column)
     form->addRow(QStringLiteral("Font"), cbFontName);
     form->addRow(QStringLiteral("Veličina"), seFontSize);
     form->addRow(QStringLiteral("Boja"), cbFontColor);
+    cbTextAlign = pickList("cbTextAlign", kTextAligns, m_owner);
+    form->addRow(QStringLiteral("Poravnanje"), cbTextAlign);
+    connect(cbTextAlign, &QComboBox::activated, this, [this] {
+        const auto align = static_cast<TTextAlign>(codeOf(cbTextAlign));
+        const auto apply = [this, align](TStickyText &text) {
+            text.Element().Align = align;
+            changed(text);
+        };
+        if (auto *text = selected<TStickyText>(sotText)) {
+            apply(*text);
+            forOthers<TStickyText>(sotText, apply);
+        }
+    });
 
     auto *style = new QGroupBox(QStringLiteral("Stil"), m_owner);
     auto *styleGrid = new QGridLayout(style);
@@ -358,6 +378,49 @@ void TPropertyGroups::buildShape(QBoxLayout *column)
     for (TColorBox *box : {cbPenColor, cbBrushColor})
         connect(box, &TColorBox::ValueChosen, this, [this] { applyShape(); });
     connect(sePenSize, &QSpinBox::valueChanged, this, [this] { applyShape(); });
+}
+
+void TPropertyGroups::buildLine(QBoxLayout *column)
+{
+    gbLineProperties = group("gbLineProperties", QStringLiteral("Linija"), m_owner);
+    auto *form = new QFormLayout(gbLineProperties);
+    cbLineDirection = pickList("cbLineDirection", kLineDirections, m_owner);
+    cbLineColor = colorBox("cbLineColor", m_owner);
+    seLineWidth = new QSpinBox(m_owner);
+    seLineWidth->setObjectName(QStringLiteral("seLineWidth"));
+    seLineWidth->setRange(1, 20);
+    cbLineStyle = pickList("cbLineStyle", kLinePenStyles, m_owner);
+    form->addRow(QStringLiteral("Smjer"), cbLineDirection);
+    form->addRow(QStringLiteral("Boja"), cbLineColor);
+    form->addRow(QStringLiteral("Debljina"), seLineWidth);
+    form->addRow(QStringLiteral("Stil"), cbLineStyle);
+    column->addWidget(gbLineProperties);
+    for (QComboBox *list : {cbLineDirection, cbLineStyle})
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { applyLine(); });
+    connect(cbLineColor, &TColorBox::ValueChosen, this, [this] { applyLine(); });
+    connect(seLineWidth, &QSpinBox::valueChanged, this, [this] { applyLine(); });
+}
+
+void TPropertyGroups::applyLine()
+{
+    auto *line = selected<TStickyLine>(sotLine);
+    if (!line)
+        return;
+    TLineElement &e = line->Element();
+    const TLineElement before = e;
+    e.Direction = static_cast<TLineDirection>(codeOf(cbLineDirection));
+    e.Pen.Color = cbLineColor->Value();
+    e.Pen.Width = seLineWidth->value();
+    e.Pen.Style = static_cast<TPenStyle>(codeOf(cbLineStyle));
+    changed(*line);
+    const TLineElement after = e;
+    forOthers<TStickyLine>(sotLine, [&](TStickyLine &other) {
+        TLineElement &o = other.Element();
+        takeChanged(o.Direction, before.Direction, after.Direction);
+        takeChanged(o.Pen.Color, before.Pen.Color, after.Pen.Color);
+        takeChanged(o.Pen.Width, before.Pen.Width, after.Pen.Width);
+        takeChanged(o.Pen.Style, before.Pen.Style, after.Pen.Style);
+    });
 }
 
 void TPropertyGroups::applyShape()
@@ -559,6 +622,7 @@ void TPropertyGroups::FillFrom(TStickyObject &object)
         cbFontItalic->setChecked(font.Italic);
         cbFontUnderLine->setChecked(font.Underline);
         cbFontStrike->setChecked(font.Strikeout);
+        pickCode(cbTextAlign, int(text.Element().Align));
         cbAutoNumber->setChecked(text.AutoNumber());
         if (text.AutoNumber()) {
             seAutoNumberStart->setValue(text.AutoNumberStart());
@@ -587,6 +651,14 @@ void TPropertyGroups::FillFrom(TStickyObject &object)
         pickCode(cbPenStyle, int(e.Pen.Style));
         cbBrushColor->SetValue(e.Brush.Color);
         pickCode(cbBrushStyle, int(e.Brush.Style));
+        break;
+    }
+    case sotLine: {
+        const TLineElement &e = static_cast<TStickyLine &>(object).Element();
+        pickCode(cbLineDirection, int(e.Direction));
+        cbLineColor->SetValue(e.Pen.Color);
+        seLineWidth->setValue(e.Pen.Width);
+        pickCode(cbLineStyle, int(e.Pen.Style));
         break;
     }
     case sotBarCode: {

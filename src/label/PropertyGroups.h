@@ -23,8 +23,8 @@ class QWidget;
 class TColorBox;
 class TStickyObject;
 
-// The four groups of the label designer's right column, one per object
-// kind: "Svojstva teksta", "Slika", "Oblik" and "Bar kod". At most one is
+// The groups of the label designer's right column, one per object kind:
+// "Svojstva teksta", "Slika", "Oblik", "Linija" and "Bar kod". At most one is
 // visible; each shows the selected object's own properties and applies every
 // change to it at once.
 class TPropertyGroups : public QObject {
@@ -60,6 +60,7 @@ private:
     void buildText(QBoxLayout *column);
     void buildImage(QBoxLayout *column);
     void buildShape(QBoxLayout *column);
+    void buildLine(QBoxLayout *column);
     void buildBarCode(QBoxLayout *column);
     template <class T>
     T *selected(int kind) const;
@@ -70,6 +71,7 @@ private:
     void applyTextFont();
     void autoNumberClicked(bool on);
     void applyShape();
+    void applyLine();
     TSymbology pickedSymbology() const;
     void pickSymbology(TSymbology symbology);
     void showCodeSettings();
@@ -83,6 +85,7 @@ private:
     QFontComboBox *cbFontName = nullptr;
     QSpinBox *seFontSize = nullptr;
     TColorBox *cbFontColor = nullptr;
+    QComboBox *cbTextAlign = nullptr;
     QCheckBox *cbFontBold = nullptr;
     QCheckBox *cbFontItalic = nullptr;
     QCheckBox *cbFontUnderLine = nullptr;
@@ -102,6 +105,12 @@ private:
     QComboBox *cbPenStyle = nullptr;
     TColorBox *cbBrushColor = nullptr;
     QComboBox *cbBrushStyle = nullptr;
+
+    QGroupBox *gbLineProperties = nullptr;
+    QComboBox *cbLineDirection = nullptr;
+    TColorBox *cbLineColor = nullptr;
+    QSpinBox *seLineWidth = nullptr;
+    QComboBox *cbLineStyle = nullptr;
 
     QGroupBox *gbBarCodeProperties = nullptr;
     QGroupBox *rgBarCodeType = nullptr;

@@ -174,6 +174,12 @@ void TfrmStickyDef::buildControls()
                               p.drawEllipse(3, 3, 18, 18);
                           }),
                           toolbar);
+    btnLine = toolButton("btnLine", QStringLiteral("Dodaj liniju"), QStringLiteral("Dodaj liniju"),
+                         drawnIcon([](QPainter &p) {
+                             p.setPen(QPen(Qt::black, 2.5));
+                             p.drawLine(4, 20, 20, 4);
+                         }),
+                         toolbar);
     btnBarCode = toolButton("btnBarCode", QStringLiteral("Dodaj bar kod"), QStringLiteral("Dodaj barcode"),
                             drawnIcon([](QPainter &p) {
                                 int x = 3;
@@ -241,6 +247,12 @@ void TfrmStickyDef::buildControls()
         position->addWidget(new QLabel(QString::fromUtf8(positionFields[i].first), this), i, 0);
         position->addWidget(positionFields[i].second, i, 1);
     }
+    cbRotation = new QComboBox(this);
+    cbRotation->setObjectName(QStringLiteral("cbRotation"));
+    for (int degrees : {0, 90, 180, 270})
+        cbRotation->addItem(QStringLiteral("%1°").arg(degrees), degrees);
+    position->addWidget(new QLabel(QStringLiteral("Zakret"), this), 4, 0);
+    position->addWidget(cbRotation, 4, 1);
     gbPosition->setEnabled(false);
     column->addWidget(gbPosition);
     m_properties = new TPropertyGroups(this, column);
@@ -305,6 +317,10 @@ void TfrmStickyDef::buildControls()
             positionChanged();
             noteChange(QStringLiteral("promjenu položaja"), mergeId(f->objectName()));
         });
+    connect(cbRotation, &QComboBox::activated, this, [this] {
+        rotationChanged(cbRotation->currentData().toInt());
+        noteChange(QStringLiteral("zakret"), mergeId(cbRotation->objectName()));
+    });
     connect(btnAddDim, &QPushButton::clicked, this, [this] { addDimension(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { save(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
@@ -312,6 +328,7 @@ void TfrmStickyDef::buildControls()
     connect(btnPicture, &QToolButton::clicked, this, [this] { AddObject(sotImage); });
     connect(btnShape, &QToolButton::clicked, this, [this] { AddObject(sotShape); });
     connect(btnBarCode, &QToolButton::clicked, this, [this] { AddObject(sotBarCode); });
+    connect(btnLine, &QToolButton::clicked, this, [this] { AddObject(sotLine); });
     connect(btnDeleteSelected, &QToolButton::clicked, this, [this] { DeleteSelection(); });
     connect(btnDeleteAll, &QToolButton::clicked, this, [this] { deleteAll(); });
     ShowProperties(nullptr);
@@ -369,7 +386,7 @@ void TfrmStickyDef::EnableEditing()
 {
     const bool sized = cbDim->currentIndex() >= 0;
     for (QWidget *w : std::initializer_list<QWidget *>{seLeft, seRight, seTop, seBottom, btnSave, btnText, btnPicture,
-                                                        btnShape, btnBarCode, btnDeleteSelected, btnDeleteAll})
+                                                        btnShape, btnLine, btnBarCode, btnDeleteSelected, btnDeleteAll})
         w->setEnabled(sized);
 }
 
@@ -550,6 +567,10 @@ void TfrmStickyDef::ShowPosition(TStickyObject *object)
 {
     ScopedFlag guard(m_guard);
     const TElementBox &b = object->Control();
+    const bool turns = object->ObjectType() == sotText || object->ObjectType() == sotImage
+        || object->ObjectType() == sotBarCode;
+    cbRotation->setEnabled(turns);
+    cbRotation->setCurrentIndex(std::max(0, cbRotation->findData(b.Rotation)));
     ShowFieldValue(*seWidthObject, Units::ThousandthsToMm(b.ExactWidth()));
     ShowFieldValue(*seHeightObject, Units::ThousandthsToMm(b.ExactHeight()));
     ShowFieldValue(*seTopObject, Units::ThousandthsToMm(b.ExactTop()));
@@ -576,6 +597,25 @@ void TfrmStickyDef::positionChanged()
     }
     refreshView(object);
     PlaceNodes(&object);
+}
+
+void TfrmStickyDef::rotationChanged(int degrees)
+{
+    if (m_guard || !FCurrentNodeControl)
+        return;
+    TStickyObject &object = *FCurrentNodeControl;
+    TElementBox &b = object.Control();
+    if ((b.Rotation - degrees) % 180 != 0) {
+        const TThousandths width = b.ExactWidth();
+        b.SetExactWidth(b.ExactHeight());
+        b.SetExactHeight(width);
+    }
+    b.Rotation = degrees;
+    if (object.ObjectType() == sotBarCode)
+        static_cast<TStickyBarCode &>(object).FitSymbolToElement();
+    refreshView(object);
+    PlaceNodes(&object);
+    ShowPosition(&object);
 }
 
 bool TfrmStickyDef::eventFilter(QObject *watched, QEvent *event)

@@ -110,6 +110,9 @@ private:
     void fillSizes();
     void sizeChosen();
     void positionChanged();
+    // Turns the selected text, picture or code; a quarter turn swaps its
+    // box's width and height about its top-left corner.
+    void rotationChanged(int degrees);
     void addDimension();
     void deleteAll();
     void save();
@@ -196,6 +199,7 @@ private:
     QToolButton *btnText = nullptr;
     QToolButton *btnPicture = nullptr;
     QToolButton *btnShape = nullptr;
+    QToolButton *btnLine = nullptr;
     QToolButton *btnBarCode = nullptr;
     QToolButton *btnDeleteSelected = nullptr;
     QToolButton *btnDeleteAll = nullptr;
@@ -208,6 +212,7 @@ private:
     TNumberField *seLeftObject = nullptr;
     TNumberField *seWidthObject = nullptr;
     TNumberField *seHeightObject = nullptr;
+    QComboBox *cbRotation = nullptr;
     TPropertyGroups *m_properties = nullptr;
     QUndoStack *m_undo = nullptr;
     QAction *actUndo = nullptr;

@@ -28,6 +28,15 @@ QString millimetreText(TThousandths value) { return Numbers::FormatGeneral(Units
 
 QString boolText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 
+// Values written by name, in the order of their enumerations.
+const QStringList AlignNames = {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")};
+const QStringList DirectionNames = {QStringLiteral("Horizontal"), QStringLiteral("Vertical"), QStringLiteral("Falling"),
+                                    QStringLiteral("Rising")};
+const QStringList RotationNames = {QStringLiteral("0"), QStringLiteral("90"), QStringLiteral("180"),
+                                   QStringLiteral("270")};
+
+bool turns(TStickyObjectType type) { return type == sotText || type == sotImage || type == sotBarCode; }
+
 // The keys of one object section, read with their defaults.
 class SectionReader {
 public:
@@ -136,6 +145,8 @@ void writeText(IniDocument &doc, const QString &section, const TStickyText &text
             breaks << QString::number(line);
         doc.WriteString(section, QStringLiteral("SoftBreaks"), breaks.join(QLatin1Char(',')));
     }
+    if (e.Align != TTextAlign::Left)
+        doc.WriteString(section, QStringLiteral("Align"), AlignNames.value(int(e.Align)));
     doc.WriteString(section, QStringLiteral("FontName"), e.Font.Name);
     doc.WriteString(section, QStringLiteral("FontSize"), QString::number(e.Font.Size));
     doc.WriteString(section, QStringLiteral("FontColor"), Colors::ToString(e.Font.Color));
@@ -149,12 +160,17 @@ void writeText(IniDocument &doc, const QString &section, const TStickyText &text
     doc.WriteString(section, QStringLiteral("AutoNumberEnd"), QString::number(text.AutoNumberEnd()));
 }
 
+void writePen(IniDocument &doc, const QString &section, const TPenDef &pen)
+{
+    doc.WriteString(section, QStringLiteral("PenColor"), Colors::ToString(pen.Color));
+    doc.WriteString(section, QStringLiteral("PenWidth"), QString::number(pen.Width));
+    doc.WriteString(section, QStringLiteral("PenStyle"), QString::number(int(pen.Style)));
+}
+
 void writeShape(IniDocument &doc, const QString &section, const TShapeElement &e)
 {
     doc.WriteString(section, QStringLiteral("ShapeType"), QString::number(int(e.Shape)));
-    doc.WriteString(section, QStringLiteral("PenColor"), Colors::ToString(e.Pen.Color));
-    doc.WriteString(section, QStringLiteral("PenWidth"), QString::number(e.Pen.Width));
-    doc.WriteString(section, QStringLiteral("PenStyle"), QString::number(int(e.Pen.Style)));
+    writePen(doc, section, e.Pen);
     doc.WriteString(section, QStringLiteral("BrushColor"), Colors::ToString(e.Brush.Color));
     doc.WriteString(section, QStringLiteral("BrushStyle"), QString::number(int(e.Brush.Style)));
 }
@@ -188,7 +204,15 @@ void writeObject(IniDocument &doc, const TStickyObject &object)
     doc.WriteString(section, QStringLiteral("LeftMm"), millimetreText(box.ExactLeft()));
     doc.WriteString(section, QStringLiteral("HeightMm"), millimetreText(box.ExactHeight()));
     doc.WriteString(section, QStringLiteral("WidthMm"), millimetreText(box.ExactWidth()));
+    if (turns(object.ObjectType()) && box.Rotation != 0)
+        doc.WriteString(section, QStringLiteral("Rotation"), QString::number(box.Rotation));
     switch (object.ObjectType()) {
+    case sotLine: {
+        const TLineElement &e = static_cast<const TStickyLine &>(object).Element();
+        doc.WriteString(section, QStringLiteral("LineDirection"), DirectionNames.value(int(e.Direction)));
+        writePen(doc, section, e.Pen);
+        break;
+    }
     case sotImage:
         doc.WriteString(section, QStringLiteral("ImageName"), static_cast<const TStickyImage &>(object).ImageName());
         break;
@@ -223,6 +247,7 @@ void readText(const SectionReader &r, TStickyText &text)
         if (line && *line >= 1 && *line < e.Lines.size() && !e.SoftBreaks.contains(int(*line)))
             e.SoftBreaks << int(*line);
     }
+    e.Align = static_cast<TTextAlign>(r.Named("Align", AlignNames, 0));
     e.Font.Name = r.String("FontName");
     e.Font.Size = r.Int("FontSize", 12);
     // A missing or unreadable colour takes the colour of a new text, and the
@@ -238,12 +263,19 @@ void readText(const SectionReader &r, TStickyText &text)
     text.SetAutoNumberEnd(r.Int("AutoNumberEnd", 0));
 }
 
+TPenDef readPen(const SectionReader &r)
+{
+    TPenDef pen;
+    pen.Color = r.Color("PenColor", clBlack);
+    pen.Width = r.Int("PenWidth", 1);
+    pen.Style = r.Code("PenStyle", 6, TPenStyle::psDash);
+    return pen;
+}
+
 void readShape(const SectionReader &r, TShapeElement &e)
 {
     e.Shape = r.Code("ShapeType", 6, TShapeType::stRectangle);
-    e.Pen.Color = r.Color("PenColor", clBlack);
-    e.Pen.Width = r.Int("PenWidth", 1);
-    e.Pen.Style = r.Code("PenStyle", 6, TPenStyle::psDash);
+    e.Pen = readPen(r);
     e.Brush.Color = r.Color("BrushColor", clWhite);
     e.Brush.Style = r.Code("BrushStyle", 8, TBrushStyle::bsClear);
 }
@@ -299,7 +331,15 @@ void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &p
     for (const auto &[key, set] : exact)
         if (const auto value = r.Millimetres(key))
             (box.*set)(*value);
+    if (turns(object->ObjectType()))
+        box.Rotation = RotationNames.value(r.Named("Rotation", RotationNames, 0)).toInt();
     switch (object->ObjectType()) {
+    case sotLine: {
+        TLineElement &e = static_cast<TStickyLine *>(object)->Element();
+        e.Direction = static_cast<TLineDirection>(r.Named("LineDirection", DirectionNames, 0));
+        e.Pen = readPen(r);
+        break;
+    }
     case sotImage: {
         // Only a plain file name inside Data/ is taken.
         const QString name = r.String("ImageName");

@@ -58,7 +58,9 @@ void TStickyText::RecalcMaxLines()
 {
     // The height of "a" as a line of text, as the designer and paper lay it.
     const double lineHeight = TextLineHeight(FElement.Font, Screen::PixelsPerInch());
-    FMaxLines = lineHeight > 0 ? std::int32_t(std::trunc(FElement.Height / lineHeight)) : 0;
+    // A turned text's lines run along its box's height.
+    const double height = UnrotatedSize(QSizeF(FElement.Width, FElement.Height), FElement.Rotation).height();
+    FMaxLines = lineHeight > 0 ? std::int32_t(std::trunc(height / lineHeight)) : 0;
 }
 
 void TStickyBarCode::SetSymbology(TSymbology value)
@@ -71,7 +73,10 @@ void TStickyBarCode::SetCodeType(std::int32_t value) { SetSymbology(value == 0 ?
 
 QString TStickyBarCode::ScanProblem() const { return ::ScanProblem(FCode); }
 
-double TStickyBarCode::ModuleMm() const { return CodeModuleMm(FCode, FElement.MmRect().size()); }
+double TStickyBarCode::ModuleMm() const
+{
+    return CodeModuleMm(FCode, UnrotatedSize(FElement.MmRect().size(), FElement.Rotation));
+}
 
 QString TStickyBarCode::ModuleWarning() const
 {
@@ -173,6 +178,12 @@ std::unique_ptr<TStickyObject> makeObject(const TObjectParent &parent, int kind)
         shape->Element().Width = 65;
         shape->Element().Height = 65;
         return shape;
+    }
+    case sotLine: {
+        auto line = std::make_unique<TStickyLine>();
+        line->Element().Width = 100;
+        line->Element().Height = 10;
+        return line;
     }
     default:
         return nullptr;

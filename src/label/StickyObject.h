@@ -21,7 +21,7 @@
 class TSticky;
 class TDimension;
 
-enum TStickyObjectType : std::uint8_t { sotText = 0, sotImage = 1, sotBarCode = 2, sotShape = 3 };
+enum TStickyObjectType : std::uint8_t { sotText = 0, sotImage = 1, sotBarCode = 2, sotShape = 3, sotLine = 4 };
 
 // Where an element sits on the label's printable area, in label pixels, and
 // the object's tag.
@@ -36,6 +36,9 @@ struct TElementBox {
     std::int32_t Width = 0;
     std::int32_t Height = 0;
     std::int32_t Tag = 0;
+    // Texts, pictures and codes turn clockwise by 0, 90, 180 or 270 degrees
+    // about the box's centre; the box is what they cover on the label.
+    std::int32_t Rotation = 0;
 
     TThousandths ExactLeft() const { return exact(Left, FExactLeft); }
     TThousandths ExactTop() const { return exact(Top, FExactTop); }
@@ -61,6 +64,7 @@ private:
 
 struct TTextElement : TElementBox {
     QStringList Lines;  // the lines as the word-wrapping text box shows them
+    TTextAlign Align = TTextAlign::Left;
     // Indexes of the lines that continue the line before them because it
     // wrapped; every other line follows a line break that the user typed.
     QList<int> SoftBreaks;
@@ -79,6 +83,11 @@ struct TShapeElement : TElementBox {
     TShapeType Shape = TShapeType::stRectangle;
     TPenDef Pen;
     TBrushDef Brush;
+};
+
+struct TLineElement : TElementBox {
+    TLineDirection Direction = TLineDirection::ldHorizontal;
+    TPenDef Pen;
 };
 
 struct TBarCodeElement : TElementBox {
@@ -161,6 +170,16 @@ private:
     TShapeElement FElement;
 };
 
+class TStickyLine : public TStickyObject {
+public:
+    TStickyLine() : TStickyObject(sotLine, FElement) {}
+    TLineElement &Element() { return FElement; }
+    const TLineElement &Element() const { return FElement; }
+
+private:
+    TLineElement FElement;
+};
+
 class TStickyBarCode : public TStickyObject {
 public:
     TStickyBarCode() : TStickyObject(sotBarCode, FElement) {}
@@ -226,7 +245,7 @@ extern TStickyObjectList StickyObjects;
 
 // Creates an object of the kind with its creation defaults and the next free
 // tag of the list, and appends it to the list. nullptr for a kind outside
-// 0..3.
+// 0..4.
 TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind, TStickyObjectList &list = StickyObjects);
 TStickyObject *FindStickyObject(std::int32_t tag);
 // Why the barcodes of the list would not scan as typed, one line each.

@@ -68,7 +68,8 @@ double TextLineHeight(const TFontDef &font, double dpi)
     return height * dpi / LayoutDpi;
 }
 
-void PaintTextLines(QPainter &painter, const QRectF &box, const QStringList &lines, const TFontDef &font, double dpi)
+void PaintTextLines(QPainter &painter, const QRectF &box, const QStringList &lines, const TFontDef &font, double dpi,
+                    TTextAlign align)
 {
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
@@ -79,15 +80,41 @@ void PaintTextLines(QPainter &painter, const QRectF &box, const QStringList &lin
     QPaintDevice &device = MeasuringDevice(LayoutDpi);
     const QFont layoutFont = DeviceFont(font, LayoutDpi, &device);
     const double bottom = box.height() / scale;
+    const double width = box.width() / scale;
     double y = 0;
     for (const QString &text : lines) {
         const LaidLine line(text, layoutFont, &device);
-        if (line.line.isValid())
-            line.layout.draw(&painter, QPointF(0, y));
+        if (line.line.isValid()) {
+            const double room = width - line.line.naturalTextWidth();
+            const double x = align == TTextAlign::Center ? room / 2 : align == TTextAlign::Right ? room : 0;
+            line.layout.draw(&painter, QPointF(x, y));
+        }
         y += line.Advance();
         if (y > bottom)
             break;
     }
+    painter.restore();
+}
+
+bool IsObjectRotation(int degrees) { return degrees == 0 || degrees == 90 || degrees == 180 || degrees == 270; }
+
+QSizeF UnrotatedSize(const QSizeF &size, int degrees)
+{
+    return degrees == 90 || degrees == 270 ? size.transposed() : size;
+}
+
+void PaintRotated(QPainter &painter, const QRectF &box, int degrees, const std::function<void(const QRectF &)> &paint)
+{
+    if (degrees == 0 || !IsObjectRotation(degrees)) {
+        paint(box);
+        return;
+    }
+    painter.save();
+    QTransform turn;
+    turn.translate(std::round(box.center().x()), std::round(box.center().y()));
+    turn.rotate(degrees);
+    painter.setTransform(turn, true);
+    paint(turn.inverted().mapRect(box));
     painter.restore();
 }
 

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTextOption>
 
+#include <functional>
+
 class QPainter;
 class QPaintDevice;
 
@@ -31,9 +33,23 @@ QTextOption LabelTextOption();
 // The distance from one line of the text to the next, in dots.
 double TextLineHeight(const TFontDef &font, double dpi);
 
-// Paints the lines one under the other from the box's top-left corner,
-// each as it stands (never wrapped again), clipped to the box.
-void PaintTextLines(QPainter &painter, const QRectF &box, const QStringList &lines, const TFontDef &font, double dpi);
+// Paints the lines one under the other from the box's top, each as it stands
+// (never wrapped again) and placed across the box as aligned, clipped to the
+// box.
+void PaintTextLines(QPainter &painter, const QRectF &box, const QStringList &lines, const TFontDef &font, double dpi,
+                    TTextAlign align = TTextAlign::Left);
+
+// Whether a rotation is one that objects take: 0, 90, 180 or 270 degrees
+// clockwise.
+bool IsObjectRotation(int degrees);
+// The box an object's content is laid out in: for 90 and 270 degrees the
+// width and height change places.
+QSizeF UnrotatedSize(const QSizeF &size, int degrees);
+// Calls paint with the painter turned clockwise by the rotation about the
+// box's centre and the box as the turned painter sees it (its unrotated
+// size). The centre goes to a whole dot, so that whole dots in the turned
+// frame stay whole dots on the device.
+void PaintRotated(QPainter &painter, const QRectF &box, int degrees, const std::function<void(const QRectF &)> &paint);
 
 // Paints the picture stretched to the box.
 void PaintPicture(QPainter &painter, const QRectF &box, const QImage &picture);

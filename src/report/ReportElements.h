@@ -19,7 +19,7 @@ class TReportRegion;
 // the top-left corner of the paper, whatever units the report works in.
 class TReportElement {
 public:
-    enum class Kind { Region, Shape, Memo, Image, BarCode };
+    enum class Kind { Region, Shape, Line, Memo, Image, BarCode };
 
     virtual ~TReportElement() = default;
     virtual Kind ElementKind() const = 0;
@@ -29,6 +29,9 @@ public:
     TThousandths mmWidth = 0;
     TThousandths mmHeight = 0;
     bool Visible = true;
+    // Texts, pictures and codes are drawn turned clockwise by 0, 90, 180 or
+    // 270 degrees about the box's centre; the box is what they cover.
+    int Rotation = 0;
 
     // The region the element was placed inside, or nullptr.
     TReportRegion *Region() const { return m_region; }
@@ -71,6 +74,13 @@ public:
     TBrushDef Brush;
 };
 
+class TReportLine : public TReportElement {
+public:
+    Kind ElementKind() const override { return Kind::Line; }
+    TLineDirection Direction = TLineDirection::ldHorizontal;
+    TPenDef Pen;  // width in screen pixels
+};
+
 // Lines of text drawn one under the other from the box's top-left corner,
 // each as it stands.
 class TReportMemo : public TReportElement {
@@ -78,6 +88,7 @@ public:
     Kind ElementKind() const override { return Kind::Memo; }
     QStringList Lines;
     TFontDef Font;
+    TTextAlign Align = TTextAlign::Left;
 };
 
 class TReportImage : public TReportElement {

@@ -58,6 +58,11 @@ private:
             PaintShape(m_painter, box(s), s.Shape, s.Pen, screenPixels(s.Pen.Width), s.Brush);
             break;
         }
+        case TReportElement::Kind::Line: {
+            const auto &l = static_cast<const TReportLine &>(e);
+            PaintLine(m_painter, box(l), l.Direction, l.Pen, screenPixels(l.Pen.Width));
+            break;
+        }
         case TReportElement::Kind::Memo:
             Memo(static_cast<const TReportMemo &>(e));
             break;
@@ -66,7 +71,8 @@ private:
             break;
         case TReportElement::Kind::BarCode: {
             const auto &b = static_cast<const TReportBarCode &>(e);
-            PaintCode(m_painter, box(b), b.Code, m_map.DpiX);
+            PaintRotated(m_painter, box(b), b.Rotation,
+                         [&](const QRectF &turned) { PaintCode(m_painter, turned, b.Code, m_map.DpiX); });
             break;
         }
         }
@@ -84,16 +90,22 @@ private:
             Element(*child);
     }
 
-    void Memo(const TReportMemo &m) { PaintTextLines(m_painter, box(m), m.Lines, m.Font, m_map.DpiY); }
+    void Memo(const TReportMemo &m)
+    {
+        PaintRotated(m_painter, box(m), m.Rotation, [&](const QRectF &turned) {
+            PaintTextLines(m_painter, turned, m.Lines, m.Font, m_map.DpiY, m.Align);
+        });
+    }
 
     void Image(const TReportImage &i)
     {
-        QRectF b = box(i);
-        m_painter.setClipRect(b, Qt::IntersectClip);
-        if (!i.Stretch)
-            b.setSize(QSizeF(i.Picture.width() / m_report.PixelsPerInch() * m_map.DpiX,
-                             i.Picture.height() / m_report.PixelsPerInch() * m_map.DpiY));
-        PaintPicture(m_painter, b, i.Picture);
+        m_painter.setClipRect(box(i), Qt::IntersectClip);
+        PaintRotated(m_painter, box(i), i.Rotation, [&](QRectF turned) {
+            if (!i.Stretch)
+                turned.setSize(QSizeF(i.Picture.width() / m_report.PixelsPerInch() * m_map.DpiX,
+                                      i.Picture.height() / m_report.PixelsPerInch() * m_map.DpiY));
+            PaintPicture(m_painter, turned, i.Picture);
+        });
     }
 
     const TReport &m_report;

@@ -217,6 +217,7 @@ void TQuireSheet::addElement(TRegionDef &cell, const TStickyObject &object)
     case sotText: {
         auto *memo = m_report.Create<TReportMemo>(region);
         memo->Font = static_cast<const TStickyText &>(object).Element().Font;
+        memo->Align = static_cast<const TStickyText &>(object).Element().Align;
         element = memo;
         break;
     }
@@ -244,6 +245,14 @@ void TQuireSheet::addElement(TRegionDef &cell, const TStickyObject &object)
         element = shape;
         break;
     }
+    case sotLine: {
+        const auto &source = static_cast<const TStickyLine &>(object).Element();
+        auto *line = m_report.Create<TReportLine>(region);
+        line->Direction = source.Direction;
+        line->Pen = source.Pen;
+        element = line;
+        break;
+    }
     }
     // The objects lie inside the design's own margins, as in the designer:
     // cell corner + margin + the object's place. The cell corner is taken in
@@ -256,6 +265,7 @@ void TQuireSheet::addElement(TRegionDef &cell, const TStickyObject &object)
     element->mmTop = Units::AddThousandths(Units::MmToThousandths(topMm), box.ExactTop());
     element->mmWidth = box.ExactWidth();
     element->mmHeight = box.ExactHeight();
+    element->Rotation = box.Rotation;
 }
 
 QStringList TQuireSheet::NumberedLines(const TStickyText &text, int cellIndex)

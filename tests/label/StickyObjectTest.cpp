@@ -20,7 +20,7 @@ TEST_F(StickyObjectTest, TagsAreTheLargestPlusOneAndNeverRenumbered)
     EXPECT_EQ(NextObjectTag(), 4);
     EXPECT_EQ(FindStickyObject(3), StickyObjects[1].get());
     EXPECT_EQ(FindStickyObject(2), nullptr);
-    EXPECT_EQ(CreateStickyObject({}, 4), nullptr);
+    EXPECT_EQ(CreateStickyObject({}, 5), nullptr);
     EXPECT_EQ(CreateStickyObject({}, -1), nullptr);
     EXPECT_EQ(StickyObjects.size(), 2u);
     ClearStickyObjects();
