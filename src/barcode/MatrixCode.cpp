@@ -75,12 +75,15 @@ std::optional<TMatrixSymbol> EncodeMatrix(const TLabelCode &code, QString *probl
     TMatrixSymbol symbol;
     symbol.Columns = s->width;
     symbol.QuietModules = quietModules(code.Symbology);
+    // Rows whose height zint leaves open share the symbol's height (PDF417's
+    // rows are three modules high).
+    const double openRow = s->rows > 0 ? std::max(1.0, double(s->height) / s->rows) : 1.0;
     for (int row = 0; row < s->rows; ++row) {
         std::vector<bool> modules(std::size_t(s->width));
         for (int col = 0; col < s->width; ++col)
             modules[std::size_t(col)] = (s->encoded_data[row][col >> 3] >> (col & 7)) & 1;
         symbol.Rows.push_back(std::move(modules));
-        symbol.RowHeights.push_back(s->row_height[row] > 0 ? double(s->row_height[row]) : 1.0);
+        symbol.RowHeights.push_back(s->row_height[row] > 0 ? double(s->row_height[row]) : openRow);
     }
     return symbol;
 }

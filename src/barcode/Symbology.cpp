@@ -112,11 +112,36 @@ QStringList CorrectionCaptions(TCorrectionKind kind)
     return {};
 }
 
+QChar PostNetCheckDigit(const QString &digits)
+{
+    int sum = 0;
+    for (QChar c : digits)
+        sum += c.digitValue();
+    return QLatin1Char(char('0' + (10 - sum % 10) % 10));
+}
+
 TLinearData LinearData(const TLabelCode &code)
 {
     const TSymbologyInfo &info = SymbologyInfo(code.Symbology);
-    if (code.Symbology != TSymbology::Gs1_128)
-        return {info.Linear.value_or(bcCode128B), code.Code, QString()};
+    const TBarcodeType type = info.Linear.value_or(bcCode128B);
+    switch (code.Symbology) {
+    case TSymbology::UpcE:
+    case TSymbology::UpcE1:
+        // The encoder takes six digits and a seventh in the check digit's
+        // place, which it computes when asked to.
+        if (code.CalcCheckDigit && code.Code.size() == 6)
+            return {type, code.Code + QLatin1Char('0'), code.Code};
+        return {type, code.Code, QString()};
+    case TSymbology::PostNet:
+        // Scanners read a PostNet code only with its correction digit.
+        if (Numbers::IsDecimalDigits(code.Code))
+            return {type, code.Code + PostNetCheckDigit(code.Code), QString()};
+        return {type, code.Code, QString()};
+    case TSymbology::Gs1_128:
+        break;
+    default:
+        return {type, code.Code, QString()};
+    }
     // The element string without brackets; the encoder starts it with FNC1.
     QString data;
     if (const auto elements = ParseGs1(code.Code, nullptr))

@@ -88,3 +88,6 @@ struct TLinearData {
     QString Text;  // empty: the encoder's own display text
 };
 TLinearData LinearData(const TLabelCode &code);
+// PostNet's correction digit: what brings the sum of the digits to a
+// multiple of ten.
+QChar PostNetCheckDigit(const QString &digits);

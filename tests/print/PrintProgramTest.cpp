@@ -1,6 +1,7 @@
 // tessavo-print run as a program, as scripts run it.
 #include "support/BarcodeCheck.h"
 #include "support/PdfRaster.h"
+#include "support/PrintProgram.h"
 #include "support/SheetFixture.h"
 #include "support/SystemError.h"
 
@@ -18,12 +19,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-struct ProgramRun {
-    int Status = -1;
-    QString Out;
-    QString Err;
-};
 
 class PrintProgramTest : public SheetFixture {
 protected:
@@ -71,26 +66,8 @@ protected:
     ProgramRun Exec(const QStringList &arguments, bool withCatalog = true, const QString &locale = {},
                     int timeoutMs = 120000)
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (!locale.isEmpty()) {
-            env.insert("LANG", locale);
-            env.insert("LC_ALL", locale);
-        }
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        env.remove("QT_QPA_PLATFORM");
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(TESSAVO_PRINT_BINARY),
-                withCatalog ? QStringList({"--catalog", m_dir.Path()}) + arguments : arguments);
-        if (!p.waitForFinished(timeoutMs)) {
-            p.kill();
-            p.waitForFinished();
-            ADD_FAILURE() << "tessavo-print did not finish: " << arguments.join(' ').toStdString();
-            return {};
-        }
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return RunPrintProgram(withCatalog ? QStringList({"--catalog", m_dir.Path()}) + arguments : arguments, locale,
+                               timeoutMs);
     }
 
     // A fingerprint of every file of the catalogue folder.

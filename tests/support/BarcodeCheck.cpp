@@ -1,5 +1,8 @@
 #include "support/BarcodeCheck.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "barcode/Barcode.h"
 
 #include <QPainter>
@@ -78,6 +81,121 @@ Decoded Decode(const QImage &image, bool extended, bool addOn)
     d.Format = QString::fromStdString(ZXing::ToString(r.format()));
     d.Text = QString::fromStdString(r.text());
     return d;
+}
+
+AnyDecoded DecodeAny(const QImage &image, bool code39Extended)
+{
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
+                          int(grey.bytesPerLine()));
+    ZXing::DecodeHints hints;
+    hints.setTryHarder(true);
+    hints.setTryRotate(true);
+    hints.setTryCode39ExtendedMode(code39Extended);
+    hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
+    const ZXing::Result r = ZXing::ReadBarcode(view, hints);
+    AnyDecoded d;
+    d.Valid = r.isValid();
+    d.Format = QString::fromStdString(ZXing::ToString(r.format()));
+    d.Id = QString::fromStdString(r.symbologyIdentifier());
+    d.Text = QString::fromStdString(r.text());
+    return d;
+}
+
+namespace {
+
+// Run lengths of alternating dark and light, from the first dark to the last.
+std::vector<int> runs(const std::vector<bool> &dark)
+{
+    std::vector<int> out;
+    const auto first = std::find(dark.begin(), dark.end(), true);
+    const auto last = std::find(dark.rbegin(), dark.rend(), true).base();
+    for (auto it = first; it < last;) {
+        const bool kind = *it;
+        int n = 0;
+        while (it < last && *it == kind)
+            ++it, ++n;
+        out.push_back(n);
+    }
+    return out;
+}
+
+QString classes(const std::vector<int> &widths)
+{
+    if (widths.empty())
+        return {};
+    const int narrow = *std::min_element(widths.begin(), widths.end());
+    QString out;
+    for (int w : widths)
+        out += QLatin1Char(w * 2 > narrow * 3 ? 'w' : 'n');
+    return out;
+}
+
+bool zintBit(const zint_symbol *s, int row, int col) { return (s->encoded_data[row][col >> 3] >> (col & 7)) & 1; }
+
+}  // namespace
+
+QString BarClasses(const QImage &image, int row)
+{
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    std::vector<bool> dark;
+    for (int x = 0; x < grey.width(); ++x)
+        dark.push_back(qGray(grey.pixel(x, row)) < 128);
+    return classes(runs(dark));
+}
+
+QString ZintBarClasses(int symbology, const QByteArray &data, int option2)
+{
+    zint_symbol *s = ZBarcode_Create();
+    s->symbology = symbology;
+    s->option_2 = option2;
+    QString out;
+    if (ZBarcode_Encode(s, reinterpret_cast<const unsigned char *>(data.constData()), int(data.size())) < ZINT_ERROR) {
+        std::vector<bool> dark;
+        for (int col = 0; col < s->width; ++col)
+            dark.push_back(zintBit(s, 0, col));
+        out = classes(runs(dark));
+    }
+    ZBarcode_Delete(s);
+    return out;
+}
+
+QString BarHeights(const QImage &image, int baselineRow)
+{
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    const auto isDark = [&](int x, int y) { return qGray(grey.pixel(x, y)) < 128; };
+    QString out;
+    int shortest = grey.height();
+    std::vector<int> heights;
+    for (int x = 0; x < grey.width();) {
+        if (!isDark(x, baselineRow)) {
+            ++x;
+            continue;
+        }
+        int top = baselineRow;
+        while (top > 0 && isDark(x, top - 1))
+            --top;
+        heights.push_back(baselineRow - top + 1);
+        shortest = std::min(shortest, heights.back());
+        while (x < grey.width() && isDark(x, baselineRow))
+            ++x;
+    }
+    for (int h : heights)
+        out += QLatin1Char(h > shortest * 3 / 2 ? 'T' : 's');
+    return out;
+}
+
+QString ZintPostNetHeights(const QByteArray &digits)
+{
+    zint_symbol *s = ZBarcode_Create();
+    s->symbology = BARCODE_POSTNET;
+    QString out;
+    if (ZBarcode_Encode(s, reinterpret_cast<const unsigned char *>(digits.constData()), int(digits.size())) < ZINT_ERROR)
+        for (int col = 0; col < s->width; ++col)
+            if (zintBit(s, s->rows - 1, col))
+                out += QLatin1Char(zintBit(s, 0, col) ? 'T' : 's');
+    ZBarcode_Delete(s);
+    return out;
 }
 
 QString ModuleBits(TBarcodeSymbol &symbol)

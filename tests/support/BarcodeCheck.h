@@ -24,6 +24,30 @@ struct Decoded {
 // full-ASCII mode; with addOn, an EAN/UPC add-on is required.
 Decoded Decode(const QImage &image, bool extended = false, bool addOn = false);
 
+// Reads one symbol of any format ZXing knows, linear or 2D, turned or not;
+// an EAN/UPC add-on is read with its symbol. Format is ZXing's name, Id the
+// symbology identifier ("]C1" for GS1-128, "]d2" for GS1 Data Matrix).
+struct AnyDecoded {
+    bool Valid = false;
+    QString Format;
+    QString Id;
+    QString Text;
+};
+AnyDecoded DecodeAny(const QImage &image, bool code39Extended = false);
+
+// The bars and spaces along one row of an image, from the first dark pixel
+// to the last, each "n" (narrow) or "w" (wide: over 1.5 times the
+// narrowest), bars and spaces alternating from a bar.
+QString BarClasses(const QImage &image, int row);
+// The same classes of the first row of zint's symbol of the data (its
+// option_2 set when given).
+QString ZintBarClasses(int symbology, const QByteArray &data, int option2 = 0);
+// The bars of the first symbol column by column, "T" tall and "s" short,
+// across the row where they all stand (a PostNet code).
+QString BarHeights(const QImage &image, int baselineRow);
+// The same of zint's PostNet symbol of the digits.
+QString ZintPostNetHeights(const QByteArray &digits);
+
 // "1" for a bar module and "0" for a space, at one module per class step.
 QString ModuleBits(TBarcodeSymbol &symbol);
 // The first row of the symbol that zint encodes from the data, as "1"/"0".
