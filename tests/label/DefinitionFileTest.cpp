@@ -330,3 +330,107 @@ TEST_F(DefinitionFileTest, SoftBreaksReadBackAndRubbishIsDropped)
     ASSERT_TRUE(SaveStickyObjects("12", false));
     EXPECT_TRUE(DataBytes("STK_000012.def").contains("Text_2='Novi red'\nSoftBreaks=1\nFontName="));
 }
+
+namespace {
+
+// Codes, turns, alignment and lines are written by name and read back.
+TEST_F(DefinitionFileTest, NewSettingsRoundTripByName)
+{
+    auto &qr = Create<TStickyBarCode>(sotBarCode);
+    qr.SetSymbology(TSymbology::QrCode);
+    qr.SetCode(QStringLiteral("https://tessavo.hr/?a=1;b=2"));
+    qr.SetCorrection(3);
+    qr.Control().Rotation = 90;
+    auto &itf = Create<TStickyBarCode>(sotBarCode);
+    itf.SetSymbology(TSymbology::Interleaved2of5);
+    itf.SetCode(QStringLiteral("12345670"));
+    itf.SetRatio(2.2);
+    itf.SetShowText(false);
+    auto &book = Create<TStickyBarCode>(sotBarCode);
+    book.SetSymbology(TSymbology::Ean13);
+    book.SetCode(QStringLiteral("978020137962"));
+    book.SetAddOn(QStringLiteral("52495"));
+    auto &text = Create<TStickyText>(sotText);
+    text.Element().Lines = {QStringLiteral("Cijena")};
+    text.Element().Align = TTextAlign::Right;
+    text.Control().Rotation = 270;
+    auto &line = Create<TStickyLine>(sotLine);
+    line.Element().Direction = TLineDirection::ldRising;
+    line.Element().Pen = TPenDef{clRed, 3, TPenStyle::psDot};
+
+    ASSERT_TRUE(SaveStickyObjects("12", false));
+    const QString written = QString::fromUtf8(DataBytes("STK_000012.def"));
+    for (const char *entry : {"Symbology=QRCode\n", "ErrorCorrection=H\n", "Rotation=90\n", "Symbology=Interleaved2of5\n",
+                              "Ratio=2.2\n", "ShowText=0\n", "AddOn=52495\n", "Align=Right\n", "Rotation=270\n",
+                              "Type=4\n", "LineDirection=Rising\n", "BarCodeType=1\n"})
+        EXPECT_TRUE(written.contains(QLatin1String(entry))) << entry;
+
+    ClearStickyObjects();
+    QString error;
+    QStringList skipped;
+    ASSERT_TRUE(LoadStickyObjects("12", {}, &error, MissingDefinition::NoObjects, &skipped));
+    EXPECT_TRUE(skipped.isEmpty()) << skipped.join('\n').toStdString();
+    ASSERT_EQ(StickyObjects.size(), 5u);
+    EXPECT_EQ(At<TStickyBarCode>(0).Symbology(), TSymbology::QrCode);
+    EXPECT_EQ(At<TStickyBarCode>(0).LabelCode().Correction, 3);
+    EXPECT_EQ(At<TStickyBarCode>(0).Control().Rotation, 90);
+    EXPECT_EQ(At<TStickyBarCode>(0).Code(), QStringLiteral("https://tessavo.hr/?a=1;b=2"));
+    EXPECT_EQ(At<TStickyBarCode>(1).Symbology(), TSymbology::Interleaved2of5);
+    EXPECT_DOUBLE_EQ(At<TStickyBarCode>(1).LabelCode().Ratio, 2.2);
+    EXPECT_FALSE(At<TStickyBarCode>(1).LabelCode().ShowText);
+    EXPECT_EQ(At<TStickyBarCode>(2).LabelCode().AddOn, QStringLiteral("52495"));
+    EXPECT_EQ(At<TStickyText>(3).Element().Align, TTextAlign::Right);
+    EXPECT_EQ(At<TStickyText>(3).Control().Rotation, 270);
+    EXPECT_EQ(At<TStickyLine>(4).Element().Direction, TLineDirection::ldRising);
+    EXPECT_EQ(At<TStickyLine>(4).Element().Pen.Color, clRed);
+    EXPECT_EQ(At<TStickyLine>(4).Element().Pen.Width, 3);
+    EXPECT_EQ(At<TStickyLine>(4).Element().Pen.Style, TPenStyle::psDot);
+}
+
+// A file from an older version, with EAN by BarCodeType alone, loads as it
+// always did, and nothing is reported skipped.
+TEST_F(DefinitionFileTest, OlderBarcodesLoadByTheirCodeType)
+{
+    const QByteArray older = "[1]\nType=2\nTop=0\nLeft=0\nHeight=50\nWidth=100\nBarCodeType=0\nBarCode=9638507\n"
+                             "CalcControl=1\n[2]\nType=2\nTop=50\nLeft=0\nHeight=50\nWidth=100\nBarCodeType=1\n"
+                             "BarCode=5901234123457\nCalcControl=0\n";
+    WriteData("STK_000012.def", older);
+    QStringList skipped;
+    ASSERT_TRUE(LoadStickyObjects("12", {}, nullptr, MissingDefinition::NoObjects, &skipped));
+    EXPECT_TRUE(skipped.isEmpty()) << skipped.join('\n').toStdString();
+    ASSERT_EQ(StickyObjects.size(), 2u);
+    EXPECT_EQ(At<TStickyBarCode>(0).Symbology(), TSymbology::Ean8);
+    EXPECT_TRUE(At<TStickyBarCode>(0).CalcControl());
+    EXPECT_EQ(At<TStickyBarCode>(1).Symbology(), TSymbology::Ean13);
+    EXPECT_EQ(At<TStickyBarCode>(1).Code(), QStringLiteral("5901234123457"));
+    EXPECT_TRUE(At<TStickyBarCode>(1).LabelCode().ShowText);
+    EXPECT_EQ(At<TStickyBarCode>(1).Control().Rotation, 0);
+}
+
+// What this version does not know is left out, and each object says what.
+TEST_F(DefinitionFileTest, WhatThisVersionDoesNotKnowIsReported)
+{
+    const struct {
+        const char *Section;
+        const char *Says;  // empty: loads without a word
+    } cases[] = {
+        {"Type=2\nBarCodeType=1\nBarCode=5901234123457\nSymbology=EAN-13\n", ""},
+        {"Type=2\nBarCodeType=1\nBarCode=ABC\nSymbology=HanXin\n", "objekt 1: „Symbology=HanXin”"},
+        {"Type=2\nSymbology=QRCode\nBarCode=x\nErrorCorrection=Z\n", "objekt 1: „ErrorCorrection=Z”"},
+        {"Type=2\nSymbology=Codabar\nBarCode=1\nRatio=4\n", "objekt 1: „Ratio=4”"},
+        {"Type=0\nText_0='a'\nRotation=45\nAlign=Justify\n", "objekt 1: „Rotation=45”, „Align=Justify”"},
+        {"Type=0\nText_0='a'\nOutline=1\n", "objekt 1: „Outline”"},
+        {"Type=3\nShapeType=9\n", "objekt 1: „ShapeType=9”"},
+        {"Type=4\nLineDirection=Spiral\n", "objekt 1: „LineDirection=Spiral”"},
+        {"Type=9\nTop=1\n", "objekt 1: nepoznata vrsta objekta (Type=9)"},
+    };
+    for (const auto &c : cases) {
+        WriteData("STK_000012.def", QByteArray("[1]\n") + c.Section);
+        ClearStickyObjects();
+        QStringList skipped;
+        ASSERT_TRUE(LoadStickyObjects("12", {}, nullptr, MissingDefinition::NoObjects, &skipped));
+        EXPECT_EQ(skipped.join('\n'), QString::fromUtf8(c.Says)) << c.Section;
+    }
+}
+
+}  // namespace
