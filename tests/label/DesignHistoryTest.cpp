@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <QComboBox>
 #include <QUndoStack>
 
 #include <functional>
@@ -61,6 +62,20 @@ public:
         select(sotBarCode);
         retype(W<QLineEdit>("edtBarCode"), QStringLiteral("590123412345"));
     }
+    void ChooseSymbology()
+    {
+        select(sotBarCode);
+        auto *list = W<QComboBox>("cbSymbology");
+        list->setCurrentIndex(list->findData(int(TSymbology::QrCode)));
+        emit list->activated(list->currentIndex());
+    }
+    void Turn()
+    {
+        select(sotBarCode);
+        auto *list = W<QComboBox>("cbRotation");
+        list->setCurrentIndex(list->findData(90));
+        emit list->activated(list->currentIndex());
+    }
     void TypeMargin() { retype(W<TNumberField>("seTop"), QStringLiteral("2")); }
     void ChooseOtherSize() { ChooseSize(circle30); }
 };
@@ -74,6 +89,8 @@ const Change kChanges[] = {
     {"typed text", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).TypeText(); }},
     {"font size", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).TypeFontSize(); }},
     {"barcode code", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).TypeCode(); }},
+    {"symbology", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).ChooseSymbology(); }},
+    {"turn", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).Turn(); }},
     {"margin", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).TypeMargin(); }},
     {"size", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).ChooseOtherSize(); }},
 };

@@ -1,6 +1,7 @@
 #include "core/NumberField.h"
 #include "label/ColorBox.h"
 #include "label/PropertyGroups.h"
+#include "support/BarcodeCheck.h"
 #include "support/DesignerFixture.h"
 #include "support/SystemError.h"
 
@@ -437,3 +438,142 @@ TEST_F(PropertyGroupsTest, AWrappedTextFlowsAgainWhenItsFontChanges)
     EXPECT_EQ(loaded.Element().Lines.size(), at12);
     EXPECT_EQ(loaded.Element().Paragraphs(), typed);
 }
+
+namespace {
+
+// The barcode group shows, for each symbology, only the settings it has.
+TEST_F(PropertyGroupsTest, EachSymbologyShowsOnlyItsSettings)
+{
+    Open();
+    ChooseSize(label50);
+    form->AddObject(sotBarCode);
+    const struct {
+        TSymbology Symbology;
+        bool Check, Ratio, Correction, Text, AddOn;
+        const char *FirstLevel;
+    } cases[] = {
+        {TSymbology::Ean13, true, false, false, true, true, ""},
+        {TSymbology::Ean8, true, false, false, true, false, ""},
+        {TSymbology::UpcE, true, false, false, true, true, ""},
+        {TSymbology::Code128B, false, false, false, true, false, ""},
+        {TSymbology::Gs1_128, false, false, false, true, false, ""},
+        {TSymbology::Code39, true, true, false, true, false, ""},
+        {TSymbology::Interleaved2of5, false, true, false, true, false, ""},
+        {TSymbology::Codabar, false, true, false, true, false, ""},
+        {TSymbology::Msi, false, false, false, true, false, ""},
+        {TSymbology::QrCode, false, false, true, false, false, "L (7 %)"},
+        {TSymbology::Aztec, false, false, true, false, false, "10 % + 3 kodne riječi"},
+        {TSymbology::DataMatrix, false, false, false, false, false, ""},
+        {TSymbology::Pdf417, false, false, false, false, false, ""},
+    };
+    for (const auto &c : cases) {
+        ChooseSymbology(c.Symbology);
+        const char *key = SymbologyInfo(c.Symbology).Key;
+        const auto shown = [&](const char *name) { return W<QWidget>(name)->isVisibleTo(form.get()); };
+        EXPECT_EQ(shown("cbControlNumber"), c.Check) << key;
+        EXPECT_EQ(shown("seRatio"), c.Ratio) << key;
+        EXPECT_EQ(shown("cbErrorCorrection"), c.Correction) << key;
+        EXPECT_EQ(shown("cbShowText"), c.Text) << key;
+        EXPECT_EQ(shown("edtAddOn"), c.AddOn) << key;
+        if (c.Correction) {
+            EXPECT_EQ(W<QComboBox>("cbErrorCorrection")->itemText(0), QString::fromUtf8(c.FirstLevel)) << key;
+        }
+    }
+}
+
+// A QR code with its settings, chosen in the group, is drawn at once and
+// saved by name; reopened, the group shows it again.
+TEST_F(PropertyGroupsTest, CodeSettingsReachTheObjectTheViewAndTheFile)
+{
+    OpenDesign12();
+    auto &barcode = *static_cast<TStickyBarCode *>(form->AddObject(sotBarCode));
+    W<TNumberField>("seWidthObject")->setValue(30);
+    W<TNumberField>("seHeightObject")->setValue(30);
+    ChooseSymbology(TSymbology::QrCode);
+    auto *code = W<QLineEdit>("edtBarCode");
+    code->setText(QStringLiteral("https://tessavo.hr/džem"));
+    auto *level = W<QComboBox>("cbErrorCorrection");
+    level->setCurrentIndex(3);
+    emit level->activated(3);
+    EXPECT_EQ(barcode.Symbology(), TSymbology::QrCode);
+    EXPECT_EQ(barcode.LabelCode().Correction, 3);
+    EXPECT_TRUE(W<QLabel>("lblCodeProblem")->isHidden());
+    const auto read = BarcodeCheck::DecodeAny(form->ViewOf(&barcode)->grab().toImage());
+    EXPECT_EQ(read.Format, QStringLiteral("QRCode"));
+    EXPECT_EQ(read.Text, QStringLiteral("https://tessavo.hr/džem"));
+
+    W<QLineEdit>("edtName")->setText("QR");
+    W<QPushButton>("btnSave")->click();
+    EXPECT_TRUE(QString::fromUtf8(DataBytes("STK_000012.def")).contains(QStringLiteral("Symbology=QRCode\nErrorCorrection=H\n")));
+    Open(0);
+    Mouse(MouseTarget(StickyObjects[0].get()), QEvent::MouseButtonPress, {5, 5});
+    Mouse(MouseTarget(StickyObjects[0].get()), QEvent::MouseButtonRelease, {5, 5});
+    EXPECT_EQ(ShownSymbology(), TSymbology::QrCode);
+    EXPECT_EQ(W<QComboBox>("cbErrorCorrection")->currentIndex(), 3);
+    EXPECT_EQ(W<QLineEdit>("edtBarCode")->text(), QStringLiteral("https://tessavo.hr/džem"));
+}
+
+// A quarter turn swaps the box about its corner; the code is drawn turned.
+TEST_F(PropertyGroupsTest, ATurnSwapsTheBoxAndTurnsTheDrawing)
+{
+    Open();
+    ChooseSize(label50);
+    auto &barcode = *static_cast<TStickyBarCode *>(form->AddObject(sotBarCode));
+    ChooseSymbology(TSymbology::Code128B);
+    W<QLineEdit>("edtBarCode")->setText(QStringLiteral("Tess-42"));
+    W<TNumberField>("seWidthObject")->setValue(40);
+    W<TNumberField>("seHeightObject")->setValue(15);
+    auto *turn = W<QComboBox>("cbRotation");
+    turn->setCurrentIndex(turn->findData(90));
+    emit turn->activated(turn->currentIndex());
+    EXPECT_EQ(barcode.Control().Rotation, 90);
+    EXPECT_DOUBLE_EQ(W<TNumberField>("seWidthObject")->value(), 15);
+    EXPECT_DOUBLE_EQ(W<TNumberField>("seHeightObject")->value(), 40);
+    // The bars lie across: many changes from dark to light down the middle,
+    // none along it.
+    const QImage drawn = form->ViewOf(&barcode)->grab().toImage();
+    EXPECT_GT(drawn.height(), drawn.width());
+    const auto changes = [&](QPoint from, QPoint step, int count) {
+        int n = 0;
+        for (int i = 1; i < count; ++i)
+            n += (qGray(drawn.pixel(from + step * i)) < 128) != (qGray(drawn.pixel(from + step * (i - 1))) < 128);
+        return n;
+    };
+    EXPECT_GT(changes({drawn.width() / 2, 0}, {0, 1}, drawn.height()), 40);
+    EXPECT_EQ(changes({drawn.width() / 4, drawn.height() / 2}, {1, 0}, drawn.width() / 3), 0);
+    // Shapes and lines do not turn.
+    form->AddObject(sotLine);
+    EXPECT_FALSE(turn->isEnabled());
+}
+
+// A line from the toolbar: its group shows, and its choices reach the
+// element, the view and the file.
+TEST_F(PropertyGroupsTest, LineChoicesReachTheElementAndTheFile)
+{
+    OpenDesign12();
+    QTest::mouseClick(W<QToolButton>("btnLine"), Qt::LeftButton);
+    ASSERT_EQ(StickyObjects.size(), 1u);
+    auto &line = static_cast<TStickyLine &>(*StickyObjects[0]);
+    EXPECT_TRUE(W<QGroupBox>("gbLineProperties")->isVisibleTo(form.get()));
+    EXPECT_FALSE(W<QGroupBox>("gbShapeProperties")->isVisibleTo(form.get()));
+    W<TNumberField>("seWidthObject")->setValue(20);
+    W<TNumberField>("seHeightObject")->setValue(20);
+    auto *direction = W<QComboBox>("cbLineDirection");
+    direction->setCurrentIndex(direction->findData(int(TLineDirection::ldFalling)));
+    W<QSpinBox>("seLineWidth")->setValue(4);
+    EXPECT_EQ(line.Element().Direction, TLineDirection::ldFalling);
+    EXPECT_EQ(line.Element().Pen.Width, 4);
+    // Drawn from the top-left corner to the bottom-right one.
+    const QImage drawn = form->ViewOf(&line)->grab().toImage();
+    const int w = drawn.width(), h = drawn.height();
+    EXPECT_LT(qGray(drawn.pixel(w / 4, h / 4)), 128);
+    EXPECT_GT(qGray(drawn.pixel(w * 3 / 4, h / 4)), 128);
+
+    W<QLineEdit>("edtName")->setText("Crta");
+    W<QPushButton>("btnSave")->click();
+    const QString file = QString::fromUtf8(DataBytes("STK_000012.def"));
+    EXPECT_TRUE(file.contains(QStringLiteral("Type=4\n"))) << file.toStdString();
+    EXPECT_TRUE(file.contains(QStringLiteral("LineDirection=Falling\nPenColor=clBlack\nPenWidth=4\n"))) << file.toStdString();
+}
+
+}  // namespace

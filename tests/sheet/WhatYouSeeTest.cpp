@@ -11,12 +11,14 @@
 #include "support/DesignerFixture.h"
 #include "support/PdfRaster.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -65,12 +67,15 @@ struct Box {
     double Left, Top, Width, Height;  // millimetres, as typed
 };
 
-// One object on a label: its kind, its box and what it holds.
+// One object on a label: its kind, its box and what it holds, then the turn
+// and the text alignment chosen in the designer.
 struct Design {
     const char *Name;
     int Kind;
     Box Place;
     std::function<void(TStickyObject &, QWidget &view)> Fill;
+    int Rotation = 0;
+    TTextAlign Align = TTextAlign::Left;
 };
 
 void PrintTo(const Design &d, std::ostream *os) { *os << d.Name; }
@@ -117,6 +122,24 @@ std::function<void(TStickyObject &, QWidget &)> ean(bool ean13, const char *code
     };
 }
 
+std::function<void(TStickyObject &, QWidget &)> code(TSymbology symbology, const char *data)
+{
+    return [=](TStickyObject &object, QWidget &) {
+        auto &b = static_cast<TStickyBarCode &>(object);
+        b.SetSymbology(symbology);
+        b.SetCode(QString::fromUtf8(data));
+    };
+}
+
+std::function<void(TStickyObject &, QWidget &)> line(TLineDirection direction)
+{
+    return [=](TStickyObject &object, QWidget &) {
+        auto &e = static_cast<TStickyLine &>(object).Element();
+        e.Direction = direction;
+        e.Pen = TPenDef{clBlack, 3, TPenStyle::psSolid};
+    };
+}
+
 std::function<void(TStickyObject &, QWidget &)> shape(TShapeType type)
 {
     return [=](TStickyObject &object, QWidget &) {
@@ -125,6 +148,31 @@ std::function<void(TStickyObject &, QWidget &)> shape(TShapeType type)
         e.Pen = TPenDef{clBlack, 3, TPenStyle::psSolid};
         e.Brush = TBrushDef{clWhite, TBrushStyle::bsClear};
     };
+}
+
+// The lines of a text turned by a quarter: words whose boxes share a column
+// (within a point) form a line; read top to bottom at 90 degrees, where the
+// first line is rightmost, and bottom to top at 270, where it is leftmost.
+QStringList turnedLines(std::vector<PdfWord> words, int rotation)
+{
+    const bool clockwise = rotation == 90;
+    std::sort(words.begin(), words.end(), [clockwise](const PdfWord &a, const PdfWord &b) {
+        const double ax = a.Box.center().x(), bx = b.Box.center().x();
+        if (std::abs(ax - bx) > 1)
+            return clockwise ? ax > bx : ax < bx;
+        return clockwise ? a.Box.top() < b.Box.top() : a.Box.top() > b.Box.top();
+    });
+    QStringList lines;
+    double column = -1000;
+    for (const PdfWord &w : words) {
+        if (std::abs(w.Box.center().x() - column) > 1) {
+            lines << w.Text;
+            column = w.Box.center().x();
+        } else {
+            lines.last() += QLatin1Char(' ') + w.Text;
+        }
+    }
+    return lines;
 }
 
 class WhatYouSeeTest : public DesignerFixture {
@@ -159,6 +207,8 @@ protected:
         W<TNumberField>("seHeightObject")->setValue(d.Place.Height);
         d.Fill(*object, *form->ViewOf(object));
         form->ViewOf(object)->clearFocus();  // no caret
+        choose("cbTextAlign", int(d.Align));
+        choose("cbRotation", d.Rotation);
         QApplication::processEvents();
         if (object->ObjectType() == sotText)
             shownLines = static_cast<TStickyText &>(*object).Element().Lines;
@@ -166,6 +216,17 @@ protected:
         W<QPushButton>("btnSave")->click();
         EXPECT_EQ(Stickies.size(), 1u);
         return shown;
+    }
+
+    // Picks the entry of a code from one of the designer's lists, as the
+    // user would; a list that the object does not show is left alone.
+    void choose(const char *list, int code)
+    {
+        auto *box = W<QComboBox>(list);
+        if (!box->isVisibleTo(form.get()) || !box->isEnabled() || box->currentData().toInt() == code)
+            return;
+        box->setCurrentIndex(box->findData(code));
+        emit box->activated(box->currentIndex());
     }
 
     // The saved design alone in the sheet's first cell, as a PDF.
@@ -221,6 +282,31 @@ const Design kDesigns[] = {
     {"rounded square", sotShape, {5, 5, 30, 40}, shape(TShapeType::stRoundSquare)},
     {"ellipse", sotShape, {12.7, 3.3, 50, 25}, shape(TShapeType::stEllipse)},
     {"circle", sotShape, {2, 2, 25, 25}, shape(TShapeType::stCircle)},
+    {"12 pt centred", sotText, {5, 5, 80, 20}, text(12, false, {"Džem", "od šljiva"}), 0, TTextAlign::Center},
+    {"12 pt right", sotText, {5, 5, 80, 20}, text(12, true, {"12,50 €", "kg"}), 0, TTextAlign::Right},
+    {"10 pt turned 90", sotText, {5, 5, 50, 20}, text(10, false, {"Rok trajanja", "12. 2027."}), 90},
+    {"10 pt turned 270 right", sotText, {5, 5, 50, 20}, text(10, false, {"Rok", "12. 2027."}), 270,
+     TTextAlign::Right},
+    {"14 pt turned 180", sotText, {5, 5, 70, 20}, text(14, false, {"Šljive"}), 180},
+    {"QR turned 90", sotBarCode, {5, 3, 40, 30}, code(TSymbology::QrCode, "https://tessavo.hr/čokolada"), 90},
+    {"Code 128 turned 270", sotBarCode, {5, 3, 50, 20}, code(TSymbology::Code128B, "Tess-42"), 270},
+    {"EAN-13 turned 180", sotBarCode, {5, 3, 45, 25}, ean(true, "590123412345"), 180},
+    {"picture turned 90", sotImage, {7.3, 9.1, 31.7, 22.2},
+     [](TStickyObject &object, QWidget &) {
+         QImage picture(40, 30, QImage::Format_RGB32);
+         picture.fill(Qt::white);
+         QPainter(&picture).fillRect(0, 0, 20, 10, QColor(0, 0, 128));
+         auto &image = static_cast<TStickyImage &>(object);
+         const QString name = QStringLiteral("IMG_turned.png");
+         ASSERT_TRUE(picture.save(CatalogPaths.DataFolder + name));
+         image.SetImageName(name);
+         image.Element().Picture = picture;
+     },
+     90},
+    {"line across", sotLine, {5, 5, 60, 4}, line(TLineDirection::ldHorizontal)},
+    {"line down", sotLine, {5, 5, 10, 40}, line(TLineDirection::ldVertical)},
+    {"line falling", sotLine, {5, 5, 60, 30}, line(TLineDirection::ldFalling)},
+    {"line rising", sotLine, {8.2, 3.7, 40, 30}, line(TLineDirection::ldRising)},
 };
 
 class WhatYouSeeCase : public WhatYouSeeTest, public ::testing::WithParamInterface<Design> {};
@@ -250,7 +336,7 @@ TEST_P(WhatYouSeeCase, TheDesignerAndThePdfAgree)
     for (const QString &line : shownLines)
         designerLines << line.simplified();
     designerLines.removeAll(QString());
-    EXPECT_EQ(PdfLines(*words), designerLines);
+    EXPECT_EQ(d.Rotation % 180 ? turnedLines(*words, d.Rotation) : PdfLines(*words), designerLines);
 }
 
 // A length typed in the designer is kept to the thousandth: 69.0 mm is 69.0
