@@ -518,6 +518,7 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
     settings->addRow(QStringLiteral("Dodatak"), edtAddOn);
     cbShowText = checkBox("cbShowText", QStringLiteral("Tekst ispod crtica"), m_owner);
     layout->addWidget(cbShowText);
+    layout->addStretch();
     column->addWidget(gbBarCodeProperties);
     showCodeSettings();
 

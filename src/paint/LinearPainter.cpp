@@ -125,7 +125,8 @@ void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, d
         return;
     QFont font = SymbolTextFont();
     const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 96;
-    font.setPointSizeF(std::max(0.01, Units::DotsToPoints(textHeight / 0.8, deviceDpi)));
+    // An em as tall as the band: capitals and the descent fit under the bars.
+    font.setPointSizeF(std::max(0.01, Units::DotsToPoints(textHeight, deviceDpi)));
     // As wide as the bars at most.
     const double natural = QFontMetricsF(font, painter.device()).horizontalAdvance(bars->Text);
     if (natural > width)
