@@ -1,5 +1,6 @@
-// The label definition file: any file loads, its objects save, and the saved
-// file loads back to the same number of objects.
+// The label definition file: any file loads, its codes are checked, its
+// objects save, and the saved file loads back to the same number of objects
+// with nothing this version does not know.
 #include "FuzzSupport.h"
 
 #include "catalogue/Catalogue.h"
@@ -20,14 +21,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ClearStickyObjects();
     LoadStickyObjects(QStringLiteral("12"), TObjectParent{189, 94});
     const size_t loaded = StickyObjects.size();
-    for (const auto &o : StickyObjects)
+    for (const auto &o : StickyObjects) {
         if (o->ObjectType() == sotText)
             static_cast<TStickyText &>(*o).RecalcMaxLines();
+        if (o->ObjectType() == sotBarCode)
+            (void)static_cast<TStickyBarCode &>(*o).ScanProblem();
+    }
     if (!SaveStickyObjects(QStringLiteral("13"), false))
         std::abort();
     ClearStickyObjects();
-    LoadStickyObjects(QStringLiteral("13"), TObjectParent{189, 94});
-    if (StickyObjects.size() != loaded)
+    QStringList skipped;
+    LoadStickyObjects(QStringLiteral("13"), TObjectParent{189, 94}, nullptr, MissingDefinition::NoObjects, &skipped);
+    if (StickyObjects.size() != loaded || !skipped.isEmpty())
         std::abort();  // a saved design that does not load back whole
     ClearStickyObjects();
     return 0;
