@@ -191,9 +191,12 @@ std::unique_ptr<QTextDocument> TTextElementView::turnedLayout() const
     copy->setDocumentMargin(0);
     copy->setUseDesignMetrics(true);
     copy->setDefaultFont(font());
-    copy->setDefaultTextOption(document()->defaultTextOption());
+    QTextOption option = document()->defaultTextOption();
+    option.setWrapMode(wordWrapMode());
+    copy->setDefaultTextOption(option);
     copy->setPlainText(toPlainText());
     copy->setTextWidth(UnrotatedSize(QSizeF(size()), rotation).width());
+    (void)copy->size();  // lays the blocks out
     return copy;
 }
 
@@ -237,6 +240,9 @@ void TTextElementView::storeLines()
 void TTextElementView::paintEvent(QPaintEvent *event)
 {
     if (hasFocus()) {
+        // A turned text is edited upright over what lies beneath it.
+        if (m_text.Element().Rotation != 0)
+            QPainter(viewport()).fillRect(viewport()->rect(), Qt::white);
         QPlainTextEdit::paintEvent(event);
         return;
     }
@@ -250,6 +256,15 @@ void TTextElementView::paintEvent(QPaintEvent *event)
 void TTextElementView::focusInEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusInEvent(event);
+    if (m_text.Element().Rotation != 0 && parentWidget()) {
+        // Edited upright on top of everything, then back in its place.
+        const QObjectList &siblings = parentWidget()->children();
+        const qsizetype at = siblings.indexOf(this);
+        m_above = nullptr;
+        for (qsizetype i = at + 1; i < siblings.size() && !m_above; ++i)
+            m_above = qobject_cast<QWidget *>(siblings[i]);
+        raise();
+    }
     setGeometry(shownGeometry(this, m_text));
     viewport()->update();
 }
@@ -257,6 +272,9 @@ void TTextElementView::focusInEvent(QFocusEvent *event)
 void TTextElementView::focusOutEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusOutEvent(event);
+    if (m_above)
+        stackUnder(m_above);
+    m_above = nullptr;
     setGeometry(shownGeometry(this, m_text));
     viewport()->update();
 }

@@ -6,6 +6,7 @@
 #include "core/FontDef.h"
 
 #include <QPointF>
+#include <QPointer>
 #include <QRect>
 #include <QRectF>
 
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<QTextDocument> turnedLayout() const;
 
     TStickyText &m_text;
+    QPointer<QWidget> m_above;  // while a turned text is edited on top
     bool m_showing = false;
     bool m_shown = false;
     TFontDef m_shownFont;

@@ -577,3 +577,43 @@ TEST_F(PropertyGroupsTest, LineChoicesReachTheElementAndTheFile)
 }
 
 }  // namespace
+
+namespace {
+
+// A turned text is edited upright, on top, in a box of its unturned size,
+// and goes back under the objects above it when the editing ends; what was
+// typed wraps at its unturned width.
+TEST_F(PropertyGroupsTest, ATurnedTextIsEditedUprightAndGoesBack)
+{
+    Open();
+    ChooseSize(label50);
+    auto &text = *static_cast<TStickyText *>(form->AddObject(sotText));
+    W<TNumberField>("seWidthObject")->setValue(30);
+    W<TNumberField>("seHeightObject")->setValue(16);  // three lines of 12 pt
+    auto *turn = W<QComboBox>("cbRotation");
+    turn->setCurrentIndex(turn->findData(90));
+    emit turn->activated(turn->currentIndex());
+    form->AddObject(sotBarCode);  // above the text
+    QWidget *view = form->ViewOf(&text);
+    QWidget *area = view->parentWidget();
+    const QRect footprint = view->geometry();
+    EXPECT_GT(footprint.height(), footprint.width());
+
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    view->setFocus();
+    EXPECT_EQ(view->geometry().size(), footprint.size().transposed());
+    EXPECT_EQ(area->children().last(), view);  // on top while edited
+    QTest::keyClicks(view, "Domaci dzem od sljiva iz Slavonije");
+    const QStringList typed = text.Element().Lines;
+    view->clearFocus();
+    EXPECT_EQ(view->geometry(), footprint);
+    EXPECT_LT(area->children().indexOf(view), area->children().indexOf(form->ViewOf(StickyObjects[1].get())));
+    // Wrapped at 30 mm, the unturned width, not at the 16 mm it covers across.
+    const QStringList lines = text.Element().Lines;
+    EXPECT_GE(lines.size(), 2) << lines.join("|").toStdString();
+    EXPECT_EQ(lines, typed);  // as the upright editing box showed them
+    EXPECT_EQ(text.Element().Paragraphs(), QStringLiteral("Domaci dzem od sljiva iz Slavonije"));
+}
+
+}  // namespace
