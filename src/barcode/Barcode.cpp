@@ -29,7 +29,6 @@ constexpr TypeInfo kTypes[BarcodeTypeCount] = {
     {"UPC Supp2", true, 2.0},       {"UPC Supp5", true, 2.0},        {"EAN128A", false, 0},
     {"EAN128B", false, 0},          {"EAN128C", true, 0},
 };
-constexpr double kMaxRatio = 3.0;
 
 bool validType(int type) { return type >= 0 && type < BarcodeTypeCount; }
 
@@ -93,7 +92,9 @@ void TBarcodeSymbol::SetModul(std::int32_t value)
     DoChange();
 }
 
-bool TBarcodeSymbol::HasTwoWidths(TBarcodeType type) { return validType(type) && kTypes[type].MinRatio > 0; }
+bool TBarcodeSymbol::HasTwoWidths(TBarcodeType type) { return MinRatio(type) > 0; }
+
+double TBarcodeSymbol::MinRatio(TBarcodeType type) { return validType(type) ? kTypes[type].MinRatio : 0; }
 
 QString TBarcodeSymbol::TypeName(TBarcodeType type)
 {
@@ -108,8 +109,8 @@ void TBarcodeSymbol::ComputeWidthClasses()
         const double lo = kTypes[FTyp].MinRatio;
         if (std::isnan(FRatio) || FRatio < lo)
             SetRatio(lo);
-        else if (FRatio > kMaxRatio)
-            SetRatio(kMaxRatio);
+        else if (FRatio > MaxRatio)
+            SetRatio(MaxRatio);
     }
     const std::int64_t c1 = Rounding::RoundToInt(static_cast<long double>(FModul) * FRatio);
     modules[0] = holdClass(FModul);

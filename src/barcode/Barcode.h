@@ -111,6 +111,10 @@ public:
     // Whether the symbology has bars of two widths only, narrow and wide,
     // whose ratio the symbol holds (the 2 of 5 family, Code 39, Codabar).
     static bool HasTwoWidths(TBarcodeType type);
+    // The narrowest and widest ratio the symbology holds (0 for one
+    // without a ratio); a ratio outside them is brought inside.
+    static double MinRatio(TBarcodeType type);
+    static constexpr double MaxRatio = 3.0;
 
     // Computes the width classes, checks and trims the text of digits-only
     // types, and returns the pattern of the current type and text.

@@ -82,6 +82,12 @@ bool HasRatio(TSymbology symbology)
         && symbology != TSymbology::UpcE1;
 }
 
+double MinRatio(TSymbology symbology)
+{
+    const auto linear = SymbologyInfo(symbology).Linear;
+    return linear ? std::max(2.0, TBarcodeSymbol::MinRatio(*linear)) : 2.0;
+}
+
 bool HasTextOption(TSymbology symbology) { return !IsTwoDimensional(symbology); }
 
 QStringList CorrectionKeys(TCorrectionKind kind)

@@ -58,8 +58,10 @@ const std::vector<TSymbologyInfo> &Symbologies();
 const TSymbologyInfo &SymbologyInfo(TSymbology symbology);
 std::optional<TSymbology> SymbologyFromKey(const QString &key);
 bool IsTwoDimensional(TSymbology symbology);
-// Whether its bars have two widths whose ratio the user sets (2.0 to 3.0).
+// Whether its bars have two widths whose ratio the user sets (2.0 to 3.0),
+// and the narrowest ratio it takes.
 bool HasRatio(TSymbology symbology);
+double MinRatio(TSymbology symbology);
 // Whether a human-readable line goes under the bars (linear codes).
 bool HasTextOption(TSymbology symbology);
 

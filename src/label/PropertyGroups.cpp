@@ -507,7 +507,7 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
     seRatio->setObjectName(QStringLiteral("seRatio"));
     seRatio->setRange(2.0, 3.0);
     seRatio->setSingleStep(0.1);
-    seRatio->setDecimals(1);
+    seRatio->setDecimals(2);
     settings->addRow(QStringLiteral("Omjer širokih i uskih crta"), seRatio);
     cbErrorCorrection = new QComboBox(m_owner);
     cbErrorCorrection->setObjectName(QStringLiteral("cbErrorCorrection"));
@@ -578,6 +578,7 @@ void TPropertyGroups::showCodeSettings()
     cbControlNumber->setVisible(info.CheckDigitOption);
     const auto showRow = [this](QWidget *field, bool on) { m_codeSettings->setRowVisible(field, on); };
     showRow(seRatio, HasRatio(symbology));
+    seRatio->setMinimum(MinRatio(symbology));
     showRow(edtAddOn, info.AddOnOption);
     const QStringList captions = CorrectionCaptions(info.Correction);
     if (cbErrorCorrection->count() != captions.size() || cbErrorCorrection->itemText(0) != captions.value(0)) {

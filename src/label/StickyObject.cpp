@@ -103,7 +103,7 @@ void TStickyBarCode::SetCalcControl(bool value)
 
 void TStickyBarCode::SetRatio(double value)
 {
-    FCode.Ratio = std::clamp(value, 2.0, 3.0);
+    FCode.Ratio = std::clamp(value, 2.0, TBarcodeSymbol::MaxRatio);
     notify();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFontComboBox>
 #include <QGroupBox>
@@ -451,6 +452,7 @@ TEST_F(PropertyGroupsTest, EachSymbologyShowsOnlyItsSettings)
         TSymbology Symbology;
         bool Check, Ratio, Correction, Text, AddOn;
         const char *FirstLevel;
+        double MinRatio = 2.0;
     } cases[] = {
         {TSymbology::Ean13, true, false, false, true, true, ""},
         {TSymbology::Ean8, true, false, false, true, false, ""},
@@ -459,6 +461,7 @@ TEST_F(PropertyGroupsTest, EachSymbologyShowsOnlyItsSettings)
         {TSymbology::Gs1_128, false, false, false, true, false, ""},
         {TSymbology::Code39, true, true, false, true, false, ""},
         {TSymbology::Interleaved2of5, false, true, false, true, false, ""},
+        {TSymbology::Matrix2of5, false, true, false, true, false, "", 2.25},
         {TSymbology::Codabar, false, true, false, true, false, ""},
         {TSymbology::Msi, false, false, false, true, false, ""},
         {TSymbology::QrCode, false, false, true, false, false, "L (7 %)"},
@@ -477,6 +480,10 @@ TEST_F(PropertyGroupsTest, EachSymbologyShowsOnlyItsSettings)
         EXPECT_EQ(shown("edtAddOn"), c.AddOn) << key;
         if (c.Correction) {
             EXPECT_EQ(W<QComboBox>("cbErrorCorrection")->itemText(0), QString::fromUtf8(c.FirstLevel)) << key;
+        }
+        if (c.Ratio) {
+            EXPECT_DOUBLE_EQ(W<QDoubleSpinBox>("seRatio")->minimum(), c.MinRatio) << key;
+            EXPECT_DOUBLE_EQ(W<QDoubleSpinBox>("seRatio")->maximum(), 3.0) << key;
         }
     }
 }

@@ -245,6 +245,27 @@ TEST_F(PrintProgramTest, AnUnreadableDesignOrLayoutPrintsNothing)
     EXPECT_EQ(Exec({"2", "--pdf", m_dir.File("sheet.pdf")}).Status, 0);
 }
 
+// A design from a newer version, with what this one does not know, prints
+// nothing: the label would come out without it.
+TEST_F(PrintProgramTest, ADesignWithWhatThisVersionDoesNotKnowPrintsNothing)
+{
+    const QString path = DataFile("STK_000002.def");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray original = file.readAll();
+    file.close();
+    for (const QByteArray &extra : {QByteArray("[9]\nType=5\nTop=1\n"), QByteArray("[9]\nType=0\nText_0='x'\nGlow=1\n")}) {
+        WriteData("STK_000002.def", original + extra);
+        const QString pdf = m_dir.File("sheet.pdf");
+        const ProgramRun r = Exec({"2", "--pdf", pdf});
+        EXPECT_EQ(r.Status, 3) << extra.constData();
+        EXPECT_TRUE(r.Err.contains(QStringLiteral("objekt 9"))) << r.Err.toStdString();
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+    WriteData("STK_000002.def", original);
+    EXPECT_EQ(Exec({"2", "--pdf", m_dir.File("sheet.pdf")}).Status, 0);
+}
+
 // A barcode that would not scan is refused with status 4, one line per
 // design, unless --force is given.
 TEST_F(PrintProgramTest, BarcodesThatWouldNotScanAreRefusedUnlessForced)
