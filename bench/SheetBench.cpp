@@ -92,7 +92,7 @@ void BM_WriteSheetPdf(benchmark::State &state)
     SmallLabelSheet s;
     const QString path = s.Dir.filePath(QStringLiteral("sheet.pdf"));
     for (auto _ : state)
-        if (!s.Sheet->WithoutFrames([&](const TReport &r) { return WritePagePdf(r, path); }))
+        if (!s.Sheet->WithoutFrames([&](const TReport &r) { return WritePagesPdf(TPages::One(r), path); }))
             state.SkipWithError("PDF failed");
 }
 BENCHMARK(BM_WriteSheetPdf)->Unit(benchmark::kMillisecond);

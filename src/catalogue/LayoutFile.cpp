@@ -30,7 +30,14 @@ std::optional<std::vector<TLayoutEntry>> ReadLayoutFile(const QString &quireId, 
     return entries;
 }
 
-bool WriteLayoutFile(const QString &quireId, const std::vector<TLayoutEntry> &entries, QString *error)
+QString ReadLayoutDataFile(const QString &quireId)
+{
+    const auto text = TextFile::Read(QuireDefFileName(quireId));
+    return text ? IniDocument::Parse(*text).ReadString(QStringLiteral("Data"), QStringLiteral("File")) : QString();
+}
+
+bool WriteLayoutFile(const QString &quireId, const std::vector<TLayoutEntry> &entries, QString *error,
+                     const QString &dataFile)
 {
     const QString path = QuireDefFileName(quireId);
     if (entries.empty())
@@ -40,5 +47,7 @@ bool WriteLayoutFile(const QString &quireId, const std::vector<TLayoutEntry> &en
         const TLayoutEntry &e = entries[i];
         text += QStringLiteral("[%1]\nRow=%2\nCol=%3\nSticky=%4\n").arg(i).arg(e.Row).arg(e.Col).arg(e.StickyId);
     }
+    if (!dataFile.isEmpty())
+        text += QStringLiteral("[Data]\nFile=%1\n").arg(dataFile);
     return TextFile::SaveText(path, text, error);
 }

@@ -8,7 +8,8 @@
 // The layout file of a sheet, Data/QR_<padded id>.def: which design sits in
 // which cell. One section per cell, named by the cell index (0, 1, 2, ...),
 // with the keys Row, Col and Sticky (the design's id, empty for an empty
-// cell).
+// cell); after them a section "Data" whose key File names the data file
+// whose records fill the designs' fields, when the sheet has one.
 struct TLayoutEntry {
     std::int32_t Row = -1;
     std::int32_t Col = -1;
@@ -20,8 +21,11 @@ struct TLayoutEntry {
 // a file that exists but cannot be read gives nullopt and the reason in
 // *error.
 std::optional<std::vector<TLayoutEntry>> ReadLayoutFile(const QString &quireId, QString *error = nullptr);
+// The sheet's data file, or empty.
+QString ReadLayoutDataFile(const QString &quireId);
 
 // Writes the entries whole and atomically; without entries removes the
 // file. On failure the previous file stays and *error says
 // "Unable to write to <path>".
-bool WriteLayoutFile(const QString &quireId, const std::vector<TLayoutEntry> &entries, QString *error = nullptr);
+bool WriteLayoutFile(const QString &quireId, const std::vector<TLayoutEntry> &entries, QString *error = nullptr,
+                     const QString &dataFile = QString());

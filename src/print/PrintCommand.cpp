@@ -35,18 +35,24 @@ const char *const kUsage =
     "Usage: tessavo-print [--catalog DIR] --list\n"
     "       tessavo-print [--catalog DIR] SHEET --pdf FILE\n"
     "       tessavo-print [--catalog DIR] SHEET --png FILE [--dpi N]\n"
-    "       tessavo-print [--catalog DIR] SHEET --printer [NAME] [--copies N]\n"
-    "       (each with --force to print barcodes that would not scan)\n"
+    "       tessavo-print [--catalog DIR] SHEET --printer [NAME]\n"
+    "       (each with --data FILE, --first-cell N, --copies N, and --force to print\n"
+    "       barcodes that would not scan)\n"
     "\n"
     "Prints or exports a sheet saved in Tessavo, as the sheet editor prints it.\n"
     "SHEET is the sheet's number or its exact name.\n"
     "\n"
     "  --list            list the saved sheets: number, name, label size, cells filled\n"
-    "  --pdf FILE        write the sheet as a one-page A4 PDF\n"
-    "  --png FILE        write the sheet as an A4 PNG image\n"
+    "  --pdf FILE        write the sheet's pages as an A4 PDF\n"
+    "  --png FILE        write the sheet as an A4 PNG image; several pages go to\n"
+    "                    FILE-1.png, FILE-2.png, ...\n"
     "  --dpi N           resolution of the PNG, 10 to 1200 (default 300)\n"
     "  --printer [NAME]  print on the named printer, or on the default one\n"
-    "  --copies N        number of copies, 1 to 999 (default 1)\n"
+    "  --data FILE       fill the fields ${Column} from a CSV or TSV file, one record\n"
+    "                    to each filled cell, as many pages as the records need\n"
+    "                    (default: the data file saved with the sheet)\n"
+    "  --first-cell N    start at the N-th filled cell of a partly used sheet (default 1)\n"
+    "  --copies N        number of copies of every page, 1 to 999 (default 1)\n"
     "  --force           print even barcodes that would not scan (wrong check digit or length)\n"
     "  --catalog DIR     the folder of tessavo.ini and Data/ (default: where Tessavo keeps it)\n"
     "  --help            show this text\n"
@@ -63,6 +69,8 @@ struct Options {
     QString PrinterName;
     int Copies = 1;
     bool Force = false;
+    std::optional<QString> Data;
+    int FirstCell = 1;
 };
 
 class Command {
@@ -123,6 +131,12 @@ private:
                 status = number(i, 10, 1200, o.Dpi, "--dpi");
             } else if (a == QLatin1String("--copies")) {
                 status = number(i, 1, 999, o.Copies, "--copies");
+            } else if (a == QLatin1String("--first-cell")) {
+                status = number(i, 1, 100000, o.FirstCell, "--first-cell");
+            } else if (a == QLatin1String("--data")) {
+                QString data;
+                status = value(i, data, "--data");
+                o.Data = data;
             } else if (a == QLatin1String("--printer")) {
                 o.Printer = true;
                 if (i + 1 < args.size() && !args[i + 1].startsWith(QLatin1String("--")) && !o.Sheet.isEmpty())
@@ -254,7 +268,31 @@ private:
         return writeOutput(path, bytes);
     }
 
-    int print(const TReport &report, const Options &o)
+    // One file for one page; FILE-1.png, FILE-2.png, ... for several.
+    int writePngs(const TPages &pages, const QString &path, int dpi)
+    {
+        if (pages.Count == 1)
+            return writePng(pages.Page(0), path, dpi);
+        const QFileInfo info(path);
+        const QString stem = info.path() + QLatin1Char('/') + info.completeBaseName();
+        const QString suffix = info.suffix().isEmpty() ? QStringLiteral("png") : info.suffix();
+        for (int k = 0; k < pages.Count; ++k) {
+            const QString numbered = QStringLiteral("%1-%2.%3").arg(stem).arg(k + 1).arg(suffix);
+            if (const QString refusal = refuseOutput(numbered); !refusal.isEmpty())
+                return fail(Usage, refusal);
+            if (const int status = writePng(pages.Page(k), numbered, dpi); status != Ok)
+                return status;
+        }
+        return Ok;
+    }
+
+    // Every page the copies times over, in order.
+    static TPages copies(const TPages &pages, int count)
+    {
+        return {pages.Count * count, [pages](int k) -> const TReport & { return pages.Page(k % pages.Count); }};
+    }
+
+    int print(const TPages &pages, const Options &o)
     {
         const QPrinterInfo info = o.PrinterName.isEmpty() ? QPrinterInfo::defaultPrinter()
                                                           : QPrinterInfo::printerInfo(o.PrinterName);
@@ -264,9 +302,8 @@ private:
         }
         QPrinter printer(info, QPrinter::HighResolution);
         printer.setPageLayout(A4PageLayout());
-        printer.setCopyCount(o.Copies);
         printer.setDocName(QStringLiteral("Tessavo"));
-        if (!PrintPage(report, printer))
+        if (!PrintPages(pages, printer))
             return fail(Failed, QStringLiteral("printing on %1 failed").arg(info.printerName()));
         return Ok;
     }
@@ -303,17 +340,22 @@ private:
             return fail(NotFound, QStringLiteral("there is no sheet %1 (see --list)").arg(o.Sheet));
         TQuireSheet sheet(*quire);
         sheet.BuildQuire();
-        // A page without some of what the user saved is not printed.
+        if (o.Data)
+            sheet.SetDataFile(QFileInfo(*o.Data).absoluteFilePath());
+        sheet.SetFirstCell(o.FirstCell);
+        // A page without some of what the user saved, or with a field that
+        // no data fills, is not printed.
         if (const QStringList errors = sheet.FileErrors(); !errors.isEmpty())
             return fail(Failed, errors.front());
         if (const auto status = refuseUnscannable(sheet, o.Force))
             return *status;
-        return sheet.WithoutFrames([&](const TReport &report) {
+        return sheet.AllPages([&](const TPages &sheetPages) {
+            const TPages pages = copies(sheetPages, o.Copies);
             if (!o.Pdf.isEmpty())
-                return writeOutput(o.Pdf, PagePdf(report));
+                return writeOutput(o.Pdf, PagesPdf(pages));
             if (!o.Png.isEmpty())
-                return writePng(report, o.Png, o.Dpi);
-            return print(report, o);
+                return writePngs(pages, o.Png, o.Dpi);
+            return print(pages, o);
         });
     }
 

@@ -140,7 +140,7 @@ QImage RenderPageImage(const TReport &report, double dpi)
     return image;
 }
 
-QByteArray PagePdf(const TReport &report)
+QByteArray PagesPdf(const TPages &pages)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -151,33 +151,41 @@ QByteArray PagePdf(const TReport &report)
         pdf.setPageLayout(A4PageLayout());
         pdf.setResolution(1200);
         QPainter painter(&pdf);
-        RenderPage(report, painter, TPageMapping{1200, 1200, {}}, false);
+        for (int k = 0; k < pages.Count; ++k) {
+            if (k > 0)
+                pdf.newPage();
+            RenderPage(pages.Page(k), painter, TPageMapping{1200, 1200, {}}, false);
+        }
     }
     return bytes;
 }
 
-bool WritePagePdf(const TReport &report, const QString &path, QString *error)
+bool WritePagesPdf(const TPages &pages, const QString &path, QString *error)
 {
-    return TextFile::WriteBytesAtomic(path, PagePdf(report), error);
+    return TextFile::WriteBytesAtomic(path, PagesPdf(pages), error);
 }
 
-bool PrintPage(const TReport &report, QPrinter &printer)
+bool PrintPages(const TPages &pages, QPrinter &printer)
 {
     printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     const double dpi = printer.resolution();
-    // With a full page the device's origin is the paper's corner.
-    RenderPage(report, painter, TPageMapping{dpi, dpi, {}}, false);
+    for (int k = 0; k < pages.Count; ++k) {
+        if (k > 0 && !printer.newPage())
+            return false;
+        // With a full page the device's origin is the paper's corner.
+        RenderPage(pages.Page(k), painter, TPageMapping{dpi, dpi, {}}, false);
+    }
     return painter.end();
 }
 
-bool PrintPageWithDialog(const TReport &report, QWidget *parent)
+bool PrintPagesWithDialog(const TPages &pages, QWidget *parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(A4PageLayout());
     if (!Messages::Current().SetUpPrinter(printer, parent))
         return false;
-    return PrintPage(report, printer);
+    return PrintPages(pages, printer);
 }

@@ -4,6 +4,8 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
+
 class QPageLayout;
 class QPainter;
 class QPrinter;
@@ -28,16 +30,28 @@ void RenderPage(const TReport &report, QPainter &painter, const TPageMapping &ma
 // The page as an image of the given resolution.
 QImage RenderPageImage(const TReport &report, double dpi);
 
-// The page as a one-page A4 PDF, text as text and shapes as vector shapes.
+// Several pages of one document: Page(k) gives the report of page k (from
+// 0), which may be the same report redrawn for each page.
+struct TPages {
+    int Count = 1;
+    std::function<const TReport &(int)> Page;
+
+    static TPages One(const TReport &report)
+    {
+        return {1, [&report](int) -> const TReport & { return report; }};
+    }
+};
+
+// The pages as an A4 PDF, text as text and shapes as vector shapes.
 // Written through a temporary file: on failure nothing is left half-written
 // and *error says why.
-bool WritePagePdf(const TReport &report, const QString &path, QString *error = nullptr);
-// The page as the bytes of a one-page A4 PDF.
-QByteArray PagePdf(const TReport &report);
+bool WritePagesPdf(const TPages &pages, const QString &path, QString *error = nullptr);
+// The pages as the bytes of an A4 PDF.
+QByteArray PagesPdf(const TPages &pages);
 
-// The page on a printer already set up (A4, portrait).
-bool PrintPage(const TReport &report, QPrinter &printer);
+// The pages on a printer already set up (A4, portrait).
+bool PrintPages(const TPages &pages, QPrinter &printer);
 
 // Shows the print dialog (printer, copies) and prints when the user
 // confirms. False when cancelled or when printing failed.
-bool PrintPageWithDialog(const TReport &report, QWidget *parent);
+bool PrintPagesWithDialog(const TPages &pages, QWidget *parent);

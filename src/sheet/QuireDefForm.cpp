@@ -428,7 +428,7 @@ void TfrmQuireDef::printQuire()
 {
     if (!readyToPrint())
         return;
-    m_sheet->WithoutFrames([this](const TReport &report) { return PrintPageWithDialog(report, this); });
+    m_sheet->AllPages([this](const TPages &pages) { return PrintPagesWithDialog(pages, this); });
 }
 
 void TfrmQuireDef::savePdf()
@@ -442,7 +442,7 @@ void TfrmQuireDef::savePdf()
     if (path.isEmpty())
         return;
     QString error;
-    if (!m_sheet->WithoutFrames([&](const TReport &report) { return WritePagePdf(report, path, &error); }))
+    if (!m_sheet->AllPages([&](const TPages &pages) { return WritePagesPdf(pages, path, &error); }))
         ShowMessage(this, QStringLiteral("Unable to write to %1").arg(path) + QStringLiteral("\n") + error);
 }
 
@@ -487,7 +487,7 @@ void TfrmQuireDef::save()
         return;
     }
     QString error;
-    if (!SaveQuireLayout(sheet.ID(), &m_sheet->Regions(), false, &error)) {
+    if (!SaveQuireLayout(sheet.ID(), &m_sheet->Regions(), false, &error, m_sheet->DataFile())) {
         ShowMessage(this, error);
         return;
     }

@@ -4,14 +4,15 @@
 #include "catalogue/Sticky.h"
 #include "label/StickyObject.h"
 
-bool SaveQuireLayout(const QString &quireId, const TRegionList *cells, bool deleteOnly, QString *error)
+bool SaveQuireLayout(const QString &quireId, const TRegionList *cells, bool deleteOnly, QString *error,
+                     const QString &dataFile)
 {
     std::vector<TLayoutEntry> entries;
     if (!deleteOnly && cells) {
         for (const auto &cell : *cells)
             entries.push_back({cell->RowIx, cell->ColIx, cell->Sticky ? cell->Sticky->ID() : QString()});
     }
-    return WriteLayoutFile(quireId, entries, error);
+    return WriteLayoutFile(quireId, entries, error, dataFile);
 }
 
 bool LoadQuireLayout(TRegionList &cells, const QString &quireId, QString *error)

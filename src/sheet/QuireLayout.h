@@ -9,7 +9,9 @@
 // Writes the file from the cells, whole and atomically; with deleteOnly, or
 // without cells, removes it. On failure the previous file stays and
 // *error says "Unable to write to <path>".
-bool SaveQuireLayout(const QString &quireId, const TRegionList *cells, bool deleteOnly, QString *error = nullptr);
+// The data file, when given, is kept with the cells.
+bool SaveQuireLayout(const QString &quireId, const TRegionList *cells, bool deleteOnly, QString *error = nullptr,
+                     const QString &dataFile = QString());
 
 // Sets the design of each cell that the file names (sections 0, 1, 2, ...
 // up to the first missing one). Rows and columns that no cell has are passed

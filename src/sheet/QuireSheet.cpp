@@ -7,7 +7,10 @@
 #include "core/Screen.h"
 #include "core/Units.h"
 #include "label/StickyDefinitionFile.h"
+#include "barcode/ScanCheck.h"
 #include "label/StickyObject.h"
+#include "catalogue/LayoutFile.h"
+#include "sheet/DataMerge.h"
 #include "sheet/QuireLayout.h"
 
 #include <algorithm>
@@ -67,6 +70,9 @@ void TQuireSheet::BuildQuire()
     for (const auto &cell : FRegionList)
         markCell(*cell);
     FDrawDisabled = false;
+    if (firstBuild)
+        readData(ReadLayoutDataFile(m_quire.ID()));
+    m_page = std::clamp(m_page, 0, PageCount() - 1);
     DrawRegions(nullptr);
 }
 
@@ -107,8 +113,10 @@ void TQuireSheet::DrawRegions(TSticky *sticky)
     // hold it, into a list of the sheet's own.
     TStickyObjectList objects;
     TSticky *loaded = nullptr;
+    int filled = -1;  // the cell's place among the filled cells
     for (size_t i = 0; i < FRegionList.size(); ++i) {
         TRegionDef &cell = *FRegionList[i];
+        filled += cell.Sticky != nullptr;
         const bool draw = !sticky || cell.Sticky == sticky || !cell.Sticky;
         if (!draw)
             continue;
@@ -121,7 +129,9 @@ void TQuireSheet::DrawRegions(TSticky *sticky)
         // Only the circle frame stays of what was drawn in the cell before.
         if (sticky && cell.Sticky == sticky)
             cell.ppRegion->KeepFirstChildren(FCircleBorderList.empty() ? 0 : 1);
-        DrawRegion(cell, int(i), objects);
+        const TCsvTable::Record *record = nullptr;
+        if (!cell.Sticky || cellPrinted(filled, &record))
+            DrawRegion(cell, int(i), objects, record);
     }
     pageChanged();
 }
@@ -150,7 +160,29 @@ void TQuireSheet::loadDesign(const TSticky &sticky, TStickyObjectList &objects)
             errors << QStringLiteral("Unable to read %1: %2").arg(path, error);
     }
     m_designErrors[sticky.ID()] = errors;
-    m_scanProblems[sticky.ID()] = ScanProblems(objects);
+    // Codes with fields are checked record by record (BarcodeProblems).
+    QStringList &fields = m_designFields[sticky.ID()];
+    QStringList &problems = m_scanProblems[sticky.ID()];
+    std::vector<TLabelCode> &fieldCodes = m_fieldCodes[sticky.ID()];
+    fields.clear();
+    problems.clear();
+    fieldCodes.clear();
+    for (const auto &object : objects) {
+        QStringList names;
+        if (object->ObjectType() == sotText)
+            names = FieldNames(static_cast<const TStickyText &>(*object).Element().Lines.join(QLatin1Char('\n')));
+        if (object->ObjectType() == sotBarCode) {
+            const auto &barcode = static_cast<const TStickyBarCode &>(*object);
+            names = FieldNames(barcode.Code());
+            if (!names.isEmpty())
+                fieldCodes.push_back(barcode.LabelCode());
+            else if (QString p = barcode.ScanProblem(); !p.isEmpty())
+                problems << p;
+        }
+        for (const QString &name : names)
+            if (!fields.contains(name))
+                fields << name;
+    }
 }
 
 // A cell off the page or on top of its neighbours has its frame in red; a
@@ -179,7 +211,7 @@ QStringList TQuireSheet::FileErrors() const
     for (const auto &[id, designErrors] : m_designErrors)
         if (placed.count(id))
             errors << designErrors;
-    return errors;
+    return errors + mergeErrors();
 }
 
 std::vector<TQuireSheet::TCellProblem> TQuireSheet::BarcodeProblems() const
@@ -195,18 +227,130 @@ std::vector<TQuireSheet::TCellProblem> TQuireSheet::BarcodeProblems() const
         for (const QString &p : it->second)
             problems.push_back({int(i), cell.RowIx, cell.ColIx, cell.Sticky, p});
     }
+    if (!m_data)
+        return problems;
+    // Codes filled from the data: each record's own.
+    std::vector<int> filled;  // indexes of the filled cells
+    for (size_t i = 0; i < FRegionList.size(); ++i)
+        if (FRegionList[i]->Sticky)
+            filled.push_back(int(i));
+    for (int k = 0; k < RecordCount() && !filled.empty(); ++k) {
+        const int index = filled[std::size_t(SlotOfRecord(k, int(filled.size()), m_firstCell).Filled)];
+        const TRegionDef &cell = *FRegionList[std::size_t(index)];
+        const auto codes = m_fieldCodes.find(cell.Sticky->ID());
+        if (codes == m_fieldCodes.end())
+            continue;
+        for (TLabelCode code : codes->second) {
+            code.Code = FillFields(code.Code, *m_data, m_data->Records[std::size_t(k)]);
+            if (QString p = ScanProblem(code); !p.isEmpty())
+                problems.push_back(
+                    {index, cell.RowIx, cell.ColIx, cell.Sticky, QStringLiteral("zapis %1: %2").arg(k + 1).arg(p)});
+        }
+    }
     return problems;
 }
 
-void TQuireSheet::DrawRegion(TRegionDef &cell, int index, const TStickyObjectList &objects)
+void TQuireSheet::DrawRegion(TRegionDef &cell, int index, const TStickyObjectList &objects,
+                             const TCsvTable::Record *record)
 {
     for (const auto &object : objects) {
         addElement(cell, *object);
+        TReportElement *element = cell.ppRegion->Children().back().get();
         if (object->ObjectType() == sotText) {
-            auto *memo = static_cast<TReportMemo *>(cell.ppRegion->Children().back().get());
+            auto *memo = static_cast<TReportMemo *>(element);
             memo->Lines = NumberedLines(static_cast<const TStickyText &>(*object), index);
+            if (record)
+                for (QString &line : memo->Lines)
+                    line = FillFields(line, *m_data, *record);
+        } else if (object->ObjectType() == sotBarCode && record) {
+            auto *barcode = static_cast<TReportBarCode *>(element);
+            barcode->Code.Code = FillFields(barcode->Code.Code, *m_data, *record);
         }
     }
+}
+
+bool TQuireSheet::cellPrinted(int filled, const TCsvTable::Record **record) const
+{
+    const int k = RecordOfSlot(m_page, filled, FilledCellCount(), m_firstCell);
+    if (k < 0)
+        return false;  // before the first cell: already used
+    if (!m_data)
+        return m_page == 0;
+    if (k >= RecordCount())
+        return false;
+    *record = &m_data->Records[std::size_t(k)];
+    return true;
+}
+
+int TQuireSheet::FilledCellCount() const
+{
+    return int(std::count_if(FRegionList.begin(), FRegionList.end(), [](const auto &c) { return c->Sticky != nullptr; }));
+}
+
+int TQuireSheet::PageCount() const
+{
+    return m_data ? MergePageCount(RecordCount(), FilledCellCount(), m_firstCell) : 1;
+}
+
+void TQuireSheet::ShowPage(int page)
+{
+    m_page = std::clamp(page, 0, PageCount() - 1);
+    for (const auto &cell : FRegionList)
+        cell->ppRegion->KeepFirstChildren(FCircleBorderList.empty() ? 0 : 1);
+    DrawRegions(nullptr);
+}
+
+void TQuireSheet::SetFirstCell(int cell)
+{
+    m_firstCell = std::max(1, cell);
+    ShowPage(0);
+}
+
+bool TQuireSheet::SetDataFile(const QString &path)
+{
+    const bool read = readData(path);
+    ShowPage(0);
+    return read;
+}
+
+bool TQuireSheet::readData(const QString &path)
+{
+    m_dataError.clear();
+    m_dataPath = path;
+    m_data.reset();
+    if (path.isEmpty())
+        return true;
+    QString reason;
+    m_data = ReadCsvFile(path, &reason);
+    if (!m_data)
+        m_dataError = QStringLiteral("Datoteka podataka %1 ne može se pročitati: %2").arg(path, reason);
+    return m_data.has_value();
+}
+
+// Fields that no data can fill, or data that cannot fill them.
+QStringList TQuireSheet::mergeErrors() const
+{
+    QStringList columns;
+    QStringList withoutData;
+    for (const auto &cell : FRegionList) {
+        if (!cell->Sticky)
+            continue;
+        const auto it = m_designFields.find(cell->Sticky->ID());
+        if (it == m_designFields.end() || it->second.isEmpty())
+            continue;
+        for (const QString &column : it->second)
+            if (!columns.contains(column))
+                columns << column;
+        const QString line = QStringLiteral("Nacrt %1 (%2) ima polja (${%3}), a arku nije dodijeljena datoteka podataka.")
+                                 .arg(cell->Sticky->ID(), cell->Sticky->Name(), it->second.join(QStringLiteral("}, ${")));
+        if (!withoutData.contains(line))
+            withoutData << line;
+    }
+    if (!m_dataError.isEmpty())
+        return {m_dataError};
+    if (!m_data)
+        return withoutData;
+    return MergeProblems(*m_data, m_dataPath, columns);
 }
 
 void TQuireSheet::addElement(TRegionDef &cell, const TStickyObject &object)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "barcode/Symbology.h"
+#include "core/CsvFile.h"
 #include "report/Report.h"
+#include "report/ReportRenderer.h"
 #include "sheet/RegionDef.h"
 
 #include <QString>
@@ -8,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -67,6 +71,42 @@ public:
         return result;
     }
 
+    // Every page for paper and files, without frames: with a data file one
+    // page for each run of records over the filled cells. The page shown
+    // and the frames come back as they were afterwards.
+    template <class Output>
+    auto AllPages(Output &&output)
+    {
+        const int shown = m_page;
+        auto result = WithoutFrames([&](const TReport &) {
+            return output(TPages{PageCount(), [this](int k) -> const TReport & {
+                                     ShowPage(k);
+                                     return m_report;
+                                 }});
+        });
+        ShowPage(shown);
+        return result;
+    }
+
+    // Records of a data file fill the fields "${Column}" of the designs, one
+    // record to each filled cell in cell order, page after page. An empty
+    // path takes the data away. False, with the reason in DataError(), when
+    // the file cannot be read. The first build takes the data file the
+    // layout file names.
+    bool SetDataFile(const QString &path);
+    const QString &DataFile() const { return m_dataPath; }
+    const QString &DataError() const { return m_dataError; }
+    int RecordCount() const { return m_data ? int(m_data->Records.size()) : 0; }
+    // The filled cell (from 1) where the first page starts; the cells before
+    // it, already used on a partly used sheet, stay empty.
+    void SetFirstCell(int cell);
+    int FirstCell() const { return m_firstCell; }
+    int FilledCellCount() const;
+    int PageCount() const;
+    int Page() const { return m_page; }
+    // Draws the page (from 0; held to the pages there are).
+    void ShowPage(int page);
+
     // The text of a text object in the cell with the given index, with the
     // running number put in.
     static QStringList NumberedLines(const class TStickyText &text, int cellIndex);
@@ -89,7 +129,12 @@ public:
 
 private:
     void createCell(int row, int column);
-    void DrawRegion(TRegionDef &cell, int index, const std::vector<std::unique_ptr<TStickyObject>> &objects);
+    void DrawRegion(TRegionDef &cell, int index, const std::vector<std::unique_ptr<TStickyObject>> &objects,
+                    const TCsvTable::Record *record);
+    // Whether a filled cell is printed on the current page, and its record.
+    bool cellPrinted(int filled, const TCsvTable::Record **record) const;
+    QStringList mergeErrors() const;
+    bool readData(const QString &path);
     void addElement(TRegionDef &cell, const TStickyObject &object);
     void pageChanged();
     void loadDesign(const TSticky &sticky, std::vector<std::unique_ptr<TStickyObject>> &objects);
@@ -103,4 +148,11 @@ private:
     QString m_layoutError;
     std::map<QString, QStringList> m_designErrors;  // unreadable files, by design id
     std::map<QString, QStringList> m_scanProblems;  // by design id
+    std::map<QString, QStringList> m_designFields;  // the columns each design's fields name
+    std::map<QString, std::vector<TLabelCode>> m_fieldCodes;  // codes with fields, by design id
+    std::optional<TCsvTable> m_data;
+    QString m_dataPath;
+    QString m_dataError;
+    int m_firstCell = 1;
+    int m_page = 0;
 };

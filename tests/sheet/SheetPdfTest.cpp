@@ -58,7 +58,7 @@ protected:
     {
         const QString pdf = m_dir.File("sheet.pdf");
         QString error;
-        const bool ok = sheet->WithoutFrames([&](const TReport &r) { return WritePagePdf(r, pdf, &error); });
+        const bool ok = sheet->WithoutFrames([&](const TReport &r) { return WritePagesPdf(TPages::One(r), pdf, &error); });
         EXPECT_TRUE(ok) << error.toStdString();
         return RasterisePdf(pdf, kDpi);
     }
@@ -130,7 +130,7 @@ TEST_F(SheetPdfTest, PrintingGoesThroughTheSameRendering)
     const QString path = m_dir.File("printed.pdf");
     printer.setOutputFileName(path);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    ASSERT_TRUE(sheet->WithoutFrames([&](const TReport &r) { return PrintPage(r, printer); }));
+    ASSERT_TRUE(sheet->WithoutFrames([&](const TReport &r) { return PrintPages(TPages::One(r), printer); }));
     const QImage page = RasterisePdf(path, kDpi);
     ASSERT_FALSE(page.isNull());
     const TRegionDef &cell = *sheet->Regions()[6];
@@ -142,7 +142,7 @@ TEST_F(SheetPdfTest, PrintingGoesThroughTheSameRendering)
 TEST_F(SheetPdfTest, AFailedPdfLeavesNothingBehind)
 {
     QString error;
-    EXPECT_FALSE(WritePagePdf(sheet->Report(), m_dir.File("missing/sheet.pdf"), &error));
+    EXPECT_FALSE(WritePagesPdf(TPages::One(sheet->Report()), m_dir.File("missing/sheet.pdf"), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(m_dir.File("missing/sheet.pdf")));
 }
@@ -191,7 +191,7 @@ TEST_F(SheetFixture, AWholePageOfFramedLabelsScansWithTwoReaders)
     }
     ASSERT_TRUE(sheet.FileErrors().isEmpty()) << sheet.FileErrors().join('\n').toStdString();
     const QString pdf = m_dir.File("page.pdf");
-    ASSERT_TRUE(sheet.WithoutFrames([&](const TReport &r) { return WritePagePdf(r, pdf); }));
+    ASSERT_TRUE(sheet.WithoutFrames([&](const TReport &r) { return WritePagesPdf(TPages::One(r), pdf); }));
     const QImage page = RasterisePdf(pdf, 300);
     ASSERT_EQ(page.width(), 2480) << "pdftoppm failed";
 

@@ -240,7 +240,7 @@ protected:
         cellCorner = QPointF(q.CalcLeft(0), q.CalcTop(0));
         const QString pdf = m_dir.File("page.pdf");
         QString error;
-        EXPECT_TRUE(sheet.WithoutFrames([&](const TReport &r) { return WritePagePdf(r, pdf, &error); }))
+        EXPECT_TRUE(sheet.WithoutFrames([&](const TReport &r) { return WritePagesPdf(TPages::One(r), pdf, &error); }))
             << error.toStdString();
         return pdf;
     }

@@ -3,10 +3,11 @@
 #include <QFileInfo>
 #include <QProcess>
 
-QImage RasterisePdf(const QString &pdfPath, int dpi, const QRect &crop)
+QImage RasterisePdf(const QString &pdfPath, int dpi, const QRect &crop, int page)
 {
     const QString prefix = pdfPath + QStringLiteral(".raster");
-    QStringList arguments{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile")};
+    QStringList arguments{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                          QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page)};
     if (!crop.isNull())
         arguments << QStringLiteral("-x") << QString::number(crop.x()) << QStringLiteral("-y") << QString::number(crop.y())
                   << QStringLiteral("-W") << QString::number(crop.width()) << QStringLiteral("-H")
@@ -23,10 +24,11 @@ QImage RasterisePdf(const QString &pdfPath, int dpi, const QRect &crop)
 
 #include <algorithm>
 
-std::optional<std::vector<PdfWord>> PdfWords(const QString &pdfPath)
+std::optional<std::vector<PdfWord>> PdfWords(const QString &pdfPath, int page)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                          QStringLiteral("-l"), QString::number(page), pdfPath, QStringLiteral("-")});
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return std::nullopt;
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
@@ -74,4 +76,15 @@ std::optional<QStringList> ZbarCodes(const QImage &image, const QString &scratch
         || (p.exitCode() != 0 && p.exitCode() != 4))
         return std::nullopt;
     return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+int PdfPageCount(const QString &pdfPath)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdfPath});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return -1;
+    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    const auto m = pages.match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
 }

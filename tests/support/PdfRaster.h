@@ -5,10 +5,12 @@
 
 #include <QRect>
 
-// The first page of a PDF file as an image, through poppler's pdftoppm; with
-// a crop, only that part of the page (in pixels at the resolution). A null
-// image when pdftoppm is missing or fails.
-QImage RasterisePdf(const QString &pdfPath, int dpi, const QRect &crop = {});
+// A page of a PDF file (the first by default, counted from 1) as an image,
+// through poppler's pdftoppm; with a crop, only that part of the page (in
+// pixels at the resolution). A null image when pdftoppm is missing or fails.
+QImage RasterisePdf(const QString &pdfPath, int dpi, const QRect &crop = {}, int page = 1);
+// The number of pages, through pdfinfo; -1 when it fails.
+int PdfPageCount(const QString &pdfPath);
 
 #include <QRectF>
 #include <QStringList>
@@ -16,14 +18,14 @@ QImage RasterisePdf(const QString &pdfPath, int dpi, const QRect &crop = {});
 #include <optional>
 #include <vector>
 
-// A word of the first page as poppler's pdftotext -bbox finds it, its box
-// in points from the page's top-left corner.
+// A word of a page as poppler's pdftotext -bbox finds it, its box in points
+// from the page's top-left corner.
 struct PdfWord {
     QString Text;
     QRectF Box;
 };
 // nullopt when pdftotext is missing or fails.
-std::optional<std::vector<PdfWord>> PdfWords(const QString &pdfPath);
+std::optional<std::vector<PdfWord>> PdfWords(const QString &pdfPath, int page = 1);
 // The words grouped into lines (words whose baselines lie within a point),
 // top to bottom, each line's words left to right joined by one space.
 QStringList PdfLines(const std::vector<PdfWord> &words);

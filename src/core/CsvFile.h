@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// A table of records from a CSV or TSV file: a header row naming the
+// columns, then one record per row. Fields may be quoted with double
+// quotes, and a quoted field may hold the delimiter, doubled quotes and
+// line breaks.
+struct TCsvTable {
+    struct Record {
+        QStringList Fields;
+        int Line = 0;  // the file's line the record starts on, from 1
+    };
+    QStringList Columns;
+    std::vector<Record> Records;
+    QChar Delimiter = QLatin1Char(',');
+
+    // The column's index, or -1.
+    int ColumnIndex(const QString &name) const;
+};
+
+// The table of a text: the delimiter is the one of tab, semicolon and comma
+// that the header row holds most of outside quotes (comma when it holds
+// none). Empty rows are skipped; a quote left open runs to the end.
+TCsvTable ParseCsv(const QString &text);
+
+// The table of a file, decoded as the catalogue's text files are (UTF-8, or
+// Windows-1250 line by line). nullopt with the reason when it cannot be
+// read.
+std::optional<TCsvTable> ReadCsvFile(const QString &path, QString *error = nullptr);

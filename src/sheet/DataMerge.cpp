@@ -1,0 +1,92 @@
+#include "sheet/DataMerge.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+const QRegularExpression &fieldPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("\\$\\{([^}]*)\\}"));
+    return pattern;
+}
+
+}  // namespace
+
+QStringList FieldNames(const QString &text)
+{
+    QStringList names;
+    if (!text.contains(QLatin1String("${")))
+        return names;
+    for (auto it = fieldPattern().globalMatch(text); it.hasNext();) {
+        const QString name = it.next().captured(1).trimmed();
+        if (!names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+QString FillFields(const QString &text, const TCsvTable &table, const TCsvTable::Record &record)
+{
+    if (!text.contains(QLatin1String("${")))
+        return text;
+    QString out;
+    qsizetype at = 0;
+    for (auto it = fieldPattern().globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += text.mid(at, m.capturedStart() - at);
+        const int column = table.ColumnIndex(m.captured(1).trimmed());
+        if (column >= 0 && column < record.Fields.size())
+            out += record.Fields[column];
+        at = m.capturedEnd();
+    }
+    return out + text.mid(at);
+}
+
+QStringList MergeProblems(const TCsvTable &table, const QString &path, const QStringList &columns)
+{
+    QStringList problems;
+    if (table.Columns.isEmpty() || table.Records.empty())
+        return {QStringLiteral("Datoteka podataka %1 nema nijednog zapisa.").arg(path)};
+    for (const QString &column : columns)
+        if (table.ColumnIndex(column) < 0)
+            problems << QStringLiteral("Stupca „%1” nema u datoteci podataka %2 (stupci: %3).")
+                            .arg(column, path, table.Columns.join(QStringLiteral(", ")));
+    constexpr int shown = 5;
+    int shortRecords = 0;
+    for (std::size_t k = 0; k < table.Records.size(); ++k) {
+        const TCsvTable::Record &r = table.Records[k];
+        if (r.Fields.size() >= table.Columns.size())
+            continue;
+        if (++shortRecords <= shown)
+            problems << QStringLiteral("Zapis %1 (redak %2 datoteke %3) ima %4 polja, a zaglavlje %5.")
+                            .arg(k + 1)
+                            .arg(r.Line)
+                            .arg(path)
+                            .arg(r.Fields.size())
+                            .arg(table.Columns.size());
+    }
+    if (shortRecords > shown)
+        problems << QStringLiteral("… i još %1 takvih zapisa.").arg(shortRecords - shown);
+    return problems;
+}
+
+TMergeSlot SlotOfRecord(int record, int filledCells, int firstCell)
+{
+    const int slot = record + std::max(0, firstCell - 1);
+    return filledCells > 0 ? TMergeSlot{slot / filledCells, slot % filledCells} : TMergeSlot{0, 0};
+}
+
+int RecordOfSlot(int page, int filled, int filledCells, int firstCell)
+{
+    return page * filledCells + filled - std::max(0, firstCell - 1);
+}
+
+int MergePageCount(int records, int filledCells, int firstCell)
+{
+    if (filledCells <= 0)
+        return 1;
+    const int used = records + std::max(0, firstCell - 1);
+    return std::max(1, (used + filledCells - 1) / filledCells);
+}

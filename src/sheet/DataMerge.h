@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/CsvFile.h"
+
+#include <QString>
+#include <QStringList>
+
+// Fields in label texts and codes: "${Column}" stands for the value of that
+// column of a data file's record. The running number "%x%" is separate and
+// works beside them.
+
+// The columns a text's fields name, in order, each once.
+QStringList FieldNames(const QString &text);
+// The text with each field replaced by the record's value of its column; a
+// column that the table lacks, or that the record is too short for, gives an
+// empty value (MergeProblems says so first).
+QString FillFields(const QString &text, const TCsvTable &table, const TCsvTable::Record &record);
+
+// Why the table cannot fill fields naming the columns, in Croatian, one line
+// each, naming the column, the record and its line in the file: a column
+// the table lacks, a table without records, a record with fewer fields than
+// the header.
+QStringList MergeProblems(const TCsvTable &table, const QString &path, const QStringList &columns);
+
+// Where the data's record k of a sheet goes: the page, and the place among
+// the page's filled cells. The first page starts at the filled cell
+// firstCell (from 1), so that the cells before it, already used, stay empty.
+struct TMergeSlot {
+    int Page;
+    int Filled;
+};
+TMergeSlot SlotOfRecord(int record, int filledCells, int firstCell);
+// The record that a filled cell of a page gets, or -1 for none.
+int RecordOfSlot(int page, int filled, int filledCells, int firstCell);
+// How many pages the records take (one at least).
+int MergePageCount(int records, int filledCells, int firstCell);

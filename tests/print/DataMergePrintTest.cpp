@@ -1,0 +1,196 @@
+// Labels from a data file, printed by tessavo-print: records fill the filled
+// cells in cell order, page after page, from the starting cell; read back
+// from the PDF with pdftotext and ZXing-cpp.
+#include "support/BarcodeCheck.h"
+#include "support/PdfRaster.h"
+#include "support/PrintProgram.h"
+#include "support/SheetFixture.h"
+
+#include "catalogue/CatalogueStore.h"
+#include "core/Units.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <map>
+
+namespace {
+
+constexpr int kRecords = 60;
+
+// The GS1 check digit, worked out here on its own.
+QString withCheckDigit(const QString &digits)
+{
+    int sum = 0;
+    for (int i = 0; i < digits.size(); ++i)
+        sum += digits.at(digits.size() - 1 - i).digitValue() * (i % 2 == 0 ? 3 : 1);
+    return digits + QString::number((10 - sum % 10) % 10);
+}
+
+QString nameOf(int k) { return QStringLiteral("Šljiva-%1").arg(k + 1); }
+QString codeOf(int k) { return QStringLiteral("5901234%1").arg(k + 1, 5, 10, QLatin1Char('0')); }
+
+// The records as UTF-8 with commas, a quoted field holding the delimiter
+// and quotes, or as Windows-1250 with semicolons.
+QByteArray csv(bool windows1250)
+{
+    const QString d = windows1250 ? QStringLiteral(";") : QStringLiteral(",");
+    QString text = QStringLiteral("Naziv") + d + QStringLiteral("EAN") + d + QStringLiteral("Opis\r\n");
+    for (int k = 0; k < kRecords; ++k)
+        text += nameOf(k) + d + codeOf(k) + d + QStringLiteral("\"Džem%1 \"\"domaći\"\"\"\r\n").arg(d);
+    if (!windows1250)
+        return text.toUtf8();
+    const std::map<char16_t, char> cp1250{{u'Š', '\x8a'}, {u'š', '\x9a'}, {u'Ž', '\x8e'}, {u'ž', '\x9e'},
+                                          {u'Č', '\xc8'}, {u'č', '\xe8'}, {u'Ć', '\xc6'}, {u'ć', '\xe6'},
+                                          {u'Đ', '\xd0'}, {u'đ', '\xf0'}};
+    QByteArray bytes;
+    for (QChar c : text)
+        bytes += c.unicode() < 128 ? char(c.unicode()) : cp1250.at(c.unicode());
+    return bytes;
+}
+
+class DataMergePrintTest : public SheetFixture {
+protected:
+    void SetUp() override
+    {
+        SheetFixture::SetUp();
+        LoadCatalogue(CataloguePaths::InFolder(m_dir.Path()));  // the built-in sizes, written
+        CatalogPaths = CataloguePaths::InFolder(m_dir.Path());
+        TDimension *size = FindDimension("70,00 x 37,00");
+        TSticky *design = Design("3", size, [] {
+            auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
+            text->Element().Lines = {"${Naziv}"};
+            text->Element().Font = TFontDef{QStringLiteral("DejaVu Sans"), 10, clBlack};
+            text->Control().SetExactLeft(3000);
+            text->Control().SetExactTop(2000);
+            text->Control().SetExactWidth(60000);
+            text->Control().SetExactHeight(8000);
+            auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
+            barcode->SetCodeType(1);
+            barcode->SetCode("${EAN}");
+            barcode->SetCalcControl(true);
+            barcode->Control().SetExactLeft(5000);
+            barcode->Control().SetExactTop(11000);
+            barcode->Control().SetExactWidth(50000);
+            barcode->Control().SetExactHeight(23000);
+        });
+        ASSERT_TRUE(SaveSticky(*design, false));
+        TQuire &q = Sheet("4", size);
+        ASSERT_TRUE(SaveQuire(q, false));
+        TQuireSheet sheet(q);
+        sheet.BuildQuire();
+        sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
+        ASSERT_TRUE(SaveQuireLayout("4", &sheet.Regions(), false));
+        for (const auto &cell : sheet.Regions())
+            cells.push_back(QRectF(Units::ThousandthsToMm(cell->ppRegion->mmLeft),
+                                   Units::ThousandthsToMm(cell->ppRegion->mmTop),
+                                   Units::ThousandthsToMm(cell->ppRegion->mmWidth),
+                                   Units::ThousandthsToMm(cell->ppRegion->mmHeight)));
+    }
+
+    QString WriteCsv(const QString &name, const QByteArray &bytes)
+    {
+        m_dir.Write(name, bytes);
+        return m_dir.File(name);
+    }
+
+    ProgramRun Print(const QStringList &arguments)
+    {
+        return RunPrintProgram(QStringList{"--catalog", m_dir.Path(), "4"} + arguments);
+    }
+
+    // The cell of the page that a word of the PDF stands in, or -1.
+    int CellOf(const PdfWord &word) const
+    {
+        const QPointF mm = word.Box.center() * 25.4 / 72;
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            if (cells[i].contains(mm))
+                return int(i);
+        return -1;
+    }
+
+    // Checks that record k stands in cell firstCell - 1 + k (counted over
+    // the pages) with its name and its EAN-13.
+    void ExpectRecordsInCells(const QString &pdf, int firstCell)
+    {
+        const int perPage = int(cells.size());
+        const int pages = (kRecords + firstCell - 1 + perPage - 1) / perPage;
+        ASSERT_EQ(PdfPageCount(pdf), pages);
+        for (int page = 1; page <= pages; ++page) {
+            const auto words = PdfWords(pdf, page);
+            ASSERT_TRUE(words) << "pdftotext failed";
+            std::map<int, QString> texts, digits;  // by cell: the name, the digits under the bars
+            static const QRegularExpression number(QStringLiteral("^\\d+$"));
+            for (const PdfWord &w : *words)
+                (number.match(w.Text).hasMatch() ? digits : texts)[CellOf(w)] += w.Text;
+            const QImage image = RasterisePdf(pdf, 300, {}, page);
+            ASSERT_FALSE(image.isNull());
+            for (int cell = 0; cell < perPage; ++cell) {
+                const int k = (page - 1) * perPage + cell - (firstCell - 1);
+                const bool holds = k >= 0 && k < kRecords;
+                EXPECT_EQ(texts[cell], holds ? nameOf(k) : QString()) << "page " << page << ", cell " << cell + 1;
+                EXPECT_EQ(digits[cell], holds ? withCheckDigit(codeOf(k)) : QString())
+                    << "page " << page << ", cell " << cell + 1;
+                if (!holds)
+                    continue;
+                const QRect dots(Units::MmToDots(cells[cell].left(), 300), Units::MmToDots(cells[cell].top(), 300),
+                                 Units::MmToDots(cells[cell].width(), 300), Units::MmToDots(cells[cell].height(), 300));
+                const auto read = BarcodeCheck::DecodeAny(image.copy(dots & image.rect()));
+                EXPECT_EQ(read.Text, withCheckDigit(codeOf(k))) << "record " << k + 1;
+            }
+        }
+    }
+
+    std::vector<QRectF> cells;
+};
+
+TEST_F(DataMergePrintTest, SixtyRecordsFillThreePagesInCellOrder)
+{
+    const QString pdf = m_dir.File("utf8.pdf");
+    const ProgramRun run = Print({"--data", WriteCsv("artikli.csv", csv(false)), "--pdf", pdf});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    ExpectRecordsInCells(pdf, 1);
+
+    // The same records as Windows-1250 with semicolons: the same pages.
+    const QString other = m_dir.File("cp1250.pdf");
+    ASSERT_EQ(Print({"--data", WriteCsv("artikli-1250.csv", csv(true)), "--pdf", other}).Status, 0);
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_EQ(RasterisePdf(other, 100, {}, page), RasterisePdf(pdf, 100, {}, page)) << "page " << page;
+}
+
+TEST_F(DataMergePrintTest, AStartingCellMovesTheFirstRecord)
+{
+    const QString pdf = m_dir.File("from5.pdf");
+    const ProgramRun run = Print({"--data", WriteCsv("artikli.csv", csv(false)), "--first-cell", "5", "--pdf", pdf});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    ExpectRecordsInCells(pdf, 5);
+}
+
+TEST_F(DataMergePrintTest, DataThatCannotFillTheFieldsPrintsNothing)
+{
+    const struct {
+        const char *Name;
+        QByteArray Csv;
+        const char *Says;
+    } cases[] = {
+        {"missing column", "Naziv,Cijena\nA,1\n", "Stupca „EAN” nema u datoteci podataka"},
+        {"empty file", "", "nema nijednog zapisa"},
+        {"header only", "Naziv,EAN\n", "nema nijednog zapisa"},
+        {"short record", "Naziv,EAN\nA,590123400001\nB\nC,590123400003\n",
+         "Zapis 2 (redak 3 datoteke"},
+    };
+    for (const auto &c : cases) {
+        const QString pdf = m_dir.File("bad.pdf");
+        const ProgramRun run = Print({"--data", WriteCsv("bad.csv", c.Csv), "--pdf", pdf});
+        EXPECT_EQ(run.Status, 3) << c.Name;
+        EXPECT_TRUE(run.Err.contains(QString::fromUtf8(c.Says))) << c.Name << ": " << run.Err.toStdString();
+        EXPECT_FALSE(QFile::exists(pdf)) << c.Name;
+    }
+    // Without any data file the fields would print raw: refused too.
+    const ProgramRun run = Print({"--pdf", m_dir.File("raw.pdf")});
+    EXPECT_EQ(run.Status, 3);
+    EXPECT_TRUE(run.Err.contains(QStringLiteral("${Naziv}"))) << run.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(m_dir.File("raw.pdf")));
+}
+
+}  // namespace
