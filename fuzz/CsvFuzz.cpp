@@ -1,0 +1,36 @@
+// Data files: any text parses into a header and records whose lines rise,
+// and fields filled from any record never keep a field's mark.
+#include "FuzzSupport.h"
+
+#include "core/CsvFile.h"
+#include "core/TextFile.h"
+#include "sheet/DataMerge.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    FuzzSupport::Initialize(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString text = TextFile::Decode(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const TCsvTable table = ParseCsv(text);
+    int line = 1;
+    for (const auto &record : table.Records) {
+        if (record.Line <= line)
+            std::abort();  // records start after the header, in order
+        line = record.Line;
+    }
+    QString fields;
+    for (const QString &column : table.Columns)
+        fields += QStringLiteral("${%1}").arg(column);
+    (void)MergeProblems(table, QStringLiteral("data.csv"), FieldNames(fields));
+    for (const auto &record : table.Records)
+        if (FillFields(QStringLiteral("${%1}").arg(table.Columns.value(0)), table, record).contains(QLatin1String("${"))
+            && !record.Fields.value(0).contains(QLatin1String("${")))
+            std::abort();  // a field left in the label
+    return 0;
+}

@@ -1,0 +1,57 @@
+// CSV and TSV files as shops export them: the delimiter found from the
+// header, quoted fields with delimiters, quotes and line breaks, the line
+// each record starts on.
+#include "core/CsvFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CsvCase {
+    const char *Name;
+    const char *Text;
+    char Delimiter;
+    QStringList Columns;
+    std::vector<QStringList> Records;
+    std::vector<int> Lines;
+};
+
+TEST(CsvFileTest, TablesAsTheyAreWritten)
+{
+    const CsvCase cases[] = {
+        {"commas", "Naziv,EAN\nDžem,590\nMed,591\n", ',', {"Naziv", "EAN"}, {{"Džem", "590"}, {"Med", "591"}}, {2, 3}},
+        {"semicolons with decimal commas", "Naziv;Cijena\nDžem;12,50\n", ';', {"Naziv", "Cijena"}, {{"Džem", "12,50"}},
+         {2}},
+        {"tabs", "Naziv\tCijena\nDžem\t12,50\n", '\t', {"Naziv", "Cijena"}, {{"Džem", "12,50"}}, {2}},
+        {"quoted delimiter and quotes", "a,b\n\"x, \"\"y\"\"\",2\n", ',', {"a", "b"}, {{"x, \"y\"", "2"}}, {2}},
+        {"a line break inside quotes", "a,b\r\n\"prvi\r\ndrugi\",2\r\nc,3\r\n", ',', {"a", "b"},
+         {{"prvi\r\ndrugi", "2"}, {"c", "3"}}, {2, 4}},
+        {"empty rows skipped, no final break", "a;b\n\n1;2\n\n3;4", ';', {"a", "b"}, {{"1", "2"}, {"3", "4"}}, {3, 5}},
+        {"a short and a long record", "a,b,c\n1\n1,2,3,4\n", ',', {"a", "b", "c"}, {{"1"}, {"1", "2", "3", "4"}},
+         {2, 3}},
+        {"one column", "Naziv\nDžem\n", ',', {"Naziv"}, {{"Džem"}}, {2}},
+        {"header with quotes and spaces", "\" Naziv \",EAN\n1,2\n", ',', {"Naziv", "EAN"}, {{"1", "2"}}, {2}},
+        {"a quote left open", "a,b\n\"x,1\n", ',', {"a", "b"}, {{"x,1\n"}}, {2}},
+        {"empty", "", ',', {}, {}, {}},
+    };
+    for (const auto &c : cases) {
+        const TCsvTable t = ParseCsv(QString::fromUtf8(c.Text));
+        EXPECT_EQ(t.Delimiter, QLatin1Char(c.Delimiter)) << c.Name;
+        EXPECT_EQ(t.Columns, c.Columns) << c.Name;
+        ASSERT_EQ(t.Records.size(), c.Records.size()) << c.Name;
+        for (std::size_t i = 0; i < t.Records.size(); ++i) {
+            EXPECT_EQ(t.Records[i].Fields, c.Records[i]) << c.Name << " record " << i;
+            EXPECT_EQ(t.Records[i].Line, c.Lines[i]) << c.Name << " record " << i;
+        }
+    }
+}
+
+TEST(CsvFileTest, ColumnsAreFoundByName)
+{
+    const TCsvTable t = ParseCsv(QStringLiteral("\xfeffNaziv,EAN\n1,2\n"));  // with a byte-order mark
+    EXPECT_EQ(t.ColumnIndex(QStringLiteral("Naziv")), 0);
+    EXPECT_EQ(t.ColumnIndex(QStringLiteral("EAN")), 1);
+    EXPECT_EQ(t.ColumnIndex(QStringLiteral("ean")), -1);
+}
+
+}  // namespace
