@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -139,6 +140,7 @@ void TfrmQuireDef::buildControls()
     modes->addWidget(new QLabel(QStringLiteral("Stupac"), this), 3, 0);
     modes->addWidget(seColumnWork, 3, 1);
     column->addWidget(rgWorkOn);
+    buildDataControls(column);
 
     auto *buttons = new QGridLayout;
     btnFillQuire = button("btnFillQuire", QStringLiteral("Ispuni"), this);
@@ -198,6 +200,21 @@ void TfrmQuireDef::buildControls()
     connect(btnPrint, &QPushButton::clicked, this, [this] { printQuire(); });
     connect(btnSavePdf, &QPushButton::clicked, this, [this] { savePdf(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { save(); });
+    connect(btnChooseData, &QPushButton::clicked, this, [this] { chooseData(); });
+    connect(btnClearData, &QPushButton::clicked, this, [this] {
+        m_sheet->SetDataFile(QString());
+        showData();
+    });
+    connect(seFirstCell, &QSpinBox::valueChanged, this, [this](int cell) {
+        if (FDrawDisabled)
+            return;
+        m_sheet->SetFirstCell(cell);
+        showData();
+    });
+    connect(sePage, &QSpinBox::valueChanged, this, [this](int page) {
+        if (!FDrawDisabled)
+            m_sheet->ShowPage(page - 1);
+    });
     connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
@@ -223,7 +240,7 @@ void TfrmQuireDef::Prepare()
     m_sheet = std::make_unique<TQuireSheet>(*FQuire);
     m_sheet->OnPageChanged = [this] {
         vQuire->RegenerateReport();
-        updateWarnings();
+        showData();
     };
     vQuire->SetReport(&m_sheet->Report());
 
@@ -460,9 +477,69 @@ TQuire TfrmQuireDef::edited() const
     return edited;
 }
 
+void TfrmQuireDef::buildDataControls(QBoxLayout *column)
+{
+    auto *box = new QGroupBox(QStringLiteral("Podaci"), this);
+    box->setObjectName(QStringLiteral("gbData"));
+    auto *grid = new QGridLayout(box);
+    edtDataFile = new QLineEdit(this);
+    edtDataFile->setObjectName(QStringLiteral("edtDataFile"));
+    edtDataFile->setReadOnly(true);
+    edtDataFile->setPlaceholderText(QStringLiteral("bez datoteke podataka"));
+    btnChooseData = button("btnChooseData", QStringLiteral("Odaberi…"), this);
+    btnClearData = button("btnClearData", QStringLiteral("Ukloni"), this);
+    lblDataInfo = new QLabel(this);
+    lblDataInfo->setObjectName(QStringLiteral("lblDataInfo"));
+    seFirstCell = new QSpinBox(this);
+    seFirstCell->setObjectName(QStringLiteral("seFirstCell"));
+    seFirstCell->setRange(1, 1);
+    sePage = new QSpinBox(this);
+    sePage->setObjectName(QStringLiteral("sePage"));
+    sePage->setRange(1, 1);
+    grid->addWidget(edtDataFile, 0, 0, 1, 2);
+    grid->addWidget(btnChooseData, 1, 0);
+    grid->addWidget(btnClearData, 1, 1);
+    grid->addWidget(lblDataInfo, 2, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Počni od polja"), this), 3, 0);
+    grid->addWidget(seFirstCell, 3, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Stranica"), this), 4, 0);
+    grid->addWidget(sePage, 4, 1);
+    column->addWidget(box);
+}
+
+void TfrmQuireDef::chooseData()
+{
+    const QString path = Messages::Current().OpenFileName(this, QStringLiteral("Datoteka podataka"),
+                                                          QStringLiteral("CSV i TSV (*.csv *.tsv *.txt);;Sve (*)"));
+    if (path.isEmpty())
+        return;
+    if (!m_sheet->SetDataFile(path))
+        ShowMessage(this, m_sheet->DataError());
+    showData();
+}
+
+// The data file, its records and pages, the starting cell and the page shown.
+void TfrmQuireDef::showData()
+{
+    const bool drawing = FDrawDisabled;
+    FDrawDisabled = true;
+    edtDataFile->setText(QFileInfo(m_sheet->DataFile()).fileName());
+    edtDataFile->setToolTip(m_sheet->DataFile());
+    btnClearData->setEnabled(!m_sheet->DataFile().isEmpty());
+    lblDataInfo->setText(m_sheet->DataFile().isEmpty()
+                             ? QString()
+                             : QStringLiteral("%1 zapisa, %2 str.").arg(m_sheet->RecordCount()).arg(m_sheet->PageCount()));
+    seFirstCell->setRange(1, std::max(1, m_sheet->FilledCellCount()));
+    seFirstCell->setValue(m_sheet->FirstCell());
+    sePage->setRange(1, m_sheet->PageCount());
+    sePage->setValue(m_sheet->Page() + 1);
+    FDrawDisabled = drawing;
+    updateWarnings();
+}
+
 QString TfrmQuireDef::savedState() const
 {
-    QString state = QuireLine(edited());
+    QString state = QuireLine(edited()) + QLatin1Char('|') + m_sheet->DataFile();
     for (const auto &cell : m_sheet->Regions())
         state += QLatin1Char('|') + (cell->Sticky ? cell->Sticky->ID() : QString());
     return state;

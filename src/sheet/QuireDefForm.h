@@ -5,6 +5,7 @@
 #include <memory>
 
 class QButtonGroup;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -66,6 +67,9 @@ private:
     void printQuire();
     void savePdf();
     void save();
+    void buildDataControls(QBoxLayout *column);
+    void chooseData();
+    void showData();
     TSticky *selectedSticky() const;
 
     bool FDrawDisabled = true;
@@ -94,6 +98,12 @@ private:
     QPushButton *btnSavePdf = nullptr;
     QPushButton *btnSave = nullptr;
     QPushButton *btnCancel = nullptr;
+    QLineEdit *edtDataFile = nullptr;
+    QPushButton *btnChooseData = nullptr;
+    QPushButton *btnClearData = nullptr;
+    QLabel *lblDataInfo = nullptr;
+    QSpinBox *seFirstCell = nullptr;
+    QSpinBox *sePage = nullptr;
     TReportViewer *vQuire = nullptr;
     QLabel *lblSheetWarning = nullptr;
     QString m_openedState;

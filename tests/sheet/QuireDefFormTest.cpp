@@ -523,3 +523,63 @@ TEST_F(QuireDefFormTest, ASheetWhoseSizeNoDesignUsesStillOpensAndSaves)
 }
 
 }  // namespace
+
+namespace {
+
+// A data file chosen in the editor: its records and pages are shown, any
+// page can be looked at, the starting cell moves the first record, the PDF
+// holds every page, and the sheet keeps the file when saved.
+TEST_F(QuireDefFormTest, ADataFileFillsPagesThatCanBeLookedAtAndSaved)
+{
+    Design("9", prices, [] {
+        auto *t = static_cast<TStickyText *>(CreateStickyObject({189, 94}, sotText));
+        t->Element().Lines = {"${Naziv}"};
+    });
+    QByteArray csv = "Naziv;EAN\n";
+    for (int k = 1; k <= 30; ++k)
+        csv += "Artikl " + QByteArray::number(k) + ";123\n";
+    m_dir.Write("artikli.csv", csv);
+    Open();
+    W<QLineEdit>("edtName")->setText("Iz podataka");
+    ChooseSize(prices);
+    SelectDesign("Design 9");
+    Click("btnFillQuire");
+    EXPECT_TRUE(W<QLabel>("lblSheetWarning")->text().contains(QStringLiteral("${Naziv}")));
+
+    messages.OpenAnswer = m_dir.File("artikli.csv");
+    Click("btnChooseData");
+    EXPECT_EQ(W<QLineEdit>("edtDataFile")->text(), QStringLiteral("artikli.csv"));
+    EXPECT_EQ(W<QLabel>("lblDataInfo")->text(), QStringLiteral("30 zapisa, 2 str."));
+    EXPECT_TRUE(W<QLabel>("lblSheetWarning")->isHidden()) << W<QLabel>("lblSheetWarning")->text().toStdString();
+    QStringList texts = MemoTexts(form->Sheet());
+    EXPECT_EQ(texts.first(), QStringLiteral("Artikl 1"));
+    EXPECT_EQ(texts.last(), QStringLiteral("Artikl 24"));
+
+    W<QSpinBox>("sePage")->setValue(2);
+    texts = MemoTexts(form->Sheet());
+    EXPECT_EQ(texts.at(5), QStringLiteral("Artikl 30"));
+    EXPECT_EQ(texts.at(6), QString());
+
+    W<QSpinBox>("seFirstCell")->setValue(20);
+    EXPECT_EQ(W<QLabel>("lblDataInfo")->text(), QStringLiteral("30 zapisa, 3 str."));
+    texts = MemoTexts(form->Sheet());
+    EXPECT_EQ(texts.at(18), QString());
+    EXPECT_EQ(texts.at(19), QStringLiteral("Artikl 1"));
+
+    messages.SaveAnswer = m_dir.File("iz-podataka.pdf");
+    Click("btnSavePdf");
+    EXPECT_EQ(PdfPageCount(m_dir.File("iz-podataka.pdf")), 3);
+    const auto lastPage = PdfWords(m_dir.File("iz-podataka.pdf"), 3);
+    ASSERT_TRUE(lastPage);
+    EXPECT_EQ(PdfLines(*lastPage), QStringList({QStringLiteral("Artikl 30")}));
+
+    Click("btnSave");
+    EXPECT_TRUE(DataBytes("QR_000002.def").contains("[Data]\nFile=" + m_dir.File("artikli.csv").toUtf8() + "\n"));
+    Open(0);
+    EXPECT_EQ(W<QLineEdit>("edtDataFile")->text(), QStringLiteral("artikli.csv"));
+    Click("btnClearData");
+    EXPECT_TRUE(W<QLineEdit>("edtDataFile")->text().isEmpty());
+    EXPECT_TRUE(W<QLabel>("lblSheetWarning")->text().contains(QStringLiteral("${Naziv}")));
+}
+
+}  // namespace
