@@ -2,6 +2,7 @@
 
 #include "catalogue/BuiltInSizes.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/PrinterCalibration.h"
 #include "core/NumberFormat.h"
 #include "core/TextFile.h"
 
@@ -283,6 +284,7 @@ bool LoadCatalogue(const CataloguePaths &paths, LoadMode mode, QString *error)
     const CaptionIndex sizes;
     loadStickies(doc, sizes);
     loadQuires(doc, sizes);
+    LoadCalibrations(doc);
     correctCounts();
     return text.has_value();
 }

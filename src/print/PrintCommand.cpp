@@ -8,6 +8,7 @@
 #include "core/Screen.h"
 #include "core/TextFile.h"
 #include "report/ReportRenderer.h"
+#include "sheet/CalibrationPage.h"
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
 
@@ -36,6 +37,7 @@ const char *const kUsage =
     "       tessavo-print [--catalog DIR] SHEET --pdf FILE\n"
     "       tessavo-print [--catalog DIR] SHEET --png FILE [--dpi N]\n"
     "       tessavo-print [--catalog DIR] SHEET --printer [NAME]\n"
+    "       tessavo-print [--catalog DIR] --calibration-page (--pdf FILE | --printer [NAME])\n"
     "       (each with --data FILE, --first-cell N, --copies N, and --force to print\n"
     "       barcodes that would not scan)\n"
     "\n"
@@ -53,6 +55,9 @@ const char *const kUsage =
     "                    (default: the data file saved with the sheet)\n"
     "  --first-cell N    start at the N-th filled cell of a partly used sheet (default 1)\n"
     "  --copies N        number of copies of every page, 1 to 999 (default 1)\n"
+    "  --calibration-page  the page that calibrates a printer: rulers and crosshairs,\n"
+    "                    printed without correction; a printer's calibration, saved in\n"
+    "                    Tessavo, corrects what is printed on it (files stay exact)\n"
     "  --force           print even barcodes that would not scan (wrong check digit or length)\n"
     "  --catalog DIR     the folder of tessavo.ini and Data/ (default: where Tessavo keeps it)\n"
     "  --help            show this text\n"
@@ -61,6 +66,7 @@ const char *const kUsage =
 struct Options {
     QString Catalog;
     bool List = false;
+    bool CalibrationPage = false;
     QString Sheet;
     QString Pdf;
     QString Png;
@@ -119,6 +125,8 @@ private:
                 return Ok;
             } else if (a == QLatin1String("--list")) {
                 o.List = true;
+            } else if (a == QLatin1String("--calibration-page")) {
+                o.CalibrationPage = true;
             } else if (a == QLatin1String("--force")) {
                 o.Force = true;
             } else if (a == QLatin1String("--catalog")) {
@@ -139,7 +147,8 @@ private:
                 o.Data = data;
             } else if (a == QLatin1String("--printer")) {
                 o.Printer = true;
-                if (i + 1 < args.size() && !args[i + 1].startsWith(QLatin1String("--")) && !o.Sheet.isEmpty())
+                if (i + 1 < args.size() && !args[i + 1].startsWith(QLatin1String("--"))
+                    && (!o.Sheet.isEmpty() || o.CalibrationPage))
                     o.PrinterName = args[++i];
             } else if (a.startsWith(QLatin1String("--"))) {
                 return fail(Usage, QStringLiteral("unknown option %1 (see --help)").arg(a));
@@ -155,6 +164,11 @@ private:
         if (o.List) {
             if (outputs > 0 || !o.Sheet.isEmpty())
                 return fail(Usage, QStringLiteral("--list takes no sheet and no output"));
+            return std::nullopt;
+        }
+        if (o.CalibrationPage) {
+            if (!o.Sheet.isEmpty() || !o.Png.isEmpty() || outputs != 1)
+                return fail(Usage, QStringLiteral("--calibration-page takes no sheet and one of --pdf and --printer"));
             return std::nullopt;
         }
         if (o.Sheet.isEmpty())
@@ -292,7 +306,17 @@ private:
         return {pages.Count * count, [pages](int k) -> const TReport & { return pages.Page(k % pages.Count); }};
     }
 
-    int print(const TPages &pages, const Options &o)
+    // The calibration page, never corrected.
+    int calibrationPage(const Options &o)
+    {
+        TReport report;
+        BuildCalibrationPage(report);
+        if (!o.Pdf.isEmpty())
+            return writeOutput(o.Pdf, PagesPdf(TPages::One(report)));
+        return print(TPages::One(report), o, false);
+    }
+
+    int print(const TPages &pages, const Options &o, bool corrected = true)
     {
         const QPrinterInfo info = o.PrinterName.isEmpty() ? QPrinterInfo::defaultPrinter()
                                                           : QPrinterInfo::printerInfo(o.PrinterName);
@@ -303,7 +327,7 @@ private:
         QPrinter printer(info, QPrinter::HighResolution);
         printer.setPageLayout(A4PageLayout());
         printer.setDocName(QStringLiteral("Tessavo"));
-        if (!PrintPages(pages, printer))
+        if (!PrintPages(pages, printer, corrected ? PrintCorrectionFor(info.printerName()) : TPrintCorrection{}))
             return fail(Failed, QStringLiteral("printing on %1 failed").arg(info.printerName()));
         return Ok;
     }
@@ -335,6 +359,8 @@ private:
         if (!output.isEmpty())
             if (const QString refusal = refuseOutput(output); !refusal.isEmpty())
                 return fail(Usage, refusal);
+        if (o.CalibrationPage)
+            return calibrationPage(o);
         TQuire *quire = findSheet(o.Sheet);
         if (!quire)
             return fail(NotFound, QStringLiteral("there is no sheet %1 (see --list)").arg(o.Sheet));

@@ -49,9 +49,20 @@ bool WritePagesPdf(const TPages &pages, const QString &path, QString *error = nu
 // The pages as the bytes of an A4 PDF.
 QByteArray PagesPdf(const TPages &pages);
 
-// The pages on a printer already set up (A4, portrait).
-bool PrintPages(const TPages &pages, QPrinter &printer);
+// A printer's correction: what is meant at x mm from the paper's left edge
+// is drawn at x × ScaleX + OffsetXMm, and the same down.
+struct TPrintCorrection {
+    double OffsetXMm = 0;
+    double OffsetYMm = 0;
+    double ScaleX = 1;
+    double ScaleY = 1;
+};
+
+// The pages on a printer already set up (A4, portrait), corrected.
+bool PrintPages(const TPages &pages, QPrinter &printer, const TPrintCorrection &correction = {});
 
 // Shows the print dialog (printer, copies) and prints when the user
-// confirms. False when cancelled or when printing failed.
-bool PrintPagesWithDialog(const TPages &pages, QWidget *parent);
+// confirms, with the chosen printer's correction. False when cancelled or
+// when printing failed.
+bool PrintPagesWithDialog(const TPages &pages, QWidget *parent,
+                          const std::function<TPrintCorrection(const QString &printer)> &correctionFor = {});

@@ -8,6 +8,7 @@
 #include "label/StickyObject.h"
 #include "report/ReportRenderer.h"
 #include "report/ReportViewer.h"
+#include "sheet/CalibrationPage.h"
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
 
@@ -445,7 +446,7 @@ void TfrmQuireDef::printQuire()
 {
     if (!readyToPrint())
         return;
-    m_sheet->AllPages([this](const TPages &pages) { return PrintPagesWithDialog(pages, this); });
+    m_sheet->AllPages([this](const TPages &pages) { return PrintPagesWithDialog(pages, this, PrintCorrectionFor); });
 }
 
 void TfrmQuireDef::savePdf()

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+
+#include <vector>
+
+class IniDocument;
+
+// How one printer's output is corrected at print time, without touching any
+// label's geometry: what is drawn at x mm from the paper's left edge goes to
+// x × ScaleX % + OffsetX, and the same down. Kept in the catalogue by
+// printer name (section "PRINTERS").
+struct TPrinterCalibration {
+    QString Printer;
+    double OffsetXMm = 0;
+    double OffsetYMm = 0;
+    double ScaleXPercent = 100;
+    double ScaleYPercent = 100;
+
+    bool operator==(const TPrinterCalibration &) const = default;
+};
+
+// The ranges a correction may take: a printer further off than this needs
+// mending, not correcting.
+inline constexpr double MaxCalibrationOffsetMm = 20;
+inline constexpr double MinCalibrationScalePercent = 90;
+inline constexpr double MaxCalibrationScalePercent = 110;
+
+extern std::vector<TPrinterCalibration> Calibrations;
+
+// Reads the calibrations of the catalogue's text; entries that cannot be
+// read or lie outside the ranges are passed over.
+void LoadCalibrations(const IniDocument &doc);
+// The printer's calibration, or nullptr.
+const TPrinterCalibration *FindCalibration(const QString &printer);
+// Adds or replaces the printer's calibration and writes them all; one at
+// the identity (no offset, 100 %) is removed instead.
+bool SaveCalibration(const TPrinterCalibration &calibration);
+
+// The correction that brings a printer's marks where they belong, from two
+// crosshairs of the calibration page: where they were meant to be and where
+// the user measured them on paper (millimetres from the paper's left and
+// top edges).
+TPrinterCalibration CalibrationFromMeasurement(const QString &printer, QPointF meantA, QPointF measuredA, QPointF meantB,
+                                               QPointF measuredB);

@@ -1,0 +1,135 @@
+// A printer's calibration: kept in the catalogue by printer name, worked out
+// from what the user measures on the calibration page, and applied when
+// printing to that printer while files stay exact.
+#include "catalogue/CatalogueStore.h"
+#include "catalogue/PrinterCalibration.h"
+#include "core/IniFile.h"
+#include "core/Units.h"
+#include "report/Report.h"
+#include "sheet/CalibrationPage.h"
+#include "support/LabelFixture.h"
+#include "support/PdfRaster.h"
+
+#include <QPrinter>
+
+namespace {
+
+class CalibrationTest : public LabelFixture {
+protected:
+    void SetUp() override
+    {
+        LabelFixture::SetUp();
+        CatalogFile = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
+        Calibrations.clear();
+    }
+    void TearDown() override
+    {
+        Calibrations.clear();
+        LabelFixture::TearDown();
+    }
+};
+
+// The centre of the crosshair near where it is expected on the PDF's page,
+// in millimetres: the middle of the dark columns of its upright arm and of
+// the dark rows of its level arm, looked for within 4 mm.
+QPointF crosshairIn(const QString &pdf, double dpi, QPointF expectedMm)
+{
+    const int reach = qRound(Units::MmToDots(4, dpi));
+    const int arm = qRound(Units::MmToDots(CalibrationCrossMm / 2, dpi));
+    const QPoint centre(qRound(Units::MmToDots(expectedMm.x(), dpi)), qRound(Units::MmToDots(expectedMm.y(), dpi)));
+    const QPoint corner = centre - QPoint(reach + arm, reach + arm);
+    const QImage grey = RasterisePdf(pdf, int(dpi), QRect(corner, QSize(2 * (reach + arm), 2 * (reach + arm))))
+                            .convertToFormat(QImage::Format_Grayscale8);
+    if (grey.isNull())
+        return QPointF(-1000, -1000);
+    const QPoint c = centre - corner;
+    const auto dark = [&](int x, int y) { return qGray(grey.pixel(x, y)) < 128; };
+    // A column counts when it is dark along most of the stretch above the
+    // centre where only the upright arm can be; rows likewise to the left.
+    double xs = 0, ys = 0;
+    int nx = 0, ny = 0;
+    for (int d = -reach; d <= reach; ++d) {
+        int down = 0, across = 0;
+        for (int t = reach + arm / 4; t < reach + arm * 3 / 4; ++t) {
+            down += dark(c.x() + d, c.y() - t + reach);
+            across += dark(c.x() - t + reach, c.y() + d);
+        }
+        if (down > arm / 4)
+            xs += c.x() + d + 0.5, ++nx;
+        if (across > arm / 4)
+            ys += c.y() + d + 0.5, ++ny;
+    }
+    if (nx == 0 || ny == 0)
+        return QPointF(-1000, -1000);
+    return QPointF(Units::DotsToMm(corner.x() + xs / nx, dpi), Units::DotsToMm(corner.y() + ys / ny, dpi));
+}
+
+TEST_F(CalibrationTest, MeasuredCrosshairsGiveTheCorrection)
+{
+    // A printer that draws x at 0.99 x + 1.2 and y at 1.004 y − 0.7.
+    const auto printed = [](QPointF p) { return QPointF(0.99 * p.x() + 1.2, 1.004 * p.y() - 0.7); };
+    const QPointF a(30, 30), b(180, 267);
+    const TPrinterCalibration c = CalibrationFromMeasurement("Etikete", a, printed(a), b, printed(b));
+    EXPECT_NEAR(c.ScaleXPercent, 100 / 0.99, 1e-9);
+    EXPECT_NEAR(c.ScaleYPercent, 100 / 1.004, 1e-9);
+    // Corrected, every mark lands where it was meant.
+    for (const QPointF meant : {QPointF(10, 10), QPointF(105, 148.5), QPointF(200, 287)}) {
+        const QPointF corrected(meant.x() * c.ScaleXPercent / 100 + c.OffsetXMm, meant.y() * c.ScaleYPercent / 100 + c.OffsetYMm);
+        EXPECT_NEAR(printed(corrected).x(), meant.x(), 1e-9);
+        EXPECT_NEAR(printed(corrected).y(), meant.y(), 1e-9);
+    }
+}
+
+TEST_F(CalibrationTest, KeptInTheCatalogueByPrinterName)
+{
+    const TPrinterCalibration office{"HP LaserJet; ured = 2", 1.5, -0.8, 100.5, 100};
+    ASSERT_TRUE(SaveCalibration(office));
+    ASSERT_TRUE(SaveCalibration({"Etikete", -2, 0.25, 99.5, 100.2}));
+    EXPECT_FALSE(SaveCalibration({"Predaleko", 25, 0, 100, 100}));  // outside the ranges: refused
+    EXPECT_FALSE(SaveCalibration({"Preveliko", 0, 0, 120, 100}));
+    ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
+    ASSERT_EQ(Calibrations.size(), 2u);
+    ASSERT_NE(FindCalibration("HP LaserJet; ured = 2"), nullptr);
+    EXPECT_EQ(*FindCalibration("HP LaserJet; ured = 2"), office);
+    EXPECT_EQ(FindCalibration("Predaleko"), nullptr);
+    const TPrintCorrection correction = PrintCorrectionFor("Etikete");
+    EXPECT_DOUBLE_EQ(correction.OffsetXMm, -2);
+    EXPECT_DOUBLE_EQ(correction.ScaleX, 0.995);
+    EXPECT_DOUBLE_EQ(PrintCorrectionFor("Nepoznat").ScaleX, 1);
+    // Set back to none, the printer's entry goes.
+    ASSERT_TRUE(SaveCalibration({"Etikete"}));
+    ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
+    EXPECT_EQ(FindCalibration("Etikete"), nullptr);
+    EXPECT_EQ(Calibrations.size(), 1u);
+}
+
+// +1.5 mm across, −0.8 mm down and 100.5 % across, printed through QPrinter's
+// PDF output: every crosshair lies where the correction puts it; the same
+// page written as a PDF file stays exact.
+TEST_F(CalibrationTest, APrinterIsCorrectedAndFilesStayExact)
+{
+    ASSERT_TRUE(SaveCalibration({"Etikete", 1.5, -0.8, 100.5, 100}));
+    ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
+    TReport page;
+    BuildCalibrationPage(page);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_dir.File("printer.pdf"));
+    printer.setPageLayout(A4PageLayout());
+    ASSERT_TRUE(PrintPages(TPages::One(page), printer, PrintCorrectionFor("Etikete")));
+    ASSERT_TRUE(WritePagesPdf(TPages::One(page), m_dir.File("file.pdf")));
+
+    constexpr double dpi = 600;
+    for (const QPointF meant : CalibrationCrosshairs()) {
+        const QPointF expected(meant.x() * 1.005 + 1.5, meant.y() - 0.8);
+        const QPointF found = crosshairIn(m_dir.File("printer.pdf"), dpi, expected);
+        EXPECT_NEAR(found.x(), expected.x(), 0.05) << meant.x() << ", " << meant.y();
+        EXPECT_NEAR(found.y(), expected.y(), 0.05) << meant.x() << ", " << meant.y();
+        const QPointF unchanged = crosshairIn(m_dir.File("file.pdf"), dpi, meant);
+        EXPECT_NEAR(unchanged.x(), meant.x(), 0.05) << meant.x() << ", " << meant.y();
+        EXPECT_NEAR(unchanged.y(), meant.y(), 0.05) << meant.x() << ", " << meant.y();
+    }
+}
+
+}  // namespace
