@@ -7,6 +7,7 @@
 #include "catalogue/CatalogueStore.h"
 #include "core/Messages.h"
 #include "label/StickyDefForm.h"
+#include "sheet/CalibrationForm.h"
 #include "sheet/QuireDefForm.h"
 
 #include <QAction>
@@ -196,6 +197,12 @@ void TfrmMain::buildMenus()
         group->addAction(m_looks[i]);
         connect(m_looks[i], &QAction::triggered, this, [this, i] { applyLook(i); });
     }
+    QAction *calibration = program->addAction(QStringLiteral("&Umjeravanje pisača..."));
+    calibration->setObjectName(QStringLiteral("miCalibration"));
+    connect(calibration, &QAction::triggered, this, [this] {
+        TfrmCalibration dialog(this);
+        ExecDialog(dialog);
+    });
     QAction *about = program->addAction(QStringLiteral("&O programu..."));
     about->setObjectName(QStringLiteral("miAbout"));
     connect(about, &QAction::triggered, this, [this] {

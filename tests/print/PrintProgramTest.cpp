@@ -432,10 +432,32 @@ TEST_F(PrintProgramTest, HelpAndVersion)
 {
     ProgramRun r = Exec({"--help"});
     EXPECT_EQ(r.Status, 0);
-    EXPECT_TRUE(r.Out.contains("--printer [NAME]"));
+    for (const char *option : {"--printer [NAME]", "--data FILE", "--first-cell N", "--copies N", "--calibration-page"})
+        EXPECT_TRUE(r.Out.contains(QLatin1String(option))) << option;
     r = Exec({"--version"}, false);
     EXPECT_EQ(r.Status, 0);
     EXPECT_TRUE(r.Out.startsWith("tessavo-print "));
+}
+
+// Copies repeat every page in every output; the calibration page goes to a
+// PDF without a sheet; wrong combinations are usage errors.
+TEST_F(PrintProgramTest, CopiesAndTheCalibrationPage)
+{
+    ASSERT_EQ(Exec({"2", "--copies", "3", "--pdf", m_dir.File("three.pdf")}).Status, 0);
+    EXPECT_EQ(PdfPageCount(m_dir.File("three.pdf")), 3);
+    ASSERT_EQ(Exec({"2", "--copies", "2", "--png", m_dir.File("copy.png"), "--dpi", "50"}).Status, 0);
+    EXPECT_TRUE(QFile::exists(m_dir.File("copy-1.png")));
+    EXPECT_TRUE(QFile::exists(m_dir.File("copy-2.png")));
+    EXPECT_FALSE(QFile::exists(m_dir.File("copy.png")));
+
+    ASSERT_EQ(Exec({"--calibration-page", "--pdf", m_dir.File("cal.pdf")}).Status, 0);
+    const auto words = PdfWords(m_dir.File("cal.pdf"));
+    ASSERT_TRUE(words);
+    EXPECT_TRUE(PdfLines(*words).join(' ').contains(QStringLiteral("A: 30 / 30 mm"))) << PdfLines(*words).join('|').toStdString();
+    for (const QStringList &wrong : {QStringList{"--calibration-page", "2", "--pdf", m_dir.File("x.pdf")},
+                                     QStringList{"--calibration-page", "--png", m_dir.File("x.png")},
+                                     QStringList{"2", "--first-cell", "0", "--pdf", m_dir.File("x.pdf")}})
+        EXPECT_EQ(Exec(wrong).Status, 1) << wrong.join(' ').toStdString();
 }
 
 }  // namespace

@@ -6,11 +6,17 @@
 #include "core/IniFile.h"
 #include "core/Units.h"
 #include "report/Report.h"
+#include "sheet/CalibrationForm.h"
 #include "sheet/CalibrationPage.h"
+#include "support/FakeMessages.h"
+#include "support/FindWidget.h"
 #include "support/LabelFixture.h"
 #include "support/PdfRaster.h"
 
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace {
 
@@ -130,6 +136,45 @@ TEST_F(CalibrationTest, APrinterIsCorrectedAndFilesStayExact)
         EXPECT_NEAR(unchanged.x(), meant.x(), 0.05) << meant.x() << ", " << meant.y();
         EXPECT_NEAR(unchanged.y(), meant.y(), 0.05) << meant.x() << ", " << meant.y();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog turns what the user measured into the correction and keeps it.
+TEST_F(CalibrationTest, TheDialogWorksOutAndKeepsTheCorrection)
+{
+    FakeMessages messages;
+    TfrmCalibration dialog;
+    auto *printer = FindWidget<QComboBox>(&dialog, "cbPrinter");
+    printer->setEditText(QStringLiteral("Etikete"));
+    // The printer put A (30, 30) at (31.4, 29.3) and B (180, 267) at (182.2, 266.5).
+    const std::pair<const char *, double> measured[] = {
+        {"seMeasuredAX", 31.4}, {"seMeasuredAY", 29.3}, {"seMeasuredBX", 182.2}, {"seMeasuredBY", 266.5}};
+    for (const auto &[name, value] : measured)
+        FindWidget<QDoubleSpinBox>(&dialog, name)->setValue(value);
+    FindWidget<QPushButton>(&dialog, "btnCompute")->click();
+    const TPrinterCalibration expected =
+        CalibrationFromMeasurement("Etikete", {30, 30}, {31.4, 29.3}, {180, 267}, {182.2, 266.5});
+    EXPECT_NEAR(FindWidget<QDoubleSpinBox>(&dialog, "seOffsetX")->value(), expected.OffsetXMm, 0.005);
+    EXPECT_NEAR(FindWidget<QDoubleSpinBox>(&dialog, "seScaleX")->value(), expected.ScaleXPercent, 0.005);
+    EXPECT_LT(FindWidget<QDoubleSpinBox>(&dialog, "seScaleX")->value(), 100);  // it printed too wide
+    FindWidget<QPushButton>(&dialog, "btnSave")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join('\n').toStdString();
+    ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
+    ASSERT_NE(FindCalibration("Etikete"), nullptr);
+    EXPECT_NEAR(FindCalibration("Etikete")->OffsetYMm, expected.OffsetYMm, 0.005);
+
+    // Opened again, the printer's correction is shown; a measurement far off
+    // is refused.
+    TfrmCalibration again;
+    FindWidget<QComboBox>(&again, "cbPrinter")->setEditText(QStringLiteral("Etikete"));
+    EXPECT_NEAR(FindWidget<QDoubleSpinBox>(&again, "seOffsetY")->value(), expected.OffsetYMm, 0.005);
+    FindWidget<QDoubleSpinBox>(&again, "seMeasuredBX")->setValue(120);
+    FindWidget<QPushButton>(&again, "btnCompute")->click();
+    EXPECT_EQ(messages.Shown.size(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,162 @@
+#include "sheet/CalibrationForm.h"
+
+#include "catalogue/PrinterCalibration.h"
+#include "core/Messages.h"
+#include "report/Report.h"
+#include "report/ReportRenderer.h"
+#include "sheet/CalibrationPage.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+TfrmCalibration::TfrmCalibration(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmCalibration"));
+    setWindowTitle(QStringLiteral("Umjeravanje pisača"));
+    auto *layout = new QVBoxLayout(this);
+    auto *top = new QFormLayout;
+    cbPrinter = new QComboBox(this);
+    cbPrinter->setObjectName(QStringLiteral("cbPrinter"));
+    cbPrinter->setEditable(true);
+    QStringList printers = QPrinterInfo::availablePrinterNames();
+    for (const TPrinterCalibration &c : Calibrations)
+        if (!printers.contains(c.Printer))
+            printers << c.Printer;
+    cbPrinter->addItems(printers);
+    top->addRow(QStringLiteral("Pisač"), cbPrinter);
+    layout->addLayout(top);
+    btnPrintPage = new QPushButton(QStringLiteral("Ispiši stranicu za umjeravanje"), this);
+    btnPrintPage->setObjectName(QStringLiteral("btnPrintPage"));
+    layout->addWidget(btnPrintPage);
+
+    const auto crosses = CalibrationCrosshairs();
+    auto *measured = new QGroupBox(QStringLiteral("Izmjereno na papiru, od lijevog i gornjeg ruba"), this);
+    auto *measuredForm = new QFormLayout(measured);
+    seMeasuredAX = field("seMeasuredAX", 0, 210, QStringLiteral(" mm"));
+    seMeasuredAY = field("seMeasuredAY", 0, 297, QStringLiteral(" mm"));
+    seMeasuredBX = field("seMeasuredBX", 0, 210, QStringLiteral(" mm"));
+    seMeasuredBY = field("seMeasuredBY", 0, 297, QStringLiteral(" mm"));
+    seMeasuredAX->setValue(crosses[0].x());
+    seMeasuredAY->setValue(crosses[0].y());
+    seMeasuredBX->setValue(crosses[1].x());
+    seMeasuredBY->setValue(crosses[1].y());
+    measuredForm->addRow(QStringLiteral("Križić A vodoravno"), seMeasuredAX);
+    measuredForm->addRow(QStringLiteral("Križić A okomito"), seMeasuredAY);
+    measuredForm->addRow(QStringLiteral("Križić B vodoravno"), seMeasuredBX);
+    measuredForm->addRow(QStringLiteral("Križić B okomito"), seMeasuredBY);
+    btnCompute = new QPushButton(QStringLiteral("Izračunaj ispravak"), this);
+    btnCompute->setObjectName(QStringLiteral("btnCompute"));
+    measuredForm->addRow(btnCompute);
+    layout->addWidget(measured);
+
+    auto *correction = new QGroupBox(QStringLiteral("Ispravak"), this);
+    auto *correctionForm = new QFormLayout(correction);
+    seOffsetX = field("seOffsetX", -MaxCalibrationOffsetMm, MaxCalibrationOffsetMm, QStringLiteral(" mm"));
+    seOffsetY = field("seOffsetY", -MaxCalibrationOffsetMm, MaxCalibrationOffsetMm, QStringLiteral(" mm"));
+    seScaleX = field("seScaleX", MinCalibrationScalePercent, MaxCalibrationScalePercent, QStringLiteral(" %"));
+    seScaleY = field("seScaleY", MinCalibrationScalePercent, MaxCalibrationScalePercent, QStringLiteral(" %"));
+    correctionForm->addRow(QStringLiteral("Pomak vodoravno"), seOffsetX);
+    correctionForm->addRow(QStringLiteral("Pomak okomito"), seOffsetY);
+    correctionForm->addRow(QStringLiteral("Mjerilo vodoravno"), seScaleX);
+    correctionForm->addRow(QStringLiteral("Mjerilo okomito"), seScaleY);
+    layout->addWidget(correction);
+
+    auto *buttons = new QHBoxLayout;
+    btnSave = new QPushButton(QStringLiteral("Spremi"), this);
+    btnSave->setObjectName(QStringLiteral("btnSave"));
+    btnCancel = new QPushButton(QStringLiteral("Odustani"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    buttons->addStretch();
+    buttons->addWidget(btnSave);
+    buttons->addWidget(btnCancel);
+    layout->addLayout(buttons);
+
+    connect(cbPrinter, &QComboBox::currentTextChanged, this, [this] { showPrinter(); });
+    connect(btnPrintPage, &QPushButton::clicked, this, [this] { printPage(); });
+    connect(btnCompute, &QPushButton::clicked, this, [this] { compute(); });
+    connect(btnSave, &QPushButton::clicked, this, [this] { save(); });
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    showPrinter();
+}
+
+QDoubleSpinBox *TfrmCalibration::field(const char *name, double minimum, double maximum, const QString &suffix)
+{
+    auto *f = new QDoubleSpinBox(this);
+    f->setObjectName(QLatin1String(name));
+    f->setDecimals(2);
+    f->setSingleStep(0.1);
+    f->setRange(minimum, maximum);
+    f->setSuffix(suffix);
+    return f;
+}
+
+// The printer's saved correction, or none.
+void TfrmCalibration::showPrinter()
+{
+    const TPrinterCalibration *saved = FindCalibration(cbPrinter->currentText());
+    const TPrinterCalibration c = saved ? *saved : TPrinterCalibration{};
+    seOffsetX->setValue(c.OffsetXMm);
+    seOffsetY->setValue(c.OffsetYMm);
+    seScaleX->setValue(c.ScaleXPercent);
+    seScaleY->setValue(c.ScaleYPercent);
+}
+
+// On the chosen printer, without any correction.
+void TfrmCalibration::printPage()
+{
+    const QPrinterInfo info = QPrinterInfo::printerInfo(cbPrinter->currentText());
+    if (info.isNull()) {
+        ShowMessage(this, QStringLiteral("Nema pisača %1.").arg(cbPrinter->currentText()));
+        return;
+    }
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setPageLayout(A4PageLayout());
+    TReport page;
+    BuildCalibrationPage(page);
+    if (!PrintPages(TPages::One(page), printer))
+        ShowMessage(this, QStringLiteral("Ispis na %1 nije uspio.").arg(info.printerName()));
+}
+
+void TfrmCalibration::compute()
+{
+    const auto crosses = CalibrationCrosshairs();
+    const TPrinterCalibration c = CalibrationFromMeasurement(
+        cbPrinter->currentText(), crosses[0], QPointF(seMeasuredAX->value(), seMeasuredAY->value()), crosses[1],
+        QPointF(seMeasuredBX->value(), seMeasuredBY->value()));
+    const bool usable = std::isfinite(c.OffsetXMm) && std::isfinite(c.OffsetYMm) && c.ScaleXPercent >= MinCalibrationScalePercent
+        && c.ScaleXPercent <= MaxCalibrationScalePercent && c.ScaleYPercent >= MinCalibrationScalePercent
+        && c.ScaleYPercent <= MaxCalibrationScalePercent && std::abs(c.OffsetXMm) <= MaxCalibrationOffsetMm
+        && std::abs(c.OffsetYMm) <= MaxCalibrationOffsetMm;
+    if (!usable) {
+        ShowMessage(this, QStringLiteral("Izmjerene mjere daju ispravak veći od 20 mm ili 10 %. Provjerite mjerenje."));
+        return;
+    }
+    seOffsetX->setValue(c.OffsetXMm);
+    seOffsetY->setValue(c.OffsetYMm);
+    seScaleX->setValue(c.ScaleXPercent);
+    seScaleY->setValue(c.ScaleYPercent);
+}
+
+void TfrmCalibration::save()
+{
+    const QString printer = cbPrinter->currentText().trimmed();
+    if (printer.isEmpty()) {
+        ShowMessage(this, QStringLiteral("Upišite ili odaberite pisač."));
+        return;
+    }
+    if (!SaveCalibration({printer, seOffsetX->value(), seOffsetY->value(), seScaleX->value(), seScaleY->value()})) {
+        ShowMessage(this, QStringLiteral("Ispravak se ne može spremiti u katalog."));
+        return;
+    }
+    accept();
+}
