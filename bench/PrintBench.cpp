@@ -1,0 +1,134 @@
+// tessavo-print as a whole process: one sheet, and ten pages of the same
+// sheet filled from a data file of 2,700 records.
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueStore.h"
+#include "core/IniFile.h"
+#include "core/Screen.h"
+#include "core/Units.h"
+#include "label/StickyDefinitionFile.h"
+#include "label/StickyObject.h"
+#include "sheet/QuireLayout.h"
+#include "sheet/QuireSheet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A catalogue with a 10 x 27 sheet of 17.8 x 10 mm labels, each with a
+// name and an EAN-8 from the data, and a frame; and 2,700 records.
+struct DataSheetCatalogue {
+    QTemporaryDir Dir;
+    QString Data;
+
+    DataSheetCatalogue()
+    {
+        Screen::SetPixelsPerInch(96);
+        CatalogPaths = CataloguePaths::InFolder(Dir.path());
+        QDir().mkpath(CatalogPaths.DataFolder);
+        CatalogFile = std::make_unique<IniFile>(CatalogPaths.CatalogFile);
+        Dimensions.clear();
+        Stickies.clear();
+        Quires.clear();
+        auto dim = std::make_unique<TDimension>();
+        dim->SetWidth(17.8);
+        dim->SetHeight(10);
+        dim->SetMaxCol(10);
+        dim->SetMaxRow(27);
+        TDimension *size = dim.get();
+        Dimensions.push_back(std::move(dim));
+        SaveDimensions();
+
+        ClearStickyObjects();
+        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
+        text->Element().Lines = {QStringLiteral("${Naziv}")};
+        text->Element().Font.Size = 6;
+        text->Element().Width = Units::MmToPixels(17, 96);
+        text->Element().Height = Units::MmToPixels(3, 96);
+        auto *shape = CreateStickyObject({}, sotShape);
+        shape->Control().Width = 8;
+        shape->Control().Height = 8;
+        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
+        barcode->SetCode(QStringLiteral("${EAN}"));
+        barcode->SetCalcControl(true);
+        barcode->Control().Top = Units::MmToPixels(3, 96);
+        barcode->Control().Width = Units::MmToPixels(17, 96);
+        barcode->Control().Height = Units::MmToPixels(6.5, 96);
+        SaveStickyObjects(QStringLiteral("2"), false);
+        ClearStickyObjects();
+        auto design = std::make_unique<TSticky>();
+        design->SetID(QStringLiteral("2"));
+        design->SetName(QStringLiteral("Mala"));
+        design->SetDim(size);
+        SaveSticky(*design, false);
+        TSticky *d = design.get();
+        Stickies.push_back(std::move(design));
+
+        TQuire quire;
+        quire.SetID(QStringLiteral("2"));
+        quire.SetName(QStringLiteral("Mali arak"));
+        quire.SetDim(size);
+        SaveQuire(quire, false);
+        TQuireSheet sheet(quire);
+        sheet.BuildQuire();
+        sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), d);
+        SaveQuireLayout(quire.ID(), &sheet.Regions(), false);
+
+        QByteArray csv = "Naziv;EAN\n";
+        for (int k = 1; k <= 2700; ++k)
+            csv += "Artikl " + QByteArray::number(k) + ";" + QByteArray::number(1000000 + k) + "\n";
+        Data = Dir.filePath(QStringLiteral("artikli.csv"));
+        QFile file(Data);
+        file.open(QIODevice::WriteOnly);
+        file.write(csv);
+    }
+};
+
+// Runs tessavo-print to a PDF of the sheet filled from the data file, and
+// checks the pages it wrote.
+void printWithData(benchmark::State &state, const DataSheetCatalogue &c, const QString &data, int pages)
+{
+    const QString pdf = c.Dir.filePath(QStringLiteral("out.pdf"));
+    for (auto _ : state) {
+        QProcess p;
+        p.start(QStringLiteral(TESSAVO_PRINT_BINARY), {"--catalog", c.Dir.path(), "2", "--data", data, "--pdf", pdf});
+        if (!p.waitForFinished(600000) || p.exitCode() != 0)
+            state.SkipWithError(p.readAllStandardError().constData());
+    }
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    const QRegularExpression count(QStringLiteral("Pages:\\s+%1\\n").arg(pages));
+    if (info.waitForFinished() && info.exitCode() == 0 && !count.match(QString::fromUtf8(info.readAllStandardOutput())).hasMatch())
+        state.SkipWithError("wrong number of pages");
+}
+
+// One page: the first 270 records.
+void BM_PrintOneDataPage(benchmark::State &state)
+{
+    DataSheetCatalogue c;
+    QFile all(c.Data);
+    all.open(QIODevice::ReadOnly);
+    const QList<QByteArray> lines = all.readAll().split('\n').mid(0, 271);
+    const QString onePage = c.Dir.filePath(QStringLiteral("one-page.csv"));
+    QFile out(onePage);
+    out.open(QIODevice::WriteOnly);
+    out.write(lines.join('\n') + '\n');
+    out.close();
+    printWithData(state, c, onePage, 1);
+}
+BENCHMARK(BM_PrintOneDataPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Ten pages: all 2,700 records.
+void BM_PrintTenDataPages(benchmark::State &state)
+{
+    DataSheetCatalogue c;
+    printWithData(state, c, c.Data, 10);
+}
+BENCHMARK(BM_PrintTenDataPages)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
