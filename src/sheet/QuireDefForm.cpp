@@ -26,6 +26,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -156,7 +158,6 @@ void TfrmQuireDef::buildControls()
     buttons->addWidget(btnSavePdf, 1, 1);
     buttons->addWidget(btnSave, 2, 0);
     buttons->addWidget(btnCancel, 2, 1);
-    column->addLayout(buttons);
 
     vQuire = new TReportViewer(this);
     vQuire->setObjectName(QStringLiteral("vQuire"));
@@ -169,7 +170,18 @@ void TfrmQuireDef::buildControls()
     right->addWidget(lblSheetWarning);
     right->addWidget(vQuire, 1);
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(left);
+    // On a low screen the controls scroll rather than crowd each other.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("saControls"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(left);
+    scroll->setFixedWidth(left->width() + scroll->verticalScrollBar()->sizeHint().width());
+    auto *leftSide = new QVBoxLayout;
+    leftSide->addWidget(scroll, 1);
+    leftSide->addLayout(buttons);  // always in reach
+    layout->addLayout(leftSide);
     layout->addLayout(right, 1);
 
     for (QWidget *w : {static_cast<QWidget *>(seLeft), static_cast<QWidget *>(seRight),
@@ -498,13 +510,13 @@ void TfrmQuireDef::buildDataControls(QBoxLayout *column)
     sePage->setObjectName(QStringLiteral("sePage"));
     sePage->setRange(1, 1);
     grid->addWidget(edtDataFile, 0, 0, 1, 2);
-    grid->addWidget(btnChooseData, 1, 0);
-    grid->addWidget(btnClearData, 1, 1);
-    grid->addWidget(lblDataInfo, 2, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Počni od polja"), this), 3, 0);
-    grid->addWidget(seFirstCell, 3, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Stranica"), this), 4, 0);
-    grid->addWidget(sePage, 4, 1);
+    grid->addWidget(btnChooseData, 0, 2);
+    grid->addWidget(btnClearData, 0, 3);
+    grid->addWidget(lblDataInfo, 1, 0, 1, 4);
+    grid->addWidget(new QLabel(QStringLiteral("Počni od polja"), this), 2, 0);
+    grid->addWidget(seFirstCell, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Stranica"), this), 2, 2);
+    grid->addWidget(sePage, 2, 3);
     column->addWidget(box);
 }
 
