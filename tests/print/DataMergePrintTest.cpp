@@ -186,6 +186,14 @@ TEST_F(DataMergePrintTest, DataThatCannotFillTheFieldsPrintsNothing)
         EXPECT_TRUE(run.Err.contains(QString::fromUtf8(c.Says))) << c.Name << ": " << run.Err.toStdString();
         EXPECT_FALSE(QFile::exists(pdf)) << c.Name;
     }
+    // A record whose code would not scan is named, and refused unless forced.
+    const QString codes = WriteCsv("codes.csv", "Naziv,EAN\nA,590123400001\nB,59012340000\n");
+    ProgramRun unscannable = Print({"--data", codes, "--pdf", m_dir.File("codes.pdf")});
+    EXPECT_EQ(unscannable.Status, 4);
+    EXPECT_TRUE(unscannable.Err.contains(QStringLiteral("zapis 2: EAN-13 treba 12 znamenki"))) << unscannable.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(m_dir.File("codes.pdf")));
+    EXPECT_EQ(Print({"--data", codes, "--pdf", m_dir.File("codes.pdf"), "--force"}).Status, 0);
+
     // Without any data file the fields would print raw: refused too.
     const ProgramRun run = Print({"--pdf", m_dir.File("raw.pdf")});
     EXPECT_EQ(run.Status, 3);
