@@ -74,6 +74,8 @@ std::optional<TSymbology> SymbologyFromKey(const QString &key)
 
 bool IsTwoDimensional(TSymbology symbology) { return !SymbologyInfo(symbology).Linear; }
 
+bool IsRetail(TSymbology symbology) { return SymbologyInfo(symbology).Group == EanUpc; }
+
 bool HasRatio(TSymbology symbology)
 {
     const auto linear = SymbologyInfo(symbology).Linear;

@@ -58,6 +58,8 @@ const std::vector<TSymbologyInfo> &Symbologies();
 const TSymbologyInfo &SymbologyInfo(TSymbology symbology);
 std::optional<TSymbology> SymbologyFromKey(const QString &key);
 bool IsTwoDimensional(TSymbology symbology);
+// EAN and UPC, the codes of shop tills.
+bool IsRetail(TSymbology symbology);
 // Whether its bars have two widths whose ratio the user sets (2.0 to 3.0),
 // and the narrowest ratio it takes.
 bool HasRatio(TSymbology symbology);

@@ -80,7 +80,7 @@ double TStickyBarCode::ModuleMm() const
 
 QString TStickyBarCode::ModuleWarning() const
 {
-    if (QLatin1String(SymbologyInfo(FCode.Symbology).Group) != QLatin1String("EAN / UPC"))
+    if (!IsRetail(FCode.Symbology))
         return {};
     const double module = ModuleMm();
     if (module >= MinRetailModuleMm - 1e-9)

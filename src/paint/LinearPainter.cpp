@@ -37,6 +37,8 @@ struct Bars {
 std::optional<Bars> encode(const TLabelCode &code)
 {
     const TLinearData data = LinearData(code);
+    if (data.Data.isEmpty())
+        return std::nullopt;  // nothing to encode (GS1 data that does not parse)
     TBarcodeSymbol symbol;
     symbol.SetTyp(data.Type);
     symbol.SetText(data.Data);

@@ -105,6 +105,13 @@ TEST(ReportTest, BarcodesDecodeAndUnencodableOnesAreAnEmptyBox)
     EXPECT_GE(ink.width(), box.width() - 1);  // the box's edges
     EXPECT_GE(ink.height(), box.height() - 1);
     EXPECT_EQ(page.pixel(box.center()), qRgb(255, 255, 255));            // nothing inside
+
+    // GS1 data without its identifiers in brackets is not drawn as a symbol
+    // that holds nothing.
+    barcode->Code = labelCode(TSymbology::Gs1_128, "0109521234543213", false);
+    page = RenderPageImage(report, 300);
+    EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(inkBox(page)));
+    EXPECT_EQ(page.pixel(box.center()), qRgb(255, 255, 255));
 }
 
 // A barcode keeps the light margins scanners need inside its own box
