@@ -58,7 +58,8 @@ QString ClockText(const QDateTime &time, const QLocale &locale)
     const QDate d = time.date();
     const QTime t = time.time();
     auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-    return two(d.day()) + QStringLiteral(". ") + locale.standaloneMonthName(d.month(), QLocale::LongFormat)
+    // The month as a date names it ("13. prosinca"), not as it stands alone.
+    return two(d.day()) + QStringLiteral(". ") + locale.monthName(d.month(), QLocale::LongFormat)
         + QLatin1Char(' ') + QString::number(d.year()) + QStringLiteral(". ") + two(t.hour()) + separator
         + two(t.minute()) + separator + two(t.second());
 }
@@ -259,8 +260,10 @@ void TfrmMain::buildToolBar()
         }
         auto *button = new QToolButton(bar);
         button->setObjectName(QLatin1String(b.Name));
+        // The button takes its action's tooltip whenever the action changes,
+        // so the hint goes on the action.
+        b.Action->setToolTip(QString::fromUtf8(b.Hint));
         button->setDefaultAction(b.Action);
-        button->setToolTip(QString::fromUtf8(b.Hint));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFont(bold);
         button->setFixedHeight(70);

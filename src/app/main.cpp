@@ -13,8 +13,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // No display name: Qt would add it to every window's title ("Tessavo by
+    // Korvane — Tessavo"); message boxes take the application name.
     QApplication::setApplicationName(QStringLiteral("Tessavo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tessavo"));
     QApplication::setDesktopFileName(QStringLiteral("tessavo"));
     Numbers::SetFormat(NumberFormat::FromLocale(QLocale::system()));
     Looks::RememberPlatformLook();

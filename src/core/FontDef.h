@@ -12,6 +12,10 @@ class QPaintDevice;
 // Where a text's lines stand across its box.
 enum class TTextAlign { Left, Center, Right };
 
+// The font sizes a label text takes, in points.
+inline constexpr int MinFontPoints = 1;
+inline constexpr int MaxFontPoints = 400;
+
 // A font as labels describe it: name, size in points, colour and style.
 struct TFontDef {
     QString Name;           // empty: the platform's default font

@@ -1,24 +1,147 @@
 #include "core/NumberField.h"
 
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include <QLineEdit>
+#include <QToolTip>
+
+#include <functional>
 #include <limits>
 
 namespace {
 constexpr double kUnbounded = 1e9;
+constexpr char ReasonProperty[] = "tessavoRangeReason";
+constexpr char RefusalProperty[] = "tessavoRangeRefusal";
+
+// The number typed, without the field's prefix and suffix.
+std::optional<double> typedNumber(const QAbstractSpinBox &field, QString text, const QString &prefix,
+                                  const QString &suffix)
+{
+    if (!prefix.isEmpty() && text.startsWith(prefix))
+        text.remove(0, prefix.size());
+    if (!suffix.isEmpty() && text.endsWith(suffix))
+        text.chop(suffix.size());
+    text = text.trimmed();
+    // A hyphen typed for the locale's own minus sign.
+    if (text.startsWith(QLatin1Char('-')))
+        text.replace(0, 1, field.locale().negativeSign());
+    bool ok = false;
+    const double v = field.locale().toDouble(text, &ok);
+    return ok ? std::optional(v) : std::nullopt;
 }
+
+// A sign on its own, on the way to a number.
+bool startsANumber(const QAbstractSpinBox &field, QString text, const QString &prefix, const QString &suffix)
+{
+    if (!prefix.isEmpty() && text.startsWith(prefix))
+        text.remove(0, prefix.size());
+    if (!suffix.isEmpty() && text.endsWith(suffix))
+        text.chop(suffix.size());
+    text = text.trimmed();
+    return text == QLatin1String("-") || text == QLatin1String("+") || text == field.locale().negativeSign()
+        || text == field.locale().positiveSign();
+}
+
+// Watches what is typed; when the editing ends on a number outside the
+// range, says which limit the field took and why.
+void watchRange(QAbstractSpinBox *field, QLineEdit *edit, std::function<std::pair<double, double>()> range,
+                std::function<QString(double)> format, std::function<std::optional<double>(const QString &)> parse)
+{
+    field->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    auto typed = std::make_shared<QString>();
+    QObject::connect(edit, &QLineEdit::textEdited, field, [typed](const QString &text) { *typed = text; });
+    QObject::connect(field, &QAbstractSpinBox::editingFinished, field, [=] {
+        const auto v = parse(*typed);
+        typed->clear();
+        const auto [low, high] = range();
+        if (!v || (*v >= low && *v <= high))
+            return;
+        const QString why = field->property(ReasonProperty).toString();
+        QString message = *v > high ? QStringLiteral("Najviše %1").arg(format(high))
+                                    : QStringLiteral("Najmanje %1").arg(format(low));
+        if (!why.isEmpty())
+            message += QStringLiteral(" (%1)").arg(why);
+        field->setProperty(RefusalProperty, message);
+        QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), message, field);
+    });
+}
+
+}  // namespace
+
+void SetRangeReason(QAbstractSpinBox &field, const QString &why) { field.setProperty(ReasonProperty, why); }
+
+QString RangeRefusal(const QAbstractSpinBox &field) { return field.property(RefusalProperty).toString(); }
 
 TNumberField::TNumberField(QWidget *parent) : QDoubleSpinBox(parent)
 {
     setDecimals(6);
     setSingleStep(0.1);
     SetFieldRange(*this, 0, 0);
+    watchRange(
+        this, lineEdit(), [this] { return std::pair(minimum(), maximum()); },
+        [this](double v) { return locale().toString(v, 'f', 1) + suffix(); },
+        [this](const QString &text) { return typedNumber(*this, text, prefix(), suffix()); });
+}
+
+QValidator::State TNumberField::validate(QString &input, int &pos) const
+{
+    const QValidator::State state = QDoubleSpinBox::validate(input, pos);
+    // A number outside the range may be typed; the editing ends at the limit.
+    if (state == QValidator::Invalid
+        && (typedNumber(*this, input, prefix(), suffix()) || startsANumber(*this, input, prefix(), suffix())))
+        return QValidator::Intermediate;
+    return state;
+}
+
+void TNumberField::fixup(QString &input) const
+{
+    // A number outside the range becomes the nearer limit.
+    if (const auto v = typedNumber(*this, input, prefix(), suffix()); v && (*v < minimum() || *v > maximum()))
+        input = prefix() + textFromValue(*v < minimum() ? minimum() : maximum()) + suffix();
+    else
+        QDoubleSpinBox::fixup(input);
+}
+
+TIntField::TIntField(QWidget *parent) : QSpinBox(parent)
+{
+    watchRange(
+        this, lineEdit(), [this] { return std::pair(double(minimum()), double(maximum())); },
+        [this](double v) { return QString::number(int(v)) + suffix(); },
+        [this](const QString &text) -> std::optional<double> {
+            const auto v = typedNumber(*this, text, prefix(), suffix());
+            return v && *v == std::trunc(*v) ? v : std::nullopt;
+        });
+}
+
+void TIntField::fixup(QString &input) const
+{
+    if (const auto v = typedNumber(*this, input, prefix(), suffix()); v && (*v < minimum() || *v > maximum()))
+        input = prefix() + textFromValue(*v < minimum() ? minimum() : maximum()) + suffix();
+    else
+        QSpinBox::fixup(input);
+}
+
+QValidator::State TIntField::validate(QString &input, int &pos) const
+{
+    const QValidator::State state = QSpinBox::validate(input, pos);
+    const auto v = typedNumber(*this, input, prefix(), suffix());
+    if (state == QValidator::Invalid
+        && ((v && *v == std::trunc(*v)) || startsANumber(*this, input, prefix(), suffix())))
+        return QValidator::Intermediate;
+    return state;
 }
 
 QString TNumberField::textFromValue(double value) const { return locale().toString(value, 'f', 1); }
 
 double TNumberField::valueFromText(const QString &text) const
 {
-    // The text of the value held gives that value, not its rounding.
-    if (text == textFromValue(value()))
+    // The text of the value held gives that value, not its rounding; the
+    // text may come with the field's prefix and suffix (Enter passes the
+    // whole line).
+    const QString shown = textFromValue(value());
+    if (text == shown || text == prefix() + shown + suffix())
         return value();
     return QDoubleSpinBox::valueFromText(text);
 }

@@ -1,6 +1,7 @@
 #include "label/DimEditForm.h"
 
 #include "catalogue/Dimension.h"
+#include "core/NumberField.h"
 
 #include <QButtonGroup>
 #include <QDoubleSpinBox>
@@ -18,11 +19,8 @@ namespace {
 
 QDoubleSpinBox *lengthField(const char *name, QWidget *parent)
 {
-    auto *field = new QDoubleSpinBox(parent);
+    auto *field = new TNumberField(parent);
     field->setObjectName(QLatin1String(name));
-    field->setDecimals(1);
-    field->setSingleStep(0.1);
-    field->setGroupSeparatorShown(true);
     return field;
 }
 
@@ -61,12 +59,14 @@ TfrmDimEdit::TfrmDimEdit(QWidget *parent) : QDialog(parent)
     lblHeightObject = label("lblHeightObject", QStringLiteral("Visina"), this);
     seHeightObject = lengthField("seHeightObject", this);
     lblHeightUnit = new QLabel(QStringLiteral("mm"), this);
-    seMaxCol = new QSpinBox(this);
+    seMaxCol = new TIntField(this);
     seMaxCol->setObjectName(QStringLiteral("seMaxCol"));
+    SetRangeReason(*seMaxCol, QStringLiteral("toliko ih stane u širinu A4"));
     seMaxCol->setRange(1, 21);
     seMaxCol->setValue(10);
-    seMaxRow = new QSpinBox(this);
+    seMaxRow = new TIntField(this);
     seMaxRow->setObjectName(QStringLiteral("seMaxRow"));
+    SetRangeReason(*seMaxRow, QStringLiteral("toliko ih stane u visinu A4"));
     seMaxRow->setRange(1, 297);
     seMaxRow->setValue(10);
 
@@ -133,26 +133,34 @@ void TfrmDimEdit::typeChanged()
                        static_cast<QWidget *>(lblHeightUnit)})
         w->setVisible(!circle);
     applyLimits();
+    widthChanged(seWidthObject->value());
+    heightChanged(seHeightObject->value());
 }
 
 void TfrmDimEdit::applyLimits()
 {
     if (StickyType() == 1) {
         seWidthObject->setRange(20, 60);
+        SetRangeReason(*seWidthObject, QStringLiteral("promjer kruga je od 20 do 60 mm"));
         return;
     }
     seWidthObject->setRange(10, PaperWidth);
     seHeightObject->setRange(10, PaperHeight);
+    SetRangeReason(*seWidthObject, QStringLiteral("širina A4"));
+    SetRangeReason(*seHeightObject, QStringLiteral("visina A4"));
 }
 
 void TfrmDimEdit::widthChanged(double value)
 {
     if (value > 0)
         seMaxCol->setMaximum(fitting(PaperWidth, value));
+    // A circle is as tall as it is wide: its diameter limits the rows too.
+    if (value > 0 && StickyType() == 1)
+        seMaxRow->setMaximum(fitting(PaperHeight, value));
 }
 
 void TfrmDimEdit::heightChanged(double value)
 {
-    if (value > 0)
+    if (value > 0 && StickyType() != 1)
         seMaxRow->setMaximum(fitting(PaperHeight, value));
 }

@@ -69,7 +69,7 @@ void pickCode(QComboBox *box, int code)
 
 QSpinBox *numberField(const char *name, QWidget *owner)
 {
-    auto *field = new QSpinBox(owner);
+    auto *field = new TIntField(owner);
     field->setObjectName(QLatin1String(name));
     SetFieldRange(*field, 0, 0);
     return field;
@@ -181,6 +181,8 @@ void TPropertyGroups::buildText(QBoxLayout *column)
     cbFontName = new QFontComboBox(m_owner);
     cbFontName->setObjectName(QStringLiteral("cbFontName"));
     seFontSize = numberField("seFontSize", m_owner);
+    seFontSize->setRange(MinFontPoints, MaxFontPoints);
+    SetRangeReason(*seFontSize, QStringLiteral("veličina slova u točkama"));
     cbFontColor = colorBox("cbFontColor", m_owner);
     form->addRow(QStringLiteral("Font"), cbFontName);
     form->addRow(QStringLiteral("Veličina"), seFontSize);

@@ -5,6 +5,7 @@
 #include "catalogue/CatalogueStore.h"
 #include "core/Messages.h"
 #include "core/NumberField.h"
+#include "core/ScrollingColumn.h"
 #include "core/ScopedFlag.h"
 #include "core/Screen.h"
 #include "core/TextFile.h"
@@ -47,6 +48,10 @@ TNumberField *lengthField(const char *name, QWidget *parent)
     field->setMinimum(0);
     return field;
 }
+
+// The ink of the toolbar's one-colour icons: the look's button text, dark on
+// a light look and light on the dark one.
+QColor iconInk() { return QApplication::palette().color(QPalette::ButtonText); }
 
 QIcon drawnIcon(const std::function<void(QPainter &)> &draw)
 {
@@ -155,6 +160,7 @@ void TfrmStickyDef::buildControls()
                              f.setBold(true);
                              f.setPixelSize(20);
                              p.setFont(f);
+                             p.setPen(iconInk());
                              p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, QStringLiteral("T"));
                          }),
                          toolbar);
@@ -176,7 +182,7 @@ void TfrmStickyDef::buildControls()
                           toolbar);
     btnLine = toolButton("btnLine", QStringLiteral("Dodaj liniju"), QStringLiteral("Dodaj liniju"),
                          drawnIcon([](QPainter &p) {
-                             p.setPen(QPen(Qt::black, 2.5));
+                             p.setPen(QPen(iconInk(), 2.5));
                              p.drawLine(4, 20, 20, 4);
                          }),
                          toolbar);
@@ -184,7 +190,7 @@ void TfrmStickyDef::buildControls()
                             drawnIcon([](QPainter &p) {
                                 int x = 3;
                                 for (int w : {1, 2, 1, 3, 1, 1, 2, 1, 2})
-                                    p.fillRect(x, 4, w, 16, Qt::black), x += w + 1;
+                                    p.fillRect(x, 4, w, 16, iconInk()), x += w + 1;
                             }),
                             toolbar);
     toolbar->addSeparator();
@@ -231,7 +237,7 @@ void TfrmStickyDef::buildControls()
     pDesigner->setWidgetResizable(false);
 
     auto *right = new QWidget(this);
-    right->setFixedWidth(270);
+    right->setFixedWidth(290);  // room for the groups' longest captions
     auto *column = new QVBoxLayout(right);
     column->setContentsMargins(0, 0, 0, 0);
     gbPosition = new QGroupBox(QStringLiteral("Pozicija i dimenzije objekta"), this);
@@ -270,7 +276,7 @@ void TfrmStickyDef::buildControls()
     work->addWidget(pDesigner, 1);
     auto *middle = new QHBoxLayout;
     middle->addLayout(work, 1);
-    middle->addWidget(right);
+    middle->addWidget(ScrollingColumn(right, "saProperties", this));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pControl);
     layout->addLayout(middle, 1);

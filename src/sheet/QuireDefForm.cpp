@@ -4,6 +4,7 @@
 #include "catalogue/CatalogueStore.h"
 #include "core/Messages.h"
 #include "core/NumberField.h"
+#include "core/ScrollingColumn.h"
 #include "core/ScopedFlag.h"
 #include "label/StickyObject.h"
 #include "report/ReportRenderer.h"
@@ -25,9 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollArea>
-#include <QScrollBar>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -36,7 +36,7 @@ namespace {
 
 QSpinBox *countField(const char *name, QWidget *parent)
 {
-    auto *field = new QSpinBox(parent);
+    auto *field = new TIntField(parent);
     field->setObjectName(QLatin1String(name));
     return field;
 }
@@ -170,16 +170,8 @@ void TfrmQuireDef::buildControls()
     right->addWidget(lblSheetWarning);
     right->addWidget(vQuire, 1);
     auto *layout = new QHBoxLayout(this);
-    // On a low screen the controls scroll rather than crowd each other.
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("saControls"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(left);
-    scroll->setFixedWidth(left->width() + scroll->verticalScrollBar()->sizeHint().width());
     auto *leftSide = new QVBoxLayout;
-    leftSide->addWidget(scroll, 1);
+    leftSide->addWidget(ScrollingColumn(left, "saControls", this), 1);
     leftSide->addLayout(buttons);  // always in reach
     layout->addLayout(leftSide);
     layout->addLayout(right, 1);

@@ -5,6 +5,7 @@
 #include "label/StickyDefForm.h"
 #include "sheet/QuireDefForm.h"
 #include "support/FakeMessages.h"
+#include "support/FindWidget.h"
 #include "support/SheetFixture.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -86,10 +88,17 @@ TEST(ListTextTest, CompareFoldsOnlyAToZ)
     }
 }
 
+// Croatian names the month of a date in the genitive: "13. prosinca".
 TEST(ClockTest, DayMonthNameYearAndTime)
 {
+    const char *const croatian[] = {"siječnja", "veljače", "ožujka",  "travnja",  "svibnja",   "lipnja",
+                                    "srpnja",   "kolovoza", "rujna", "listopada", "studenoga", "prosinca"};
+    for (int month = 1; month <= 12; ++month) {
+        const QDateTime t(QDate(2026, month, 3), QTime(8, 5, 9));
+        EXPECT_EQ(ClockText(t, QLocale(QLocale::Croatian, QLocale::Croatia)),
+                  QStringLiteral("03. %1 2026. 08:05:09").arg(QString::fromUtf8(croatian[month - 1])));
+    }
     const QDateTime t(QDate(2026, 12, 3), QTime(8, 5, 9));
-    EXPECT_EQ(ClockText(t, QLocale(QLocale::Croatian, QLocale::Croatia)), QStringLiteral("03. prosinac 2026. 08:05:09"));
     EXPECT_EQ(ClockText(t, QLocale(QLocale::English, QLocale::UnitedStates)), QStringLiteral("03. December 2026. 08:05:09"));
 }
 
@@ -213,6 +222,13 @@ TEST_F(MainFormTest, ActionsFollowTheViewAndTheSelection)
     List("lvStickyList")->setCurrentItem(List("lvStickyList")->topLevelItem(0));
     EXPECT_TRUE(edit->isEnabled());
     EXPECT_TRUE(window->Action("miEditSticky")->isEnabled());
+    // The toolbar's hints stay as they are while their actions change.
+    const std::pair<const char *, const char *> hints[] = {{"btnEditSticky", "Otvori naljepnicu"},
+                                                           {"btnDeleteSticky", "Obriši naljepnicu"},
+                                                           {"btnCreateSticky", "Kreiraj naljepnicu"},
+                                                           {"btnQuireList", "Popis araka"}};
+    for (const auto &[button, hint] : hints)
+        EXPECT_EQ(FindWidget<QToolButton>(window.get(), button)->toolTip(), QString::fromUtf8(hint)) << button;
     EXPECT_TRUE(window->Action("miDeleteQuire")->isEnabled());
 
     window->Action("acQuireList")->trigger();

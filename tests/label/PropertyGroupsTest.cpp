@@ -307,7 +307,7 @@ TEST_F(PropertyGroupsTest, ShapeChoicesReachTheElementAndTheFile)
     auto *brushStyle = W<QComboBox>("cbBrushStyle");
     brushStyle->setCurrentIndex(brushStyle->findText("Puno"));
     auto *penColor = W<TColorBox>("cbPenColor");
-    penColor->setCurrentIndex(penColor->findText("clRed"));
+    penColor->setCurrentIndex(penColor->findText(QStringLiteral("Crvena")));
     emit penColor->activated(penColor->currentIndex());
     auto *brushColor = W<TColorBox>("cbBrushColor");
     messages.PickedColor = QColor(0x12, 0x34, 0x56);
@@ -363,7 +363,7 @@ TEST_F(PropertyGroupsTest, FontChangesReachTheText)
     W<QCheckBox>("cbFontBold")->click();
     W<QCheckBox>("cbFontUnderLine")->click();
     auto *color = W<TColorBox>("cbFontColor");
-    color->setCurrentIndex(color->findText("clNavy"));
+    color->setCurrentIndex(color->findText(QStringLiteral("Tamnoplava")));
     emit color->activated(color->currentIndex());
     EXPECT_EQ(text.Element().Font.Size, 20);
     EXPECT_TRUE(text.Element().Font.Bold);
@@ -621,6 +621,60 @@ TEST_F(PropertyGroupsTest, ATurnedTextIsEditedUprightAndGoesBack)
     EXPECT_GE(lines.size(), 2) << lines.join("|").toStdString();
     EXPECT_EQ(lines, typed);  // as the upright editing box showed them
     EXPECT_EQ(text.Element().Paragraphs(), QStringLiteral("Domaci dzem od sljiva iz Slavonije"));
+}
+
+}  // namespace
+
+namespace {
+
+// The colour lists name the colours in Croatian; files keep the stored names.
+TEST(ColorBoxTest, ColoursAreNamedForTheUser)
+{
+    TColorBox box;
+    for (int i = 0; i + 1 < box.count(); ++i)
+        EXPECT_FALSE(box.itemText(i).startsWith(QLatin1String("cl"))) << box.itemText(i).toStdString();
+    EXPECT_EQ(box.itemText(box.count() - 1), QStringLiteral("Prilagođena boja..."));
+    box.SetValue(*Colors::FromString(QStringLiteral("clMoneyGreen")));
+    EXPECT_EQ(box.currentText(), QStringLiteral("Blijedozelena"));
+    EXPECT_EQ(Colors::ToString(box.Value()), QStringLiteral("clMoneyGreen"));
+    box.SetValue(*Colors::FromString(QStringLiteral("clBtnFace")));
+    EXPECT_EQ(box.currentText(), QStringLiteral("Sustav: površina gumba"));
+    EXPECT_EQ(box.maxVisibleItems(), 16);
+}
+
+}  // namespace
+
+namespace {
+
+// A font size of 0, −10 or 5000 would make the text vanish: the field takes
+// its limit and says so.
+TEST_F(PropertyGroupsTest, FontSizesStayWithinTheirRange)
+{
+    Open();
+    ChooseSize(label50);
+    auto &text = AddText({QStringLiteral("Cijena")});
+    auto *size = W<QSpinBox>("seFontSize");
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const struct {
+        const char *Typed;
+        int Takes;
+        const char *Says;
+    } cases[] = {{"0", 1, "Najmanje 1"}, {"-10", 1, "Najmanje 1"}, {"5000", 400, "Najviše 400"}, {"14", 14, ""}};
+    for (const auto &c : cases) {
+        size->setFocus();
+        size->selectAll();
+        QTest::keyClicks(size, c.Typed);
+        QTest::keyClick(size, Qt::Key_Return);
+        EXPECT_EQ(text.Element().Font.Size, c.Takes) << c.Typed;
+        if (*c.Says) {
+            EXPECT_TRUE(RangeRefusal(*size).startsWith(QString::fromUtf8(c.Says)))
+                << c.Typed << ": " << RangeRefusal(*size).toStdString();
+        } else {
+            EXPECT_TRUE(RangeRefusal(*size).isEmpty()) << c.Typed;
+        }
+        size->setProperty("tessavoRangeRefusal", QString());
+    }
 }
 
 }  // namespace

@@ -384,12 +384,15 @@ struct DimCase {
 TEST(DimEditTest, LimitsAndMaxima)
 {
     const DimCase cases[] = {
-        {"untouched", 0, -1, -1, 10, 210, 21, 297},
-        {"width 70", 0, 70, -1, 10, 210, 3, 297},
+        // The limits follow the values shown from the start: 10 mm gives 21
+        // columns and 29 rows.
+        {"untouched", 0, -1, -1, 10, 210, 21, 29},
+        {"width 70", 0, 70, -1, 10, 210, 3, 29},
         {"height 29.7", 0, -1, 29.7, 10, 210, 21, 10},
         {"height 40", 0, 70, 40, 10, 210, 3, 7},
-        {"circle", 1, 30, -1, 20, 60, 7, 297},
-        {"circle clamps", 1, 100, -1, 20, 60, 3, 297},
+        {"circle", 1, 30, -1, 20, 60, 7, 9},
+        {"circle clamps", 1, 100, -1, 20, 60, 3, 4},
+        {"circle ignores the hidden height", 1, 20, 59, 20, 60, 10, 14},
     };
     for (const auto &c : cases) {
         TfrmDimEdit editor;
