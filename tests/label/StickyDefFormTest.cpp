@@ -436,3 +436,24 @@ TEST(DimEditTest, SwitchingKindsKeepsTheHeight)
 }
 
 }  // namespace
+
+namespace {
+
+// Choosing a size enables the margins without moving anything in the top
+// bar.
+TEST_F(StickyDefFormTest, TheTopBarKeepsItsPlacesWhenASizeIsChosen)
+{
+    Open();
+    form->resize(1000, 700);
+    QApplication::processEvents();
+    const char *const names[] = {"edtName", "cbDim", "seLeft", "seRight", "seTop", "seBottom", "btnSave"};
+    std::vector<QRect> before;
+    for (const char *name : names)
+        before.push_back(W<QWidget>(name)->geometry());
+    ChooseSize(label50);
+    QApplication::processEvents();
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        EXPECT_EQ(W<QWidget>(names[i])->geometry(), before[i]) << names[i];
+}
+
+}  // namespace
