@@ -15,15 +15,7 @@ const QString kPrinters = QStringLiteral("PRINTERS");
 // Numbers with a decimal point whatever the regional format.
 const NumberFormat kFileNumbers{QLatin1Char('.'), QChar()};
 
-bool inRange(const TPrinterCalibration &c)
-{
-    const auto offset = [](double v) { return std::isfinite(v) && std::abs(v) <= MaxCalibrationOffsetMm; };
-    const auto scale = [](double v) {
-        return std::isfinite(v) && v >= MinCalibrationScalePercent && v <= MaxCalibrationScalePercent;
-    };
-    return !c.Printer.isEmpty() && offset(c.OffsetXMm) && offset(c.OffsetYMm) && scale(c.ScaleXPercent)
-        && scale(c.ScaleYPercent);
-}
+bool inRange(const TPrinterCalibration &c) { return !c.Printer.isEmpty() && IsWithinCalibrationRanges(c); }
 
 // "offset across;offset down;scale across;scale down;printer name": the
 // name last, so that it may hold anything.
@@ -53,6 +45,15 @@ QString text(const TPrinterCalibration &c)
 }
 
 }  // namespace
+
+bool IsWithinCalibrationRanges(const TPrinterCalibration &c)
+{
+    const auto offset = [](double v) { return std::isfinite(v) && std::abs(v) <= MaxCalibrationOffsetMm; };
+    const auto scale = [](double v) {
+        return std::isfinite(v) && v >= MinCalibrationScalePercent && v <= MaxCalibrationScalePercent;
+    };
+    return offset(c.OffsetXMm) && offset(c.OffsetYMm) && scale(c.ScaleXPercent) && scale(c.ScaleYPercent);
+}
 
 void LoadCalibrations(const IniDocument &doc)
 {

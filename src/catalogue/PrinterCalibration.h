@@ -27,6 +27,9 @@ inline constexpr double MaxCalibrationOffsetMm = 20;
 inline constexpr double MinCalibrationScalePercent = 90;
 inline constexpr double MaxCalibrationScalePercent = 110;
 
+// Whether the correction lies within those ranges (the printer's name aside).
+bool IsWithinCalibrationRanges(const TPrinterCalibration &calibration);
+
 extern std::vector<TPrinterCalibration> Calibrations;
 
 // Reads the calibrations of the catalogue's text; entries that cannot be

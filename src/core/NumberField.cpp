@@ -68,6 +68,17 @@ void watchRange(QAbstractSpinBox *field, QLineEdit *edit, std::function<std::pai
     });
 }
 
+// The limit nearer to a number typed outside the range; nullopt when the
+// input is no such number.
+template <class Field>
+std::optional<double> nearerLimit(const Field &field, const QString &input)
+{
+    const auto v = typedNumber(field, input, field.prefix(), field.suffix());
+    if (!v || (*v >= field.minimum() && *v <= field.maximum()))
+        return std::nullopt;
+    return *v < field.minimum() ? field.minimum() : field.maximum();
+}
+
 }  // namespace
 
 void SetRangeReason(QAbstractSpinBox &field, const QString &why) { field.setProperty(ReasonProperty, why); }
@@ -97,9 +108,8 @@ QValidator::State TNumberField::validate(QString &input, int &pos) const
 
 void TNumberField::fixup(QString &input) const
 {
-    // A number outside the range becomes the nearer limit.
-    if (const auto v = typedNumber(*this, input, prefix(), suffix()); v && (*v < minimum() || *v > maximum()))
-        input = prefix() + textFromValue(*v < minimum() ? minimum() : maximum()) + suffix();
+    if (const auto limit = nearerLimit(*this, input))
+        input = prefix() + textFromValue(*limit) + suffix();
     else
         QDoubleSpinBox::fixup(input);
 }
@@ -117,8 +127,8 @@ TIntField::TIntField(QWidget *parent) : QSpinBox(parent)
 
 void TIntField::fixup(QString &input) const
 {
-    if (const auto v = typedNumber(*this, input, prefix(), suffix()); v && (*v < minimum() || *v > maximum()))
-        input = prefix() + textFromValue(*v < minimum() ? minimum() : maximum()) + suffix();
+    if (const auto limit = nearerLimit(*this, input))
+        input = prefix() + textFromValue(int(*limit)) + suffix();
     else
         QSpinBox::fixup(input);
 }

@@ -24,13 +24,14 @@ struct Bars {
     double Modules = 0;                                     // of the bars alone
     QString Text;
     QString AddOn;
+    int Quiet = 0;  // light margin each side, in narrow modules
 
     // Modules from the symbol's left edge to its right one, light margins
     // included.
-    double Total(int quiet) const
+    double Total() const
     {
         const int addOn = AddOnModules(AddOn);
-        return quiet + Modules + (addOn > 0 ? addOn : quiet);
+        return Quiet + Modules + (addOn > 0 ? addOn : Quiet);
     }
 };
 
@@ -54,6 +55,7 @@ std::optional<Bars> encode(const TLabelCode &code)
     }
     if (SymbologyInfo(code.Symbology).AddOnOption)
         bars.AddOn = code.AddOn;
+    bars.Quiet = QuietModules(data.Type);
     for (QChar c : bars.Pattern) {
         const TBarElement e = symbol.DecodeElement(c);
         const double modules = double(e.Width) / UnitsPerModule;
@@ -85,7 +87,7 @@ double LinearModuleMm(const TLabelCode &code, double boxWidthMm)
     const auto bars = encode(code);
     if (!bars || bars->Modules <= 0)
         return 0;
-    return GridModuleMm(bars->Total(QuietModules(LinearData(code).Type)), boxWidthMm);
+    return GridModuleMm(bars->Total(), boxWidthMm);
 }
 
 void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, double dpi)
@@ -95,9 +97,9 @@ void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, d
         PaintUnencodable(painter, box, dpi);
         return;
     }
-    const int quiet = QuietModules(LinearData(code).Type);
+    const int quiet = bars->Quiet;
     const bool grid = OnModuleGrid(dpi);
-    const double total = bars->Total(quiet);
+    const double total = bars->Total();
     double module = Units::MmToDots(GridModuleMm(total, Units::DotsToMm(box.width(), dpi)), dpi);
     if (grid)
         module = std::round(module);

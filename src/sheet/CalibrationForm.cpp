@@ -17,8 +17,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 TfrmCalibration::TfrmCalibration(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCalibration"));
@@ -133,11 +131,7 @@ void TfrmCalibration::compute()
     const TPrinterCalibration c = CalibrationFromMeasurement(
         cbPrinter->currentText(), crosses[0], QPointF(seMeasuredAX->value(), seMeasuredAY->value()), crosses[1],
         QPointF(seMeasuredBX->value(), seMeasuredBY->value()));
-    const bool usable = std::isfinite(c.OffsetXMm) && std::isfinite(c.OffsetYMm) && c.ScaleXPercent >= MinCalibrationScalePercent
-        && c.ScaleXPercent <= MaxCalibrationScalePercent && c.ScaleYPercent >= MinCalibrationScalePercent
-        && c.ScaleYPercent <= MaxCalibrationScalePercent && std::abs(c.OffsetXMm) <= MaxCalibrationOffsetMm
-        && std::abs(c.OffsetYMm) <= MaxCalibrationOffsetMm;
-    if (!usable) {
+    if (!IsWithinCalibrationRanges(c)) {
         ShowMessage(this, QStringLiteral("Izmjerene mjere daju ispravak veći od 20 mm ili 10 %. Provjerite mjerenje."));
         return;
     }

@@ -81,11 +81,7 @@ protected:
         sheet.BuildQuire();
         sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
         ASSERT_TRUE(SaveQuireLayout("4", &sheet.Regions(), false));
-        for (const auto &cell : sheet.Regions())
-            cells.push_back(QRectF(Units::ThousandthsToMm(cell->ppRegion->mmLeft),
-                                   Units::ThousandthsToMm(cell->ppRegion->mmTop),
-                                   Units::ThousandthsToMm(cell->ppRegion->mmWidth),
-                                   Units::ThousandthsToMm(cell->ppRegion->mmHeight)));
+        cells = CellRectsMm(sheet);
     }
 
     QString WriteCsv(const QString &name, const QByteArray &bytes)
@@ -133,9 +129,7 @@ protected:
                     << "page " << page << ", cell " << cell + 1;
                 if (!holds)
                     continue;
-                const QRect dots(Units::MmToDots(cells[cell].left(), 300), Units::MmToDots(cells[cell].top(), 300),
-                                 Units::MmToDots(cells[cell].width(), 300), Units::MmToDots(cells[cell].height(), 300));
-                const auto read = BarcodeCheck::DecodeAny(image.copy(dots & image.rect()));
+                const auto read = BarcodeCheck::DecodeAny(image.copy(MmToDotRect(cells[cell], 300) & image.rect()));
                 EXPECT_EQ(read.Text, withCheckDigit(codeOf(k))) << "record " << k + 1;
             }
         }

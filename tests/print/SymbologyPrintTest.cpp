@@ -80,7 +80,6 @@ protected:
         EXPECT_TRUE(SaveQuire(q, false));
         TQuireSheet sheet(q);
         sheet.BuildQuire();
-        std::vector<QRectF> cells;
         for (std::size_t i = 0; i < std::size(kCases) && i < sheet.Regions().size(); ++i) {
             const SymbologyCase &c = kCases[i];
             TSticky *design = Design(QString::number(100 + rotation + int(i)), size, [&] {
@@ -98,23 +97,14 @@ protected:
                 b->Control().Rotation = rotation;
             });
             EXPECT_TRUE(SaveSticky(*design, false));
-            TRegionDef *cell = sheet.Regions()[i].get();
-            sheet.Fill({cell}, design);
-            cells.push_back(QRectF(Units::ThousandthsToMm(cell->ppRegion->mmLeft),
-                                   Units::ThousandthsToMm(cell->ppRegion->mmTop),
-                                   Units::ThousandthsToMm(cell->ppRegion->mmWidth),
-                                   Units::ThousandthsToMm(cell->ppRegion->mmHeight)));
+            sheet.Fill({sheet.Regions()[i].get()}, design);
         }
         EXPECT_TRUE(SaveQuireLayout(id, &sheet.Regions(), false));
+        std::vector<QRectF> cells = CellRectsMm(sheet);
+        cells.resize(std::min(cells.size(), std::size(kCases)));
         return cells;
     }
 };
-
-QRect dots(const QRectF &mm, double dpi)
-{
-    return QRect(qRound(Units::MmToDots(mm.left(), dpi)), qRound(Units::MmToDots(mm.top(), dpi)),
-                 qRound(Units::MmToDots(mm.width(), dpi)), qRound(Units::MmToDots(mm.height(), dpi)));
-}
 
 // The ink of an image, its frame left out.
 QRect inkBox(const QImage &image)
@@ -167,7 +157,7 @@ TEST_F(SymbologyPrintTest, EverySymbologyReadsBackFromAPrintedPageUprightAndTurn
                 EXPECT_TRUE(zbar->contains(QString::fromUtf8(c.Zbar)))
                     << key.toStdString() << " at " << rotation << ": zbar read " << zbar->join(" | ").toStdString();
             }
-            const QImage cell = page.copy(dots(cells[i], dpi) & page.rect());
+            const QImage cell = page.copy(MmToDotRect(cells[i], dpi) & page.rect());
             if (!c.Reads) {
                 compareWithZint(c, cell, rotation);
                 continue;

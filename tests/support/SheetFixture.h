@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Units.h"
 #include "label/StickyDefinitionFile.h"
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
@@ -53,6 +54,24 @@ protected:
         t->SetAutoNumberStart(start);
         t->SetAutoNumberEnd(end);
         t->SetAutoNumberStep(step);
+    }
+
+    // Each cell's place on the page, in millimetres, in cell order.
+    static std::vector<QRectF> CellRectsMm(const TQuireSheet &sheet)
+    {
+        std::vector<QRectF> rects;
+        for (const auto &cell : sheet.Regions())
+            rects.push_back(QRectF(Units::ThousandthsToMm(cell->ppRegion->mmLeft),
+                                   Units::ThousandthsToMm(cell->ppRegion->mmTop),
+                                   Units::ThousandthsToMm(cell->ppRegion->mmWidth),
+                                   Units::ThousandthsToMm(cell->ppRegion->mmHeight)));
+        return rects;
+    }
+    // A place in millimetres as whole dots of the resolution.
+    static QRect MmToDotRect(const QRectF &mm, double dpi)
+    {
+        return QRect(qRound(Units::MmToDots(mm.left(), dpi)), qRound(Units::MmToDots(mm.top(), dpi)),
+                     qRound(Units::MmToDots(mm.width(), dpi)), qRound(Units::MmToDots(mm.height(), dpi)));
     }
 
     // The memo texts of every cell, in cell order ("" for a cell without).
