@@ -11,7 +11,7 @@
 TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("O programu..."));
+    setWindowTitle(tr("O programu..."));
     setFixedSize(384, 185);
 
     // The picture, scaled to the left part with its proportions kept.
@@ -40,7 +40,7 @@ TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent)
     product->setPalette(hot);
     product->setGeometry(224, 8, 150, 28);
 
-    auto *purpose = new QLabel(QStringLiteral("Program za izradu naljepnica"), this);
+    auto *purpose = new QLabel(tr("Program za izradu naljepnica"), this);
     purpose->setObjectName(QStringLiteral("lblPurpose"));
     QFont purposeFont(QStringLiteral("Tahoma"));
     purposeFont.setPointSize(12);
@@ -48,7 +48,7 @@ TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent)
     purpose->setWordWrap(true);
     purpose->setGeometry(224, 38, 123, 64);
 
-    auto *version = new QLabel(QStringLiteral("Verzija 1.2"), this);
+    auto *version = new QLabel(tr("Verzija 1.2"), this);
     version->setObjectName(QStringLiteral("lblVersion"));
     version->setGeometry(224, 104, 150, 18);
 
@@ -57,7 +57,7 @@ TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent)
     line->setFrameShadow(QFrame::Raised);
     line->setGeometry(224, 126, 150, 4);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("btnOK"));
     ok->setGeometry(247, 140, 105, 33);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -5,6 +5,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueEdits.h"
 #include "catalogue/CatalogueStore.h"
+#include "core/Language.h"
 #include "core/Messages.h"
 #include "label/StickyDefForm.h"
 #include "sheet/CalibrationForm.h"
@@ -58,10 +59,12 @@ QString ClockText(const QDateTime &time, const QLocale &locale)
     const QDate d = time.date();
     const QTime t = time.time();
     auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-    // The month as a date names it ("13. prosinca"), not as it stands alone.
-    return two(d.day()) + QStringLiteral(". ") + locale.monthName(d.month(), QLocale::LongFormat)
-        + QLatin1Char(' ') + QString::number(d.year()) + QStringLiteral(". ") + two(t.hour()) + separator
-        + two(t.minute()) + separator + two(t.second());
+    // Croatian writes the day and the year as ordinals and names the month
+    // as a date names it ("13. prosinca 2026."); English writes neither dot.
+    const QString dot = locale.language() == QLocale::Croatian ? QStringLiteral(".") : QString();
+    return two(d.day()) + dot + QLatin1Char(' ') + locale.monthName(d.month(), QLocale::LongFormat) + QLatin1Char(' ')
+        + QString::number(d.year()) + dot + QLatin1Char(' ') + two(t.hour()) + separator + two(t.minute()) + separator
+        + two(t.second());
 }
 
 namespace {
@@ -81,14 +84,14 @@ public:
 // the design, whose cells will be emptied.
 QString DeleteStickyQuestion(const QString &stickyId)
 {
-    const QString question = QStringLiteral("Da li ste sigurni da želite obrisati definiciju naljepnice?");
+    const QString question = TfrmMain::tr("Da li ste sigurni da želite obrisati definiciju naljepnice?");
     const auto sheets = SheetsUsingSticky(stickyId);
     if (sheets.empty())
         return question;
     QStringList names;
     for (const TQuire *q : sheets)
         names << q->Name();
-    return QStringLiteral("Naljepnicu koriste arci: %1.\nNjihova polja s ovom naljepnicom ostat će prazna.\n\n")
+    return TfrmMain::tr("Naljepnicu koriste arci: %1.\nNjihova polja s ovom naljepnicom ostat će prazna.\n\n")
                .arg(names.join(QStringLiteral(", ")))
         + question;
 }
@@ -112,13 +115,11 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     pcMain->setObjectName(QStringLiteral("pcMain"));
     lvStickyList = buildList("lvStickyList");
     lvQuireList = buildList("lvQuireList");
-    auto *tsSticky = new QWidget(pcMain);
-    tsSticky->setObjectName(QStringLiteral("tsSticky"));
-    tsSticky->setWindowTitle(QStringLiteral("Popis naljepnica"));
-    auto *tsQuire = new QWidget(pcMain);
-    tsQuire->setObjectName(QStringLiteral("tsQuire"));
-    tsQuire->setWindowTitle(QStringLiteral("Popis araka"));
-    for (auto [page, list] : {std::pair{tsSticky, lvStickyList}, std::pair{tsQuire, lvQuireList}}) {
+    m_stickyPage = new QWidget(pcMain);
+    m_stickyPage->setObjectName(QStringLiteral("tsSticky"));
+    m_quirePage = new QWidget(pcMain);
+    m_quirePage->setObjectName(QStringLiteral("tsQuire"));
+    for (auto [page, list] : {std::pair{m_stickyPage, lvStickyList}, std::pair{m_quirePage, lvQuireList}}) {
         auto *layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
         list->setParent(page);
@@ -144,6 +145,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
 
     const int look = AppSettings.StyleIx == 1 || AppSettings.StyleIx == 2 ? AppSettings.StyleIx : 0;
     m_looks[look]->setChecked(true);
+    retranslate();
     FillStickyList();
     FillQuireList();
     updateClock();
@@ -157,17 +159,17 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
 
 void TfrmMain::buildActions()
 {
-    auto action = [this](const char *name, const QString &text, const char *icon, std::function<void()> run) {
-        auto *a = new QAction(picture(icon), text, this);
+    auto action = [this](const char *name, const char *icon, std::function<void()> run) {
+        auto *a = new QAction(picture(icon), QString(), this);
         a->setObjectName(QLatin1String(name));
         connect(a, &QAction::triggered, this, std::move(run));
         return a;
     };
-    acStickyList = action("acStickyList", QStringLiteral("Popis naljepnica"), "sticky-list", [this] { showView(mvSticky); });
-    acQuireList = action("acQuireList", QStringLiteral("Popis araka"), "quire-list", [this] { showView(mvQuire); });
-    acCreate = action("acCreate", QStringLiteral("Kreiraj"), "create", [this] { Create(); });
-    acEdit = action("acEdit", QStringLiteral("Otvori"), "open", [this] { Edit(); });
-    acDelete = action("acDelete", QStringLiteral("Obriši"), "delete", [this] { Delete(); });
+    acStickyList = action("acStickyList", "sticky-list", [this] { showView(mvSticky); });
+    acQuireList = action("acQuireList", "quire-list", [this] { showView(mvQuire); });
+    acCreate = action("acCreate", "create", [this] { Create(); });
+    acEdit = action("acEdit", "open", [this] { Edit(); });
+    acDelete = action("acDelete", "delete", [this] { Delete(); });
 }
 
 QAction *TfrmMain::Action(const char *name) const { return findChild<QAction *>(QLatin1String(name)); }
@@ -175,8 +177,8 @@ QAction *TfrmMain::Action(const char *name) const { return findChild<QAction *>(
 void TfrmMain::buildMenus()
 {
     // A menu entry that runs an action and follows its enabled state.
-    auto entry = [this](QMenu *menu, const char *name, const QString &text, QAction *runs) {
-        auto *a = menu->addAction(text);
+    auto entry = [this](QMenu *menu, const char *name, QAction *runs) {
+        auto *a = menu->addAction(QString());
         a->setObjectName(QLatin1String(name));
         connect(a, &QAction::triggered, runs, &QAction::trigger);
         connect(runs, &QAction::changed, a, [a, runs, this] {
@@ -185,54 +187,138 @@ void TfrmMain::buildMenus()
         });
         return a;
     };
+    auto command = [this](QMenu *menu, const char *name, std::function<void()> run) {
+        QAction *a = menu->addAction(QString());
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, std::move(run));
+        return a;
+    };
 
-    QMenu *program = menuBar()->addMenu(QStringLiteral("&Program"));
-    QMenu *looks = program->addMenu(QStringLiteral("&Izgled"));
+    m_programMenu = menuBar()->addMenu(QString());
+    m_looksMenu = m_programMenu->addMenu(QString());
     auto *group = new QActionGroup(this);
     const char *names[3] = {"miWhite", "miBlue", "miDark"};
-    const QString captions[3] = {QStringLiteral("White"), QStringLiteral("Blue"), QStringLiteral("Dark")};
     for (int i = 0; i < 3; ++i) {
-        m_looks[i] = looks->addAction(captions[i]);
+        m_looks[i] = m_looksMenu->addAction(QString());
         m_looks[i]->setObjectName(QLatin1String(names[i]));
         m_looks[i]->setCheckable(true);
         group->addAction(m_looks[i]);
         connect(m_looks[i], &QAction::triggered, this, [this, i] { applyLook(i); });
     }
-    QAction *calibration = program->addAction(QStringLiteral("&Umjeravanje pisača..."));
-    calibration->setObjectName(QStringLiteral("miCalibration"));
-    connect(calibration, &QAction::triggered, this, [this] {
+    buildLanguageMenu();
+    m_calibration = command(m_programMenu, "miCalibration", [this] {
         TfrmCalibration dialog(this);
         ExecDialog(dialog);
     });
-    QAction *about = program->addAction(QStringLiteral("&O programu..."));
-    about->setObjectName(QStringLiteral("miAbout"));
-    connect(about, &QAction::triggered, this, [this] {
+    m_about = command(m_programMenu, "miAbout", [this] {
         TfrmAbout box(this);
         ExecDialog(box);
     });
-    program->addSeparator();
-    QAction *exit = program->addAction(QStringLiteral("I&zlaz"));
-    exit->setObjectName(QStringLiteral("miExit"));
-    connect(exit, &QAction::triggered, this, [this] { exitProgram(); });
+    m_programMenu->addSeparator();
+    m_exit = command(m_programMenu, "miExit", [this] { exitProgram(); });
 
-    QMenu *stickies = menuBar()->addMenu(QStringLiteral("&Naljepnice"));
-    stickies->addAction(acStickyList);
-    stickies->addSeparator();
-    entry(stickies, "miCreateSticky", QStringLiteral("&Kreiraj naljepnicu"), acCreate);
-    entry(stickies, "miEditSticky", QStringLiteral("&Otvori naljepnicu"), acEdit);
-    entry(stickies, "miDeleteSticky", QStringLiteral("O&briši naljepnicu"), acDelete);
+    m_stickyMenu = menuBar()->addMenu(QString());
+    m_stickyMenu->addAction(acStickyList);
+    m_stickyMenu->addSeparator();
+    m_stickyEntries = {entry(m_stickyMenu, "miCreateSticky", acCreate), entry(m_stickyMenu, "miEditSticky", acEdit),
+                       entry(m_stickyMenu, "miDeleteSticky", acDelete)};
 
-    QMenu *quires = menuBar()->addMenu(QStringLiteral("&Arak"));
-    quires->addAction(acQuireList);
-    quires->addSeparator();
-    miCreateQuire = entry(quires, "miCreateQuire", QStringLiteral("&Kreiraj arak"), acCreate);
-    entry(quires, "miEditQuire", QStringLiteral("&Otvori arak"), acEdit);
-    entry(quires, "miDeleteQuire", QStringLiteral("O&briši arak"), acDelete);
+    m_quireMenu = menuBar()->addMenu(QString());
+    m_quireMenu->addAction(acQuireList);
+    m_quireMenu->addSeparator();
+    miCreateQuire = entry(m_quireMenu, "miCreateQuire", acCreate);
+    m_quireEntries = {miCreateQuire, entry(m_quireMenu, "miEditQuire", acEdit),
+                      entry(m_quireMenu, "miDeleteQuire", acDelete)};
+}
+
+void TfrmMain::buildLanguageMenu()
+{
+    m_languageMenu = m_programMenu->addMenu(QString());
+    auto *group = new QActionGroup(this);
+    // Each language keeps its own name whichever language is in force.
+    const struct {
+        const char *Name;
+        QString Key;
+    } entries[] = {{"miLanguageSystem", QString()},
+                   {"miLanguageCroatian", LanguageKey(TLanguage::Croatian)},
+                   {"miLanguageEnglish", LanguageKey(TLanguage::English)}};
+    for (const auto &e : entries) {
+        QAction *a = m_languageMenu->addAction(e.Key.isEmpty() ? QString() : LanguageName(LanguageFromKey(e.Key)));
+        a->setObjectName(QLatin1String(e.Name));
+        a->setCheckable(true);
+        a->setChecked(AppSettings.Language == e.Key);
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, key = e.Key] { chooseLanguage(key); });
+        if (e.Key.isEmpty())
+            m_languageSystem = a;
+    }
+}
+
+void TfrmMain::chooseLanguage(const QString &key)
+{
+    AppSettings.Language = key;
+    InstallLanguage(LanguageFromKey(key));
+    // Qt tells the windows of a running program by a LanguageChange event;
+    // this window turns at once.
+    retranslate();
+    if (!SaveSettings())
+        ShowMessage(this, tr("Izbor jezika nije spremljen u katalog."));
+}
+
+void TfrmMain::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void TfrmMain::retranslate()
+{
+    m_stickyPage->setWindowTitle(tr("Popis naljepnica"));
+    m_quirePage->setWindowTitle(tr("Popis araka"));
+    acStickyList->setText(tr("Popis naljepnica"));
+    acQuireList->setText(tr("Popis araka"));
+    acCreate->setText(tr("Kreiraj"));
+    acEdit->setText(tr("Otvori"));
+    acDelete->setText(tr("Obriši"));
+    // The toolbar buttons take their action's tooltip whenever the action
+    // changes, so the hints go on the actions.
+    acStickyList->setToolTip(tr("Popis naljepnica"));
+    acQuireList->setToolTip(tr("Popis araka"));
+    acCreate->setToolTip(tr("Kreiraj naljepnicu"));
+    acEdit->setToolTip(tr("Otvori naljepnicu"));
+    acDelete->setToolTip(tr("Obriši naljepnicu"));
+
+    m_programMenu->setTitle(tr("&Program"));
+    m_looksMenu->setTitle(tr("&Izgled"));
+    // The looks keep the names they are known by.
+    m_looks[0]->setText(tr("White"));
+    m_looks[1]->setText(tr("Blue"));
+    m_looks[2]->setText(tr("Dark"));
+    m_languageMenu->setTitle(tr("&Jezik"));
+    m_languageSystem->setText(tr("Prema sustavu"));
+    m_calibration->setText(tr("&Umjeravanje pisača..."));
+    m_about->setText(tr("&O programu..."));
+    m_exit->setText(tr("I&zlaz"));
+    m_stickyMenu->setTitle(tr("&Naljepnice"));
+    m_stickyEntries[0]->setText(tr("&Kreiraj naljepnicu"));
+    m_stickyEntries[1]->setText(tr("&Otvori naljepnicu"));
+    m_stickyEntries[2]->setText(tr("O&briši naljepnicu"));
+    m_quireMenu->setTitle(tr("&Arak"));
+    m_quireEntries[0]->setText(tr("&Kreiraj arak"));
+    m_quireEntries[1]->setText(tr("&Otvori arak"));
+    m_quireEntries[2]->setText(tr("O&briši arak"));
+    m_toolBar->setWindowTitle(tr("Alati"));
+    const QStringList headers = {tr("Red. br."), tr("Ime"), tr("Dimenzije")};
+    lvStickyList->setHeaderLabels(headers);
+    lvQuireList->setHeaderLabels(headers);
+    updateClock();
 }
 
 void TfrmMain::buildToolBar()
 {
-    auto *bar = addToolBar(QStringLiteral("Alati"));
+    m_toolBar = addToolBar(QString());
+    QToolBar *bar = m_toolBar;
     bar->setObjectName(QStringLiteral("ToolBar"));
     bar->setMovable(false);
     bar->setFixedHeight(70);
@@ -243,14 +329,10 @@ void TfrmMain::buildToolBar()
     const struct {
         const char *Name;
         QAction *Action;
-        const char *Hint;
         bool Fixed;
-    } buttons[] = {{"btnShowSticky", acStickyList, "Popis naljepnica", true},
-                   {"btnQuireList", acQuireList, "Popis araka", true},
-                   {nullptr, nullptr, nullptr, false},
-                   {"btnCreateSticky", acCreate, "Kreiraj naljepnicu", false},
-                   {"btnEditSticky", acEdit, "Otvori naljepnicu", false},
-                   {"btnDeleteSticky", acDelete, "Obriši naljepnicu", false}};
+    } buttons[] = {{"btnShowSticky", acStickyList, true}, {"btnQuireList", acQuireList, true},
+                   {nullptr, nullptr, false},         {"btnCreateSticky", acCreate, false},
+                   {"btnEditSticky", acEdit, false},  {"btnDeleteSticky", acDelete, false}};
     for (const auto &b : buttons) {
         if (!b.Name) {
             auto *gap = new QWidget(bar);
@@ -260,9 +342,6 @@ void TfrmMain::buildToolBar()
         }
         auto *button = new QToolButton(bar);
         button->setObjectName(QLatin1String(b.Name));
-        // The button takes its action's tooltip whenever the action changes,
-        // so the hint goes on the action.
-        b.Action->setToolTip(QString::fromUtf8(b.Hint));
         button->setDefaultAction(b.Action);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFont(bold);
@@ -278,7 +357,6 @@ QTreeWidget *TfrmMain::buildList(const char *name)
 {
     auto *list = new QTreeWidget(this);
     list->setObjectName(QLatin1String(name));
-    list->setHeaderLabels({QStringLiteral("Red. br."), QStringLiteral("Ime"), QStringLiteral("Dimenzije")});
     list->setColumnWidth(0, 100);
     list->setColumnWidth(1, 400);
     list->setColumnWidth(2, 200);
@@ -425,7 +503,7 @@ void TfrmMain::Edit()
     const int index = selectedIndex();
     if (FView == mvSticky) {
         if (index < 0) {
-            ShowMessage(this, QStringLiteral("Molimo Vas da označite naljepnicu koju želite promijeniti!"));
+            ShowMessage(this, tr("Molimo Vas da označite naljepnicu koju želite promijeniti!"));
             return;
         }
         TfrmStickyDef designer(this);
@@ -435,7 +513,7 @@ void TfrmMain::Edit()
             FillStickyList();
     } else {
         if (index < 0) {
-            ShowMessage(this, QStringLiteral("Molimo Vas da označite arak koju želite promijeniti!"));
+            ShowMessage(this, tr("Molimo Vas da označite arak koju želite promijeniti!"));
             return;
         }
         TfrmQuireDef editor(this);
@@ -452,7 +530,7 @@ void TfrmMain::Delete()
     const int index = selectedIndex();
     if (FView == mvSticky) {
         if (index < 0) {
-            ShowMessage(this, QStringLiteral("Molimo Vas da označite naljepnicu koju želite promijeniti!"));
+            ShowMessage(this, tr("Molimo Vas da označite naljepnicu koju želite promijeniti!"));
             return;
         }
         if (!ConfirmMessage(this, DeleteStickyQuestion(Stickies[index]->ID())))
@@ -465,10 +543,10 @@ void TfrmMain::Delete()
         FillStickyList();
     } else {
         if (index < 0) {
-            ShowMessage(this, QStringLiteral("Molimo Vas da označite definiciju arka koju želite promijeniti!"));
+            ShowMessage(this, tr("Molimo Vas da označite definiciju arka koju želite promijeniti!"));
             return;
         }
-        if (!ConfirmMessage(this, QStringLiteral("Da li ste sigurni da želite obrisati definiciju arka?")))
+        if (!ConfirmMessage(this, tr("Da li ste sigurni da želite obrisati definiciju arka?")))
             return;
         QString error;
         if (!DeleteQuire(index, &error)) {
@@ -489,11 +567,11 @@ void TfrmMain::applyLook(int styleIx)
         SaveSettings();
 }
 
-void TfrmMain::updateClock() { m_clock->setText(ClockText(QDateTime::currentDateTime(), QLocale::system())); }
+void TfrmMain::updateClock() { m_clock->setText(ClockText(QDateTime::currentDateTime(), LanguageLocale())); }
 
 bool TfrmMain::ConfirmExit()
 {
-    if (!ConfirmMessage(this, QStringLiteral("Da li ste sigurni da želite izaći iz aplikacije?")))
+    if (!ConfirmMessage(this, tr("Da li ste sigurni da želite izaći iz aplikacije?")))
         return false;
     AppSettings.FormWidth = width();
     AppSettings.FormHeight = height();

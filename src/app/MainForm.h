@@ -6,8 +6,10 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QStackedWidget;
 class QTimer;
+class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -17,8 +19,8 @@ enum TMainView { mvSticky, mvQuire };
 // every other character by its code, and a prefix comes first.
 int CompareListText(const QString &a, const QString &b);
 
-// The clock's text: "13. prosinac 2026. 08:15:00" with the regional month
-// name and time separator.
+// The clock's text: "13. prosinca 2026. 08:15:00" in Croatian, "13 December
+// 2026 08:15:00" in English, with the locale's month name and time separator.
 QString ClockText(const QDateTime &time, const QLocale &locale);
 
 // The program's main window: the lists of label designs and of sheets, and
@@ -46,6 +48,7 @@ public:
     void HeaderClicked(QTreeWidget *list, int column);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -54,6 +57,11 @@ private:
     void buildActions();
     void buildMenus();
     void buildToolBar();
+    void buildLanguageMenu();
+    // Keeps the language in the settings and puts it in force.
+    void chooseLanguage(const QString &key);
+    // Sets every text of the window in the language in force.
+    void retranslate();
     QTreeWidget *buildList(const char *name);
     void fillList(QTreeWidget *list, int count, const std::function<void(int, QTreeWidgetItem &)> &row);
     void sortList(QTreeWidget *list);
@@ -84,4 +92,18 @@ private:
     QAction *acDelete = nullptr;
     QAction *miCreateQuire = nullptr;
     std::array<QAction *, 3> m_looks{};
+    QWidget *m_stickyPage = nullptr;
+    QWidget *m_quirePage = nullptr;
+    QMenu *m_programMenu = nullptr;
+    QMenu *m_looksMenu = nullptr;
+    QMenu *m_languageMenu = nullptr;
+    QAction *m_languageSystem = nullptr;
+    QAction *m_calibration = nullptr;
+    QAction *m_about = nullptr;
+    QAction *m_exit = nullptr;
+    QMenu *m_stickyMenu = nullptr;
+    std::array<QAction *, 3> m_stickyEntries{};
+    QMenu *m_quireMenu = nullptr;
+    std::array<QAction *, 3> m_quireEntries{};
+    QToolBar *m_toolBar = nullptr;
 };

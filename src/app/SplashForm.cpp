@@ -38,4 +38,10 @@ void TfrmSplash::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     QSvgRenderer(QStringLiteral(":/splash.svg")).render(&painter, QRectF(rect()));
+    // The picture holds the name; the line under it is in the user's language.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(17);
+    painter.setFont(font);
+    painter.setPen(QColor(0xd6, 0xe4, 0xf5));
+    painter.drawText(QPointF(40, 186), tr("Program za izradu naljepnica"));
 }

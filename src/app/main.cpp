@@ -3,6 +3,7 @@
 #include "app/SplashForm.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueStore.h"
+#include "core/Language.h"
 #include "core/Messages.h"
 #include "core/NumberFormat.h"
 #include "core/Paths.h"
@@ -22,8 +23,12 @@ int main(int argc, char *argv[])
 
     const CataloguePaths paths = CataloguePaths::ForProgram(QApplication::applicationFilePath());
     QString error;
-    if (!LoadCatalogue(paths, LoadMode::ReadWrite, &error))
-        ShowMessage(nullptr, QStringLiteral("Nije moguće pročitati katalog %1: %2").arg(paths.CatalogFile, error));
+    const bool loaded = LoadCatalogue(paths, LoadMode::ReadWrite, &error);
+    // The language is one of the catalogue's settings.
+    InstallLanguage(LanguageFromKey(AppSettings.Language));
+    if (!loaded)
+        ShowMessage(nullptr, QCoreApplication::translate("main", "Nije moguće pročitati katalog %1: %2")
+                                 .arg(paths.CatalogFile, error));
     if (AppSettings.StyleIx == 1 || AppSettings.StyleIx == 2)
         Looks::Apply(AppSettings.StyleIx);
 

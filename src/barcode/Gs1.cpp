@@ -3,6 +3,8 @@
 #include "barcode/CheckDigit.h"
 #include "core/NumberFormat.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Data lengths of the identifiers whose length is predefined, by the
@@ -38,21 +40,21 @@ bool hasCheckDigit(const QString &ai) { return ai == QLatin1String("00") || ai =
 QString elementProblem(const TGs1Element &e)
 {
     if (e.Value.isEmpty())
-        return QStringLiteral("Polje (%1) je prazno.").arg(e.Ai);
+        return QCoreApplication::translate("Gs1", "Polje (%1) je prazno.").arg(e.Ai);
     for (QChar c : e.Value)
         if (!inCharacterSet82(c))
-            return QStringLiteral("Znak „%1” nije dopušten u GS1 podacima (polje (%2)).").arg(c).arg(e.Ai);
+            return QCoreApplication::translate("Gs1", "Znak „%1” nije dopušten u GS1 podacima (polje (%2)).").arg(c).arg(e.Ai);
     const auto length = predefinedLength(e.Ai);
     if (!length)
-        return e.Value.size() > 90 ? QStringLiteral("Polje (%1) je predugo.").arg(e.Ai) : QString();
+        return e.Value.size() > 90 ? QCoreApplication::translate("Gs1", "Polje (%1) je predugo.").arg(e.Ai) : QString();
     if (!Numbers::IsDecimalDigits(e.Value))
-        return QStringLiteral("Polje (%1) smije sadržavati samo znamenke.").arg(e.Ai);
+        return QCoreApplication::translate("Gs1", "Polje (%1) smije sadržavati samo znamenke.").arg(e.Ai);
     if (e.Value.size() != *length)
-        return QStringLiteral("Polje (%1) treba %2 znamenki (upisano: %3).").arg(e.Ai).arg(*length).arg(e.Value.size());
+        return QCoreApplication::translate("Gs1", "Polje (%1) treba %2 znamenki (upisano: %3).").arg(e.Ai).arg(*length).arg(e.Value.size());
     if (hasCheckDigit(e.Ai)) {
         const QChar check = CheckSumModulo10(e.Value.left(*length - 1)).back();
         if (e.Value.back() != check)
-            return QStringLiteral("Kontrolni broj u polju (%1) treba biti %2.").arg(e.Ai, check);
+            return QCoreApplication::translate("Gs1", "Kontrolni broj u polju (%1) treba biti %2.").arg(e.Ai, check);
     }
     return QString();
 }
@@ -67,19 +69,19 @@ std::optional<std::vector<TGs1Element>> ParseGs1(const QString &text, QString *p
         return std::nullopt;
     };
     if (text.isEmpty())
-        return fail(QStringLiteral("Upišite kod."));
+        return fail(QCoreApplication::translate("Gs1", "Upišite kod."));
     if (!text.startsWith(QLatin1Char('(')))
-        return fail(QStringLiteral("GS1 podaci počinju oznakom polja u zagradama, npr. (01)."));
+        return fail(QCoreApplication::translate("Gs1", "GS1 podaci počinju oznakom polja u zagradama, npr. (01)."));
     std::vector<TGs1Element> elements;
     qsizetype at = 0;
     while (at < text.size()) {
         const qsizetype close = text.indexOf(QLatin1Char(')'), at);
         if (close < 0)
-            return fail(QStringLiteral("Oznaka polja nije zatvorena zagradom."));
+            return fail(QCoreApplication::translate("Gs1", "Oznaka polja nije zatvorena zagradom."));
         TGs1Element e;
         e.Ai = text.mid(at + 1, close - at - 1);
         if (e.Ai.size() < 2 || e.Ai.size() > 4 || !Numbers::IsDecimalDigits(e.Ai))
-            return fail(QStringLiteral("Oznaka polja „(%1)” treba imati 2 do 4 znamenke.").arg(e.Ai));
+            return fail(QCoreApplication::translate("Gs1", "Oznaka polja „(%1)” treba imati 2 do 4 znamenke.").arg(e.Ai));
         const qsizetype next = text.indexOf(QLatin1Char('('), close);
         e.Value = text.mid(close + 1, (next < 0 ? text.size() : next) - close - 1);
         e.Fixed = predefinedLength(e.Ai).has_value();

@@ -6,6 +6,8 @@
 #include <memory>
 #include <numeric>
 
+#include <QCoreApplication>
+
 namespace {
 
 struct ZintDeleter {
@@ -27,8 +29,8 @@ int quietModules(TSymbology symbology)
 QString zintProblem(int rc, const QString &caption)
 {
     if (rc == ZINT_ERROR_TOO_LONG)
-        return QStringLiteral("Kod je predug za %1.").arg(caption);
-    return QStringLiteral("Ovi podaci ne mogu se zapisati kao %1.").arg(caption);
+        return QCoreApplication::translate("MatrixCode", "Kod je predug za %1.").arg(caption);
+    return QCoreApplication::translate("MatrixCode", "Ovi podaci ne mogu se zapisati kao %1.").arg(caption);
 }
 
 }  // namespace
@@ -44,12 +46,12 @@ std::optional<TMatrixSymbol> EncodeMatrix(const TLabelCode &code, QString *probl
         return std::nullopt;
     };
     if (info.Linear)
-        return fail(QStringLiteral("%1 nije 2D kod.").arg(QString::fromUtf8(info.Caption)));
+        return fail(QCoreApplication::translate("MatrixCode", "%1 nije 2D kod.").arg(SymbologyCaption(info.Id)));
     if (code.Code.isEmpty())
-        return fail(QStringLiteral("Upišite kod."));
+        return fail(QCoreApplication::translate("MatrixCode", "Upišite kod."));
     std::unique_ptr<zint_symbol, ZintDeleter> s(ZBarcode_Create());
     if (!s)
-        return fail(QStringLiteral("Nema dovoljno memorije za kod."));
+        return fail(QCoreApplication::translate("MatrixCode", "Nema dovoljno memorije za kod."));
     s->symbology = info.Zint;
     s->input_mode = UNICODE_MODE;
     const int level = std::clamp(code.Correction, 0, 3) + 1;
@@ -71,7 +73,7 @@ std::optional<TMatrixSymbol> EncodeMatrix(const TLabelCode &code, QString *probl
     const QByteArray data = code.Code.toUtf8();
     const int rc = ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char *>(data.constData()), int(data.size()));
     if (rc >= ZINT_ERROR)
-        return fail(zintProblem(rc, QString::fromUtf8(info.Caption)));
+        return fail(zintProblem(rc, SymbologyCaption(info.Id)));
     TMatrixSymbol symbol;
     symbol.Columns = s->width;
     symbol.QuietModules = quietModules(code.Symbology);

@@ -9,27 +9,29 @@
 
 #include <functional>
 
+#include <QCoreApplication>
+
 namespace {
 
-QString caption(TSymbology symbology) { return QString::fromUtf8(SymbologyInfo(symbology).Caption); }
+QString caption(TSymbology symbology) { return SymbologyCaption(symbology); }
 
 QString lengthProblem(const QString &name, int wanted, bool calcCheckDigit, qsizetype typed)
 {
-    const QString what = calcCheckDigit ? QStringLiteral("%1 znamenki bez kontrolnog broja").arg(wanted)
-                                        : QStringLiteral("%1 znamenki s kontrolnim brojem").arg(wanted);
-    return QStringLiteral("%1 treba %2 (upisano: %3).").arg(name, what).arg(typed);
+    const QString what = calcCheckDigit ? QCoreApplication::translate("ScanCheck", "%1 znamenki bez kontrolnog broja").arg(wanted)
+                                        : QCoreApplication::translate("ScanCheck", "%1 znamenki s kontrolnim brojem").arg(wanted);
+    return QCoreApplication::translate("ScanCheck", "%1 treba %2 (upisano: %3).").arg(name, what).arg(typed);
 }
 
 QString checkDigitProblem(QChar typed, QChar wanted)
 {
-    return typed == wanted ? QString() : QStringLiteral("Kontrolni broj treba biti %1.").arg(wanted);
+    return typed == wanted ? QString() : QCoreApplication::translate("ScanCheck", "Kontrolni broj treba biti %1.").arg(wanted);
 }
 
 QString digitsProblem(const QString &code)
 {
     if (code.isEmpty())
-        return QStringLiteral("Upišite kod.");
-    return Numbers::IsDecimalDigits(code) ? QString() : QStringLiteral("Kod smije sadržavati samo znamenke.");
+        return QCoreApplication::translate("ScanCheck", "Upišite kod.");
+    return Numbers::IsDecimalDigits(code) ? QString() : QCoreApplication::translate("ScanCheck", "Kod smije sadržavati samo znamenke.");
 }
 
 // EAN-8, EAN-13 and UPC-A: their digits with the check digit last.
@@ -63,7 +65,7 @@ QString addOnProblem(const QString &addOn)
     if (addOn.isEmpty())
         return QString();
     if (!Numbers::IsDecimalDigits(addOn) || (addOn.size() != 2 && addOn.size() != 5))
-        return QStringLiteral("Dodatak treba 2 ili 5 znamenki (upisano: „%1”).").arg(addOn);
+        return QCoreApplication::translate("ScanCheck", "Dodatak treba 2 ili 5 znamenki (upisano: „%1”).").arg(addOn);
     return QString();
 }
 
@@ -73,7 +75,7 @@ QString characterProblem(const QString &code, const std::function<bool(QChar)> &
 {
     for (QChar c : code)
         if (!allowed(c))
-            return QStringLiteral("Znak „%1” nije dopušten u %2 (dopušteno: %3).").arg(c).arg(where, allowedText);
+            return QCoreApplication::translate("ScanCheck", "Znak „%1” nije dopušten u %2 (dopušteno: %3).").arg(c).arg(where, allowedText);
     return QString();
 }
 
@@ -83,23 +85,23 @@ bool isAscii(QChar c) { return c.unicode() < 128; }
 
 // Code 39 and Code 93 without full ASCII: digits, capitals, space, - . $ / + %.
 bool inCode39Set(QChar c) { return isDigit(c) || isUpper(c) || QStringLiteral(" -.$/+%").contains(c); }
-const char *const Code39SetText = "0–9, A–Z, razmak i - . $ / + %";
+const char *const Code39SetText = QT_TRANSLATE_NOOP("ScanCheck", "0–9, A–Z, razmak i - . $ / + %");
 
 QString code128Problem(TSymbology symbology, const QString &code)
 {
     switch (symbology) {
     case TSymbology::Code128A:
         return characterProblem(
-            code, [](QChar c) { return c.unicode() < 96; }, QStringLiteral("skupu A koda Code 128"),
-            QStringLiteral("velika slova, znamenke, interpunkcija i kontrolni znakovi"));
+            code, [](QChar c) { return c.unicode() < 96; }, QCoreApplication::translate("ScanCheck", "skupu A koda Code 128"),
+            QCoreApplication::translate("ScanCheck", "velika slova, znamenke, interpunkcija i kontrolni znakovi"));
     case TSymbology::Code128B:
         return characterProblem(
             code, [](QChar c) { return c.unicode() >= 32 && c.unicode() < 127; },
-            QStringLiteral("skupu B koda Code 128"), QStringLiteral("znakovi ASCII od razmaka do ~"));
+            QCoreApplication::translate("ScanCheck", "skupu B koda Code 128"), QCoreApplication::translate("ScanCheck", "znakovi ASCII od razmaka do ~"));
     default:
         if (QString p = digitsProblem(code); !p.isEmpty())
             return p;
-        return code.size() % 2 ? QStringLiteral("Code 128 C treba paran broj znamenki (upisano: %1).").arg(code.size())
+        return code.size() % 2 ? QCoreApplication::translate("ScanCheck", "Code 128 C treba paran broj znamenki (upisano: %1).").arg(code.size())
                                : QString();
     }
 }
@@ -116,7 +118,7 @@ QString gs1Problem(const QString &code, bool fnc1Separators)
     // so only the last field may have a length of its own.
     for (std::size_t i = 0; i + 1 < elements->size(); ++i)
         if (!(*elements)[i].Fixed)
-            return QStringLiteral("Polje (%1) promjenjive duljine mora biti zadnje u GS1-128.").arg((*elements)[i].Ai);
+            return QCoreApplication::translate("ScanCheck", "Polje (%1) promjenjive duljine mora biti zadnje u GS1-128.").arg((*elements)[i].Ai);
     return QString();
 }
 
@@ -124,10 +126,10 @@ QString codabarProblem(const QString &code)
 {
     for (QChar c : code)
         if (QStringLiteral("ABCDabcd").contains(c))
-            return QStringLiteral("Slova A–D su Codabarov početni i završni znak i ne smiju biti u kodu.");
+            return QCoreApplication::translate("ScanCheck", "Slova A–D su Codabarov početni i završni znak i ne smiju biti u kodu.");
     return characterProblem(
-        code, [](QChar c) { return isDigit(c) || QStringLiteral("-$:/.+").contains(c); }, QStringLiteral("Codabaru"),
-        QStringLiteral("0–9 i - $ : / . +"));
+        code, [](QChar c) { return isDigit(c) || QStringLiteral("-$:/.+").contains(c); }, QCoreApplication::translate("ScanCheck", "Codabaru"),
+        QCoreApplication::translate("ScanCheck", "0–9 i - $ : / . +"));
 }
 
 QString postNetProblem(const QString &code)
@@ -135,7 +137,7 @@ QString postNetProblem(const QString &code)
     if (QString p = digitsProblem(code); !p.isEmpty())
         return p;
     if (code.size() != 5 && code.size() != 9 && code.size() != 11)
-        return QStringLiteral("PostNet treba 5, 9 ili 11 znamenki (upisano: %1).").arg(code.size());
+        return QCoreApplication::translate("ScanCheck", "PostNet treba 5, 9 ili 11 znamenki (upisano: %1).").arg(code.size());
     return QString();
 }
 
@@ -158,12 +160,12 @@ QString symbologyProblem(const TLabelCode &code)
     case TSymbology::Gs1_128:
         return gs1Problem(text, false);
     case TSymbology::Code39:
-        return characterProblem(text, inCode39Set, QStringLiteral("Code 39"), QString::fromUtf8(Code39SetText));
+        return characterProblem(text, inCode39Set, QStringLiteral("Code 39"), QCoreApplication::translate("ScanCheck", Code39SetText));
     case TSymbology::Code93:
-        return characterProblem(text, inCode39Set, QStringLiteral("Code 93"), QString::fromUtf8(Code39SetText));
+        return characterProblem(text, inCode39Set, QStringLiteral("Code 93"), QCoreApplication::translate("ScanCheck", Code39SetText));
     case TSymbology::Code39FullAscii:
     case TSymbology::Code93FullAscii:
-        return characterProblem(text, isAscii, QStringLiteral("punom ASCII"), QStringLiteral("znakovi ASCII"));
+        return characterProblem(text, isAscii, QCoreApplication::translate("ScanCheck", "punom ASCII"), QCoreApplication::translate("ScanCheck", "znakovi ASCII"));
     case TSymbology::Interleaved2of5:
     case TSymbology::Industrial2of5:
     case TSymbology::Matrix2of5:
@@ -209,7 +211,7 @@ QString encoderProblem(const TLabelCode &code)
 QString ScanProblem(const TLabelCode &code)
 {
     if (code.Code.isEmpty())
-        return QStringLiteral("Upišite kod.");
+        return QCoreApplication::translate("ScanCheck", "Upišite kod.");
     if (QString p = symbologyProblem(code); !p.isEmpty())
         return p;
     if (SymbologyInfo(code.Symbology).AddOnOption)

@@ -3,6 +3,8 @@
 #include "barcode/Gs1.h"
 #include "core/NumberFormat.h"
 
+#include <QCoreApplication>
+
 #include <zint.h>
 
 #include <algorithm>
@@ -11,9 +13,9 @@ namespace {
 
 const char *const EanUpc = "EAN / UPC";
 const char *const Code128Family = "Code 128";
-const char *const Code39And93 = "Code 39 i Code 93";
-const char *const TwoOfFive = "2 od 5";
-const char *const Others = "Ostali linijski";
+const char *const Code39And93 = QT_TRANSLATE_NOOP("Symbology", "Code 39 i Code 93");
+const char *const TwoOfFive = QT_TRANSLATE_NOOP("Symbology", "2 od 5");
+const char *const Others = QT_TRANSLATE_NOOP("Symbology", "Ostali linijski");
 const char *const TwoD = "2D";
 
 using C = TCorrectionKind;
@@ -23,28 +25,28 @@ const std::vector<TSymbologyInfo> kSymbologies = {
     {TSymbology::Ean8, "EAN-8", "EAN-8", EanUpc, bcCodeEAN8, 0, true, false, C::None},
     {TSymbology::UpcA, "UPC-A", "UPC-A", EanUpc, bcCodeUPC_A, 0, true, true, C::None},
     {TSymbology::UpcE, "UPC-E", "UPC-E", EanUpc, bcCodeUPC_E0, 0, true, true, C::None},
-    {TSymbology::UpcE1, "UPC-E1", "UPC-E (sustav 1)", EanUpc, bcCodeUPC_E1, 0, true, true, C::None},
-    {TSymbology::Code128B, "Code128B", "Code 128 (skup B)", Code128Family, bcCode128B, 0, false, false, C::None},
-    {TSymbology::Code128A, "Code128A", "Code 128 (skup A)", Code128Family, bcCode128A, 0, false, false, C::None},
-    {TSymbology::Code128C, "Code128C", "Code 128 (skup C, znamenke)", Code128Family, bcCode128C, 0, false, false,
+    {TSymbology::UpcE1, "UPC-E1", QT_TRANSLATE_NOOP("Symbology", "UPC-E (sustav 1)"), EanUpc, bcCodeUPC_E1, 0, true, true, C::None},
+    {TSymbology::Code128B, "Code128B", QT_TRANSLATE_NOOP("Symbology", "Code 128 (skup B)"), Code128Family, bcCode128B, 0, false, false, C::None},
+    {TSymbology::Code128A, "Code128A", QT_TRANSLATE_NOOP("Symbology", "Code 128 (skup A)"), Code128Family, bcCode128A, 0, false, false, C::None},
+    {TSymbology::Code128C, "Code128C", QT_TRANSLATE_NOOP("Symbology", "Code 128 (skup C, znamenke)"), Code128Family, bcCode128C, 0, false, false,
      C::None},
     {TSymbology::Gs1_128, "GS1-128", "GS1-128", Code128Family, bcCodeEAN128C, 0, false, false, C::None},
     {TSymbology::Code39, "Code39", "Code 39", Code39And93, bcCode39, 0, true, false, C::None},
-    {TSymbology::Code39FullAscii, "Code39FullASCII", "Code 39 (puni ASCII)", Code39And93, bcCode39Extended, 0, true,
+    {TSymbology::Code39FullAscii, "Code39FullASCII", QT_TRANSLATE_NOOP("Symbology", "Code 39 (puni ASCII)"), Code39And93, bcCode39Extended, 0, true,
      false, C::None},
     {TSymbology::Code93, "Code93", "Code 93", Code39And93, bcCode93, 0, false, false, C::None},
-    {TSymbology::Code93FullAscii, "Code93FullASCII", "Code 93 (puni ASCII)", Code39And93, bcCode93Extended, 0, false,
+    {TSymbology::Code93FullAscii, "Code93FullASCII", QT_TRANSLATE_NOOP("Symbology", "Code 93 (puni ASCII)"), Code39And93, bcCode93Extended, 0, false,
      false, C::None},
-    {TSymbology::Interleaved2of5, "Interleaved2of5", "2 od 5, isprepleteni (ITF)", TwoOfFive, bcCode_2_5_interleaved,
+    {TSymbology::Interleaved2of5, "Interleaved2of5", QT_TRANSLATE_NOOP("Symbology", "2 od 5, isprepleteni (ITF)"), TwoOfFive, bcCode_2_5_interleaved,
      0, false, false, C::None},
-    {TSymbology::Industrial2of5, "Industrial2of5", "2 od 5, industrijski", TwoOfFive, bcCode_2_5_industrial, 0,
+    {TSymbology::Industrial2of5, "Industrial2of5", QT_TRANSLATE_NOOP("Symbology", "2 od 5, industrijski"), TwoOfFive, bcCode_2_5_industrial, 0,
      false, false, C::None},
-    {TSymbology::Matrix2of5, "Matrix2of5", "2 od 5, matrični", TwoOfFive, bcCode_2_5_matrix, 0, false, false,
+    {TSymbology::Matrix2of5, "Matrix2of5", QT_TRANSLATE_NOOP("Symbology", "2 od 5, matrični"), TwoOfFive, bcCode_2_5_matrix, 0, false, false,
      C::None},
     {TSymbology::Codabar, "Codabar", "Codabar", Others, bcCodeCodabar, 0, false, false, C::None},
     {TSymbology::Msi, "MSI", "MSI Plessey", Others, bcCodeMSI, 0, false, false, C::None},
     {TSymbology::PostNet, "PostNet", "PostNet", Others, bcCodePostNet, 0, false, false, C::None},
-    {TSymbology::QrCode, "QRCode", "QR kod", TwoD, std::nullopt, BARCODE_QRCODE, false, false, C::Qr},
+    {TSymbology::QrCode, "QRCode", QT_TRANSLATE_NOOP("Symbology", "QR kod"), TwoD, std::nullopt, BARCODE_QRCODE, false, false, C::Qr},
     {TSymbology::DataMatrix, "DataMatrix", "Data Matrix", TwoD, std::nullopt, BARCODE_DATAMATRIX, false, false,
      C::None},
     {TSymbology::Gs1DataMatrix, "GS1DataMatrix", "GS1 Data Matrix", TwoD, std::nullopt, BARCODE_DATAMATRIX, false,
@@ -73,6 +75,16 @@ std::optional<TSymbology> SymbologyFromKey(const QString &key)
 }
 
 bool IsTwoDimensional(TSymbology symbology) { return !SymbologyInfo(symbology).Linear; }
+
+QString SymbologyCaption(TSymbology symbology)
+{
+    return QCoreApplication::translate("Symbology", SymbologyInfo(symbology).Caption);
+}
+
+QString SymbologyGroupCaption(TSymbology symbology)
+{
+    return QCoreApplication::translate("Symbology", SymbologyInfo(symbology).Group);
+}
 
 bool IsRetail(TSymbology symbology) { return SymbologyInfo(symbology).Group == EanUpc; }
 
@@ -112,8 +124,8 @@ QStringList CorrectionCaptions(TCorrectionKind kind)
         return {QStringLiteral("L (7 %)"), QStringLiteral("M (15 %)"), QStringLiteral("Q (25 %)"),
                 QStringLiteral("H (30 %)")};
     case TCorrectionKind::Aztec:
-        return {QStringLiteral("10 % + 3 kodne riječi"), QStringLiteral("23 % + 3 kodne riječi"),
-                QStringLiteral("36 % + 3 kodne riječi"), QStringLiteral("50 % + 3 kodne riječi")};
+        return {QCoreApplication::translate("Symbology", "10 % + 3 kodne riječi"), QCoreApplication::translate("Symbology", "23 % + 3 kodne riječi"),
+                QCoreApplication::translate("Symbology", "36 % + 3 kodne riječi"), QCoreApplication::translate("Symbology", "50 % + 3 kodne riječi")};
     case TCorrectionKind::None:
         break;
     }

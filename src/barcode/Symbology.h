@@ -71,6 +71,9 @@ bool HasTextOption(TSymbology symbology);
 // designer name them (QR "L", "M", "Q", "H"; Aztec "10", "23", "36", "50").
 QStringList CorrectionKeys(TCorrectionKind kind);
 QStringList CorrectionCaptions(TCorrectionKind kind);
+// The name and the group heading the user reads, in the language in force.
+QString SymbologyCaption(TSymbology symbology);
+QString SymbologyGroupCaption(TSymbology symbology);
 
 // A code as a label holds it.
 struct TLabelCode {

@@ -7,6 +7,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include <QCoreApplication>
+
 TOwningList<TDimension> Dimensions;
 TOwningList<TSticky> Stickies;
 TOwningList<TQuire> Quires;
@@ -87,11 +89,11 @@ void SortDimensions()
 QString EntryProblem(const QString &name, bool hasSize)
 {
     if (name.trimmed().isEmpty())
-        return QStringLiteral("Ime je obavezno!");
+        return QCoreApplication::translate("Catalogue", "Ime je obavezno!");
     if (name.contains(QLatin1Char(';')))
-        return QStringLiteral("Ime ne smije sadržavati znak ;");
+        return QCoreApplication::translate("Catalogue", "Ime ne smije sadržavati znak ;");
     if (!hasSize)
-        return QStringLiteral("Dimenzije naljepnice su obavezne!");
+        return QCoreApplication::translate("Catalogue", "Dimenzije naljepnice su obavezne!");
     return QString();
 }
 

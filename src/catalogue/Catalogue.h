@@ -19,6 +19,9 @@ struct TSettings {
     std::int32_t StyleIx = 0;     // 0 White (the platform's look), 1 Blue, 2 Dark
     std::int32_t FormWidth = 900;  // client size of the main window
     std::int32_t FormHeight = 600;
+    // The language chosen in the Program menu ("hr", "en"); empty follows
+    // the desktop.
+    QString Language{};
     // The highest identifiers ever handed out, so that a deleted design's or
     // sheet's id is never given again ("LastStickyID", "LastQuireID").
     std::int64_t LastStickyID = 0;

@@ -139,6 +139,7 @@ void loadSettings(const IniDocument &doc)
     AppSettings.StyleIx = Numbers::ReadInt(doc.ReadString(kSettings, QStringLiteral("Style")), 0);
     AppSettings.FormWidth = Numbers::ReadInt(doc.ReadString(kSettings, QStringLiteral("Width")), 900);
     AppSettings.FormHeight = Numbers::ReadInt(doc.ReadString(kSettings, QStringLiteral("Height")), 600);
+    AppSettings.Language = doc.ReadString(kSettings, QStringLiteral("Language"));
     AppSettings.LastStickyID = Numbers::ParseInt64(doc.ReadString(kSettings, kLastStickyID)).value_or(0);
     AppSettings.LastQuireID = Numbers::ParseInt64(doc.ReadString(kSettings, kLastQuireID)).value_or(0);
 }
@@ -295,6 +296,8 @@ bool SaveSettings()
         doc.WriteString(kSettings, QStringLiteral("Style"), QString::number(AppSettings.StyleIx));
         doc.WriteString(kSettings, QStringLiteral("Width"), QString::number(AppSettings.FormWidth));
         doc.WriteString(kSettings, QStringLiteral("Height"), QString::number(AppSettings.FormHeight));
+        if (!AppSettings.Language.isEmpty())
+            doc.WriteString(kSettings, QStringLiteral("Language"), AppSettings.Language);
     });
 }
 

@@ -5,6 +5,8 @@
 #include "core/NumberFormat.h"
 #include "core/TextFile.h"
 
+#include <QCoreApplication>
+
 std::optional<std::vector<TLayoutEntry>> ReadLayoutFile(const QString &quireId, QString *error)
 {
     const QString path = QuireDefFileName(quireId);
@@ -12,7 +14,7 @@ std::optional<std::vector<TLayoutEntry>> ReadLayoutFile(const QString &quireId, 
     const auto text = TextFile::Read(path, &reason);
     if (!text) {
         if (error)
-            *error = QStringLiteral("Unable to read %1: %2").arg(path, reason);
+            *error = QCoreApplication::translate("TextFile", "Nije moguće pročitati %1: %2").arg(path, reason);
         return std::nullopt;
     }
     const IniDocument doc = IniDocument::Parse(*text);

@@ -4,6 +4,7 @@
 #include "core/NumberFormat.h"
 #include "core/Rounding.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -114,20 +115,23 @@ QString TSheetFit::Describe() const
     const struct {
         double Amount;
         const char *Side;
-    } sides[] = {{Left, "lijevo"}, {Right, "desno"}, {Top, "gore"}, {Bottom, "dolje"}};
+    } sides[] = {{Left, QT_TRANSLATE_NOOP("Quire", "lijevo")},
+                 {Right, QT_TRANSLATE_NOOP("Quire", "desno")},
+                 {Top, QT_TRANSLATE_NOOP("Quire", "gore")},
+                 {Bottom, QT_TRANSLATE_NOOP("Quire", "dolje")}};
     for (const auto &s : sides)
         if (s.Amount > 0)
-            off << QStringLiteral("%1 %2 mm").arg(QString::fromUtf8(s.Side), Numbers::FormatLength(s.Amount));
+            off << QCoreApplication::translate("Quire", "%1 %2 mm").arg(QCoreApplication::translate("Quire", s.Side), Numbers::FormatLength(s.Amount));
     QStringList overlap;
     if (OverlapAcross > 0)
-        overlap << QStringLiteral("vodoravno %1 mm").arg(Numbers::FormatLength(OverlapAcross));
+        overlap << QCoreApplication::translate("Quire", "vodoravno %1 mm").arg(Numbers::FormatLength(OverlapAcross));
     if (OverlapDown > 0)
-        overlap << QStringLiteral("okomito %1 mm").arg(Numbers::FormatLength(OverlapDown));
+        overlap << QCoreApplication::translate("Quire", "okomito %1 mm").arg(Numbers::FormatLength(OverlapDown));
     QStringList parts;
     if (!off.isEmpty())
-        parts << QStringLiteral("Naljepnice izlaze izvan stranice: ") + off.join(QStringLiteral(", ")) + QLatin1Char('.');
+        parts << QCoreApplication::translate("Quire", "Naljepnice izlaze izvan stranice: ") + off.join(QStringLiteral(", ")) + QLatin1Char('.');
     if (!overlap.isEmpty())
-        parts << QStringLiteral("Naljepnice se preklapaju: ") + overlap.join(QStringLiteral(", ")) + QLatin1Char('.');
+        parts << QCoreApplication::translate("Quire", "Naljepnice se preklapaju: ") + overlap.join(QStringLiteral(", ")) + QLatin1Char('.');
     return parts.join(QLatin1Char(' '));
 }
 

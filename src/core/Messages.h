@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -56,7 +57,7 @@ inline bool MayCloseWithoutSaving(QWidget *parent, bool changed, const std::func
 {
     if (!changed)
         return true;
-    switch (Messages::Current().YesNoCancel(parent, QStringLiteral("Spremiti promjene?"))) {
+    switch (Messages::Current().YesNoCancel(parent, QCoreApplication::translate("Messages", "Spremiti promjene?"))) {
     case Messages::Answer::Yes:
         save();
         return false;

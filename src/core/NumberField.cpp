@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QToolTip>
 
@@ -59,8 +60,8 @@ void watchRange(QAbstractSpinBox *field, QLineEdit *edit, std::function<std::pai
         if (!v || (*v >= low && *v <= high))
             return;
         const QString why = field->property(ReasonProperty).toString();
-        QString message = *v > high ? QStringLiteral("Najviše %1").arg(format(high))
-                                    : QStringLiteral("Najmanje %1").arg(format(low));
+        QString message = *v > high ? QCoreApplication::translate("NumberField", "Najviše %1").arg(format(high))
+                                    : QCoreApplication::translate("NumberField", "Najmanje %1").arg(format(low));
         if (!why.isEmpty())
             message += QStringLiteral(" (%1)").arg(why);
         field->setProperty(RefusalProperty, message);

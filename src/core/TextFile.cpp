@@ -1,5 +1,6 @@
 #include "core/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,11 +81,11 @@ std::optional<QByteArray> ReadBytes(const QString &path, qint64 limit, QString *
     if (::fstat(fd, &st) != 0)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
     if (S_ISDIR(st.st_mode))
-        return fail(QStringLiteral("it is a folder, not a file"));
+        return fail(QCoreApplication::translate("TextFile", "to je mapa, a ne datoteka"));
     if (!S_ISREG(st.st_mode))
-        return fail(QStringLiteral("it is not a regular file"));
+        return fail(QCoreApplication::translate("TextFile", "to nije obična datoteka"));
     if (st.st_size > limit)
-        return fail(QStringLiteral("the file is too large (%1 bytes; at most %2 are read)").arg(st.st_size).arg(limit));
+        return fail(QCoreApplication::translate("TextFile", "datoteka je prevelika (%1 bajtova; čita se najviše %2)").arg(st.st_size).arg(limit));
     QByteArray bytes;
     bytes.resize(qsizetype(st.st_size));
     qsizetype done = 0;
@@ -92,7 +93,7 @@ std::optional<QByteArray> ReadBytes(const QString &path, qint64 limit, QString *
         if (done == bytes.size()) {
             // The file may have grown since it was measured.
             if (bytes.size() >= limit + 1)
-                return fail(QStringLiteral("the file is too large (more than %1 bytes)").arg(limit));
+                return fail(QCoreApplication::translate("TextFile", "datoteka je prevelika (više od %1 bajtova)").arg(limit));
             bytes.resize(std::min<qint64>(limit + 1, bytes.size() + 65536));
         }
         const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));

@@ -14,58 +14,58 @@ namespace {
 const std::map<QString, const char *> &captions()
 {
     static const std::map<QString, const char *> names = {
-        {"clBlack", "Crna"},
-        {"clMaroon", "Kestenjasta"},
-        {"clGreen", "Zelena"},
-        {"clOlive", "Maslinasta"},
-        {"clNavy", "Tamnoplava"},
-        {"clPurple", "Ljubičasta"},
-        {"clTeal", "Plavozelena"},
-        {"clGray", "Siva"},
-        {"clSilver", "Srebrna"},
-        {"clRed", "Crvena"},
-        {"clLime", "Svijetlozelena"},
-        {"clYellow", "Žuta"},
-        {"clBlue", "Plava"},
-        {"clFuchsia", "Ružičasta"},
-        {"clAqua", "Tirkizna"},
-        {"clWhite", "Bijela"},
-        {"clMoneyGreen", "Blijedozelena"},
-        {"clSkyBlue", "Nebeskoplava"},
-        {"clCream", "Krem"},
-        {"clMedGray", "Srednje siva"},
-        {"clActiveBorder", "Sustav: rub aktivnog prozora"},
-        {"clActiveCaption", "Sustav: naslov aktivnog prozora"},
-        {"clAppWorkSpace", "Sustav: radni prostor"},
-        {"clBackground", "Sustav: radna površina"},
-        {"clBtnFace", "Sustav: površina gumba"},
-        {"clBtnHighlight", "Sustav: svjetlo gumba"},
-        {"clBtnShadow", "Sustav: sjena gumba"},
-        {"clBtnText", "Sustav: tekst gumba"},
-        {"clCaptionText", "Sustav: tekst naslova"},
-        {"clDefault", "Zadana"},
-        {"clGradientActiveCaption", "Sustav: prijelaz aktivnog naslova"},
-        {"clGradientInactiveCaption", "Sustav: prijelaz neaktivnog naslova"},
-        {"clGrayText", "Sustav: zasivljeni tekst"},
-        {"clHighlight", "Sustav: označeno"},
-        {"clHighlightText", "Sustav: označeni tekst"},
-        {"clHotLight", "Sustav: poveznica"},
-        {"clInactiveBorder", "Sustav: rub neaktivnog prozora"},
-        {"clInactiveCaption", "Sustav: naslov neaktivnog prozora"},
-        {"clInactiveCaptionText", "Sustav: tekst neaktivnog naslova"},
-        {"clInfoBk", "Sustav: pozadina savjeta"},
-        {"clInfoText", "Sustav: tekst savjeta"},
-        {"clMenu", "Sustav: izbornik"},
-        {"clMenuBar", "Sustav: traka izbornika"},
-        {"clMenuHighlight", "Sustav: označeni izbornik"},
-        {"clMenuText", "Sustav: tekst izbornika"},
-        {"clNone", "Bez boje"},
-        {"clScrollBar", "Sustav: klizač"},
-        {"cl3DDkShadow", "Sustav: tamna 3D sjena"},
-        {"cl3DLight", "Sustav: svijetli 3D rub"},
-        {"clWindow", "Sustav: prozor"},
-        {"clWindowFrame", "Sustav: okvir prozora"},
-        {"clWindowText", "Sustav: tekst prozora"},
+        {"clBlack", QT_TRANSLATE_NOOP("TColorBox", "Crna")},
+        {"clMaroon", QT_TRANSLATE_NOOP("TColorBox", "Kestenjasta")},
+        {"clGreen", QT_TRANSLATE_NOOP("TColorBox", "Zelena")},
+        {"clOlive", QT_TRANSLATE_NOOP("TColorBox", "Maslinasta")},
+        {"clNavy", QT_TRANSLATE_NOOP("TColorBox", "Tamnoplava")},
+        {"clPurple", QT_TRANSLATE_NOOP("TColorBox", "Ljubičasta")},
+        {"clTeal", QT_TRANSLATE_NOOP("TColorBox", "Plavozelena")},
+        {"clGray", QT_TRANSLATE_NOOP("TColorBox", "Siva")},
+        {"clSilver", QT_TRANSLATE_NOOP("TColorBox", "Srebrna")},
+        {"clRed", QT_TRANSLATE_NOOP("TColorBox", "Crvena")},
+        {"clLime", QT_TRANSLATE_NOOP("TColorBox", "Svijetlozelena")},
+        {"clYellow", QT_TRANSLATE_NOOP("TColorBox", "Žuta")},
+        {"clBlue", QT_TRANSLATE_NOOP("TColorBox", "Plava")},
+        {"clFuchsia", QT_TRANSLATE_NOOP("TColorBox", "Ružičasta")},
+        {"clAqua", QT_TRANSLATE_NOOP("TColorBox", "Tirkizna")},
+        {"clWhite", QT_TRANSLATE_NOOP("TColorBox", "Bijela")},
+        {"clMoneyGreen", QT_TRANSLATE_NOOP("TColorBox", "Blijedozelena")},
+        {"clSkyBlue", QT_TRANSLATE_NOOP("TColorBox", "Nebeskoplava")},
+        {"clCream", QT_TRANSLATE_NOOP("TColorBox", "Krem")},
+        {"clMedGray", QT_TRANSLATE_NOOP("TColorBox", "Srednje siva")},
+        {"clActiveBorder", QT_TRANSLATE_NOOP("TColorBox", "Sustav: rub aktivnog prozora")},
+        {"clActiveCaption", QT_TRANSLATE_NOOP("TColorBox", "Sustav: naslov aktivnog prozora")},
+        {"clAppWorkSpace", QT_TRANSLATE_NOOP("TColorBox", "Sustav: radni prostor")},
+        {"clBackground", QT_TRANSLATE_NOOP("TColorBox", "Sustav: radna površina")},
+        {"clBtnFace", QT_TRANSLATE_NOOP("TColorBox", "Sustav: površina gumba")},
+        {"clBtnHighlight", QT_TRANSLATE_NOOP("TColorBox", "Sustav: svjetlo gumba")},
+        {"clBtnShadow", QT_TRANSLATE_NOOP("TColorBox", "Sustav: sjena gumba")},
+        {"clBtnText", QT_TRANSLATE_NOOP("TColorBox", "Sustav: tekst gumba")},
+        {"clCaptionText", QT_TRANSLATE_NOOP("TColorBox", "Sustav: tekst naslova")},
+        {"clDefault", QT_TRANSLATE_NOOP("TColorBox", "Zadana")},
+        {"clGradientActiveCaption", QT_TRANSLATE_NOOP("TColorBox", "Sustav: prijelaz aktivnog naslova")},
+        {"clGradientInactiveCaption", QT_TRANSLATE_NOOP("TColorBox", "Sustav: prijelaz neaktivnog naslova")},
+        {"clGrayText", QT_TRANSLATE_NOOP("TColorBox", "Sustav: zasivljeni tekst")},
+        {"clHighlight", QT_TRANSLATE_NOOP("TColorBox", "Sustav: označeno")},
+        {"clHighlightText", QT_TRANSLATE_NOOP("TColorBox", "Sustav: označeni tekst")},
+        {"clHotLight", QT_TRANSLATE_NOOP("TColorBox", "Sustav: poveznica")},
+        {"clInactiveBorder", QT_TRANSLATE_NOOP("TColorBox", "Sustav: rub neaktivnog prozora")},
+        {"clInactiveCaption", QT_TRANSLATE_NOOP("TColorBox", "Sustav: naslov neaktivnog prozora")},
+        {"clInactiveCaptionText", QT_TRANSLATE_NOOP("TColorBox", "Sustav: tekst neaktivnog naslova")},
+        {"clInfoBk", QT_TRANSLATE_NOOP("TColorBox", "Sustav: pozadina savjeta")},
+        {"clInfoText", QT_TRANSLATE_NOOP("TColorBox", "Sustav: tekst savjeta")},
+        {"clMenu", QT_TRANSLATE_NOOP("TColorBox", "Sustav: izbornik")},
+        {"clMenuBar", QT_TRANSLATE_NOOP("TColorBox", "Sustav: traka izbornika")},
+        {"clMenuHighlight", QT_TRANSLATE_NOOP("TColorBox", "Sustav: označeni izbornik")},
+        {"clMenuText", QT_TRANSLATE_NOOP("TColorBox", "Sustav: tekst izbornika")},
+        {"clNone", QT_TRANSLATE_NOOP("TColorBox", "Bez boje")},
+        {"clScrollBar", QT_TRANSLATE_NOOP("TColorBox", "Sustav: klizač")},
+        {"cl3DDkShadow", QT_TRANSLATE_NOOP("TColorBox", "Sustav: tamna 3D sjena")},
+        {"cl3DLight", QT_TRANSLATE_NOOP("TColorBox", "Sustav: svijetli 3D rub")},
+        {"clWindow", QT_TRANSLATE_NOOP("TColorBox", "Sustav: prozor")},
+        {"clWindowFrame", QT_TRANSLATE_NOOP("TColorBox", "Sustav: okvir prozora")},
+        {"clWindowText", QT_TRANSLATE_NOOP("TColorBox", "Sustav: tekst prozora")},
     };
     return names;
 }
@@ -73,7 +73,7 @@ const std::map<QString, const char *> &captions()
 QString captionOf(const char *name)
 {
     const auto it = captions().find(QString::fromLatin1(name));
-    return it != captions().end() ? QString::fromUtf8(it->second) : QString::fromLatin1(name);
+    return it != captions().end() ? TColorBox::tr(it->second) : QString::fromLatin1(name);
 }
 
 QIcon swatch(TColor color)
@@ -95,7 +95,7 @@ TColorBox::TColorBox(QWidget *parent) : QComboBox(parent)
         addItem(swatch(c.Value), captionOf(c.Name), QVariant::fromValue<uint>(c.Value));
         setItemData(count() - 1, QString::fromLatin1(c.Name), Qt::ToolTipRole);
     }
-    addItem(QStringLiteral("Prilagođena boja..."));
+    addItem(tr("Prilagođena boja..."));
     // A list that scrolls within the screen, whatever the look's habit of
     // showing every entry at once.
     setStyleSheet(QStringLiteral("combobox-popup: 0;"));

@@ -38,14 +38,14 @@ int fitting(double paper, double size) { return size > 0 ? int(std::trunc(paper 
 TfrmDimEdit::TfrmDimEdit(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmDimEdit"));
-    setWindowTitle(QStringLiteral("Nova dimenzija"));
+    setWindowTitle(tr("Nova dimenzija"));
     setFixedSize(388, 173);
 
-    rgStickyType = new QGroupBox(QStringLiteral("Tip naljepnice"), this);
+    rgStickyType = new QGroupBox(tr("Tip naljepnice"), this);
     rgStickyType->setObjectName(QStringLiteral("rgStickyType"));
     auto *types = new QVBoxLayout(rgStickyType);
     m_types = new QButtonGroup(this);
-    const QString names[] = {QStringLiteral("pravokutnik"), QStringLiteral("krug")};
+    const QString names[] = {tr("pravokutnik"), tr("krug")};
     for (int i = 0; i < 2; ++i) {
         auto *radio = new QRadioButton(names[i], rgStickyType);
         m_types->addButton(radio, i);
@@ -53,20 +53,20 @@ TfrmDimEdit::TfrmDimEdit(QWidget *parent) : QDialog(parent)
     }
     m_types->button(0)->setChecked(true);
 
-    lblWidthObject = label("lblWidthObject", QStringLiteral("Širina"), this);
+    lblWidthObject = label("lblWidthObject", tr("Širina"), this);
     seWidthObject = lengthField("seWidthObject", this);
     lblWidthUnit = new QLabel(QStringLiteral("mm"), this);
-    lblHeightObject = label("lblHeightObject", QStringLiteral("Visina"), this);
+    lblHeightObject = label("lblHeightObject", tr("Visina"), this);
     seHeightObject = lengthField("seHeightObject", this);
     lblHeightUnit = new QLabel(QStringLiteral("mm"), this);
     seMaxCol = new TIntField(this);
     seMaxCol->setObjectName(QStringLiteral("seMaxCol"));
-    SetRangeReason(*seMaxCol, QStringLiteral("toliko ih stane u širinu A4"));
+    SetRangeReason(*seMaxCol, tr("toliko ih stane u širinu A4"));
     seMaxCol->setRange(1, 21);
     seMaxCol->setValue(10);
     seMaxRow = new TIntField(this);
     seMaxRow->setObjectName(QStringLiteral("seMaxRow"));
-    SetRangeReason(*seMaxRow, QStringLiteral("toliko ih stane u visinu A4"));
+    SetRangeReason(*seMaxRow, tr("toliko ih stane u visinu A4"));
     seMaxRow->setRange(1, 297);
     seMaxRow->setValue(10);
 
@@ -77,14 +77,14 @@ TfrmDimEdit::TfrmDimEdit(QWidget *parent) : QDialog(parent)
     fields->addWidget(lblHeightObject, 1, 0);
     fields->addWidget(seHeightObject, 1, 1);
     fields->addWidget(lblHeightUnit, 1, 2);
-    fields->addWidget(label("lblMaxCol", QStringLiteral("Broj kolona"), this), 2, 0);
+    fields->addWidget(label("lblMaxCol", tr("Broj kolona"), this), 2, 0);
     fields->addWidget(seMaxCol, 2, 1);
-    fields->addWidget(label("lblMaxRow", QStringLiteral("Broj redova"), this), 3, 0);
+    fields->addWidget(label("lblMaxRow", tr("Broj redova"), this), 3, 0);
     fields->addWidget(seMaxRow, 3, 1);
 
-    btnSave = new QPushButton(QStringLiteral("Spremi"), this);
+    btnSave = new QPushButton(tr("Spremi"), this);
     btnSave->setObjectName(QStringLiteral("btnSave"));
-    btnCancel = new QPushButton(QStringLiteral("Odustani"), this);
+    btnCancel = new QPushButton(tr("Odustani"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(rgStickyType);
@@ -128,7 +128,7 @@ int TfrmDimEdit::MaxRow() const { return seMaxRow->value(); }
 void TfrmDimEdit::typeChanged()
 {
     const bool circle = StickyType() == 1;
-    lblWidthObject->setText(circle ? QStringLiteral("Promjer") : QStringLiteral("Širina"));
+    lblWidthObject->setText(circle ? tr("Promjer") : tr("Širina"));
     for (QWidget *w : {static_cast<QWidget *>(lblHeightObject), static_cast<QWidget *>(seHeightObject),
                        static_cast<QWidget *>(lblHeightUnit)})
         w->setVisible(!circle);
@@ -141,13 +141,13 @@ void TfrmDimEdit::applyLimits()
 {
     if (StickyType() == 1) {
         seWidthObject->setRange(20, 60);
-        SetRangeReason(*seWidthObject, QStringLiteral("promjer kruga je od 20 do 60 mm"));
+        SetRangeReason(*seWidthObject, tr("promjer kruga je od 20 do 60 mm"));
         return;
     }
     seWidthObject->setRange(10, PaperWidth);
     seHeightObject->setRange(10, PaperHeight);
-    SetRangeReason(*seWidthObject, QStringLiteral("širina A4"));
-    SetRangeReason(*seHeightObject, QStringLiteral("visina A4"));
+    SetRangeReason(*seWidthObject, tr("širina A4"));
+    SetRangeReason(*seHeightObject, tr("visina A4"));
 }
 
 void TfrmDimEdit::widthChanged(double value)

@@ -36,16 +36,50 @@ struct Entry {
     int Code;
 };
 
-constexpr Entry kShapeKinds[] = {{"Pravokutnik", 0},        {"Kvadrat", 1}, {"Zaobljeni pravokutnik", 2},
-                                 {"Zaobljeni kvadrat", 3}, {"Krug", 5},    {"Elipsa", 4}};
-constexpr Entry kPenStyles[] = {{"Prazno", 5}, {"Linija", 0},     {"Crte", 1},
-                                {"Točke", 2},  {"Crta-točka", 3}, {"Crta-točka-točka", 4}};
-constexpr Entry kLinePenStyles[] = {{"Linija", 0}, {"Crte", 1}, {"Točke", 2}, {"Crta-točka", 3}, {"Crta-točka-točka", 4}};
-constexpr Entry kLineDirections[] = {{"Vodoravno", 0}, {"Okomito", 1}, {"Dijagonala ↘", 2}, {"Dijagonala ↗", 3}};
-constexpr Entry kTextAligns[] = {{"Lijevo", 0}, {"Sredina", 1}, {"Desno", 2}};
-constexpr Entry kBrushStyles[] = {{"Prazno", 1},           {"Puno", 0},          {"Horizontalne linije", 2},
-                                  {"Vertikalne linije", 3}, {"Horiz. i vert. linije", 6}, {"Dijagonalno 1", 4},
-                                  {"Dijagonalno 2", 5},     {"Obje dijagonale", 7}};
+constexpr Entry kShapeKinds[] = {
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Pravokutnik"), 0},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Kvadrat"), 1},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Zaobljeni pravokutnik"), 2},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Zaobljeni kvadrat"), 3},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Krug"), 5},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Elipsa"), 4},
+};
+constexpr Entry kPenStyles[] = {
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Prazno"), 5},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Linija"), 0},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Crte"), 1},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Točke"), 2},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Crta-točka"), 3},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Crta-točka-točka"), 4},
+};
+constexpr Entry kLinePenStyles[] = {
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Linija"), 0},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Crte"), 1},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Točke"), 2},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Crta-točka"), 3},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Crta-točka-točka"), 4},
+};
+constexpr Entry kLineDirections[] = {
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Vodoravno"), 0},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Okomito"), 1},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Dijagonala ↘"), 2},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Dijagonala ↗"), 3},
+};
+constexpr Entry kTextAligns[] = {
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Lijevo"), 0},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Sredina"), 1},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Desno"), 2},
+};
+constexpr Entry kBrushStyles[] = {
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Prazno"), 1},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Puno"), 0},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Horizontalne linije"), 2},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Vertikalne linije"), 3},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Horiz. i vert. linije"), 6},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Dijagonalno 1"), 4},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Dijagonalno 2"), 5},
+    {QT_TRANSLATE_NOOP("TPropertyGroups", "Obje dijagonale"), 7},
+};
 
 template <size_t N>
 QComboBox *pickList(const char *name, const Entry (&entries)[N], QWidget *owner)
@@ -53,7 +87,7 @@ QComboBox *pickList(const char *name, const Entry (&entries)[N], QWidget *owner)
     auto *box = new QComboBox(owner);
     box->setObjectName(QLatin1String(name));
     for (const Entry &e : entries)
-        box->addItem(QString::fromUtf8(e.Caption), e.Code);
+        box->addItem(TPropertyGroups::tr(e.Caption), e.Code);
     return box;
 }
 
@@ -176,19 +210,19 @@ void TPropertyGroups::ShowKind(const TStickyObject *object)
 
 void TPropertyGroups::buildText(QBoxLayout *column)
 {
-    gbLabelProperties = group("gbLabelProperties", QStringLiteral("Svojstva teksta"), m_owner);
+    gbLabelProperties = group("gbLabelProperties", tr("Svojstva teksta"), m_owner);
     auto *form = new QFormLayout(gbLabelProperties);
     cbFontName = new QFontComboBox(m_owner);
     cbFontName->setObjectName(QStringLiteral("cbFontName"));
     seFontSize = numberField("seFontSize", m_owner);
     seFontSize->setRange(MinFontPoints, MaxFontPoints);
-    SetRangeReason(*seFontSize, QStringLiteral("veličina slova u točkama"));
+    SetRangeReason(*seFontSize, tr("veličina slova u točkama"));
     cbFontColor = colorBox("cbFontColor", m_owner);
-    form->addRow(QStringLiteral("Font"), cbFontName);
-    form->addRow(QStringLiteral("Veličina"), seFontSize);
-    form->addRow(QStringLiteral("Boja"), cbFontColor);
+    form->addRow(tr("Font"), cbFontName);
+    form->addRow(tr("Veličina"), seFontSize);
+    form->addRow(tr("Boja"), cbFontColor);
     cbTextAlign = pickList("cbTextAlign", kTextAligns, m_owner);
-    form->addRow(QStringLiteral("Poravnanje"), cbTextAlign);
+    form->addRow(tr("Poravnanje"), cbTextAlign);
     connect(cbTextAlign, &QComboBox::activated, this, [this] {
         const auto align = static_cast<TTextAlign>(codeOf(cbTextAlign));
         const auto apply = [this, align](TStickyText &text) {
@@ -201,21 +235,21 @@ void TPropertyGroups::buildText(QBoxLayout *column)
         }
     });
 
-    auto *style = new QGroupBox(QStringLiteral("Stil"), m_owner);
+    auto *style = new QGroupBox(tr("Stil"), m_owner);
     auto *styleGrid = new QGridLayout(style);
-    cbFontBold = checkBox("cbFontBold", QStringLiteral("Podebljano"), m_owner);
-    cbFontItalic = checkBox("cbFontItalic", QStringLiteral("Zakošeno"), m_owner);
-    cbFontUnderLine = checkBox("cbFontUnderLine", QStringLiteral("Podcrtano"), m_owner);
-    cbFontStrike = checkBox("cbFontStrike", QStringLiteral("Precrtano"), m_owner);
+    cbFontBold = checkBox("cbFontBold", tr("Podebljano"), m_owner);
+    cbFontItalic = checkBox("cbFontItalic", tr("Zakošeno"), m_owner);
+    cbFontUnderLine = checkBox("cbFontUnderLine", tr("Podcrtano"), m_owner);
+    cbFontStrike = checkBox("cbFontStrike", tr("Precrtano"), m_owner);
     styleGrid->addWidget(cbFontBold, 0, 0);
     styleGrid->addWidget(cbFontItalic, 0, 1);
     styleGrid->addWidget(cbFontUnderLine, 1, 0);
     styleGrid->addWidget(cbFontStrike, 1, 1);
     form->addRow(style);
 
-    auto *numbering = new QGroupBox(QStringLiteral("Numeracija"), m_owner);
+    auto *numbering = new QGroupBox(tr("Numeracija"), m_owner);
     auto *numberForm = new QFormLayout(numbering);
-    cbAutoNumber = checkBox("cbAutoNumber", QStringLiteral("Numeracija (oznaka %x% u tekstu)"), m_owner);
+    cbAutoNumber = checkBox("cbAutoNumber", tr("Numeracija (oznaka %x% u tekstu)"), m_owner);
     seAutoNumberStart = numberField("seAutoNumberStart", m_owner);
     seAutoNumberStep = numberField("seAutoNumberStep", m_owner);
     seAutoNumberEnd = numberField("seAutoNumberEnd", m_owner);
@@ -223,9 +257,9 @@ void TPropertyGroups::buildText(QBoxLayout *column)
     seAutoNumberStep->setValue(1);
     seAutoNumberEnd->setValue(0);
     numberForm->addRow(cbAutoNumber);
-    numberForm->addRow(QStringLiteral("Počni sa"), seAutoNumberStart);
-    numberForm->addRow(QStringLiteral("Povećaj za"), seAutoNumberStep);
-    numberForm->addRow(QStringLiteral("Završi sa"), seAutoNumberEnd);
+    numberForm->addRow(tr("Počni sa"), seAutoNumberStart);
+    numberForm->addRow(tr("Povećaj za"), seAutoNumberStep);
+    numberForm->addRow(tr("Završi sa"), seAutoNumberEnd);
     for (QSpinBox *f : {seAutoNumberStart, seAutoNumberStep, seAutoNumberEnd})
         f->setEnabled(false);
     form->addRow(numbering);
@@ -305,9 +339,9 @@ void TPropertyGroups::autoNumberClicked(bool on)
 
 void TPropertyGroups::buildImage(QBoxLayout *column)
 {
-    gbImageProperties = group("gbImageProperties", QStringLiteral("Slika"), m_owner);
+    gbImageProperties = group("gbImageProperties", tr("Slika"), m_owner);
     auto *layout = new QVBoxLayout(gbImageProperties);
-    btnLoadImage = new QPushButton(QStringLiteral("Učitaj sliku"), m_owner);
+    btnLoadImage = new QPushButton(tr("Učitaj sliku"), m_owner);
     btnLoadImage->setObjectName(QStringLiteral("btnLoadImage"));
     btnLoadImage->setAutoDefault(false);
     layout->addWidget(btnLoadImage);
@@ -321,8 +355,8 @@ void TPropertyGroups::LoadPicture()
     if (!image)
         return;
     const QString file = Messages::Current().OpenFileName(
-        m_owner, QStringLiteral("Učitaj sliku"),
-        QStringLiteral("Slike (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.svg);;Sve datoteke (*)"));
+        m_owner, tr("Učitaj sliku"),
+        tr("Slike (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.svg);;Sve datoteke (*)"));
     if (file.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -350,11 +384,11 @@ void TPropertyGroups::LoadPicture()
 
 void TPropertyGroups::buildShape(QBoxLayout *column)
 {
-    gbShapeProperties = group("gbShapeProperties", QStringLiteral("Oblik"), m_owner);
+    gbShapeProperties = group("gbShapeProperties", tr("Oblik"), m_owner);
     auto *form = new QFormLayout(gbShapeProperties);
     cbShapeKind = pickList("cbShapeKind", kShapeKinds, m_owner);
-    form->addRow(QStringLiteral("Vrsta"), cbShapeKind);
-    auto *pen = new QGroupBox(QStringLiteral("Okvir"), m_owner);
+    form->addRow(tr("Vrsta"), cbShapeKind);
+    auto *pen = new QGroupBox(tr("Okvir"), m_owner);
     auto *penForm = new QFormLayout(pen);
     cbPenColor = colorBox("cbPenColor", m_owner);
     sePenSize = new QSpinBox(m_owner);
@@ -362,16 +396,16 @@ void TPropertyGroups::buildShape(QBoxLayout *column)
     sePenSize->setRange(1, 10);
     sePenSize->setValue(1);
     cbPenStyle = pickList("cbPenStyle", kPenStyles, m_owner);
-    penForm->addRow(QStringLiteral("Boja"), cbPenColor);
-    penForm->addRow(QStringLiteral("Debljina"), sePenSize);
-    penForm->addRow(QStringLiteral("Stil"), cbPenStyle);
+    penForm->addRow(tr("Boja"), cbPenColor);
+    penForm->addRow(tr("Debljina"), sePenSize);
+    penForm->addRow(tr("Stil"), cbPenStyle);
     form->addRow(pen);
-    auto *brush = new QGroupBox(QStringLiteral("Površina"), m_owner);
+    auto *brush = new QGroupBox(tr("Površina"), m_owner);
     auto *brushForm = new QFormLayout(brush);
     cbBrushColor = colorBox("cbBrushColor", m_owner);
     cbBrushStyle = pickList("cbBrushStyle", kBrushStyles, m_owner);
-    brushForm->addRow(QStringLiteral("Boja"), cbBrushColor);
-    brushForm->addRow(QStringLiteral("Stil"), cbBrushStyle);
+    brushForm->addRow(tr("Boja"), cbBrushColor);
+    brushForm->addRow(tr("Stil"), cbBrushStyle);
     form->addRow(brush);
     column->addWidget(gbShapeProperties);
 
@@ -384,7 +418,7 @@ void TPropertyGroups::buildShape(QBoxLayout *column)
 
 void TPropertyGroups::buildLine(QBoxLayout *column)
 {
-    gbLineProperties = group("gbLineProperties", QStringLiteral("Linija"), m_owner);
+    gbLineProperties = group("gbLineProperties", tr("Linija"), m_owner);
     auto *form = new QFormLayout(gbLineProperties);
     cbLineDirection = pickList("cbLineDirection", kLineDirections, m_owner);
     cbLineColor = colorBox("cbLineColor", m_owner);
@@ -392,10 +426,10 @@ void TPropertyGroups::buildLine(QBoxLayout *column)
     seLineWidth->setObjectName(QStringLiteral("seLineWidth"));
     seLineWidth->setRange(1, 20);
     cbLineStyle = pickList("cbLineStyle", kLinePenStyles, m_owner);
-    form->addRow(QStringLiteral("Smjer"), cbLineDirection);
-    form->addRow(QStringLiteral("Boja"), cbLineColor);
-    form->addRow(QStringLiteral("Debljina"), seLineWidth);
-    form->addRow(QStringLiteral("Stil"), cbLineStyle);
+    form->addRow(tr("Smjer"), cbLineDirection);
+    form->addRow(tr("Boja"), cbLineColor);
+    form->addRow(tr("Debljina"), seLineWidth);
+    form->addRow(tr("Stil"), cbLineStyle);
     column->addWidget(gbLineProperties);
     for (QComboBox *list : {cbLineDirection, cbLineStyle})
         connect(list, &QComboBox::currentIndexChanged, this, [this] { applyLine(); });
@@ -461,8 +495,8 @@ QComboBox *symbologyList(QWidget *owner)
     auto *model = new QStandardItemModel(box);
     QString group;
     for (const TSymbologyInfo &info : Symbologies()) {
-        if (QString::fromUtf8(info.Group) != group) {
-            group = QString::fromUtf8(info.Group);
+        if (SymbologyGroupCaption(info.Id) != group) {
+            group = SymbologyGroupCaption(info.Id);
             auto *heading = new QStandardItem(group);
             heading->setFlags(Qt::NoItemFlags);
             QFont bold = heading->font();
@@ -470,7 +504,7 @@ QComboBox *symbologyList(QWidget *owner)
             heading->setFont(bold);
             model->appendRow(heading);
         }
-        auto *item = new QStandardItem(QStringLiteral("    ") + QString::fromUtf8(info.Caption));
+        auto *item = new QStandardItem(QStringLiteral("    ") + SymbologyCaption(info.Id));
         item->setData(int(info.Id), Qt::UserRole);
         model->appendRow(item);
     }
@@ -483,18 +517,18 @@ QComboBox *symbologyList(QWidget *owner)
 
 void TPropertyGroups::buildBarCode(QBoxLayout *column)
 {
-    gbBarCodeProperties = group("gbBarCodeProperties", QStringLiteral("Bar kod"), m_owner);
+    gbBarCodeProperties = group("gbBarCodeProperties", tr("Bar kod"), m_owner);
     auto *layout = new QVBoxLayout(gbBarCodeProperties);
-    rgBarCodeType = new QGroupBox(QStringLiteral("Tip bar koda"), m_owner);
+    rgBarCodeType = new QGroupBox(tr("Tip bar koda"), m_owner);
     rgBarCodeType->setObjectName(QStringLiteral("rgBarCodeType"));
     cbSymbology = symbologyList(rgBarCodeType);
     (new QVBoxLayout(rgBarCodeType))->addWidget(cbSymbology);
     pickSymbology(TSymbology::Ean8);
     edtBarCode = new QLineEdit(m_owner);
     edtBarCode->setObjectName(QStringLiteral("edtBarCode"));
-    cbControlNumber = checkBox("cbControlNumber", QStringLiteral("Izračunaj kontrolni broj"), m_owner);
+    cbControlNumber = checkBox("cbControlNumber", tr("Izračunaj kontrolni broj"), m_owner);
     layout->addWidget(rgBarCodeType);
-    layout->addWidget(new QLabel(QStringLiteral("Bar kod"), m_owner));
+    layout->addWidget(new QLabel(tr("Bar kod"), m_owner));
     layout->addWidget(edtBarCode);
     lblCodeProblem = new QLabel(m_owner);
     lblCodeProblem->setObjectName(QStringLiteral("lblCodeProblem"));
@@ -510,15 +544,15 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
     seRatio->setRange(2.0, 3.0);
     seRatio->setSingleStep(0.1);
     seRatio->setDecimals(2);
-    settings->addRow(QStringLiteral("Omjer širokih i uskih crta"), seRatio);
+    settings->addRow(tr("Omjer širokih i uskih crta"), seRatio);
     cbErrorCorrection = new QComboBox(m_owner);
     cbErrorCorrection->setObjectName(QStringLiteral("cbErrorCorrection"));
-    settings->addRow(QStringLiteral("Ispravljanje pogrešaka"), cbErrorCorrection);
+    settings->addRow(tr("Ispravljanje pogrešaka"), cbErrorCorrection);
     edtAddOn = new QLineEdit(m_owner);
     edtAddOn->setObjectName(QStringLiteral("edtAddOn"));
-    edtAddOn->setPlaceholderText(QStringLiteral("2 ili 5 znamenki"));
-    settings->addRow(QStringLiteral("Dodatak"), edtAddOn);
-    cbShowText = checkBox("cbShowText", QStringLiteral("Tekst ispod crtica"), m_owner);
+    edtAddOn->setPlaceholderText(tr("2 ili 5 znamenki"));
+    settings->addRow(tr("Dodatak"), edtAddOn);
+    cbShowText = checkBox("cbShowText", tr("Tekst ispod crtica"), m_owner);
     layout->addWidget(cbShowText);
     layout->addStretch();
     column->addWidget(gbBarCodeProperties);

@@ -77,27 +77,27 @@ void TfrmStickyDef::buildEditActions(QMenu *edit)
     pDesigner->viewport()->installEventFilter(this);
 
     edit->addSeparator();
-    editAction(edit, "actCut", QStringLiteral("&Izreži"), QKeySequence::keyBindings(QKeySequence::Cut), [this] { CutSelection(); });
-    editAction(edit, "actCopy", QStringLiteral("&Kopiraj"), QKeySequence::keyBindings(QKeySequence::Copy), [this] { CopySelection(); });
-    editAction(edit, "actPaste", QStringLiteral("&Zalijepi"), QKeySequence::keyBindings(QKeySequence::Paste), [this] { Paste(); });
-    editAction(edit, "actDuplicate", QStringLiteral("&Udvostruči"), {QKeySequence(Qt::CTRL | Qt::Key_D)}, [this] { DuplicateSelection(); });
-    editAction(edit, "actDelete", QStringLiteral("O&briši"), {QKeySequence(Qt::Key_Delete)}, [this] { DeleteSelection(); });
-    editAction(edit, "actSelectAll", QStringLiteral("Označi &sve"), QKeySequence::keyBindings(QKeySequence::SelectAll), [this] { SelectAll(); });
-    QMenu *align = edit->addMenu(QStringLiteral("&Poravnaj"));
+    editAction(edit, "actCut", tr("&Izreži"), QKeySequence::keyBindings(QKeySequence::Cut), [this] { CutSelection(); });
+    editAction(edit, "actCopy", tr("&Kopiraj"), QKeySequence::keyBindings(QKeySequence::Copy), [this] { CopySelection(); });
+    editAction(edit, "actPaste", tr("&Zalijepi"), QKeySequence::keyBindings(QKeySequence::Paste), [this] { Paste(); });
+    editAction(edit, "actDuplicate", tr("&Udvostruči"), {QKeySequence(Qt::CTRL | Qt::Key_D)}, [this] { DuplicateSelection(); });
+    editAction(edit, "actDelete", tr("O&briši"), {QKeySequence(Qt::Key_Delete)}, [this] { DeleteSelection(); });
+    editAction(edit, "actSelectAll", tr("Označi &sve"), QKeySequence::keyBindings(QKeySequence::SelectAll), [this] { SelectAll(); });
+    QMenu *align = edit->addMenu(tr("&Poravnaj"));
     align->setObjectName(QStringLiteral("mnuAlign"));
     const std::pair<const char *, std::pair<const char *, TAlign>> alignments[] = {
-        {"actAlignLeft", {"Lijevo", TAlign::Left}},         {"actAlignCentre", {"Po sredini", TAlign::Centre}},
-        {"actAlignRight", {"Desno", TAlign::Right}},        {"actAlignTop", {"Gore", TAlign::Top}},
-        {"actAlignMiddle", {"U sredinu", TAlign::Middle}}, {"actAlignBottom", {"Dolje", TAlign::Bottom}},
-        {"actCentreOnLabel", {"Na sredinu naljepnice", TAlign::CentreOnLabel}},
+        {"actAlignLeft", {QT_TR_NOOP("Lijevo"), TAlign::Left}},         {"actAlignCentre", {QT_TR_NOOP("Po sredini"), TAlign::Centre}},
+        {"actAlignRight", {QT_TR_NOOP("Desno"), TAlign::Right}},        {"actAlignTop", {QT_TR_NOOP("Gore"), TAlign::Top}},
+        {"actAlignMiddle", {QT_TR_NOOP("U sredinu"), TAlign::Middle}}, {"actAlignBottom", {QT_TR_NOOP("Dolje"), TAlign::Bottom}},
+        {"actCentreOnLabel", {QT_TR_NOOP("Na sredinu naljepnice"), TAlign::CentreOnLabel}},
     };
     for (const auto &[name, what] : alignments)
-        editAction(align, name, QString::fromUtf8(what.first), {}, [this, a = what.second] { Align(a); });
+        editAction(align, name, tr(what.first), {}, [this, a = what.second] { Align(a); });
     edit->addSeparator();
-    editAction(edit, "actForward", QStringLiteral("&Naprijed"), {QKeySequence(Qt::CTRL | Qt::Key_BracketRight)}, [this] { Reorder(TOrder::Forward); });
-    editAction(edit, "actBackward", QStringLiteral("Na&trag"), {QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)}, [this] { Reorder(TOrder::Backward); });
-    editAction(edit, "actToFront", QStringLiteral("Na &vrh"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight)}, [this] { Reorder(TOrder::ToFront); });
-    editAction(edit, "actToBack", QStringLiteral("Na &dno"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft)}, [this] { Reorder(TOrder::ToBack); });
+    editAction(edit, "actForward", tr("&Naprijed"), {QKeySequence(Qt::CTRL | Qt::Key_BracketRight)}, [this] { Reorder(TOrder::Forward); });
+    editAction(edit, "actBackward", tr("Na&trag"), {QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)}, [this] { Reorder(TOrder::Backward); });
+    editAction(edit, "actToFront", tr("Na &vrh"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight)}, [this] { Reorder(TOrder::ToFront); });
+    editAction(edit, "actToBack", tr("Na &dno"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft)}, [this] { Reorder(TOrder::ToBack); });
 }
 
 QAction *TfrmStickyDef::editAction(QMenu *menu, const char *name, const QString &text, const QList<QKeySequence> &keys,
@@ -155,7 +155,7 @@ void TfrmStickyDef::DeleteSelection()
     if (m_selection.empty())
         return;
     removeObjects(m_selection);
-    noteChange(QStringLiteral("brisanje objekta"));
+    noteChange(tr("brisanje objekta"));
 }
 
 void TfrmStickyDef::removeObjects(std::vector<TStickyObject *> objects)
@@ -183,7 +183,7 @@ void TfrmStickyDef::Nudge(double dxMm, double dyMm)
     }
     PlaceNodes(FCurrentNodeControl);
     ShowPosition(FCurrentNodeControl);
-    noteChange(QStringLiteral("pomicanje tipkama"), mergeId(QStringLiteral("nudge")));
+    noteChange(tr("pomicanje tipkama"), mergeId(QStringLiteral("nudge")));
 }
 
 void TfrmStickyDef::StepSelection(int direction)
@@ -226,7 +226,7 @@ void TfrmStickyDef::Reorder(TOrder order)
         break;
     }
     restackViews();
-    noteChange(QStringLiteral("promjenu redoslijeda"));
+    noteChange(tr("promjenu redoslijeda"));
 }
 
 void TfrmStickyDef::restackViews()
@@ -278,20 +278,20 @@ void TfrmStickyDef::CutSelection()
         return;
     CopySelection();
     removeObjects(m_selection);
-    noteChange(QStringLiteral("izrezivanje"));
+    noteChange(tr("izrezivanje"));
 }
 
 void TfrmStickyDef::Paste()
 {
     if (const auto copied = ObjectsFromMimeData(QApplication::clipboard()->mimeData()))
-        pasteObjects(*copied, QStringLiteral("lijepljenje"));
+        pasteObjects(*copied, tr("lijepljenje"));
 }
 
 void TfrmStickyDef::DuplicateSelection()
 {
     // Past the clipboard, which stays as the user left it.
     if (!m_selection.empty())
-        pasteObjects(selectionCopy(), QStringLiteral("udvostručavanje"));
+        pasteObjects(selectionCopy(), tr("udvostručavanje"));
 }
 
 void TfrmStickyDef::pasteObjects(const TCopiedObjects &copied, const QString &what)
@@ -461,5 +461,5 @@ void TfrmStickyDef::Align(TAlign align)
     }
     PlaceNodes(FCurrentNodeControl);
     ShowPosition(FCurrentNodeControl);
-    noteChange(QStringLiteral("poravnavanje"));
+    noteChange(tr("poravnavanje"));
 }

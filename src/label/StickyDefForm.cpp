@@ -89,7 +89,7 @@ Qt::CursorShape nodeCursor(int node)
 TfrmStickyDef::TfrmStickyDef(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmStickyDef"));
-    setWindowTitle(QStringLiteral("Definicija naljepnice"));
+    setWindowTitle(tr("Definicija naljepnice"));
     setFixedSize(983, 678);
     buildControls();
 }
@@ -111,23 +111,23 @@ void TfrmStickyDef::buildControls()
     auto *nameColumn = new QVBoxLayout;
     edtName = new QLineEdit(this);
     edtName->setObjectName(QStringLiteral("edtName"));
-    nameColumn->addWidget(new QLabel(QStringLiteral("Naziv naljepnice"), this));
+    nameColumn->addWidget(new QLabel(tr("Naziv naljepnice"), this));
     nameColumn->addWidget(edtName);
     top->addLayout(nameColumn, 2);
     auto *sizeColumn = new QVBoxLayout;
     cbDim = new QComboBox(this);
     cbDim->setObjectName(QStringLiteral("cbDim"));
-    btnAddDim = new QPushButton(QStringLiteral("Dodaj novu"), this);
+    btnAddDim = new QPushButton(tr("Dodaj novu"), this);
     btnAddDim->setObjectName(QStringLiteral("btnAddDim"));
     btnAddDim->setAutoDefault(false);
-    sizeColumn->addWidget(new QLabel(QStringLiteral("Dimenzija naljepnice"), this));
+    sizeColumn->addWidget(new QLabel(tr("Dimenzija naljepnice"), this));
     auto *sizeRow = new QHBoxLayout;
     sizeRow->addWidget(cbDim, 1);
     sizeRow->addWidget(btnAddDim);
     sizeColumn->addLayout(sizeRow);
     top->addLayout(sizeColumn, 2);
 
-    gbMargins = new QGroupBox(QStringLiteral("Margine naljepnice"), this);
+    gbMargins = new QGroupBox(tr("Margine naljepnice"), this);
     gbMargins->setObjectName(QStringLiteral("gbMargins"));
     auto *margins = new QGridLayout(gbMargins);
     seLeft = lengthField("seLeft", this);
@@ -139,17 +139,17 @@ void TfrmStickyDef::buildControls()
     for (TNumberField *f : {seLeft, seRight, seTop, seBottom})
         f->setFixedWidth(f->fontMetrics().horizontalAdvance(QStringLiteral("000,00 mm")) + 32);
     const std::pair<const char *, TNumberField *> marginFields[] = {
-        {"Lijeva", seLeft}, {"Desna", seRight}, {"Gornja", seTop}, {"Donja", seBottom}};
+        {QT_TR_NOOP("Lijeva"), seLeft}, {QT_TR_NOOP("Desna"), seRight}, {QT_TR_NOOP("Gornja"), seTop}, {QT_TR_NOOP("Donja"), seBottom}};
     for (int i = 0; i < 4; ++i) {
-        margins->addWidget(new QLabel(QString::fromUtf8(marginFields[i].first), this), i / 2, (i % 2) * 2);
+        margins->addWidget(new QLabel(tr(marginFields[i].first), this), i / 2, (i % 2) * 2);
         margins->addWidget(marginFields[i].second, i / 2, (i % 2) * 2 + 1);
     }
     top->addWidget(gbMargins, 3);
     auto *saveColumn = new QVBoxLayout;
-    btnSave = new QPushButton(QStringLiteral("Spremi"), this);
+    btnSave = new QPushButton(tr("Spremi"), this);
     btnSave->setObjectName(QStringLiteral("btnSave"));
     btnSave->setAutoDefault(false);
-    btnCancel = new QPushButton(QStringLiteral("Odustani"), this);
+    btnCancel = new QPushButton(tr("Odustani"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setAutoDefault(false);
     saveColumn->addWidget(btnSave);
@@ -158,7 +158,7 @@ void TfrmStickyDef::buildControls()
 
     auto *toolbar = new QToolBar(this);
     toolbar->setObjectName(QStringLiteral("ToolBarControls"));
-    btnText = toolButton("btnText", QStringLiteral("Dodaj tekst"), QStringLiteral("Dodaj tekst"),
+    btnText = toolButton("btnText", tr("Dodaj tekst"), tr("Dodaj tekst"),
                          drawnIcon([](QPainter &p) {
                              QFont f = p.font();
                              f.setBold(true);
@@ -168,7 +168,7 @@ void TfrmStickyDef::buildControls()
                              p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, QStringLiteral("T"));
                          }),
                          toolbar);
-    btnPicture = toolButton("btnPicture", QStringLiteral("Dodaj sliku"), QStringLiteral("Dodaj sliku"),
+    btnPicture = toolButton("btnPicture", tr("Dodaj sliku"), tr("Dodaj sliku"),
                             drawnIcon([](QPainter &p) {
                                 p.setPen(QPen(Qt::darkGray, 1.5));
                                 p.setBrush(QColor(0xcc, 0xe5, 0xff));
@@ -177,20 +177,20 @@ void TfrmStickyDef::buildControls()
                                 p.drawPolygon(QPolygon({QPoint(4, 18), QPoint(10, 10), QPoint(15, 18)}));
                             }),
                             toolbar);
-    btnShape = toolButton("btnShape", QStringLiteral("Dodaj oblik"), QStringLiteral("Dodaj oblik"),
+    btnShape = toolButton("btnShape", tr("Dodaj oblik"), tr("Dodaj oblik"),
                           drawnIcon([](QPainter &p) {
                               p.setPen(QPen(Qt::black, 1.5));
                               p.setBrush(QColor(0xff, 0xd0, 0x60));
                               p.drawEllipse(3, 3, 18, 18);
                           }),
                           toolbar);
-    btnLine = toolButton("btnLine", QStringLiteral("Dodaj liniju"), QStringLiteral("Dodaj liniju"),
+    btnLine = toolButton("btnLine", tr("Dodaj liniju"), tr("Dodaj liniju"),
                          drawnIcon([](QPainter &p) {
                              p.setPen(QPen(iconInk(), 2.5));
                              p.drawLine(4, 20, 20, 4);
                          }),
                          toolbar);
-    btnBarCode = toolButton("btnBarCode", QStringLiteral("Dodaj bar kod"), QStringLiteral("Dodaj barcode"),
+    btnBarCode = toolButton("btnBarCode", tr("Dodaj bar kod"), tr("Dodaj barcode"),
                             drawnIcon([](QPainter &p) {
                                 int x = 3;
                                 for (int w : {1, 2, 1, 3, 1, 1, 2, 1, 2})
@@ -198,15 +198,15 @@ void TfrmStickyDef::buildControls()
                             }),
                             toolbar);
     toolbar->addSeparator();
-    btnDeleteSelected = toolButton("btnDeleteSelected", QStringLiteral("Obriši označeno"),
-                                   QStringLiteral("Obriši označeni objekt"),
+    btnDeleteSelected = toolButton("btnDeleteSelected", tr("Obriši označeno"),
+                                   tr("Obriši označeni objekt"),
                                    drawnIcon([](QPainter &p) {
                                        p.setPen(QPen(QColor(0xc0, 0x20, 0x20), 3));
                                        p.drawLine(6, 6, 18, 18);
                                        p.drawLine(18, 6, 6, 18);
                                    }),
                                    toolbar);
-    btnDeleteAll = toolButton("btnDeleteAll", QStringLiteral("Obriši sve"), QStringLiteral("Obriši sve objekte"),
+    btnDeleteAll = toolButton("btnDeleteAll", tr("Obriši sve"), tr("Obriši sve objekte"),
                               drawnIcon([](QPainter &p) {
                                   p.setPen(QPen(QColor(0xc0, 0x20, 0x20), 2));
                                   p.drawRect(3, 3, 18, 18);
@@ -244,7 +244,7 @@ void TfrmStickyDef::buildControls()
     right->setFixedWidth(290);  // room for the groups' longest captions
     auto *column = new QVBoxLayout(right);
     column->setContentsMargins(0, 0, 0, 0);
-    gbPosition = new QGroupBox(QStringLiteral("Pozicija i dimenzije objekta"), this);
+    gbPosition = new QGroupBox(tr("Pozicija i dimenzije objekta"), this);
     gbPosition->setObjectName(QStringLiteral("gbPosition"));
     auto *position = new QGridLayout(gbPosition);
     seTopObject = lengthField("seTopObject", this);
@@ -252,16 +252,16 @@ void TfrmStickyDef::buildControls()
     seWidthObject = lengthField("seWidthObject", this);
     seHeightObject = lengthField("seHeightObject", this);
     const std::pair<const char *, TNumberField *> positionFields[] = {
-        {"Gore", seTopObject}, {"Lijevo", seLeftObject}, {"Širina", seWidthObject}, {"Visina", seHeightObject}};
+        {QT_TR_NOOP("Gore"), seTopObject}, {QT_TR_NOOP("Lijevo"), seLeftObject}, {QT_TR_NOOP("Širina"), seWidthObject}, {QT_TR_NOOP("Visina"), seHeightObject}};
     for (int i = 0; i < 4; ++i) {
-        position->addWidget(new QLabel(QString::fromUtf8(positionFields[i].first), this), i, 0);
+        position->addWidget(new QLabel(tr(positionFields[i].first), this), i, 0);
         position->addWidget(positionFields[i].second, i, 1);
     }
     cbRotation = new QComboBox(this);
     cbRotation->setObjectName(QStringLiteral("cbRotation"));
     for (int degrees : {0, 90, 180, 270})
         cbRotation->addItem(QStringLiteral("%1°").arg(degrees), degrees);
-    position->addWidget(new QLabel(QStringLiteral("Zakret"), this), 4, 0);
+    position->addWidget(new QLabel(tr("Zakret"), this), 4, 0);
     position->addWidget(cbRotation, 4, 1);
     gbPosition->setEnabled(false);
     column->addWidget(gbPosition);
@@ -271,7 +271,7 @@ void TfrmStickyDef::buildControls()
         refreshView(object);
         // One step for what is typed or chosen in one control.
         const QWidget *control = QApplication::focusWidget();
-        noteChange(QStringLiteral("promjenu svojstva"), mergeId(control ? control->objectName() : QString()));
+        noteChange(tr("promjenu svojstva"), mergeId(control ? control->objectName() : QString()));
     };
     column->addStretch();
 
@@ -305,7 +305,7 @@ void TfrmStickyDef::buildControls()
         if (m_guard)
             return;
         sizeChosen();
-        noteChange(QStringLiteral("promjenu dimenzije"));
+        noteChange(tr("promjenu dimenzije"));
     });
     const std::pair<TNumberField *, void (TSticky::*)(double)> marginSetters[] = {
         {seLeft, &TSticky::SetLeftMargin},
@@ -318,18 +318,18 @@ void TfrmStickyDef::buildControls()
                 return;
             ((*FSticky).*setter)(v);
             LayoutLabel();
-            noteChange(QStringLiteral("promjenu margina"), mergeId(field->objectName()));
+            noteChange(tr("promjenu margina"), mergeId(field->objectName()));
         });
     for (TNumberField *f : {seTopObject, seLeftObject, seWidthObject, seHeightObject})
         connect(f, &QDoubleSpinBox::valueChanged, this, [this, f] {
             if (m_guard)
                 return;  // shown, not typed
             positionChanged();
-            noteChange(QStringLiteral("promjenu položaja"), mergeId(f->objectName()));
+            noteChange(tr("promjenu položaja"), mergeId(f->objectName()));
         });
     connect(cbRotation, &QComboBox::activated, this, [this] {
         rotationChanged(cbRotation->currentData().toInt());
-        noteChange(QStringLiteral("zakret"), mergeId(cbRotation->objectName()));
+        noteChange(tr("zakret"), mergeId(cbRotation->objectName()));
     });
     connect(btnAddDim, &QPushButton::clicked, this, [this] { addDimension(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { save(); });
@@ -496,7 +496,7 @@ TStickyObject *TfrmStickyDef::AddObject(int kind)
         static_cast<TStickyText *>(object)->RecalcMaxLines();
         ViewOf(object)->setFocus();
     }
-    noteChange(QStringLiteral("dodavanje objekta"));
+    noteChange(tr("dodavanje objekta"));
     return object;
 }
 
@@ -512,7 +512,7 @@ void TfrmStickyDef::connectElement(TStickyObject &object)
         text->viewport()->installEventFilter(this);
         m_mouseTargets[text->viewport()] = &object;
         const int merge = mergeId(QStringLiteral("text%1").arg(object.Control().Tag));
-        connect(text, &QPlainTextEdit::textChanged, this, [this, merge] { noteChange(QStringLiteral("upis teksta"), merge); });
+        connect(text, &QPlainTextEdit::textChanged, this, [this, merge] { noteChange(tr("upis teksta"), merge); });
     }
 }
 
@@ -780,7 +780,7 @@ bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *, QMouseEvent 
         }
         PlaceNodes(target);
         ShowPosition(target);
-        noteChange(QStringLiteral("pomicanje objekta"));
+        noteChange(tr("pomicanje objekta"));
         return false;
     }
     default:
@@ -832,7 +832,7 @@ bool TfrmStickyDef::nodeMouse(int node, QMouseEvent *event)
             if (FCurrentNodeControl) {
                 ShowPosition(FCurrentNodeControl);
                 finishNodeDrag();
-                noteChange(QStringLiteral("promjenu veličine"));
+                noteChange(tr("promjenu veličine"));
             }
         }
         return true;
@@ -855,7 +855,7 @@ void TfrmStickyDef::finishNodeDrag()
 void TfrmStickyDef::deleteAll()
 {
     clearObjects();
-    noteChange(QStringLiteral("brisanje svih objekata"));
+    noteChange(tr("brisanje svih objekata"));
 }
 
 void TfrmStickyDef::clearObjects()
@@ -890,12 +890,12 @@ void TfrmStickyDef::save()
     }
     const QStringList scanProblems = ScanProblems(StickyObjects);
     if (!scanProblems.isEmpty()
-        && !ConfirmMessage(this, QStringLiteral("Barkod se neće moći očitati:\n") + scanProblems.join(QLatin1Char('\n'))
-                                     + QStringLiteral("\n\nSpremiti ipak?")))
+        && !ConfirmMessage(this, tr("Barkod se neće moći očitati:\n") + scanProblems.join(QLatin1Char('\n'))
+                                     + tr("\n\nSpremiti ipak?")))
         return;
     if (!m_loadError.isEmpty()
-        && !ConfirmMessage(this, m_loadError + QStringLiteral("\n\nSpremanje će tu datoteku zamijeniti onim što je "
-                                                              "prikazano. Spremiti ipak?")))
+        && !ConfirmMessage(this, m_loadError + tr("\n\nSpremanje će tu datoteku zamijeniti onim što je "
+                                                   "prikazano. Spremiti ipak?")))
         return;
     const TSticky design = edited();
     // Pictures of pasted objects become the design's own copies now.
@@ -935,7 +935,7 @@ void TfrmStickyDef::reject()
 void TfrmStickyDef::buildHistory(QToolBar *toolbar, QVBoxLayout *layout)
 {
     m_undo = new QUndoStack(this);
-    actUndo = m_undo->createUndoAction(this, QStringLiteral("Poništi"));
+    actUndo = m_undo->createUndoAction(this, tr("Poništi"));
     actUndo->setObjectName(QStringLiteral("actUndo"));
     actUndo->setShortcuts(QKeySequence::Undo);
     actUndo->setIcon(drawnIcon([](QPainter &p) {
@@ -944,7 +944,7 @@ void TfrmStickyDef::buildHistory(QToolBar *toolbar, QVBoxLayout *layout)
         p.setBrush(QColor(0x30, 0x60, 0xa0));
         p.drawPolygon(QPolygonF({QPointF(3, 7), QPointF(10, 2), QPointF(10, 11)}));
     }));
-    actRedo = m_undo->createRedoAction(this, QStringLiteral("Ponovi"));
+    actRedo = m_undo->createRedoAction(this, tr("Ponovi"));
     actRedo->setObjectName(QStringLiteral("actRedo"));
     actRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     actRedo->setIcon(drawnIcon([](QPainter &p) {
@@ -959,20 +959,20 @@ void TfrmStickyDef::buildHistory(QToolBar *toolbar, QVBoxLayout *layout)
 
     auto *menus = new QMenuBar(this);
     menus->setObjectName(QStringLiteral("mnuDesigner"));
-    QMenu *edit = menus->addMenu(QStringLiteral("&Uredi"));
+    QMenu *edit = menus->addMenu(tr("&Uredi"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
     edit->addAction(actUndo);
     edit->addAction(actRedo);
     buildEditActions(edit);
-    QMenu *view = menus->addMenu(QStringLiteral("&Prikaz"));
+    QMenu *view = menus->addMenu(tr("&Prikaz"));
     view->setObjectName(QStringLiteral("mnuView"));
-    editAction(view, "actZoomIn", QStringLiteral("&Povećaj"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+    editAction(view, "actZoomIn", tr("&Povećaj"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
                [this] { ZoomBy(1, pDesigner->viewport()->rect().center()); });
-    editAction(view, "actZoomOut", QStringLiteral("&Smanji"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+    editAction(view, "actZoomOut", tr("&Smanji"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
                [this] { ZoomBy(-1, pDesigner->viewport()->rect().center()); });
-    editAction(view, "actZoomFit", QStringLiteral("&Cijela naljepnica"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { ZoomToFit(); });
+    editAction(view, "actZoomFit", tr("&Cijela naljepnica"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { ZoomToFit(); });
     view->addSeparator();
-    actSnap = editAction(view, "actSnap", QStringLiteral("P&rivlačenje (Alt isključuje)"), {}, [] {});
+    actSnap = editAction(view, "actSnap", tr("P&rivlačenje (Alt isključuje)"), {}, [] {});
     actSnap->setCheckable(true);
     actSnap->setChecked(true);
     lblZoom = new QLabel(toolbar);

@@ -7,6 +7,7 @@
 #include "core/Units.h"
 #include "label/StickyObject.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -312,7 +313,7 @@ void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &p
     TStickyObject *object = CreateStickyObject(parent, type, into);
     if (!object) {
         if (skipped)
-            *skipped << QStringLiteral("objekt %1: nepoznata vrsta objekta (Type=%2)").arg(tag).arg(type);
+            *skipped << QCoreApplication::translate("DefinitionFile", "objekt %1: nepoznata vrsta objekta (Type=%2)").arg(tag).arg(type);
         return;
     }
     TElementBox &box = object->Control();
@@ -365,7 +366,7 @@ void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &p
         break;
     }
     if (const QStringList unknown = r.Skipped(); skipped && !unknown.isEmpty())
-        *skipped << QStringLiteral("objekt %1: %2").arg(tag).arg(unknown.join(QStringLiteral(", ")));
+        *skipped << QCoreApplication::translate("DefinitionFile", "objekt %1: %2").arg(tag).arg(unknown.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -390,7 +391,7 @@ void ReadStickyObjects(const QString &text, const TObjectParent &parent, TSticky
 
 QString SkippedMessage(const QString &path, const QStringList &skipped)
 {
-    return QStringLiteral("%1 sadrži ono što ova inačica programa ne poznaje, pa je izostavljeno: %2.")
+    return QCoreApplication::translate("DefinitionFile", "%1 sadrži ono što ova inačica programa ne poznaje, pa je izostavljeno: %2.")
         .arg(path, skipped.join(QStringLiteral("; ")));
 }
 
@@ -444,11 +445,11 @@ bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, TSt
     const QString path = StickyDefFileName(stickyId);
     const auto fail = [&](const QString &reason) {
         if (error)
-            *error = QStringLiteral("Unable to read %1: %2").arg(path, reason);
+            *error = QCoreApplication::translate("TextFile", "Nije moguće pročitati %1: %2").arg(path, reason);
         return false;
     };
     if (missing == MissingDefinition::Error && !QFileInfo::exists(path))
-        return fail(QStringLiteral("the file is missing"));
+        return fail(QCoreApplication::translate("TextFile", "datoteka ne postoji"));
     QString reason;
     const auto text = TextFile::Read(path, &reason);
     if (!text)

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <unordered_set>
 
+#include <QCoreApplication>
+
 TStickyObjectList StickyObjects;
 
 TThousandths TElementBox::exact(std::int32_t pixels, TThousandths stored)
@@ -85,7 +87,7 @@ QString TStickyBarCode::ModuleWarning() const
     const double module = ModuleMm();
     if (module >= MinRetailModuleMm - 1e-9)
         return {};
-    return QStringLiteral("Crtice su preuske: modul je %1 mm, a blagajnički čitači traže barem %2 mm. Proširite barkod.")
+    return QCoreApplication::translate("StickyObject", "Crtice su preuske: modul je %1 mm, a blagajnički čitači traže barem %2 mm. Proširite barkod.")
         .arg(Numbers::FormatGeneral(Rounding::RoundTo(module, 3)), Numbers::FormatGeneral(MinRetailModuleMm));
 }
 

@@ -1,3 +1,4 @@
+#include "core/Language.h"
 #include "core/NumberFormat.h"
 #include "print/PrintCommand.h"
 
@@ -27,6 +28,9 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Tessavo"));
     Numbers::SetFormat(NumberFormat::FromLocale(QLocale::system()));
+    // What the sheets and designs report follows the desktop's language.
+    if (LanguageOfLocale(QLocale::system()) == TLanguage::English)
+        InstallLanguage(TLanguage::English);
     QStringList arguments = QGuiApplication::arguments();
     arguments.removeFirst();
     return RunPrintCommand(arguments, stdout, stderr);

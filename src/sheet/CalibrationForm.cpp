@@ -20,7 +20,7 @@
 TfrmCalibration::TfrmCalibration(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCalibration"));
-    setWindowTitle(QStringLiteral("Umjeravanje pisača"));
+    setWindowTitle(tr("Umjeravanje pisača"));
     auto *layout = new QVBoxLayout(this);
     auto *top = new QFormLayout;
     cbPrinter = new QComboBox(this);
@@ -31,14 +31,14 @@ TfrmCalibration::TfrmCalibration(QWidget *parent) : QDialog(parent)
         if (!printers.contains(c.Printer))
             printers << c.Printer;
     cbPrinter->addItems(printers);
-    top->addRow(QStringLiteral("Pisač"), cbPrinter);
+    top->addRow(tr("Pisač"), cbPrinter);
     layout->addLayout(top);
-    btnPrintPage = new QPushButton(QStringLiteral("Ispiši stranicu za umjeravanje"), this);
+    btnPrintPage = new QPushButton(tr("Ispiši stranicu za umjeravanje"), this);
     btnPrintPage->setObjectName(QStringLiteral("btnPrintPage"));
     layout->addWidget(btnPrintPage);
 
     const auto crosses = CalibrationCrosshairs();
-    auto *measured = new QGroupBox(QStringLiteral("Izmjereno na papiru, od lijevog i gornjeg ruba"), this);
+    auto *measured = new QGroupBox(tr("Izmjereno na papiru, od lijevog i gornjeg ruba"), this);
     auto *measuredForm = new QFormLayout(measured);
     seMeasuredAX = field("seMeasuredAX", 0, 210, QStringLiteral(" mm"));
     seMeasuredAY = field("seMeasuredAY", 0, 297, QStringLiteral(" mm"));
@@ -48,31 +48,31 @@ TfrmCalibration::TfrmCalibration(QWidget *parent) : QDialog(parent)
     seMeasuredAY->setValue(crosses[0].y());
     seMeasuredBX->setValue(crosses[1].x());
     seMeasuredBY->setValue(crosses[1].y());
-    measuredForm->addRow(QStringLiteral("Križić A vodoravno"), seMeasuredAX);
-    measuredForm->addRow(QStringLiteral("Križić A okomito"), seMeasuredAY);
-    measuredForm->addRow(QStringLiteral("Križić B vodoravno"), seMeasuredBX);
-    measuredForm->addRow(QStringLiteral("Križić B okomito"), seMeasuredBY);
-    btnCompute = new QPushButton(QStringLiteral("Izračunaj ispravak"), this);
+    measuredForm->addRow(tr("Križić A vodoravno"), seMeasuredAX);
+    measuredForm->addRow(tr("Križić A okomito"), seMeasuredAY);
+    measuredForm->addRow(tr("Križić B vodoravno"), seMeasuredBX);
+    measuredForm->addRow(tr("Križić B okomito"), seMeasuredBY);
+    btnCompute = new QPushButton(tr("Izračunaj ispravak"), this);
     btnCompute->setObjectName(QStringLiteral("btnCompute"));
     measuredForm->addRow(btnCompute);
     layout->addWidget(measured);
 
-    auto *correction = new QGroupBox(QStringLiteral("Ispravak"), this);
+    auto *correction = new QGroupBox(tr("Ispravak"), this);
     auto *correctionForm = new QFormLayout(correction);
     seOffsetX = field("seOffsetX", -MaxCalibrationOffsetMm, MaxCalibrationOffsetMm, QStringLiteral(" mm"));
     seOffsetY = field("seOffsetY", -MaxCalibrationOffsetMm, MaxCalibrationOffsetMm, QStringLiteral(" mm"));
     seScaleX = field("seScaleX", MinCalibrationScalePercent, MaxCalibrationScalePercent, QStringLiteral(" %"));
     seScaleY = field("seScaleY", MinCalibrationScalePercent, MaxCalibrationScalePercent, QStringLiteral(" %"));
-    correctionForm->addRow(QStringLiteral("Pomak vodoravno"), seOffsetX);
-    correctionForm->addRow(QStringLiteral("Pomak okomito"), seOffsetY);
-    correctionForm->addRow(QStringLiteral("Mjerilo vodoravno"), seScaleX);
-    correctionForm->addRow(QStringLiteral("Mjerilo okomito"), seScaleY);
+    correctionForm->addRow(tr("Pomak vodoravno"), seOffsetX);
+    correctionForm->addRow(tr("Pomak okomito"), seOffsetY);
+    correctionForm->addRow(tr("Mjerilo vodoravno"), seScaleX);
+    correctionForm->addRow(tr("Mjerilo okomito"), seScaleY);
     layout->addWidget(correction);
 
     auto *buttons = new QHBoxLayout;
-    btnSave = new QPushButton(QStringLiteral("Spremi"), this);
+    btnSave = new QPushButton(tr("Spremi"), this);
     btnSave->setObjectName(QStringLiteral("btnSave"));
-    btnCancel = new QPushButton(QStringLiteral("Odustani"), this);
+    btnCancel = new QPushButton(tr("Odustani"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     buttons->addStretch();
     buttons->addWidget(btnSave);
@@ -114,7 +114,7 @@ void TfrmCalibration::printPage()
 {
     const QPrinterInfo info = QPrinterInfo::printerInfo(cbPrinter->currentText());
     if (info.isNull()) {
-        ShowMessage(this, QStringLiteral("Nema pisača %1.").arg(cbPrinter->currentText()));
+        ShowMessage(this, tr("Nema pisača %1.").arg(cbPrinter->currentText()));
         return;
     }
     QPrinter printer(info, QPrinter::HighResolution);
@@ -122,7 +122,7 @@ void TfrmCalibration::printPage()
     TReport page;
     BuildCalibrationPage(page);
     if (!PrintPages(TPages::One(page), printer))
-        ShowMessage(this, QStringLiteral("Ispis na %1 nije uspio.").arg(info.printerName()));
+        ShowMessage(this, tr("Ispis na %1 nije uspio.").arg(info.printerName()));
 }
 
 void TfrmCalibration::compute()
@@ -132,7 +132,7 @@ void TfrmCalibration::compute()
         cbPrinter->currentText(), crosses[0], QPointF(seMeasuredAX->value(), seMeasuredAY->value()), crosses[1],
         QPointF(seMeasuredBX->value(), seMeasuredBY->value()));
     if (!IsWithinCalibrationRanges(c)) {
-        ShowMessage(this, QStringLiteral("Izmjerene mjere daju ispravak veći od 20 mm ili 10 %. Provjerite mjerenje."));
+        ShowMessage(this, tr("Izmjerene mjere daju ispravak veći od 20 mm ili 10 %. Provjerite mjerenje."));
         return;
     }
     seOffsetX->setValue(c.OffsetXMm);
@@ -145,11 +145,11 @@ void TfrmCalibration::save()
 {
     const QString printer = cbPrinter->currentText().trimmed();
     if (printer.isEmpty()) {
-        ShowMessage(this, QStringLiteral("Upišite ili odaberite pisač."));
+        ShowMessage(this, tr("Upišite ili odaberite pisač."));
         return;
     }
     if (!SaveCalibration({printer, seOffsetX->value(), seOffsetY->value(), seScaleX->value(), seScaleY->value()})) {
-        ShowMessage(this, QStringLiteral("Ispravak se ne može spremiti u katalog."));
+        ShowMessage(this, tr("Ispravak se ne može spremiti u katalog."));
         return;
     }
     accept();

@@ -1,5 +1,6 @@
 #include "sheet/DataMerge.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -48,10 +49,10 @@ QStringList MergeProblems(const TCsvTable &table, const QString &path, const QSt
 {
     QStringList problems;
     if (table.Columns.isEmpty() || table.Records.empty())
-        return {QStringLiteral("Datoteka podataka %1 nema nijednog zapisa.").arg(path)};
+        return {QCoreApplication::translate("DataMerge", "Datoteka podataka %1 nema nijednog zapisa.").arg(path)};
     for (const QString &column : columns)
         if (table.ColumnIndex(column) < 0)
-            problems << QStringLiteral("Stupca „%1” nema u datoteci podataka %2 (stupci: %3).")
+            problems << QCoreApplication::translate("DataMerge", "Stupca „%1” nema u datoteci podataka %2 (stupci: %3).")
                             .arg(column, path, table.Columns.join(QStringLiteral(", ")));
     constexpr int shown = 5;
     int shortRecords = 0;
@@ -60,7 +61,7 @@ QStringList MergeProblems(const TCsvTable &table, const QString &path, const QSt
         if (r.Fields.size() >= table.Columns.size())
             continue;
         if (++shortRecords <= shown)
-            problems << QStringLiteral("Zapis %1 (redak %2 datoteke %3) ima %4 polja, a zaglavlje %5.")
+            problems << QCoreApplication::translate("DataMerge", "Zapis %1 (redak %2 datoteke %3) ima %4 polja, a zaglavlje %5.")
                             .arg(k + 1)
                             .arg(r.Line)
                             .arg(path)
@@ -68,7 +69,7 @@ QStringList MergeProblems(const TCsvTable &table, const QString &path, const QSt
                             .arg(table.Columns.size());
     }
     if (shortRecords > shown)
-        problems << QStringLiteral("… i još %1 takvih zapisa.").arg(shortRecords - shown);
+        problems << QCoreApplication::translate("DataMerge", "… i još %1 takvih zapisa.").arg(shortRecords - shown);
     return problems;
 }
 

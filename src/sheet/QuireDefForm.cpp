@@ -54,7 +54,7 @@ QPushButton *button(const char *name, const QString &caption, QWidget *parent)
 TfrmQuireDef::TfrmQuireDef(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmQuireDef"));
-    setWindowTitle(QStringLiteral("Definicija arka"));
+    setWindowTitle(tr("Definicija arka"));
     setFixedSize(991, 720);
     buildControls();
 }
@@ -73,29 +73,29 @@ void TfrmQuireDef::buildControls()
     edtName->setObjectName(QStringLiteral("edtName"));
     cbDim = new QComboBox(this);
     cbDim->setObjectName(QStringLiteral("cbDim"));
-    form->addRow(QStringLiteral("Naziv arka"), edtName);
-    form->addRow(QStringLiteral("Dimenzija"), cbDim);
+    form->addRow(tr("Naziv arka"), edtName);
+    form->addRow(tr("Dimenzija"), cbDim);
     column->addLayout(form);
 
-    auto *margins = new QGroupBox(QStringLiteral("Margine arka"), this);
+    auto *margins = new QGroupBox(tr("Margine arka"), this);
     auto *marginGrid = new QGridLayout(margins);
     seLeft = LengthField("seLeft", this);
     seRight = LengthField("seRight", this);
     seTop = LengthField("seTop", this);
     seBottom = LengthField("seBottom", this);
-    marginGrid->addWidget(new QLabel(QStringLiteral("Lijeva"), this), 0, 0);
+    marginGrid->addWidget(new QLabel(tr("Lijeva"), this), 0, 0);
     marginGrid->addWidget(seLeft, 0, 1);
-    marginGrid->addWidget(new QLabel(QStringLiteral("Desna"), this), 0, 2);
+    marginGrid->addWidget(new QLabel(tr("Desna"), this), 0, 2);
     marginGrid->addWidget(seRight, 0, 3);
-    marginGrid->addWidget(new QLabel(QStringLiteral("Gornja"), this), 1, 0);
+    marginGrid->addWidget(new QLabel(tr("Gornja"), this), 1, 0);
     marginGrid->addWidget(seTop, 1, 1);
-    marginGrid->addWidget(new QLabel(QStringLiteral("Donja"), this), 1, 2);
+    marginGrid->addWidget(new QLabel(tr("Donja"), this), 1, 2);
     marginGrid->addWidget(seBottom, 1, 3);
     column->addWidget(margins);
 
-    auto *sheetBox = new QGroupBox(QStringLiteral("Arak"), this);
+    auto *sheetBox = new QGroupBox(tr("Arak"), this);
     auto *sheetForm = new QFormLayout(sheetBox);
-    cbLines = new QCheckBox(QStringLiteral("Prikaži okvire"), this);
+    cbLines = new QCheckBox(tr("Prikaži okvire"), this);
     cbLines->setObjectName(QStringLiteral("cbLines"));
     cbLines->setChecked(true);
     seRowCount = countField("seRowCount", this);
@@ -103,29 +103,28 @@ void TfrmQuireDef::buildControls()
     seRowDistance = LengthField("seRowDistance", this);
     seColumnDistance = LengthField("seColumnDistance", this);
     sheetForm->addRow(cbLines);
-    sheetForm->addRow(QStringLiteral("Redaka"), seRowCount);
-    sheetForm->addRow(QStringLiteral("Stupaca"), seColumnCount);
-    sheetForm->addRow(QStringLiteral("Razmak između redova"), seRowDistance);
-    sheetForm->addRow(QStringLiteral("Razmak između stupaca"), seColumnDistance);
+    sheetForm->addRow(tr("Redaka"), seRowCount);
+    sheetForm->addRow(tr("Stupaca"), seColumnCount);
+    sheetForm->addRow(tr("Razmak između redova"), seRowDistance);
+    sheetForm->addRow(tr("Razmak između stupaca"), seColumnDistance);
     column->addWidget(sheetBox);
 
-    auto *stickyBox = new QGroupBox(QStringLiteral("Naljepnica"), this);
+    auto *stickyBox = new QGroupBox(tr("Naljepnica"), this);
     auto *stickyColumn = new QVBoxLayout(stickyBox);
     lvStickyList = new QTreeWidget(this);
     lvStickyList->setObjectName(QStringLiteral("lvStickyList"));
-    lvStickyList->setHeaderLabels({QStringLiteral("Ime")});
+    lvStickyList->setHeaderLabels({tr("Ime")});
     lvStickyList->setRootIsDecorated(false);
     lvStickyList->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvStickyList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     stickyColumn->addWidget(lvStickyList);
     column->addWidget(stickyBox, 1);
 
-    rgWorkOn = new QGroupBox(QStringLiteral("Radi sa"), this);
+    rgWorkOn = new QGroupBox(tr("Radi sa"), this);
     rgWorkOn->setObjectName(QStringLiteral("rgWorkOn"));
     auto *modes = new QGridLayout(rgWorkOn);
     m_workModes = new QButtonGroup(this);
-    const QString modeNames[] = {QStringLiteral("arkom"), QStringLiteral("retkom"), QStringLiteral("poljem"),
-                                 QStringLiteral("stupcem")};
+    const QString modeNames[] = {tr("arkom"), tr("retkom"), tr("poljem"), tr("stupcem")};
     for (int i = 0; i < 4; ++i) {
         auto *radio = new QRadioButton(modeNames[i], rgWorkOn);
         m_workModes->addButton(radio, i);
@@ -138,20 +137,20 @@ void TfrmQuireDef::buildControls()
     seColumnWork->setValue(1);
     seRowWork->setEnabled(false);
     seColumnWork->setEnabled(false);
-    modes->addWidget(new QLabel(QStringLiteral("Redak"), this), 2, 0);
+    modes->addWidget(new QLabel(tr("Redak"), this), 2, 0);
     modes->addWidget(seRowWork, 2, 1);
-    modes->addWidget(new QLabel(QStringLiteral("Stupac"), this), 3, 0);
+    modes->addWidget(new QLabel(tr("Stupac"), this), 3, 0);
     modes->addWidget(seColumnWork, 3, 1);
     column->addWidget(rgWorkOn);
     buildDataControls(column);
 
     auto *buttons = new QGridLayout;
-    btnFillQuire = button("btnFillQuire", QStringLiteral("Ispuni"), this);
-    btnClearQuire = button("btnClearQuire", QStringLiteral("Isprazni"), this);
-    btnPrint = button("btnPrint", QStringLiteral("Ispiši arak"), this);
-    btnSavePdf = button("btnSavePdf", QStringLiteral("Spremi PDF"), this);
-    btnSave = button("btnSave", QStringLiteral("Spremi"), this);
-    btnCancel = button("btnCancel", QStringLiteral("Odustani"), this);
+    btnFillQuire = button("btnFillQuire", tr("Ispuni"), this);
+    btnClearQuire = button("btnClearQuire", tr("Isprazni"), this);
+    btnPrint = button("btnPrint", tr("Ispiši arak"), this);
+    btnSavePdf = button("btnSavePdf", tr("Spremi PDF"), this);
+    btnSave = button("btnSave", tr("Spremi"), this);
+    btnCancel = button("btnCancel", tr("Odustani"), this);
     buttons->addWidget(btnFillQuire, 0, 0);
     buttons->addWidget(btnClearQuire, 0, 1);
     buttons->addWidget(btnPrint, 1, 0);
@@ -394,7 +393,7 @@ void TfrmQuireDef::fillQuire()
 {
     TSticky *sticky = selectedSticky();
     if (!sticky) {
-        ShowMessage(this, QStringLiteral("Označite naljepnicu kojom želite ispuniti arak!"));
+        ShowMessage(this, tr("Označite naljepnicu kojom želite ispuniti arak!"));
         return;
     }
     m_sheet->Fill(ChooseCells(m_sheet->Regions(), WorkMode(), seRowWork->value(), seColumnWork->value()), sticky);
@@ -412,14 +411,14 @@ void TfrmQuireDef::updateWarnings()
     if (const QString fit = FQuire->Fit().Describe(); !fit.isEmpty())
         lines << fit;
     if (const auto problems = m_sheet->BarcodeProblems(); !problems.empty())
-        lines << QStringLiteral("Barkod se neće moći očitati u %1 polja (%2).")
+        lines << tr("Barkod se neće moći očitati u %1 polja (%2).")
                      .arg(problems.size())
                      .arg(problems.front().Problem);
     int missing = 0;
     for (const auto &cell : m_sheet->Regions())
         missing += cell->MissingStickyId.isEmpty() ? 0 : 1;
     if (missing > 0)
-        lines << QStringLiteral("Obrisana naljepnica u %1 polja: ostaju prazna.").arg(missing);
+        lines << tr("Obrisana naljepnica u %1 polja: ostaju prazna.").arg(missing);
     lblSheetWarning->setText(lines.join(QLatin1Char('\n')));
     lblSheetWarning->setVisible(!lines.isEmpty());
 }
@@ -427,22 +426,22 @@ void TfrmQuireDef::updateWarnings()
 bool TfrmQuireDef::readyToPrint()
 {
     if (const QStringList errors = m_sheet->FileErrors(); !errors.isEmpty()) {
-        ShowMessage(this, QStringLiteral("Arak se ne može ispisati:\n") + errors.join(QLatin1Char('\n')));
+        ShowMessage(this, tr("Arak se ne može ispisati:\n") + errors.join(QLatin1Char('\n')));
         return false;
     }
     if (const auto problems = m_sheet->BarcodeProblems(); !problems.empty()) {
         QStringList lines;
         for (const auto &p : problems)
-            lines << QStringLiteral("Redak %1, stupac %2 (%3): %4")
+            lines << tr("Redak %1, stupac %2 (%3): %4")
                          .arg(p.Row + 1)
                          .arg(p.Col + 1)
                          .arg(p.Sticky->Name(), p.Problem);
-        if (!ConfirmMessage(this, QStringLiteral("Barkod se neće moći očitati u ovim poljima:\n") + lines.join(QLatin1Char('\n'))
-                                      + QStringLiteral("\n\nIspisati ipak?")))
+        if (!ConfirmMessage(this, tr("Barkod se neće moći očitati u ovim poljima:\n") + lines.join(QLatin1Char('\n'))
+                                      + tr("\n\nIspisati ipak?")))
             return false;
     }
     if (const QString fit = FQuire->Fit().Describe(); !fit.isEmpty())
-        return ConfirmMessage(this, fit + QStringLiteral("\n\nIspisati ipak?"));
+        return ConfirmMessage(this, fit + tr("\n\nIspisati ipak?"));
     return true;
 }
 
@@ -457,15 +456,15 @@ void TfrmQuireDef::savePdf()
 {
     if (!readyToPrint())
         return;
-    const QString name = edtName->text().trimmed().isEmpty() ? QStringLiteral("arak") : edtName->text().trimmed();
-    const QString path = Messages::Current().SaveFileName(this, QStringLiteral("Spremi PDF"),
+    const QString name = edtName->text().trimmed().isEmpty() ? tr("arak") : edtName->text().trimmed();
+    const QString path = Messages::Current().SaveFileName(this, tr("Spremi PDF"),
                                                           QDir::home().filePath(name + QStringLiteral(".pdf")),
-                                                          QStringLiteral("PDF (*.pdf)"));
+                                                          tr("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     QString error;
     if (!m_sheet->AllPages([&](const TPages &pages) { return WritePagesPdf(pages, path, &error); }))
-        ShowMessage(this, QStringLiteral("Unable to write to %1").arg(path) + QStringLiteral("\n") + error);
+        ShowMessage(this, tr("Unable to write to %1").arg(path) + QStringLiteral("\n") + error);
 }
 
 TQuire TfrmQuireDef::edited() const
@@ -484,15 +483,15 @@ TQuire TfrmQuireDef::edited() const
 
 void TfrmQuireDef::buildDataControls(QBoxLayout *column)
 {
-    auto *box = new QGroupBox(QStringLiteral("Podaci"), this);
+    auto *box = new QGroupBox(tr("Podaci"), this);
     box->setObjectName(QStringLiteral("gbData"));
     auto *grid = new QGridLayout(box);
     edtDataFile = new QLineEdit(this);
     edtDataFile->setObjectName(QStringLiteral("edtDataFile"));
     edtDataFile->setReadOnly(true);
-    edtDataFile->setPlaceholderText(QStringLiteral("bez datoteke podataka"));
-    btnChooseData = button("btnChooseData", QStringLiteral("Odaberi…"), this);
-    btnClearData = button("btnClearData", QStringLiteral("Ukloni"), this);
+    edtDataFile->setPlaceholderText(tr("bez datoteke podataka"));
+    btnChooseData = button("btnChooseData", tr("Odaberi…"), this);
+    btnClearData = button("btnClearData", tr("Ukloni"), this);
     lblDataInfo = new QLabel(this);
     lblDataInfo->setObjectName(QStringLiteral("lblDataInfo"));
     seFirstCell = new QSpinBox(this);
@@ -505,17 +504,17 @@ void TfrmQuireDef::buildDataControls(QBoxLayout *column)
     grid->addWidget(btnChooseData, 0, 2);
     grid->addWidget(btnClearData, 0, 3);
     grid->addWidget(lblDataInfo, 1, 0, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("Počni od polja"), this), 2, 0);
+    grid->addWidget(new QLabel(tr("Počni od polja"), this), 2, 0);
     grid->addWidget(seFirstCell, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Stranica"), this), 2, 2);
+    grid->addWidget(new QLabel(tr("Stranica"), this), 2, 2);
     grid->addWidget(sePage, 2, 3);
     column->addWidget(box);
 }
 
 void TfrmQuireDef::chooseData()
 {
-    const QString path = Messages::Current().OpenFileName(this, QStringLiteral("Datoteka podataka"),
-                                                          QStringLiteral("CSV i TSV (*.csv *.tsv *.txt);;Sve (*)"));
+    const QString path = Messages::Current().OpenFileName(this, tr("Datoteka podataka"),
+                                                          tr("CSV i TSV (*.csv *.tsv *.txt);;Sve (*)"));
     if (path.isEmpty())
         return;
     if (!m_sheet->SetDataFile(path))
@@ -533,7 +532,7 @@ void TfrmQuireDef::showData()
     btnClearData->setEnabled(!m_sheet->DataFile().isEmpty());
     lblDataInfo->setText(m_sheet->DataFile().isEmpty()
                              ? QString()
-                             : QStringLiteral("%1 zapisa, %2 str.").arg(m_sheet->RecordCount()).arg(m_sheet->PageCount()));
+                             : tr("Zapisi: %1, stranice: %2").arg(m_sheet->RecordCount()).arg(m_sheet->PageCount()));
     seFirstCell->setRange(1, std::max(1, m_sheet->FilledCellCount()));
     seFirstCell->setValue(m_sheet->FirstCell());
     sePage->setRange(1, m_sheet->PageCount());
@@ -558,11 +557,11 @@ void TfrmQuireDef::save()
     }
     const TQuire sheet = edited();
     if (const QString fit = sheet.Fit().Describe(); !fit.isEmpty()
-        && !ConfirmMessage(this, fit + QStringLiteral("\n\nSpremiti ipak?")))
+        && !ConfirmMessage(this, fit + tr("\n\nSpremiti ipak?")))
         return;
     if (const QStringList errors = m_sheet->FileErrors(); !errors.isEmpty()
         && !ConfirmMessage(this, errors.join(QLatin1Char('\n'))
-                               + QStringLiteral("\n\nSpremanje će zapisati raspored kakav je prikazan. Spremiti ipak?")))
+                               + tr("\n\nSpremanje će zapisati raspored kakav je prikazan. Spremiti ipak?")))
         return;
     if (!SaveQuire(sheet, false)) {
         ShowMessage(this, CatalogueWriteError());

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <set>
 
+#include <QCoreApplication>
+
 namespace {
 
 TPenStyle frameStyle(bool show) { return show ? TPenStyle::psInsideFrame : TPenStyle::psClear; }
@@ -157,7 +159,7 @@ void TQuireSheet::loadDesign(const TSticky &sticky, TStickyObjectList &objects)
         if (const auto loaded = PictureFile::Load(path, &error))
             image.Element().Picture = loaded->Picture;
         else
-            errors << QStringLiteral("Unable to read %1: %2").arg(path, error);
+            errors << QCoreApplication::translate("TextFile", "Nije moguće pročitati %1: %2").arg(path, error);
     }
     m_designErrors[sticky.ID()] = errors;
     // Codes with fields are checked record by record (BarcodeProblems).
@@ -244,7 +246,7 @@ std::vector<TQuireSheet::TCellProblem> TQuireSheet::BarcodeProblems() const
             code.Code = FillFields(code.Code, *m_data, m_data->Records[std::size_t(k)]);
             if (QString p = ScanProblem(code); !p.isEmpty())
                 problems.push_back(
-                    {index, cell.RowIx, cell.ColIx, cell.Sticky, QStringLiteral("zapis %1: %2").arg(k + 1).arg(p)});
+                    {index, cell.RowIx, cell.ColIx, cell.Sticky, QCoreApplication::translate("QuireSheet", "zapis %1: %2").arg(k + 1).arg(p)});
         }
     }
     return problems;
@@ -323,7 +325,7 @@ bool TQuireSheet::readData(const QString &path)
     QString reason;
     m_data = ReadCsvFile(path, &reason);
     if (!m_data)
-        m_dataError = QStringLiteral("Datoteka podataka %1 ne može se pročitati: %2").arg(path, reason);
+        m_dataError = QCoreApplication::translate("QuireSheet", "Datoteka podataka %1 ne može se pročitati: %2").arg(path, reason);
     return m_data.has_value();
 }
 
@@ -341,7 +343,7 @@ QStringList TQuireSheet::mergeErrors() const
         for (const QString &column : it->second)
             if (!columns.contains(column))
                 columns << column;
-        const QString line = QStringLiteral("Nacrt %1 (%2) ima polja (${%3}), a arku nije dodijeljena datoteka podataka.")
+        const QString line = QCoreApplication::translate("QuireSheet", "Nacrt %1 (%2) ima polja (${%3}), a arku nije dodijeljena datoteka podataka.")
                                  .arg(cell->Sticky->ID(), cell->Sticky->Name(), it->second.join(QStringLiteral("}, ${")));
         if (!withoutData.contains(line))
             withoutData << line;

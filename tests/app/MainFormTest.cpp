@@ -99,7 +99,7 @@ TEST(ClockTest, DayMonthNameYearAndTime)
                   QStringLiteral("03. %1 2026. 08:05:09").arg(QString::fromUtf8(croatian[month - 1])));
     }
     const QDateTime t(QDate(2026, 12, 3), QTime(8, 5, 9));
-    EXPECT_EQ(ClockText(t, QLocale(QLocale::English, QLocale::UnitedStates)), QStringLiteral("03. December 2026. 08:05:09"));
+    EXPECT_EQ(ClockText(t, QLocale(QLocale::English, QLocale::UnitedStates)), QStringLiteral("03 December 2026 08:05:09"));
 }
 
 TEST_F(MainFormTest, ListsSortAsTextAndShareTheSortColumn)

@@ -549,7 +549,7 @@ TEST_F(QuireDefFormTest, ADataFileFillsPagesThatCanBeLookedAtAndSaved)
     messages.OpenAnswer = m_dir.File("artikli.csv");
     Click("btnChooseData");
     EXPECT_EQ(W<QLineEdit>("edtDataFile")->text(), QStringLiteral("artikli.csv"));
-    EXPECT_EQ(W<QLabel>("lblDataInfo")->text(), QStringLiteral("30 zapisa, 2 str."));
+    EXPECT_EQ(W<QLabel>("lblDataInfo")->text(), QStringLiteral("Zapisi: 30, stranice: 2"));
     EXPECT_TRUE(W<QLabel>("lblSheetWarning")->isHidden()) << W<QLabel>("lblSheetWarning")->text().toStdString();
     QStringList texts = MemoTexts(form->Sheet());
     EXPECT_EQ(texts.first(), QStringLiteral("Artikl 1"));
@@ -561,7 +561,7 @@ TEST_F(QuireDefFormTest, ADataFileFillsPagesThatCanBeLookedAtAndSaved)
     EXPECT_EQ(texts.at(6), QString());
 
     W<QSpinBox>("seFirstCell")->setValue(20);
-    EXPECT_EQ(W<QLabel>("lblDataInfo")->text(), QStringLiteral("30 zapisa, 3 str."));
+    EXPECT_EQ(W<QLabel>("lblDataInfo")->text(), QStringLiteral("Zapisi: 30, stranice: 3"));
     texts = MemoTexts(form->Sheet());
     EXPECT_EQ(texts.at(18), QString());
     EXPECT_EQ(texts.at(19), QStringLiteral("Artikl 1"));

@@ -1,0 +1,1713 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="hr_HR">
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>Ime je obavezno!</source>
+        <translation>A name is required!</translation>
+    </message>
+    <message>
+        <source>Ime ne smije sadržavati znak ;</source>
+        <translation>The name must not contain the character ;</translation>
+    </message>
+    <message>
+        <source>Dimenzije naljepnice su obavezne!</source>
+        <translation>The label size is required!</translation>
+    </message>
+</context>
+<context>
+    <name>DataMerge</name>
+    <message>
+        <source>Datoteka podataka %1 nema nijednog zapisa.</source>
+        <translation>The data file %1 holds no records.</translation>
+    </message>
+    <message>
+        <source>Stupca „%1” nema u datoteci podataka %2 (stupci: %3).</source>
+        <translation>The data file %2 has no column “%1” (columns: %3).</translation>
+    </message>
+    <message>
+        <source>Zapis %1 (redak %2 datoteke %3) ima %4 polja, a zaglavlje %5.</source>
+        <translation>Record %1 (line %2 of %3) has %4 fields, and the header %5.</translation>
+    </message>
+    <message>
+        <source>… i još %1 takvih zapisa.</source>
+        <translation>… and %1 more such records.</translation>
+    </message>
+</context>
+<context>
+    <name>DefinitionFile</name>
+    <message>
+        <source>objekt %1: nepoznata vrsta objekta (Type=%2)</source>
+        <translation>object %1: unknown kind of object (Type=%2)</translation>
+    </message>
+    <message>
+        <source>objekt %1: %2</source>
+        <translation>object %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 sadrži ono što ova inačica programa ne poznaje, pa je izostavljeno: %2.</source>
+        <translation>%1 holds what this version of the program does not know, so it was left out: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Gs1</name>
+    <message>
+        <source>Polje (%1) je prazno.</source>
+        <translation>The field (%1) is empty.</translation>
+    </message>
+    <message>
+        <source>Znak „%1” nije dopušten u GS1 podacima (polje (%2)).</source>
+        <translation>The character “%1” is not allowed in GS1 data (field (%2)).</translation>
+    </message>
+    <message>
+        <source>Polje (%1) je predugo.</source>
+        <translation>The field (%1) is too long.</translation>
+    </message>
+    <message>
+        <source>Polje (%1) smije sadržavati samo znamenke.</source>
+        <translation>The field (%1) may hold digits only.</translation>
+    </message>
+    <message>
+        <source>Polje (%1) treba %2 znamenki (upisano: %3).</source>
+        <translation>The field (%1) needs %2 digits (typed: %3).</translation>
+    </message>
+    <message>
+        <source>Kontrolni broj u polju (%1) treba biti %2.</source>
+        <translation>The check digit in the field (%1) should be %2.</translation>
+    </message>
+    <message>
+        <source>Upišite kod.</source>
+        <translation>Type the code.</translation>
+    </message>
+    <message>
+        <source>GS1 podaci počinju oznakom polja u zagradama, npr. (01).</source>
+        <translation>GS1 data begins with a field identifier in brackets, e.g. (01).</translation>
+    </message>
+    <message>
+        <source>Oznaka polja nije zatvorena zagradom.</source>
+        <translation>A field identifier is not closed with a bracket.</translation>
+    </message>
+    <message>
+        <source>Oznaka polja „(%1)” treba imati 2 do 4 znamenke.</source>
+        <translation>The field identifier “(%1)” needs 2 to 4 digits.</translation>
+    </message>
+</context>
+<context>
+    <name>MatrixCode</name>
+    <message>
+        <source>Kod je predug za %1.</source>
+        <translation>The code is too long for %1.</translation>
+    </message>
+    <message>
+        <source>Ovi podaci ne mogu se zapisati kao %1.</source>
+        <translation>This data cannot be written as %1.</translation>
+    </message>
+    <message>
+        <source>%1 nije 2D kod.</source>
+        <translation>%1 is not a 2D code.</translation>
+    </message>
+    <message>
+        <source>Upišite kod.</source>
+        <translation>Type the code.</translation>
+    </message>
+    <message>
+        <source>Nema dovoljno memorije za kod.</source>
+        <translation>Not enough memory for the code.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Da</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Ne</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Odustani</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Spremiti promjene?</source>
+        <translation>Save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>NumberField</name>
+    <message>
+        <source>Najviše %1</source>
+        <translation>At most %1</translation>
+    </message>
+    <message>
+        <source>Najmanje %1</source>
+        <translation>At least %1</translation>
+    </message>
+</context>
+<context>
+    <name>Quire</name>
+    <message>
+        <source>%1 %2 mm</source>
+        <translation>%1 %2 mm</translation>
+    </message>
+    <message>
+        <source>vodoravno %1 mm</source>
+        <translation>across %1 mm</translation>
+    </message>
+    <message>
+        <source>okomito %1 mm</source>
+        <translation>down %1 mm</translation>
+    </message>
+    <message>
+        <source>Naljepnice izlaze izvan stranice: </source>
+        <translation>The labels run off the page: </translation>
+    </message>
+    <message>
+        <source>Naljepnice se preklapaju: </source>
+        <translation>The labels overlap: </translation>
+    </message>
+    <message>
+        <source>lijevo</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>desno</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>gore</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>dolje</source>
+        <translation>bottom</translation>
+    </message>
+</context>
+<context>
+    <name>QuireSheet</name>
+    <message>
+        <source>zapis %1: %2</source>
+        <translation>record %1: %2</translation>
+    </message>
+    <message>
+        <source>Datoteka podataka %1 ne može se pročitati: %2</source>
+        <translation>The data file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Nacrt %1 (%2) ima polja (${%3}), a arku nije dodijeljena datoteka podataka.</source>
+        <translation>Design %1 (%2) has fields (${%3}), but the sheet has no data file.</translation>
+    </message>
+</context>
+<context>
+    <name>ScanCheck</name>
+    <message>
+        <source>%1 znamenki bez kontrolnog broja</source>
+        <translation>%1 digits without the check digit</translation>
+    </message>
+    <message>
+        <source>%1 znamenki s kontrolnim brojem</source>
+        <translation>%1 digits with the check digit</translation>
+    </message>
+    <message>
+        <source>%1 treba %2 (upisano: %3).</source>
+        <translation>%1 needs %2 (typed: %3).</translation>
+    </message>
+    <message>
+        <source>Kontrolni broj treba biti %1.</source>
+        <translation>The check digit should be %1.</translation>
+    </message>
+    <message>
+        <source>Upišite kod.</source>
+        <translation>Type the code.</translation>
+    </message>
+    <message>
+        <source>Kod smije sadržavati samo znamenke.</source>
+        <translation>The code may hold digits only.</translation>
+    </message>
+    <message>
+        <source>Dodatak treba 2 ili 5 znamenki (upisano: „%1”).</source>
+        <translation>The add-on needs 2 or 5 digits (typed: “%1”).</translation>
+    </message>
+    <message>
+        <source>Znak „%1” nije dopušten u %2 (dopušteno: %3).</source>
+        <translation>The character “%1” is not allowed in %2 (allowed: %3).</translation>
+    </message>
+    <message>
+        <source>0–9, A–Z, razmak i - . $ / + %</source>
+        <translation>0–9, A–Z, space and - . $ / + %</translation>
+    </message>
+    <message>
+        <source>skupu A koda Code 128</source>
+        <translation>Code 128 set A</translation>
+    </message>
+    <message>
+        <source>velika slova, znamenke, interpunkcija i kontrolni znakovi</source>
+        <translation>capitals, digits, punctuation and control characters</translation>
+    </message>
+    <message>
+        <source>skupu B koda Code 128</source>
+        <translation>Code 128 set B</translation>
+    </message>
+    <message>
+        <source>znakovi ASCII od razmaka do ~</source>
+        <translation>ASCII characters from space to ~</translation>
+    </message>
+    <message>
+        <source>Code 128 C treba paran broj znamenki (upisano: %1).</source>
+        <translation>Code 128 C needs an even number of digits (typed: %1).</translation>
+    </message>
+    <message>
+        <source>Polje (%1) promjenjive duljine mora biti zadnje u GS1-128.</source>
+        <translation>The variable-length field (%1) must come last in GS1-128.</translation>
+    </message>
+    <message>
+        <source>Slova A–D su Codabarov početni i završni znak i ne smiju biti u kodu.</source>
+        <translation>The letters A–D are Codabar’s start and stop characters and must not be in the code.</translation>
+    </message>
+    <message>
+        <source>Codabaru</source>
+        <translation>Codabar</translation>
+    </message>
+    <message>
+        <source>0–9 i - $ : / . +</source>
+        <translation>0–9 and - $ : / . +</translation>
+    </message>
+    <message>
+        <source>PostNet treba 5, 9 ili 11 znamenki (upisano: %1).</source>
+        <translation>PostNet needs 5, 9 or 11 digits (typed: %1).</translation>
+    </message>
+    <message>
+        <source>punom ASCII</source>
+        <translation>full ASCII</translation>
+    </message>
+    <message>
+        <source>znakovi ASCII</source>
+        <translation>ASCII characters</translation>
+    </message>
+</context>
+<context>
+    <name>StickyObject</name>
+    <message>
+        <source>Crtice su preuske: modul je %1 mm, a blagajnički čitači traže barem %2 mm. Proširite barkod.</source>
+        <translation>The bars are too narrow: the module is %1 mm, and checkout scanners need at least %2 mm. Widen the barcode.</translation>
+    </message>
+</context>
+<context>
+    <name>Symbology</name>
+    <message>
+        <source>Code 39 i Code 93</source>
+        <translation>Code 39 and Code 93</translation>
+    </message>
+    <message>
+        <source>2 od 5</source>
+        <translation>2 of 5</translation>
+    </message>
+    <message>
+        <source>Ostali linijski</source>
+        <translation>Other linear</translation>
+    </message>
+    <message>
+        <source>UPC-E (sustav 1)</source>
+        <translation>UPC-E (number system 1)</translation>
+    </message>
+    <message>
+        <source>Code 128 (skup B)</source>
+        <translation>Code 128 (set B)</translation>
+    </message>
+    <message>
+        <source>Code 128 (skup A)</source>
+        <translation>Code 128 (set A)</translation>
+    </message>
+    <message>
+        <source>Code 128 (skup C, znamenke)</source>
+        <translation>Code 128 (set C, digits)</translation>
+    </message>
+    <message>
+        <source>Code 39 (puni ASCII)</source>
+        <translation>Code 39 (full ASCII)</translation>
+    </message>
+    <message>
+        <source>Code 93 (puni ASCII)</source>
+        <translation>Code 93 (full ASCII)</translation>
+    </message>
+    <message>
+        <source>2 od 5, isprepleteni (ITF)</source>
+        <translation>2 of 5, interleaved (ITF)</translation>
+    </message>
+    <message>
+        <source>2 od 5, industrijski</source>
+        <translation>2 of 5, industrial</translation>
+    </message>
+    <message>
+        <source>2 od 5, matrični</source>
+        <translation>2 of 5, matrix</translation>
+    </message>
+    <message>
+        <source>QR kod</source>
+        <translation>QR code</translation>
+    </message>
+    <message>
+        <source>10 % + 3 kodne riječi</source>
+        <translation>10 % + 3 codewords</translation>
+    </message>
+    <message>
+        <source>23 % + 3 kodne riječi</source>
+        <translation>23 % + 3 codewords</translation>
+    </message>
+    <message>
+        <source>36 % + 3 kodne riječi</source>
+        <translation>36 % + 3 codewords</translation>
+    </message>
+    <message>
+        <source>50 % + 3 kodne riječi</source>
+        <translation>50 % + 3 codewords</translation>
+    </message>
+</context>
+<context>
+    <name>TColorBox</name>
+    <message>
+        <source>Crna</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Kestenjasta</source>
+        <translation>Maroon</translation>
+    </message>
+    <message>
+        <source>Zelena</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Maslinasta</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>Tamnoplava</source>
+        <translation>Navy</translation>
+    </message>
+    <message>
+        <source>Ljubičasta</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>Plavozelena</source>
+        <translation>Teal</translation>
+    </message>
+    <message>
+        <source>Siva</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Srebrna</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Crvena</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Svijetlozelena</source>
+        <translation>Lime</translation>
+    </message>
+    <message>
+        <source>Žuta</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Plava</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Ružičasta</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Tirkizna</source>
+        <translation>Aqua</translation>
+    </message>
+    <message>
+        <source>Bijela</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Blijedozelena</source>
+        <translation>Money green</translation>
+    </message>
+    <message>
+        <source>Nebeskoplava</source>
+        <translation>Sky blue</translation>
+    </message>
+    <message>
+        <source>Krem</source>
+        <translation>Cream</translation>
+    </message>
+    <message>
+        <source>Srednje siva</source>
+        <translation>Medium grey</translation>
+    </message>
+    <message>
+        <source>Sustav: rub aktivnog prozora</source>
+        <translation>System: active window border</translation>
+    </message>
+    <message>
+        <source>Sustav: naslov aktivnog prozora</source>
+        <translation>System: active window title</translation>
+    </message>
+    <message>
+        <source>Sustav: radni prostor</source>
+        <translation>System: application workspace</translation>
+    </message>
+    <message>
+        <source>Sustav: radna površina</source>
+        <translation>System: desktop</translation>
+    </message>
+    <message>
+        <source>Sustav: površina gumba</source>
+        <translation>System: button face</translation>
+    </message>
+    <message>
+        <source>Sustav: svjetlo gumba</source>
+        <translation>System: button highlight</translation>
+    </message>
+    <message>
+        <source>Sustav: sjena gumba</source>
+        <translation>System: button shadow</translation>
+    </message>
+    <message>
+        <source>Sustav: tekst gumba</source>
+        <translation>System: button text</translation>
+    </message>
+    <message>
+        <source>Sustav: tekst naslova</source>
+        <translation>System: title text</translation>
+    </message>
+    <message>
+        <source>Zadana</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Sustav: prijelaz aktivnog naslova</source>
+        <translation>System: active title gradient</translation>
+    </message>
+    <message>
+        <source>Sustav: prijelaz neaktivnog naslova</source>
+        <translation>System: inactive title gradient</translation>
+    </message>
+    <message>
+        <source>Sustav: zasivljeni tekst</source>
+        <translation>System: greyed text</translation>
+    </message>
+    <message>
+        <source>Sustav: označeno</source>
+        <translation>System: selection</translation>
+    </message>
+    <message>
+        <source>Sustav: označeni tekst</source>
+        <translation>System: selected text</translation>
+    </message>
+    <message>
+        <source>Sustav: poveznica</source>
+        <translation>System: link</translation>
+    </message>
+    <message>
+        <source>Sustav: rub neaktivnog prozora</source>
+        <translation>System: inactive window border</translation>
+    </message>
+    <message>
+        <source>Sustav: naslov neaktivnog prozora</source>
+        <translation>System: inactive window title</translation>
+    </message>
+    <message>
+        <source>Sustav: tekst neaktivnog naslova</source>
+        <translation>System: inactive title text</translation>
+    </message>
+    <message>
+        <source>Sustav: pozadina savjeta</source>
+        <translation>System: tooltip background</translation>
+    </message>
+    <message>
+        <source>Sustav: tekst savjeta</source>
+        <translation>System: tooltip text</translation>
+    </message>
+    <message>
+        <source>Sustav: izbornik</source>
+        <translation>System: menu</translation>
+    </message>
+    <message>
+        <source>Sustav: traka izbornika</source>
+        <translation>System: menu bar</translation>
+    </message>
+    <message>
+        <source>Sustav: označeni izbornik</source>
+        <translation>System: selected menu</translation>
+    </message>
+    <message>
+        <source>Sustav: tekst izbornika</source>
+        <translation>System: menu text</translation>
+    </message>
+    <message>
+        <source>Bez boje</source>
+        <translation>No colour</translation>
+    </message>
+    <message>
+        <source>Sustav: klizač</source>
+        <translation>System: scroll bar</translation>
+    </message>
+    <message>
+        <source>Sustav: tamna 3D sjena</source>
+        <translation>System: dark 3D shadow</translation>
+    </message>
+    <message>
+        <source>Sustav: svijetli 3D rub</source>
+        <translation>System: light 3D edge</translation>
+    </message>
+    <message>
+        <source>Sustav: prozor</source>
+        <translation>System: window</translation>
+    </message>
+    <message>
+        <source>Sustav: okvir prozora</source>
+        <translation>System: window frame</translation>
+    </message>
+    <message>
+        <source>Sustav: tekst prozora</source>
+        <translation>System: window text</translation>
+    </message>
+    <message>
+        <source>Prilagođena boja...</source>
+        <translation>Custom colour...</translation>
+    </message>
+</context>
+<context>
+    <name>TPropertyGroups</name>
+    <message>
+        <source>Pravokutnik</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Kvadrat</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Zaobljeni pravokutnik</source>
+        <translation>Rounded rectangle</translation>
+    </message>
+    <message>
+        <source>Zaobljeni kvadrat</source>
+        <translation>Rounded square</translation>
+    </message>
+    <message>
+        <source>Krug</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Elipsa</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Prazno</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Linija</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Crte</source>
+        <translation>Dashes</translation>
+    </message>
+    <message>
+        <source>Točke</source>
+        <translation>Dots</translation>
+    </message>
+    <message>
+        <source>Crta-točka</source>
+        <translation>Dash-dot</translation>
+    </message>
+    <message>
+        <source>Crta-točka-točka</source>
+        <translation>Dash-dot-dot</translation>
+    </message>
+    <message>
+        <source>Vodoravno</source>
+        <translation>Across</translation>
+    </message>
+    <message>
+        <source>Okomito</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Dijagonala ↘</source>
+        <translation>Diagonal ↘</translation>
+    </message>
+    <message>
+        <source>Dijagonala ↗</source>
+        <translation>Diagonal ↗</translation>
+    </message>
+    <message>
+        <source>Lijevo</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Sredina</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Desno</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Puno</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>Horizontalne linije</source>
+        <translation>Horizontal lines</translation>
+    </message>
+    <message>
+        <source>Vertikalne linije</source>
+        <translation>Vertical lines</translation>
+    </message>
+    <message>
+        <source>Horiz. i vert. linije</source>
+        <translation>Horiz. and vert. lines</translation>
+    </message>
+    <message>
+        <source>Dijagonalno 1</source>
+        <translation>Diagonal 1</translation>
+    </message>
+    <message>
+        <source>Dijagonalno 2</source>
+        <translation>Diagonal 2</translation>
+    </message>
+    <message>
+        <source>Obje dijagonale</source>
+        <translation>Both diagonals</translation>
+    </message>
+    <message>
+        <source>Svojstva teksta</source>
+        <translation>Text properties</translation>
+    </message>
+    <message>
+        <source>veličina slova u točkama</source>
+        <translation>font size in points</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Veličina</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Boja</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Poravnanje</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Podebljano</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Zakošeno</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Podcrtano</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Precrtano</source>
+        <translation>Strikeout</translation>
+    </message>
+    <message>
+        <source>Numeracija</source>
+        <translation>Numbering</translation>
+    </message>
+    <message>
+        <source>Numeracija (oznaka %x% u tekstu)</source>
+        <translation>Numbering (mark %x% in the text)</translation>
+    </message>
+    <message>
+        <source>Počni sa</source>
+        <translation>Start at</translation>
+    </message>
+    <message>
+        <source>Povećaj za</source>
+        <translation>Step by</translation>
+    </message>
+    <message>
+        <source>Završi sa</source>
+        <translation>End at</translation>
+    </message>
+    <message>
+        <source>Slika</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Učitaj sliku</source>
+        <translation>Load picture</translation>
+    </message>
+    <message>
+        <source>Slike (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.svg);;Sve datoteke (*)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.svg);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Oblik</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Vrsta</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Okvir</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>Debljina</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Površina</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Smjer</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Bar kod</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Tip bar koda</source>
+        <translation>Barcode type</translation>
+    </message>
+    <message>
+        <source>Izračunaj kontrolni broj</source>
+        <translation>Compute the check digit</translation>
+    </message>
+    <message>
+        <source>Omjer širokih i uskih crta</source>
+        <translation>Wide to narrow bar ratio</translation>
+    </message>
+    <message>
+        <source>Ispravljanje pogrešaka</source>
+        <translation>Error correction</translation>
+    </message>
+    <message>
+        <source>2 ili 5 znamenki</source>
+        <translation>2 or 5 digits</translation>
+    </message>
+    <message>
+        <source>Dodatak</source>
+        <translation>Add-on</translation>
+    </message>
+    <message>
+        <source>Tekst ispod crtica</source>
+        <translation>Text under the bars</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>Nije moguće pročitati %1: %2</source>
+        <translation>Unable to read %1: %2</translation>
+    </message>
+    <message>
+        <source>to je mapa, a ne datoteka</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>to nije obična datoteka</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>datoteka je prevelika (%1 bajtova; čita se najviše %2)</source>
+        <translation>the file is too large (%1 bytes; at most %2 are read)</translation>
+    </message>
+    <message>
+        <source>datoteka je prevelika (više od %1 bajtova)</source>
+        <translation>the file is too large (more than %1 bytes)</translation>
+    </message>
+    <message>
+        <source>datoteka ne postoji</source>
+        <translation>the file is missing</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>O programu...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Program za izradu naljepnica</source>
+        <translation>A program for making labels</translation>
+    </message>
+    <message>
+        <source>Verzija 1.2</source>
+        <translation>Version 1.2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCalibration</name>
+    <message>
+        <source>Umjeravanje pisača</source>
+        <translation>Printer calibration</translation>
+    </message>
+    <message>
+        <source>Pisač</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Ispiši stranicu za umjeravanje</source>
+        <translation>Print the calibration page</translation>
+    </message>
+    <message>
+        <source>Izmjereno na papiru, od lijevog i gornjeg ruba</source>
+        <translation>Measured on paper, from the left and top edges</translation>
+    </message>
+    <message>
+        <source>Križić A vodoravno</source>
+        <translation>Cross A across</translation>
+    </message>
+    <message>
+        <source>Križić A okomito</source>
+        <translation>Cross A down</translation>
+    </message>
+    <message>
+        <source>Križić B vodoravno</source>
+        <translation>Cross B across</translation>
+    </message>
+    <message>
+        <source>Križić B okomito</source>
+        <translation>Cross B down</translation>
+    </message>
+    <message>
+        <source>Izračunaj ispravak</source>
+        <translation>Compute the correction</translation>
+    </message>
+    <message>
+        <source>Ispravak</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>Pomak vodoravno</source>
+        <translation>Offset across</translation>
+    </message>
+    <message>
+        <source>Pomak okomito</source>
+        <translation>Offset down</translation>
+    </message>
+    <message>
+        <source>Mjerilo vodoravno</source>
+        <translation>Scale across</translation>
+    </message>
+    <message>
+        <source>Mjerilo okomito</source>
+        <translation>Scale down</translation>
+    </message>
+    <message>
+        <source>Spremi</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Odustani</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nema pisača %1.</source>
+        <translation>There is no printer %1.</translation>
+    </message>
+    <message>
+        <source>Ispis na %1 nije uspio.</source>
+        <translation>Printing on %1 failed.</translation>
+    </message>
+    <message>
+        <source>Izmjerene mjere daju ispravak veći od 20 mm ili 10 %. Provjerite mjerenje.</source>
+        <translation>The measured places give a correction of more than 20 mm or 10 %. Check the measurement.</translation>
+    </message>
+    <message>
+        <source>Upišite ili odaberite pisač.</source>
+        <translation>Type or choose a printer.</translation>
+    </message>
+    <message>
+        <source>Ispravak se ne može spremiti u katalog.</source>
+        <translation>The correction cannot be saved in the catalogue.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDimEdit</name>
+    <message>
+        <source>Nova dimenzija</source>
+        <translation>New size</translation>
+    </message>
+    <message>
+        <source>Tip naljepnice</source>
+        <translation>Label type</translation>
+    </message>
+    <message>
+        <source>pravokutnik</source>
+        <translation>rectangle</translation>
+    </message>
+    <message>
+        <source>krug</source>
+        <translation>circle</translation>
+    </message>
+    <message>
+        <source>Širina</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Visina</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>toliko ih stane u širinu A4</source>
+        <translation>that many fit across A4</translation>
+    </message>
+    <message>
+        <source>toliko ih stane u visinu A4</source>
+        <translation>that many fit down A4</translation>
+    </message>
+    <message>
+        <source>Broj kolona</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Broj redova</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>Spremi</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Odustani</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Promjer</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>promjer kruga je od 20 do 60 mm</source>
+        <translation>a circle’s diameter is 20 to 60 mm</translation>
+    </message>
+    <message>
+        <source>širina A4</source>
+        <translation>the width of A4</translation>
+    </message>
+    <message>
+        <source>visina A4</source>
+        <translation>the height of A4</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Da li ste sigurni da želite obrisati definiciju naljepnice?</source>
+        <translation>Are you sure you want to delete the label design?</translation>
+    </message>
+    <message>
+        <source>Naljepnicu koriste arci: %1.
+Njihova polja s ovom naljepnicom ostat će prazna.
+
+</source>
+        <translation>The label is used by the sheets: %1.
+Their cells with this label will be left empty.
+
+</translation>
+    </message>
+    <message>
+        <source>Izbor jezika nije spremljen u katalog.</source>
+        <translation>The choice of language was not saved in the catalogue.</translation>
+    </message>
+    <message>
+        <source>Popis naljepnica</source>
+        <translation>Label list</translation>
+    </message>
+    <message>
+        <source>Popis araka</source>
+        <translation>Sheet list</translation>
+    </message>
+    <message>
+        <source>Kreiraj</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Otvori</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Obriši</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Kreiraj naljepnicu</source>
+        <translation>Create a label</translation>
+    </message>
+    <message>
+        <source>Otvori naljepnicu</source>
+        <translation>Open the label</translation>
+    </message>
+    <message>
+        <source>Obriši naljepnicu</source>
+        <translation>Delete the label</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>&amp;Program</translation>
+    </message>
+    <message>
+        <source>&amp;Izgled</source>
+        <translation>&amp;Look</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>&amp;Jezik</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Prema sustavu</source>
+        <translation>As the system</translation>
+    </message>
+    <message>
+        <source>&amp;Umjeravanje pisača...</source>
+        <translation>Printer &amp;calibration...</translation>
+    </message>
+    <message>
+        <source>&amp;O programu...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>I&amp;zlaz</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Naljepnice</source>
+        <translation>&amp;Labels</translation>
+    </message>
+    <message>
+        <source>&amp;Kreiraj naljepnicu</source>
+        <translation>&amp;Create label</translation>
+    </message>
+    <message>
+        <source>&amp;Otvori naljepnicu</source>
+        <translation>&amp;Open label</translation>
+    </message>
+    <message>
+        <source>O&amp;briši naljepnicu</source>
+        <translation>&amp;Delete label</translation>
+    </message>
+    <message>
+        <source>&amp;Arak</source>
+        <translation>&amp;Sheet</translation>
+    </message>
+    <message>
+        <source>&amp;Kreiraj arak</source>
+        <translation>&amp;Create sheet</translation>
+    </message>
+    <message>
+        <source>&amp;Otvori arak</source>
+        <translation>&amp;Open sheet</translation>
+    </message>
+    <message>
+        <source>O&amp;briši arak</source>
+        <translation>&amp;Delete sheet</translation>
+    </message>
+    <message>
+        <source>Alati</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Red. br.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Ime</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Dimenzije</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Molimo Vas da označite naljepnicu koju želite promijeniti!</source>
+        <translation>Please select the label you want to change!</translation>
+    </message>
+    <message>
+        <source>Molimo Vas da označite arak koju želite promijeniti!</source>
+        <translation>Please select the sheet you want to change!</translation>
+    </message>
+    <message>
+        <source>Molimo Vas da označite definiciju arka koju želite promijeniti!</source>
+        <translation>Please select the sheet design you want to change!</translation>
+    </message>
+    <message>
+        <source>Da li ste sigurni da želite obrisati definiciju arka?</source>
+        <translation>Are you sure you want to delete the sheet design?</translation>
+    </message>
+    <message>
+        <source>Da li ste sigurni da želite izaći iz aplikacije?</source>
+        <translation>Are you sure you want to leave the program?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmQuireDef</name>
+    <message>
+        <source>Definicija arka</source>
+        <translation>Sheet design</translation>
+    </message>
+    <message>
+        <source>Naziv arka</source>
+        <translation>Sheet name</translation>
+    </message>
+    <message>
+        <source>Dimenzija</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Margine arka</source>
+        <translation>Sheet margins</translation>
+    </message>
+    <message>
+        <source>Lijeva</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Desna</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Gornja</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Donja</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Arak</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>Prikaži okvire</source>
+        <translation>Show outlines</translation>
+    </message>
+    <message>
+        <source>Redaka</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>Stupaca</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Razmak između redova</source>
+        <translation>Gap between rows</translation>
+    </message>
+    <message>
+        <source>Razmak između stupaca</source>
+        <translation>Gap between columns</translation>
+    </message>
+    <message>
+        <source>Naljepnica</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Ime</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Radi sa</source>
+        <translation>Work with</translation>
+    </message>
+    <message>
+        <source>arkom</source>
+        <translation>the sheet</translation>
+    </message>
+    <message>
+        <source>retkom</source>
+        <translation>a row</translation>
+    </message>
+    <message>
+        <source>poljem</source>
+        <translation>a cell</translation>
+    </message>
+    <message>
+        <source>stupcem</source>
+        <translation>a column</translation>
+    </message>
+    <message>
+        <source>Redak</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Stupac</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Ispuni</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Isprazni</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>Ispiši arak</source>
+        <translation>Print the sheet</translation>
+    </message>
+    <message>
+        <source>Spremi PDF</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>Spremi</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Odustani</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Označite naljepnicu kojom želite ispuniti arak!</source>
+        <translation>Select the label to fill the sheet with!</translation>
+    </message>
+    <message>
+        <source>Barkod se neće moći očitati u %1 polja (%2).</source>
+        <translation>The barcode will not scan in %1 cells (%2).</translation>
+    </message>
+    <message>
+        <source>Obrisana naljepnica u %1 polja: ostaju prazna.</source>
+        <translation>A deleted label in %1 cells: they stay empty.</translation>
+    </message>
+    <message>
+        <source>Arak se ne može ispisati:
+</source>
+        <translation>The sheet cannot be printed:
+</translation>
+    </message>
+    <message>
+        <source>Redak %1, stupac %2 (%3): %4</source>
+        <translation>Row %1, column %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>Barkod se neće moći očitati u ovim poljima:
+</source>
+        <translation>The barcode will not scan in these cells:
+</translation>
+    </message>
+    <message>
+        <source>
+
+Ispisati ipak?</source>
+        <translation>
+
+Print anyway?</translation>
+    </message>
+    <message>
+        <source>arak</source>
+        <translation>sheet</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Unable to write to %1</translation>
+    </message>
+    <message>
+        <source>Podaci</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>bez datoteke podataka</source>
+        <translation>no data file</translation>
+    </message>
+    <message>
+        <source>Odaberi…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>Ukloni</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Počni od polja</source>
+        <translation>Start at cell</translation>
+    </message>
+    <message>
+        <source>Stranica</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Datoteka podataka</source>
+        <translation>Data file</translation>
+    </message>
+    <message>
+        <source>CSV i TSV (*.csv *.tsv *.txt);;Sve (*)</source>
+        <translation>CSV and TSV (*.csv *.tsv *.txt);;All (*)</translation>
+    </message>
+    <message>
+        <source>
+
+Spremiti ipak?</source>
+        <translation>
+
+Save anyway?</translation>
+    </message>
+    <message>
+        <source>
+
+Spremanje će zapisati raspored kakav je prikazan. Spremiti ipak?</source>
+        <translation>
+
+Saving will write the layout as it is shown. Save anyway?</translation>
+    </message>
+    <message>
+        <source>Zapisi: %1, stranice: %2</source>
+        <translation>Records: %1, pages: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSplash</name>
+    <message>
+        <source>Program za izradu naljepnica</source>
+        <translation>A program for making labels</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmStickyDef</name>
+    <message>
+        <source>&amp;Izreži</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiraj</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Zalijepi</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>&amp;Udvostruči</source>
+        <translation>D&amp;uplicate</translation>
+    </message>
+    <message>
+        <source>O&amp;briši</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Označi &amp;sve</source>
+        <translation>Select &amp;all</translation>
+    </message>
+    <message>
+        <source>&amp;Poravnaj</source>
+        <translation>&amp;Align</translation>
+    </message>
+    <message>
+        <source>Lijevo</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Po sredini</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Desno</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Gore</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>U sredinu</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>Dolje</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Na sredinu naljepnice</source>
+        <translation>Centre on the label</translation>
+    </message>
+    <message>
+        <source>&amp;Naprijed</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>Na&amp;trag</source>
+        <translation>&amp;Backward</translation>
+    </message>
+    <message>
+        <source>Na &amp;vrh</source>
+        <translation>To the f&amp;ront</translation>
+    </message>
+    <message>
+        <source>Na &amp;dno</source>
+        <translation>To the bac&amp;k</translation>
+    </message>
+    <message>
+        <source>brisanje objekta</source>
+        <translation>deleting the object</translation>
+    </message>
+    <message>
+        <source>pomicanje tipkama</source>
+        <translation>moving with the keys</translation>
+    </message>
+    <message>
+        <source>promjenu redoslijeda</source>
+        <translation>changing the order</translation>
+    </message>
+    <message>
+        <source>izrezivanje</source>
+        <translation>cutting</translation>
+    </message>
+    <message>
+        <source>lijepljenje</source>
+        <translation>pasting</translation>
+    </message>
+    <message>
+        <source>udvostručavanje</source>
+        <translation>duplicating</translation>
+    </message>
+    <message>
+        <source>poravnavanje</source>
+        <translation>aligning</translation>
+    </message>
+    <message>
+        <source>Definicija naljepnice</source>
+        <translation>Label design</translation>
+    </message>
+    <message>
+        <source>Naziv naljepnice</source>
+        <translation>Label name</translation>
+    </message>
+    <message>
+        <source>Dodaj novu</source>
+        <translation>Add new</translation>
+    </message>
+    <message>
+        <source>Dimenzija naljepnice</source>
+        <translation>Label size</translation>
+    </message>
+    <message>
+        <source>Margine naljepnice</source>
+        <translation>Label margins</translation>
+    </message>
+    <message>
+        <source>Lijeva</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Desna</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Gornja</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Donja</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Spremi</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Odustani</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Dodaj tekst</source>
+        <translation>Add text</translation>
+    </message>
+    <message>
+        <source>Dodaj sliku</source>
+        <translation>Add picture</translation>
+    </message>
+    <message>
+        <source>Dodaj oblik</source>
+        <translation>Add shape</translation>
+    </message>
+    <message>
+        <source>Dodaj liniju</source>
+        <translation>Add line</translation>
+    </message>
+    <message>
+        <source>Dodaj bar kod</source>
+        <translation>Add barcode</translation>
+    </message>
+    <message>
+        <source>Dodaj barcode</source>
+        <translation>Add a barcode</translation>
+    </message>
+    <message>
+        <source>Obriši označeno</source>
+        <translation>Delete selected</translation>
+    </message>
+    <message>
+        <source>Obriši označeni objekt</source>
+        <translation>Delete the selected object</translation>
+    </message>
+    <message>
+        <source>Obriši sve</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>Obriši sve objekte</source>
+        <translation>Delete all objects</translation>
+    </message>
+    <message>
+        <source>Pozicija i dimenzije objekta</source>
+        <translation>Object position and size</translation>
+    </message>
+    <message>
+        <source>Širina</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Visina</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Zakret</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>promjenu svojstva</source>
+        <translation>changing a property</translation>
+    </message>
+    <message>
+        <source>promjenu dimenzije</source>
+        <translation>changing the size</translation>
+    </message>
+    <message>
+        <source>promjenu margina</source>
+        <translation>changing the margins</translation>
+    </message>
+    <message>
+        <source>promjenu položaja</source>
+        <translation>changing the position</translation>
+    </message>
+    <message>
+        <source>zakret</source>
+        <translation>rotating</translation>
+    </message>
+    <message>
+        <source>dodavanje objekta</source>
+        <translation>adding an object</translation>
+    </message>
+    <message>
+        <source>upis teksta</source>
+        <translation>typing</translation>
+    </message>
+    <message>
+        <source>pomicanje objekta</source>
+        <translation>moving the object</translation>
+    </message>
+    <message>
+        <source>promjenu veličine</source>
+        <translation>resizing</translation>
+    </message>
+    <message>
+        <source>brisanje svih objekata</source>
+        <translation>deleting all objects</translation>
+    </message>
+    <message>
+        <source>Barkod se neće moći očitati:
+</source>
+        <translation>The barcode will not scan:
+</translation>
+    </message>
+    <message>
+        <source>
+
+Spremiti ipak?</source>
+        <translation>
+
+Save anyway?</translation>
+    </message>
+    <message>
+        <source>
+
+Spremanje će tu datoteku zamijeniti onim što je prikazano. Spremiti ipak?</source>
+        <translation>
+
+Saving will replace that file with what is shown. Save anyway?</translation>
+    </message>
+    <message>
+        <source>Poništi</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ponovi</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Uredi</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Prikaz</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Povećaj</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>&amp;Smanji</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>&amp;Cijela naljepnica</source>
+        <translation>&amp;Whole label</translation>
+    </message>
+    <message>
+        <source>P&amp;rivlačenje (Alt isključuje)</source>
+        <translation>S&amp;napping (Alt turns it off)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Nije moguće pročitati katalog %1: %2</source>
+        <translation>Unable to read the catalogue %1: %2</translation>
+    </message>
+</context>
+</TS>
