@@ -16,7 +16,7 @@
 namespace {
 
 // A 10 x 27 sheet of 17.8 x 10 mm labels, each with a numbered text, a
-// shape and an EAN-8.
+// shape and an EAN-13, as a shop's small price labels are.
 struct SmallLabelSheet {
     QTemporaryDir Dir;
     TQuire Quire;
@@ -48,7 +48,8 @@ struct SmallLabelSheet {
         shape->Control().Width = 8;
         shape->Control().Height = 8;
         auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
-        barcode->SetCode(QStringLiteral("1234567"));
+        barcode->SetSymbology(TSymbology::Ean13);
+        barcode->SetCode(QStringLiteral("590123412345"));
         barcode->SetCalcControl(true);
         barcode->Control().Top = Units::MmToPixels(3, 96);
         barcode->Control().Width = Units::MmToPixels(17, 96);

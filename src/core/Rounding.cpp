@@ -8,12 +8,14 @@ namespace Rounding {
 
 long double RoundHalfEven(long double value)
 {
-    // nearbyint follows the current rounding mode, which is to-nearest-even
-    // unless someone changed it; make that explicit for this call.
+    // rint follows the current rounding mode, which is to-nearest-even
+    // unless someone changed it; make that explicit for this call. (rint
+    // rather than nearbyint: the same result, without saving and restoring
+    // the floating-point environment on every call.)
     const int previous = std::fegetround();
     if (previous != FE_TONEAREST)
         std::fesetround(FE_TONEAREST);
-    const long double result = std::nearbyint(value);
+    const long double result = std::rint(value);
     if (previous != FE_TONEAREST)
         std::fesetround(previous);
     return result;

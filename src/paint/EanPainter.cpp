@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace {
@@ -52,6 +53,29 @@ bool isGuard(const EanLayout &layout, int element)
                        [element](const auto &g) { return element >= g.first && element <= g.second; });
 }
 
+// The digits' font at an em size. A font made at a new size starts with
+// no glyphs drawn, so the sizes in use are kept: a sheet repeats the same
+// code size in every cell, and each repaint draws the same glyphs again.
+QRawFont digitFont(double em)
+{
+    thread_local QRawFont outlines;
+    thread_local std::map<double, QRawFont> sized;
+    if (!outlines.isValid()) {
+        QFont font = SymbolTextFont();
+        font.setPixelSize(100);  // the outlines are scaled per size
+        outlines = QRawFont::fromFont(font);
+    }
+    const auto found = sized.find(em);
+    if (found != sized.end())
+        return found->second;
+    if (sized.size() >= 32)
+        sized.clear();
+    QRawFont raw = outlines;
+    raw.setPixelSize(em);
+    sized.emplace(em, raw);
+    return raw;
+}
+
 // The digits under the bars: each group as one run of glyphs, one digit to
 // every seven modules, centred in the space below the bars.
 void paintDigits(QPainter &painter, const EanLayout &layout, const QString &digits, double x0, double module,
@@ -60,11 +84,7 @@ void paintDigits(QPainter &painter, const EanLayout &layout, const QString &digi
     const double height = bottom - top;
     if (height <= 0)
         return;
-    QFont font = SymbolTextFont();
-    font.setPixelSize(100);  // the outlines are scaled below
-    QRawFont raw = QRawFont::fromFont(font);
-    const double em = std::min(10 * module, height / 0.8);
-    raw.setPixelSize(em);
+    const QRawFont raw = digitFont(std::min(10 * module, height / 0.8));
     if (!raw.isValid())
         return;
     const QList<quint32> glyphs = raw.glyphIndexesForString(digits);
