@@ -10,6 +10,8 @@
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
 
+#include "PrintProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -94,12 +96,8 @@ struct DataSheetCatalogue {
 void printWithData(benchmark::State &state, const DataSheetCatalogue &c, const QString &data, int pages)
 {
     const QString pdf = c.Dir.filePath(QStringLiteral("out.pdf"));
-    for (auto _ : state) {
-        QProcess p;
-        p.start(QStringLiteral(TESSAVO_PRINT_BINARY), {"--catalog", c.Dir.path(), "2", "--data", data, "--pdf", pdf});
-        if (!p.waitForFinished(600000) || p.exitCode() != 0)
-            state.SkipWithError(p.readAllStandardError().constData());
-    }
+    for (auto _ : state)
+        RunPrintProcess(state, {"--catalog", c.Dir.path(), "2", "--data", data, "--pdf", pdf});
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
     const QRegularExpression count(QStringLiteral("Pages:\\s+%1\\n").arg(pages));

@@ -7,6 +7,80 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+
+namespace {
+
+// The keys of one cell's section, as written, pointing into the text.
+struct CellKeys {
+    bool Present = false;
+    std::optional<QStringView> Row;
+    std::optional<QStringView> Col;
+    std::optional<QStringView> Sticky;
+};
+
+// The cell index a section name stands for: the name as the number is
+// written ("0", "17"; not "017" or "+1"), or -1.
+int cellIndex(QStringView name)
+{
+    if (name.isEmpty() || name.size() > 9 || (name.size() > 1 && name[0] == u'0'))
+        return -1;
+    int index = 0;
+    for (QChar c : name) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        index = index * 10 + (c.unicode() - u'0');
+    }
+    return index;
+}
+
+// The cells' sections of a layout file, by index. A sheet of 270 labels has
+// 270 sections and a catalogue thousands of sheets, so the keys are picked
+// out as the text is read, without keeping its lines; they read as the INI
+// reader reads them: lines end at CR LF, LF or CR; names, keys and values
+// are trimmed; keys are without regard to case; the first section of a name
+// and the first line of a key win.
+std::vector<CellKeys> readCells(QStringView text)
+{
+    std::vector<CellKeys> cells;
+    CellKeys *current = nullptr;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+            ++end;
+        const QStringView line = text.mid(start, end - start);
+        start = end + (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
+        const QStringView trimmed = line.trimmed();
+        if (trimmed.startsWith(u'[')) {
+            const qsizetype bracket = trimmed.indexOf(u']');
+            const int index = cellIndex((bracket < 0 ? trimmed.mid(1) : trimmed.mid(1, bracket - 1)).trimmed());
+            current = nullptr;
+            if (index >= 0) {
+                if (size_t(index) >= cells.size())
+                    cells.resize(size_t(index) + 1);
+                if (!cells[size_t(index)].Present) {
+                    current = &cells[size_t(index)];
+                    current->Present = true;
+                }
+            }
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (!current || eq < 0)
+            continue;
+        const QStringView key = line.left(eq).trimmed();
+        std::optional<QStringView> *target = key.compare(u"Row", Qt::CaseInsensitive) == 0      ? &current->Row
+                                             : key.compare(u"Col", Qt::CaseInsensitive) == 0    ? &current->Col
+                                             : key.compare(u"Sticky", Qt::CaseInsensitive) == 0 ? &current->Sticky
+                                                                                                : nullptr;
+        if (target && !*target)
+            *target = line.mid(eq + 1).trimmed();
+    }
+    return cells;
+}
+
+}  // namespace
+
 std::optional<std::vector<TLayoutEntry>> ReadLayoutFile(const QString &quireId, QString *error)
 {
     const QString path = QuireDefFileName(quireId);
@@ -17,16 +91,14 @@ std::optional<std::vector<TLayoutEntry>> ReadLayoutFile(const QString &quireId, 
             *error = QCoreApplication::translate("TextFile", "Nije moguće pročitati %1: %2").arg(path, reason);
         return std::nullopt;
     }
-    const IniDocument doc = IniDocument::Parse(*text);
     std::vector<TLayoutEntry> entries;
-    for (int i = 0;; ++i) {
-        const QString section = QString::number(i);
-        if (!doc.HasSection(section))
+    for (const CellKeys &cell : readCells(*text)) {
+        if (!cell.Present)
             break;
         TLayoutEntry e;
-        e.Row = Numbers::ParseIniInt(doc.ReadString(section, QStringLiteral("Row"))).value_or(-1);
-        e.Col = Numbers::ParseIniInt(doc.ReadString(section, QStringLiteral("Col"))).value_or(-1);
-        e.StickyId = doc.ReadString(section, QStringLiteral("Sticky"));
+        e.Row = Numbers::ParseIniInt(cell.Row.value_or(QStringView())).value_or(-1);
+        e.Col = Numbers::ParseIniInt(cell.Col.value_or(QStringView())).value_or(-1);
+        e.StickyId = cell.Sticky.value_or(QStringView()).toString();
         entries.push_back(std::move(e));
     }
     return entries;

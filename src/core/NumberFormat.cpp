@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -200,9 +201,16 @@ std::int32_t ReadInt(const QString &text, std::int32_t fallback)
     return static_cast<std::int32_t>(*v);
 }
 
-std::optional<std::int32_t> ParseIniInt(const QString &text)
+std::optional<std::int32_t> ParseIniInt(QStringView text)
 {
-    QString t = TrimBlanks(text);
+    // The common case, a few plain digits, without copying the text.
+    if (!text.isEmpty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), isDigit)) {
+        std::int32_t value = 0;
+        for (QChar c : text)
+            value = value * 10 + (c.unicode() - u'0');
+        return value;
+    }
+    QString t = TrimBlanks(text.toString());
     bool negative = false;
     if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
         negative = t.startsWith(QLatin1Char('-'));

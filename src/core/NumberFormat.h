@@ -49,7 +49,7 @@ std::int32_t ReadInt(const QString &text, std::int32_t fallback = 0);
 
 // An integer as the label files hold it: decimal, or hexadecimal after "$"
 // or "0x" (up to eight digits, taken as a 32-bit pattern); a sign may lead.
-std::optional<std::int32_t> ParseIniInt(const QString &text);
+std::optional<std::int32_t> ParseIniInt(QStringView text);
 
 // The text without the blanks and control characters (codes up to 32) at
 // either end.

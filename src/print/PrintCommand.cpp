@@ -2,11 +2,13 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueStore.h"
+#include "catalogue/LayoutFile.h"
 #include "core/IniFile.h"
 #include "core/NumberFormat.h"
 #include "core/Paths.h"
 #include "core/Screen.h"
 #include "core/TextFile.h"
+#include "label/StickyObject.h"
 #include "report/ReportRenderer.h"
 #include "sheet/CalibrationPage.h"
 #include "sheet/QuireLayout.h"
@@ -206,24 +208,25 @@ private:
         return nullptr;
     }
 
+    // The cells of the sheet's grid that hold a design, as the sheet reads
+    // its layout: of several entries for one cell the last one counts.
+    static qsizetype filledCells(const TQuire &quire)
+    {
+        const int rows = quire.StickyPerRow(false);
+        const int columns = quire.StickyPerColumn(false);
+        std::vector<bool> filled(size_t(std::max(0, rows * columns)));
+        for (const TLayoutEntry &e : ReadLayoutFile(quire.ID()).value_or(std::vector<TLayoutEntry>()))
+            if (e.Row >= 0 && e.Row < rows && e.Col >= 0 && e.Col < columns)
+                filled[size_t(e.Row * columns + e.Col)] = FindStickyById(e.StickyId) != nullptr;
+        return std::count(filled.begin(), filled.end(), true);
+    }
+
     int list()
     {
         for (const auto &q : Quires) {
-            // The grid's cells and the layout file are enough to count; the
-            // page is not drawn.
-            TRegionList cells;
-            for (int r = 0; r < q->StickyPerRow(false); ++r)
-                for (int c = 0; c < q->StickyPerColumn(false); ++c) {
-                    cells.push_back(std::make_unique<TRegionDef>());
-                    cells.back()->ColIx = c;
-                    cells.back()->RowIx = r;
-                }
-            LoadQuireLayout(cells, q->ID());
-            const auto filled = std::count_if(cells.begin(), cells.end(),
-                                              [](const auto &cell) { return cell->Sticky != nullptr; });
             const QString line = QStringLiteral("%1\t%2\t%3\t%4\n")
                                      .arg(q->ID(), q->Name(), q->Dim()->Caption(CatalogFormat))
-                                     .arg(filled);
+                                     .arg(filledCells(*q));
             std::fputs(line.toUtf8().constData(), m_out);
         }
         return Ok;
@@ -390,6 +393,14 @@ private:
 };
 
 }  // namespace
+
+bool PrintCommandDraws(const QStringList &arguments)
+{
+    for (const char *textOnly : {"--list", "--help", "-h", "--version"})
+        if (arguments.contains(QLatin1String(textOnly)))
+            return false;
+    return true;
+}
 
 int RunPrintCommand(const QStringList &arguments, std::FILE *out, std::FILE *err)
 {

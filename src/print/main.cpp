@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -25,13 +26,19 @@ int main(int argc, char *argv[])
     // Needs no display: pages are drawn off screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Tessavo"));
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Listing starts faster without the GUI side (fonts, platform plugin).
+    const std::unique_ptr<QCoreApplication> app = PrintCommandDraws(arguments)
+        ? std::make_unique<QGuiApplication>(argc, argv)
+        : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Tessavo"));
     Numbers::SetFormat(NumberFormat::FromLocale(QLocale::system()));
     // What the sheets and designs report follows the desktop's language.
     if (LanguageOfLocale(QLocale::system()) == TLanguage::English)
         InstallLanguage(TLanguage::English);
-    QStringList arguments = QGuiApplication::arguments();
+    arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     return RunPrintCommand(arguments, stdout, stderr);
 }

@@ -4,6 +4,8 @@
 #include "catalogue/Sticky.h"
 #include "label/StickyObject.h"
 
+#include <QHash>
+
 bool SaveQuireLayout(const QString &quireId, const TRegionList *cells, bool deleteOnly, QString *error,
                      const QString &dataFile)
 {
@@ -20,13 +22,15 @@ bool LoadQuireLayout(TRegionList &cells, const QString &quireId, QString *error)
     const auto entries = ReadLayoutFile(quireId, error);
     if (!entries)
         return false;
+    // The first cell at each place takes the entries for it.
+    QHash<std::pair<int, int>, TRegionDef *> byPlace;
+    byPlace.reserve(qsizetype(cells.size()));
+    for (auto it = cells.rbegin(); it != cells.rend(); ++it)
+        byPlace.insert({(*it)->RowIx, (*it)->ColIx}, it->get());
     for (const TLayoutEntry &e : *entries) {
-        for (const auto &cell : cells) {
-            if (cell->RowIx == e.Row && cell->ColIx == e.Col) {
-                cell->Sticky = FindStickyById(e.StickyId);
-                cell->MissingStickyId = cell->Sticky ? QString() : e.StickyId;
-                break;
-            }
+        if (TRegionDef *cell = byPlace.value({e.Row, e.Col})) {
+            cell->Sticky = FindStickyById(e.StickyId);
+            cell->MissingStickyId = cell->Sticky ? QString() : e.StickyId;
         }
     }
     return true;

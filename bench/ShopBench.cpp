@@ -1,0 +1,81 @@
+// tessavo-print as a whole process on a shop's catalogue of 2,000 designs
+// and 2,000 sheets: listing it, printing one sheet of it beside printing the
+// same sheet from a catalogue that holds only that sheet, PNG pages, and a
+// batch of ten sheets in one run and in ten.
+#include "ShopCatalogue.h"
+
+#include "PrintProcess.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The catalogues, written once for all the benchmarks.
+struct Catalogues {
+    QTemporaryDir Dir;
+    QString Shop = Dir.filePath(QStringLiteral("shop"));
+    // Sheet 5 (270 labels of 17.8 x 10 mm) and its design alone.
+    QString OneSheet = Dir.filePath(QStringLiteral("one-sheet"));
+
+    Catalogues()
+    {
+        Shop::Write(Shop, 2000);
+        Shop::Write(OneSheet, 1, 5);
+    }
+    QString Out(const char *name) const { return Dir.filePath(QLatin1String(name)); }
+};
+
+const Catalogues &catalogues()
+{
+    static const Catalogues c;
+    return c;
+}
+
+// Ten of the 270-label sheets: 5, 9, ..., 41.
+QStringList tenSheets()
+{
+    QStringList sheets;
+    for (int n = 5; n <= 41; n += 4)
+        sheets << QString::number(n);
+    return sheets;
+}
+
+void BM_ListShopCatalogue(benchmark::State &state)
+{
+    const Catalogues &c = catalogues();
+    QByteArray listed;
+    for (auto _ : state)
+        listed = RunPrintProcess(state, {"--catalog", c.Shop, "--list"});
+    if (listed.count('\n') != 2000 || !listed.contains("\n5\tArak 5\t17,80 x 10,00\t270\n"))
+        state.SkipWithError("the list is not whole");
+}
+BENCHMARK(BM_ListShopCatalogue)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PrintSheetFromShopCatalogue(benchmark::State &state)
+{
+    const Catalogues &c = catalogues();
+    for (auto _ : state)
+        RunPrintProcess(state, {"--catalog", c.Shop, "5", "--pdf", c.Out("shop.pdf")});
+}
+BENCHMARK(BM_PrintSheetFromShopCatalogue)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PrintSheetFromOneSheetCatalogue(benchmark::State &state)
+{
+    const Catalogues &c = catalogues();
+    for (auto _ : state)
+        RunPrintProcess(state, {"--catalog", c.OneSheet, "5", "--pdf", c.Out("one.pdf")});
+}
+BENCHMARK(BM_PrintSheetFromOneSheetCatalogue)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The 270-label sheet as a 300-dpi PNG page.
+void BM_PngAt300Dpi(benchmark::State &state)
+{
+    const Catalogues &c = catalogues();
+    for (auto _ : state)
+        RunPrintProcess(state, {"--catalog", c.OneSheet, "5", "--png", c.Out("page.png"), "--dpi", "300"});
+}
+BENCHMARK(BM_PngAt300Dpi)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

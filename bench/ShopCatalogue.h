@@ -1,0 +1,116 @@
+#pragma once
+
+// A shop's catalogue on disk: label designs and sheets over four built-in
+// sizes (70 x 37 mm, 17.8 x 10 mm, circles of 40 mm, 105 x 148 mm), every
+// design a name and an EAN-13, every sheet filled with its own design.
+// Sheet n uses design n; sheets 5, 9, 13, ... are the 270-label sheets.
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueStore.h"
+#include "core/NumberFormat.h"
+#include "core/Screen.h"
+#include "core/TextFile.h"
+#include "core/Units.h"
+#include "label/StickyDefinitionFile.h"
+#include "label/StickyObject.h"
+#include "sheet/QuireLayout.h"
+#include "sheet/QuireSheet.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <array>
+
+namespace Shop {
+
+inline const std::array<QString, 4> SizeCaptions = {QStringLiteral("70,00 x 37,00"), QStringLiteral("17,80 x 10,00"),
+                                                    QStringLiteral("fi 40,00"), QStringLiteral("105,00 x 148,00")};
+
+inline QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+inline void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+}
+
+// A design of the size: a name at the top and an EAN-13 below it.
+inline void designObjects(const TDimension &size)
+{
+    const double width = size.StickyType() == stCircle ? size.Fi() * 0.7 : size.Width() - 1;
+    const double height = size.StickyType() == stCircle ? size.Fi() * 0.7 : size.Height() - 1;
+    auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
+    text->Element().Lines = {QStringLiteral("Artikl")};
+    text->Element().Font.Size = 6;
+    text->Element().Width = Units::MmToPixels(width, 96);
+    text->Element().Height = Units::MmToPixels(height * 0.3, 96);
+    auto *code = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
+    code->SetSymbology(TSymbology::Ean13);
+    code->SetCode(QStringLiteral("590123412345"));
+    code->SetCalcControl(true);
+    code->Control().Top = Units::MmToPixels(height * 0.3, 96);
+    code->Control().Width = Units::MmToPixels(width, 96);
+    code->Control().Height = Units::MmToPixels(height * 0.65, 96);
+}
+
+// Writes the catalogue into the folder: `sheets` sheets and as many
+// designs, numbered from `first`.
+inline void Write(const QString &folder, int sheets, int first = 2)
+{
+    Screen::SetPixelsPerInch(96);
+    Numbers::SetFormat(NumberFormat{QLatin1Char(','), QLatin1Char('.')});
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    CatalogPaths = CataloguePaths::InFolder(folder);
+    LoadCatalogue(CatalogPaths);  // writes the built-in sizes
+    QDir().mkpath(CatalogPaths.DataFolder);
+    const QString sizesText = CatalogFile->Read().Text();
+
+    // One design and one filled sheet of each size, made the program's way,
+    // as templates for the others.
+    std::array<QByteArray, 4> designFile;
+    std::array<QByteArray, 4> layoutFile;
+    for (int k = 0; k < 4; ++k) {
+        TDimension *size = FindDimension(SizeCaptions[k]);
+        const QString id = QStringLiteral("template%1").arg(k);
+        ClearStickyObjects();
+        designObjects(*size);
+        SaveStickyObjects(id, false);
+        ClearStickyObjects();
+        designFile[k] = readAll(StickyDefFileName(id));
+        auto design = std::make_unique<TSticky>();
+        design->SetID(id);
+        design->SetDim(size);
+        TQuire quire;
+        quire.SetID(id);
+        quire.SetDim(size);
+        TQuireSheet sheet(quire);
+        sheet.BuildQuire();
+        sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design.get());
+        SaveQuireLayout(id, &sheet.Regions(), false);
+        layoutFile[k] = readAll(QuireDefFileName(id));
+        QFile::remove(StickyDefFileName(id));
+        QFile::remove(QuireDefFileName(id));
+    }
+
+    QString stickies = QStringLiteral("[STICKY]\n");
+    QString quires = QStringLiteral("[QUIRE]\n");
+    for (int n = first; n < first + sheets; ++n) {
+        const int k = n % 4;
+        const QString id = QString::number(n);
+        stickies += QStringLiteral("%1=Naljepnica %1;%2;0;0;0;0;\n").arg(id, SizeCaptions[k]);
+        quires += QStringLiteral("%1=Arak %1;%2;0;0;0,5;0,5;0;0;0;0;\n").arg(id, SizeCaptions[k]);
+        writeAll(StickyDefFileName(id), designFile[k]);
+        QByteArray layout = layoutFile[k];
+        layout.replace("template" + QByteArray::number(k), id.toUtf8());
+        writeAll(QuireDefFileName(id), layout);
+    }
+    TextFile::WriteAtomic(CatalogPaths.CatalogFile, sizesText + stickies + quires);
+}
+
+}  // namespace Shop
