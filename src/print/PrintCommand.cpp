@@ -9,16 +9,15 @@
 #include "core/Screen.h"
 #include "core/TextFile.h"
 #include "label/StickyObject.h"
+#include "report/PngFile.h"
 #include "report/ReportRenderer.h"
 #include "sheet/CalibrationPage.h"
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -37,7 +36,7 @@ enum Status { Ok = 0, Usage = 1, NotFound = 2, Failed = 3, Unscannable = 4 };
 const char *const kUsage =
     "Usage: tessavo-print [--catalog DIR] --list\n"
     "       tessavo-print [--catalog DIR] SHEET --pdf FILE\n"
-    "       tessavo-print [--catalog DIR] SHEET --png FILE [--dpi N]\n"
+    "       tessavo-print [--catalog DIR] SHEET --png FILE [--dpi N] [--mono]\n"
     "       tessavo-print [--catalog DIR] SHEET --printer [NAME]\n"
     "       tessavo-print [--catalog DIR] --calibration-page (--pdf FILE | --printer [NAME])\n"
     "       (each with --data FILE, --first-cell N, --copies N, and --force to print\n"
@@ -50,7 +49,9 @@ const char *const kUsage =
     "  --pdf FILE        write the sheet's pages as an A4 PDF\n"
     "  --png FILE        write the sheet as an A4 PNG image; several pages go to\n"
     "                    FILE-1.png, FILE-2.png, ...\n"
-    "  --dpi N           resolution of the PNG, 10 to 1200 (default 300)\n"
+    "  --dpi N           resolution of the PNG, 10 to 1200 (default 300); the PNG\n"
+    "                    keeps it. A page without colour is written in greys\n"
+    "  --mono            write the PNG in black and white only, one bit a dot\n"
     "  --printer [NAME]  print on the named printer, or on the default one\n"
     "  --data FILE       fill the fields ${Column} from a CSV or TSV file, one record\n"
     "                    to each filled cell, as many pages as the records need\n"
@@ -73,6 +74,7 @@ struct Options {
     QString Pdf;
     QString Png;
     int Dpi = 300;
+    bool Mono = false;
     bool Printer = false;
     QString PrinterName;
     int Copies = 1;
@@ -129,6 +131,8 @@ private:
                 o.List = true;
             } else if (a == QLatin1String("--calibration-page")) {
                 o.CalibrationPage = true;
+            } else if (a == QLatin1String("--mono")) {
+                o.Mono = true;
             } else if (a == QLatin1String("--force")) {
                 o.Force = true;
             } else if (a == QLatin1String("--catalog")) {
@@ -274,22 +278,31 @@ private:
         return Ok;
     }
 
-    int writePng(const TReport &report, const QString &path, int dpi)
+    // The page in the fewest bits that hold it: one a dot when asked, 8-bit
+    // grey when the page has no colour, else colour. The resolution goes
+    // with it.
+    static QImage pngImage(const TReport &report, int dpi, bool mono)
     {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "png");
-        if (!writer.write(RenderPageImage(report, dpi)))
-            return fail(Failed, QStringLiteral("cannot write %1: %2").arg(path, writer.errorString()));
-        return writeOutput(path, bytes);
+        const QImage page = RenderPageImage(report, dpi);
+        if (mono)
+            return page.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither);
+        return GreyIfUncoloured(page);
+    }
+
+    int writePng(const TReport &report, const QString &path, int dpi, bool mono)
+    {
+        QString error;
+        const auto bytes = EncodePng(pngImage(report, dpi, mono), &error);
+        if (!bytes)
+            return fail(Failed, QStringLiteral("cannot write %1: %2").arg(path, error));
+        return writeOutput(path, *bytes);
     }
 
     // One file for one page; FILE-1.png, FILE-2.png, ... for several.
-    int writePngs(const TPages &pages, const QString &path, int dpi)
+    int writePngs(const TPages &pages, const QString &path, int dpi, bool mono)
     {
         if (pages.Count == 1)
-            return writePng(pages.Page(0), path, dpi);
+            return writePng(pages.Page(0), path, dpi, mono);
         const QFileInfo info(path);
         const QString stem = info.path() + QLatin1Char('/') + info.completeBaseName();
         const QString suffix = info.suffix().isEmpty() ? QStringLiteral("png") : info.suffix();
@@ -297,7 +310,7 @@ private:
             const QString numbered = QStringLiteral("%1-%2.%3").arg(stem).arg(k + 1).arg(suffix);
             if (const QString refusal = refuseOutput(numbered); !refusal.isEmpty())
                 return fail(Usage, refusal);
-            if (const int status = writePng(pages.Page(k), numbered, dpi); status != Ok)
+            if (const int status = writePng(pages.Page(k), numbered, dpi, mono); status != Ok)
                 return status;
         }
         return Ok;
@@ -383,7 +396,7 @@ private:
             if (!o.Pdf.isEmpty())
                 return writeOutput(o.Pdf, PagesPdf(pages));
             if (!o.Png.isEmpty())
-                return writePngs(pages, o.Png, o.Dpi);
+                return writePngs(pages, o.Png, o.Dpi, o.Mono);
             return print(pages, o);
         });
     }

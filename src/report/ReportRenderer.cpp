@@ -140,6 +140,25 @@ QImage RenderPageImage(const TReport &report, double dpi)
     return image;
 }
 
+QImage GreyIfUncoloured(const QImage &page)
+{
+    const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
+    QImage grey(rgb.size(), QImage::Format_Grayscale8);
+    grey.setDotsPerMeterX(rgb.dotsPerMeterX());
+    grey.setDotsPerMeterY(rgb.dotsPerMeterY());
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        uchar *out = grey.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb dot = in[x];
+            if (qRed(dot) != qBlue(dot) || qGreen(dot) != qBlue(dot))
+                return page;
+            out[x] = uchar(qBlue(dot));
+        }
+    }
+    return grey;
+}
+
 QByteArray PagesPdf(const TPages &pages)
 {
     QByteArray bytes;

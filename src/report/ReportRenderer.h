@@ -29,6 +29,8 @@ void RenderPage(const TReport &report, QPainter &painter, const TPageMapping &ma
 
 // The page as an image of the given resolution.
 QImage RenderPageImage(const TReport &report, double dpi);
+// The page in 8-bit grey when every dot of it is grey, else as it is.
+QImage GreyIfUncoloured(const QImage &page);
 
 // Several pages of one document: Page(k) gives the report of page k (from
 // 0), which may be the same report redrawn for each page.

@@ -1,0 +1,81 @@
+#include "report/PngFile.h"
+
+#include <png.h>
+#include <zlib.h>
+
+#include <csetjmp>
+#include <vector>
+
+namespace {
+
+void append(png_structp png, png_bytep data, png_size_t length)
+{
+    static_cast<QByteArray *>(png_get_io_ptr(png))->append(reinterpret_cast<const char *>(data), qsizetype(length));
+}
+
+void noFlush(png_structp) {}
+
+// libpng reports a failure by a jump back to the writer; the message is
+// kept for the caller.
+void keepError(png_structp png, png_const_charp message)
+{
+    *static_cast<QString *>(png_get_error_ptr(png)) = QString::fromUtf8(message);
+    png_longjmp(png, 1);
+}
+
+void ignoreWarning(png_structp, png_const_charp) {}
+
+// The image through libpng into bytes; false when libpng gave up. Nothing
+// here changes after the jump point, which libpng may come back to.
+bool writeImage(png_structp png, png_infop info, const QImage &image, QByteArray *bytes)
+{
+    const bool mono = image.format() == QImage::Format_Mono;
+    const bool grey = image.format() == QImage::Format_Grayscale8;
+    // Black is the first colour of a mono image, or the second.
+    const bool whiteFirst = mono && image.colorCount() > 0 && qGray(image.color(0)) > 127;
+    std::vector<png_const_bytep> rows(size_t(image.height()));
+    for (int y = 0; y < image.height(); ++y)
+        rows[size_t(y)] = image.constScanLine(y);
+    if (setjmp(png_jmpbuf(png)) != 0)
+        return false;
+    png_set_write_fn(png, bytes, append, noFlush);
+    png_set_compression_level(png, Z_BEST_SPEED);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, mono ? PNG_FILTER_NONE : PNG_FILTER_SUB);
+    png_set_IHDR(png, info, png_uint_32(image.width()), png_uint_32(image.height()), mono ? 1 : 8,
+                 mono || grey ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0)
+        png_set_pHYs(png, info, png_uint_32(image.dotsPerMeterX()), png_uint_32(image.dotsPerMeterY()),
+                     PNG_RESOLUTION_METER);
+    png_write_info(png, info);
+    if (whiteFirst)
+        png_set_invert_mono(png);
+    if (!mono && !grey) {
+        // A QRgb row holds blue, green, red and an unused byte per dot.
+        png_set_bgr(png);
+        png_set_filler(png, 0, PNG_FILLER_AFTER);
+    }
+    png_write_rows(png, const_cast<png_bytepp>(rows.data()), png_uint_32(rows.size()));
+    png_write_end(png, nullptr);
+    return true;
+}
+
+}  // namespace
+
+std::optional<QByteArray> EncodePng(const QImage &source, QString *error)
+{
+    const bool keep = source.format() == QImage::Format_Mono || source.format() == QImage::Format_Grayscale8;
+    const QImage image = keep ? source : source.convertToFormat(QImage::Format_RGB32);
+    QByteArray bytes;
+    QString reason;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &reason, keepError, ignoreWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool written = png && info && writeImage(png, info, image, &bytes);
+    png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+    if (!written) {
+        if (error)
+            *error = reason.isEmpty() ? QStringLiteral("libpng") : reason;
+        return std::nullopt;
+    }
+    return bytes;
+}

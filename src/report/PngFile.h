@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+// A page image as a PNG file's bytes, written for speed: one bit a dot for
+// a black-and-white image (QImage::Format_Mono), 8-bit grey for
+// Format_Grayscale8, 8-bit RGB for every other; a single row filter and
+// zlib's fastest level; the image's resolution goes into the file. nullopt
+// and the reason in *error when it cannot be written.
+std::optional<QByteArray> EncodePng(const QImage &image, QString *error = nullptr);
