@@ -27,15 +27,13 @@ void ignoreWarning(png_structp, png_const_charp) {}
 
 // The image through libpng into bytes; false when libpng gave up. Nothing
 // here changes after the jump point, which libpng may come back to.
-bool writeImage(png_structp png, png_infop info, const QImage &image, QByteArray *bytes)
+bool writeImage(png_structp png, png_infop info, const QImage &image, const std::vector<png_const_bytep> &rows,
+                QByteArray *bytes)
 {
     const bool mono = image.format() == QImage::Format_Mono;
     const bool grey = image.format() == QImage::Format_Grayscale8;
     // Black is the first colour of a mono image, or the second.
     const bool whiteFirst = mono && image.colorCount() > 0 && qGray(image.color(0)) > 127;
-    std::vector<png_const_bytep> rows(size_t(image.height()));
-    for (int y = 0; y < image.height(); ++y)
-        rows[size_t(y)] = image.constScanLine(y);
     if (setjmp(png_jmpbuf(png)) != 0)
         return false;
     png_set_write_fn(png, bytes, append, noFlush);
@@ -66,11 +64,14 @@ std::optional<QByteArray> EncodePng(const QImage &source, QString *error)
 {
     const bool keep = source.format() == QImage::Format_Mono || source.format() == QImage::Format_Grayscale8;
     const QImage image = keep ? source : source.convertToFormat(QImage::Format_RGB32);
+    std::vector<png_const_bytep> rows(size_t(image.height()));
+    for (int y = 0; y < image.height(); ++y)
+        rows[size_t(y)] = image.constScanLine(y);
     QByteArray bytes;
     QString reason;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &reason, keepError, ignoreWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    const bool written = png && info && writeImage(png, info, image, &bytes);
+    const bool written = png && info && writeImage(png, info, image, rows, &bytes);
     png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
     if (!written) {
         if (error)
