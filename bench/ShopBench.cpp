@@ -78,4 +78,32 @@ void BM_PngAt300Dpi(benchmark::State &state)
 }
 BENCHMARK(BM_PngAt300Dpi)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Ten sheets as ten processes, one PDF each.
+void BM_TenSheetsInTenRuns(benchmark::State &state)
+{
+    const Catalogues &c = catalogues();
+    for (auto _ : state)
+        for (const QString &sheet : tenSheets())
+            RunPrintProcess(state, {"--catalog", c.Shop, sheet, "--pdf", c.Out("batch.pdf")});
+}
+BENCHMARK(BM_TenSheetsInTenRuns)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same ten sheets in one run, one PDF of ten pages.
+void BM_TenSheetsInOneRun(benchmark::State &state)
+{
+    const Catalogues &c = catalogues();
+    for (auto _ : state)
+        RunPrintProcess(state, QStringList{"--catalog", c.Shop} + tenSheets() + QStringList{"--pdf", c.Out("batch.pdf")});
+}
+BENCHMARK(BM_TenSheetsInOneRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The 270-label sheet as a black-and-white 300-dpi PNG page.
+void BM_MonoPngAt300Dpi(benchmark::State &state)
+{
+    const Catalogues &c = catalogues();
+    for (auto _ : state)
+        RunPrintProcess(state, {"--catalog", c.OneSheet, "5", "--png", c.Out("page.png"), "--dpi", "300", "--mono"});
+}
+BENCHMARK(BM_MonoPngAt300Dpi)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace

@@ -24,6 +24,8 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -35,19 +37,21 @@ enum Status { Ok = 0, Usage = 1, NotFound = 2, Failed = 3, Unscannable = 4 };
 
 const char *const kUsage =
     "Usage: tessavo-print [--catalog DIR] --list\n"
-    "       tessavo-print [--catalog DIR] SHEET --pdf FILE\n"
-    "       tessavo-print [--catalog DIR] SHEET --png FILE [--dpi N] [--mono]\n"
-    "       tessavo-print [--catalog DIR] SHEET --printer [NAME]\n"
+    "       tessavo-print [--catalog DIR] (SHEET... | --all) --pdf FILE\n"
+    "       tessavo-print [--catalog DIR] (SHEET... | --all) --png FILE [--dpi N] [--mono]\n"
+    "       tessavo-print [--catalog DIR] (SHEET... | --all) --printer [NAME]\n"
     "       tessavo-print [--catalog DIR] --calibration-page (--pdf FILE | --printer [NAME])\n"
     "       (each with --data FILE, --first-cell N, --copies N, and --force to print\n"
     "       barcodes that would not scan)\n"
     "\n"
-    "Prints or exports a sheet saved in Tessavo, as the sheet editor prints it.\n"
-    "SHEET is the sheet's number or its exact name.\n"
+    "Prints or exports sheets saved in Tessavo, as the sheet editor prints them.\n"
+    "SHEET is a sheet's number or its exact name; several sheets go out in one\n"
+    "run, their pages in the order given.\n"
     "\n"
     "  --list            list the saved sheets: number, name, label size, cells filled\n"
-    "  --pdf FILE        write the sheet's pages as an A4 PDF\n"
-    "  --png FILE        write the sheet as an A4 PNG image; several pages go to\n"
+    "  --all             every saved sheet, in the order of --list\n"
+    "  --pdf FILE        write the sheets' pages as one A4 PDF\n"
+    "  --png FILE        write the page as an A4 PNG image; several pages go to\n"
     "                    FILE-1.png, FILE-2.png, ...\n"
     "  --dpi N           resolution of the PNG, 10 to 1200 (default 300); the PNG\n"
     "                    keeps it. A page without colour is written in greys\n"
@@ -70,7 +74,8 @@ struct Options {
     QString Catalog;
     bool List = false;
     bool CalibrationPage = false;
-    QString Sheet;
+    QStringList Sheets;
+    bool All = false;
     QString Pdf;
     QString Png;
     int Dpi = 300;
@@ -129,6 +134,8 @@ private:
                 return Ok;
             } else if (a == QLatin1String("--list")) {
                 o.List = true;
+            } else if (a == QLatin1String("--all")) {
+                o.All = true;
             } else if (a == QLatin1String("--calibration-page")) {
                 o.CalibrationPage = true;
             } else if (a == QLatin1String("--mono")) {
@@ -154,30 +161,30 @@ private:
             } else if (a == QLatin1String("--printer")) {
                 o.Printer = true;
                 if (i + 1 < args.size() && !args[i + 1].startsWith(QLatin1String("--"))
-                    && (!o.Sheet.isEmpty() || o.CalibrationPage))
+                    && (!o.Sheets.isEmpty() || o.All || o.CalibrationPage))
                     o.PrinterName = args[++i];
             } else if (a.startsWith(QLatin1String("--"))) {
                 return fail(Usage, QStringLiteral("unknown option %1 (see --help)").arg(a));
-            } else if (o.Sheet.isEmpty()) {
-                o.Sheet = a;
             } else {
-                return fail(Usage, QStringLiteral("one sheet at a time: %1 is one too many").arg(a));
+                o.Sheets << a;
             }
             if (status)
                 return status;
         }
         const int outputs = int(!o.Pdf.isEmpty()) + int(!o.Png.isEmpty()) + int(o.Printer);
         if (o.List) {
-            if (outputs > 0 || !o.Sheet.isEmpty())
+            if (outputs > 0 || !o.Sheets.isEmpty() || o.All)
                 return fail(Usage, QStringLiteral("--list takes no sheet and no output"));
             return std::nullopt;
         }
         if (o.CalibrationPage) {
-            if (!o.Sheet.isEmpty() || !o.Png.isEmpty() || outputs != 1)
+            if (!o.Sheets.isEmpty() || o.All || !o.Png.isEmpty() || outputs != 1)
                 return fail(Usage, QStringLiteral("--calibration-page takes no sheet and one of --pdf and --printer"));
             return std::nullopt;
         }
-        if (o.Sheet.isEmpty())
+        if (o.All && !o.Sheets.isEmpty())
+            return fail(Usage, QStringLiteral("--all takes no sheet"));
+        if (o.Sheets.isEmpty() && !o.All)
             return fail(Usage, QStringLiteral("name a sheet, or use --list (see --help)"));
         if (outputs != 1)
             return fail(Usage, QStringLiteral("choose one of --pdf, --png and --printer"));
@@ -254,12 +261,18 @@ private:
             struct stat st {};
             return ::stat(QFile::encodeName(file).constData(), &st) == 0 && st.st_dev == out.st_dev && st.st_ino == out.st_ino;
         };
-        QStringList catalogue{CatalogPaths.CatalogFile};
-        for (const QString &name : QDir(CatalogPaths.DataFolder).entryList(QDir::Files | QDir::Hidden | QDir::System))
-            catalogue << CatalogPaths.DataFolder + name;
-        for (const QString &file : catalogue)
-            if (same(file))
-                return QStringLiteral("will not write over the catalogue's file %1").arg(file);
+        if (same(CatalogPaths.CatalogFile))
+            return QStringLiteral("will not write over the catalogue's file %1").arg(CatalogPaths.CatalogFile);
+        // A link to a file in Data/ ends there; a second name of one
+        // (a hard link) is looked for among them, which a large catalogue
+        // makes slow, so only for a file with more than one name.
+        const QFileInfo target(info.canonicalFilePath());
+        if (!data.isEmpty() && target.absolutePath() == data)
+            return QStringLiteral("will not write over the catalogue's file %1").arg(CatalogPaths.DataFolder + target.fileName());
+        if (out.st_nlink > 1)
+            for (const QString &name : QDir(CatalogPaths.DataFolder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+                if (same(CatalogPaths.DataFolder + name))
+                    return QStringLiteral("will not write over the catalogue's file %1").arg(CatalogPaths.DataFolder + name);
         return QString();
     }
 
@@ -377,21 +390,11 @@ private:
                 return fail(Usage, refusal);
         if (o.CalibrationPage)
             return calibrationPage(o);
-        TQuire *quire = findSheet(o.Sheet);
-        if (!quire)
-            return fail(NotFound, QStringLiteral("there is no sheet %1 (see --list)").arg(o.Sheet));
-        TQuireSheet sheet(*quire);
-        sheet.BuildQuire();
-        if (o.Data)
-            sheet.SetDataFile(QFileInfo(*o.Data).absoluteFilePath());
-        sheet.SetFirstCell(o.FirstCell);
-        // A page without some of what the user saved, or with a field that
-        // no data fills, is not printed.
-        if (const QStringList errors = sheet.FileErrors(); !errors.isEmpty())
-            return fail(Failed, errors.front());
-        if (const auto status = refuseUnscannable(sheet, o.Force))
+        std::vector<std::unique_ptr<TQuireSheet>> sheets;
+        if (const auto status = prepareSheets(o, sheets))
             return *status;
-        return sheet.AllPages([&](const TPages &sheetPages) {
+        std::vector<TPages> parts;
+        return withPagesOf(sheets, parts, [&](const TPages &sheetPages) {
             const TPages pages = copies(sheetPages, o.Copies);
             if (!o.Pdf.isEmpty())
                 return writeOutput(o.Pdf, PagesPdf(pages));
@@ -399,6 +402,70 @@ private:
                 return writePngs(pages, o.Png, o.Dpi, o.Mono);
             return print(pages, o);
         });
+    }
+
+    // The sheets to print, built and checked: every one is found, holds all
+    // that was saved with it and has no barcode that would not scan (unless
+    // forced), before anything is written.
+    std::optional<int> prepareSheets(const Options &o, std::vector<std::unique_ptr<TQuireSheet>> &sheets)
+    {
+        std::vector<TQuire *> quires;
+        if (o.All) {
+            for (const auto &q : Quires)
+                quires.push_back(q.get());
+        }
+        for (const QString &key : o.Sheets) {
+            TQuire *quire = findSheet(key);
+            if (!quire)
+                return fail(NotFound, QStringLiteral("there is no sheet %1 (see --list)").arg(key));
+            quires.push_back(quire);
+        }
+        for (TQuire *quire : quires) {
+            auto sheet = std::make_unique<TQuireSheet>(*quire);
+            sheet->BuildQuire();
+            if (o.Data)
+                sheet->SetDataFile(QFileInfo(*o.Data).absoluteFilePath());
+            sheet->SetFirstCell(o.FirstCell);
+            // A page without some of what the user saved, or with a field
+            // that no data fills, is not printed.
+            if (const QStringList errors = sheet->FileErrors(); !errors.isEmpty())
+                return fail(Failed, errors.front());
+            if (const auto status = refuseUnscannable(*sheet, o.Force))
+                return *status;
+            sheets.push_back(std::move(sheet));
+        }
+        if (sheets.empty())
+            return fail(NotFound, QStringLiteral("there are no saved sheets"));
+        return std::nullopt;
+    }
+
+    // Gives the output the pages of every sheet, in order, while each sheet
+    // is ready to draw its own.
+    static int withPagesOf(std::vector<std::unique_ptr<TQuireSheet>> &sheets, std::vector<TPages> &parts,
+                           const std::function<int(const TPages &)> &output)
+    {
+        if (parts.size() == sheets.size())
+            return output(joined(parts));
+        return sheets[parts.size()]->AllPages([&](const TPages &pages) {
+            parts.push_back(pages);
+            const int status = withPagesOf(sheets, parts, output);
+            parts.pop_back();
+            return status;
+        });
+    }
+
+    // The pages of several sheets one after another.
+    static TPages joined(const std::vector<TPages> &parts)
+    {
+        int count = 0;
+        for (const TPages &p : parts)
+            count += p.Count;
+        return {count, [parts](int k) -> const TReport & {
+                    size_t part = 0;
+                    while (k >= parts[part].Count)
+                        k -= parts[part++].Count;
+                    return parts[part].Page(k);
+                }};
     }
 
     std::FILE *m_out;

@@ -137,4 +137,32 @@ TEST_F(StickyObjectTest, FindDesignsByIdTextAndBySizeRecord)
     EXPECT_EQ(FindStickyByDim(&b), nullptr);  // same dimensions, another record
 }
 
+// Designs are found by id however the list changes between look-ups:
+// designs added, deleted, renumbered, and two of one id (the first wins).
+TEST_F(StickyObjectTest, FindByIdFollowsTheListAsItChanges)
+{
+    const auto add = [](const char *id) {
+        Stickies.push_back(std::make_unique<TSticky>());
+        Stickies.back()->SetID(id);
+        return Stickies.back().get();
+    };
+    TSticky *two = add("2");
+    TSticky *three = add("3");
+    EXPECT_EQ(FindStickyById("2"), two);
+    EXPECT_EQ(FindStickyById("3"), three);
+    TSticky *four = add("4");
+    EXPECT_EQ(FindStickyById("4"), four);
+    Stickies.erase(Stickies.begin());  // "2" deleted, the others move up
+    EXPECT_EQ(FindStickyById("2"), nullptr);
+    EXPECT_EQ(FindStickyById("3"), three);
+    EXPECT_EQ(FindStickyById("4"), four);
+    three->SetID("30");
+    EXPECT_EQ(FindStickyById("3"), nullptr);
+    EXPECT_EQ(FindStickyById("30"), three);
+    TSticky *again = add("4");
+    EXPECT_EQ(FindStickyById("4"), four);
+    Stickies.erase(Stickies.begin() + 1);  // the first "4"
+    EXPECT_EQ(FindStickyById("4"), again);
+}
+
 }  // namespace

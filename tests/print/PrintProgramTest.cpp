@@ -461,3 +461,82 @@ TEST_F(PrintProgramTest, CopiesAndTheCalibrationPage)
 }
 
 }  // namespace
+
+namespace {
+
+// Several sheets go out in one run, their pages in the order given; --all
+// takes every sheet in the order of --list. A sheet that is not there stops
+// the run before anything is written.
+TEST_F(PrintProgramTest, SeveralSheetsInOneRun)
+{
+    const QString pdf = m_dir.File("both.pdf");
+    ProgramRun r = Exec({"3", "Cijene A4", "--pdf", pdf});
+    ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
+    ASSERT_EQ(PdfPageCount(pdf), 2);
+    const auto first = ZbarCodes(RasterisePdf(pdf, 200, {}, 1), m_dir.File("zbar.png"));
+    const auto second = ZbarCodes(RasterisePdf(pdf, 200, {}, 2), m_dir.File("zbar.png"));
+    ASSERT_TRUE(first && second) << "zbarimg is missing";
+    EXPECT_TRUE(first->isEmpty());  // the empty circle sheet comes first
+    EXPECT_TRUE(second->contains(QStringLiteral("5901234123457")));
+
+    const QString all = m_dir.File("all.pdf");
+    ASSERT_EQ(Exec({"--all", "--pdf", all}).Status, 0);
+    ASSERT_EQ(PdfPageCount(all), 2);
+    EXPECT_FALSE(ZbarCodes(RasterisePdf(all, 200, {}, 1), m_dir.File("zbar.png"))->isEmpty());
+
+    ASSERT_EQ(Exec({"2", "3", "--png", m_dir.File("page.png"), "--dpi", "50"}).Status, 0);
+    EXPECT_TRUE(QFile::exists(m_dir.File("page-1.png")));
+    EXPECT_TRUE(QFile::exists(m_dir.File("page-2.png")));
+
+    const struct {
+        QStringList Arguments;
+        int Status;
+        const char *Message;
+    } refused[] = {
+        {{"2", "99", "--pdf", m_dir.File("none.pdf")}, 2, "there is no sheet 99"},
+        {{"--all", "2", "--pdf", m_dir.File("none.pdf")}, 1, "--all takes no sheet"},
+        {{"--all", "--list"}, 1, "--list takes no sheet"},
+    };
+    for (const auto &c : refused) {
+        r = Exec(c.Arguments);
+        EXPECT_EQ(r.Status, c.Status) << c.Message;
+        EXPECT_TRUE(r.Err.contains(QLatin1String(c.Message))) << r.Err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(m_dir.File("none.pdf")));
+}
+
+// A page without colour is written in 8-bit grey, in black and white with
+// --mono; both keep their resolution and scan on the whole page.
+TEST_F(PrintProgramTest, PngPagesInGreyOrBlackAndWhite)
+{
+    const struct {
+        const char *Mono;
+        int Depth;
+    } cases[] = {{nullptr, 8}, {"--mono", 1}};
+    for (const auto &c : cases) {
+        const QString png = m_dir.File("page.png");
+        QStringList arguments{"2", "--png", png, "--dpi", "150"};
+        if (c.Mono)
+            arguments << QString::fromLatin1(c.Mono);
+        const ProgramRun r = Exec(arguments);
+        ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
+        const QImage page(png);
+        EXPECT_EQ(page.depth(), c.Depth);
+        EXPECT_EQ(page.size(), QSize(1240, 1754));
+        EXPECT_EQ(page.dotsPerMeterX(), 5906);  // 150 dpi
+        EXPECT_EQ(page.dotsPerMeterY(), 5906);
+        const auto codes = ZbarCodes(page, m_dir.File("zbar.png"));
+        ASSERT_TRUE(codes) << "zbarimg is missing";
+        EXPECT_TRUE(codes->contains(QStringLiteral("5901234123457"))) << codes->join(' ').toStdString();
+        // Every filled cell reads with the second reader too.
+        for (const auto &[left, top] : filled) {
+            const QRect cell(qRound(left / 25400.0 * 150), qRound(top / 25400.0 * 150), qRound(70 / 25.4 * 150),
+                             qRound(37 / 25.4 * 150));
+            EXPECT_EQ(BarcodeCheck::Decode(page.copy(cell).convertToFormat(QImage::Format_RGB32)).Text,
+                      QStringLiteral("5901234123457"))
+                << (c.Mono ? "mono " : "grey ") << left << "," << top;
+        }
+    }
+}
+
+}  // namespace

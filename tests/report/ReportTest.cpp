@@ -258,3 +258,31 @@ TEST(ReportTest, ALinearModuleIsWholeDotsWhereTheBoxAllows)
 }
 
 }  // namespace
+
+namespace {
+
+// A page goes to 8-bit grey only when not one dot of it has colour; then
+// every dot keeps its shade and the page its resolution.
+TEST(ReportTest, APageIsGreyOnlyWithoutAnyColour)
+{
+    QImage page(40, 30, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    page.setDotsPerMeterX(11811);
+    page.setDotsPerMeterY(11811);
+    page.setPixel(3, 4, qRgb(0, 0, 0));
+    page.setPixel(5, 6, qRgb(128, 128, 128));
+    const QImage grey = GreyIfUncoloured(page);
+    ASSERT_EQ(grey.format(), QImage::Format_Grayscale8);
+    EXPECT_EQ(grey.dotsPerMeterX(), 11811);
+    EXPECT_EQ(qGray(grey.pixel(3, 4)), 0);
+    EXPECT_EQ(qGray(grey.pixel(5, 6)), 128);
+    EXPECT_EQ(qGray(grey.pixel(39, 29)), 255);
+
+    for (const QRgb colour : {qRgb(255, 0, 0), qRgb(128, 128, 129), qRgb(0, 1, 0)}) {
+        QImage coloured = page;
+        coloured.setPixel(39, 29, colour);  // the very last dot
+        EXPECT_EQ(GreyIfUncoloured(coloured).format(), QImage::Format_RGB32) << std::hex << colour;
+    }
+}
+
+}  // namespace

@@ -118,7 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"", "", "5", "", "", ""}},
         LoadCase{"LaterSectionOverrides", "[0]\nRow=0\nCol=0\nSticky=4\n[1]\nRow=0\nCol=0\nSticky=5\n", {"5", "", "", "", "", ""}},
         LoadCase{"SectionsOutOfOrderInTheFile", "[1]\nRow=2\nCol=1\nSticky=4\n[0]\nROW=0\ncol=1\nsticky=5\n",
-                 {"", "5", "", "", "", "4"}}),
+                 {"", "5", "", "", "", "4"}},
+        LoadCase{"FirstSectionAndFirstKeyWin", "[0]\nRow=0\nCol=0\nSticky=4\nSticky=5\n[0]\nRow=0\nCol=1\nSticky=5\n",
+                 {"4", "", "", "", "", ""}},
+        LoadCase{"LineEndsAndBlanks", "[ 0 ]\r\n  row = 1 \r\nCol=1\rSticky =  5 \n[1]\nRow=2\nCol=0\nSticky=4",
+                 {"", "", "", "5", "4", ""}},
+        LoadCase{"NamesThatAreNotCellNumbers", "[00]\nRow=0\nCol=0\nSticky=4\n[0\nRow=0\nCol=1\nSticky=5\n[+1]\nRow=1\nCol=0\nSticky=4\n",
+                 {"", "5", "", "", "", ""}}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(LayoutFileTest, NoCellsOrDeleteOnlyLeavesNoFile)
