@@ -19,6 +19,44 @@ struct CellKeys {
     std::optional<QStringView> Sticky;
 };
 
+// Thousands of files of hundreds of lines each: the text is looked at
+// character by character, as QStringView would, without its calls.
+QStringView trim(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin].isSpace())
+        ++begin;
+    while (end > begin && text[end - 1].isSpace())
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+qsizetype find(QStringView text, char16_t c)
+{
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == c)
+            return i;
+    return -1;
+}
+
+// Whether a key is the name without regard to case; letters outside ASCII
+// are compared as Qt compares them.
+bool isKey(QStringView key, QLatin1StringView name)
+{
+    if (key.size() != name.size())
+        return false;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const char16_t c = key[i].unicode();
+        if (c >= 0x80)
+            return key.compare(name, Qt::CaseInsensitive) == 0;
+        const auto lower = [](char16_t x) { return x >= u'A' && x <= u'Z' ? char16_t(x + 32) : x; };
+        if (lower(c) != lower(char16_t(name[i].unicode())))
+            return false;
+    }
+    return true;
+}
+
 // The cell index a section name stands for: the name as the number is
 // written ("0", "17"; not "017" or "+1"), or -1.
 int cellIndex(QStringView name)
@@ -50,10 +88,10 @@ std::vector<CellKeys> readCells(QStringView text)
             ++end;
         const QStringView line = text.mid(start, end - start);
         start = end + (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
-        const QStringView trimmed = line.trimmed();
+        const QStringView trimmed = trim(line);
         if (trimmed.startsWith(u'[')) {
-            const qsizetype bracket = trimmed.indexOf(u']');
-            const int index = cellIndex((bracket < 0 ? trimmed.mid(1) : trimmed.mid(1, bracket - 1)).trimmed());
+            const qsizetype bracket = find(trimmed, u']');
+            const int index = cellIndex(trim(bracket < 0 ? trimmed.mid(1) : trimmed.mid(1, bracket - 1)));
             current = nullptr;
             if (index >= 0) {
                 if (size_t(index) >= cells.size())
@@ -65,16 +103,16 @@ std::vector<CellKeys> readCells(QStringView text)
             }
             continue;
         }
-        const qsizetype eq = line.indexOf(u'=');
-        if (!current || eq < 0)
+        const qsizetype eq = current ? find(line, u'=') : -1;
+        if (eq < 0)
             continue;
-        const QStringView key = line.left(eq).trimmed();
-        std::optional<QStringView> *target = key.compare(u"Row", Qt::CaseInsensitive) == 0      ? &current->Row
-                                             : key.compare(u"Col", Qt::CaseInsensitive) == 0    ? &current->Col
-                                             : key.compare(u"Sticky", Qt::CaseInsensitive) == 0 ? &current->Sticky
-                                                                                                : nullptr;
+        const QStringView key = trim(line.left(eq));
+        std::optional<QStringView> *target = isKey(key, QLatin1StringView("Row"))      ? &current->Row
+                                             : isKey(key, QLatin1StringView("Col"))    ? &current->Col
+                                             : isKey(key, QLatin1StringView("Sticky")) ? &current->Sticky
+                                                                                      : nullptr;
         if (target && !*target)
-            *target = line.mid(eq + 1).trimmed();
+            *target = trim(line.mid(eq + 1));
     }
     return cells;
 }

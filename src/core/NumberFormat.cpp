@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 NumberFormat NumberFormat::FromLocale(const QLocale &locale)
 {
@@ -110,11 +111,15 @@ QString FormatGeneral(double value, const NumberFormat &format)
     return negative ? QLatin1Char('-') + out : out;
 }
 
-std::optional<double> ParseFloat(const QString &text, const NumberFormat &format)
+namespace {
+
+// A decimal number with either of two decimal separators (or one, given
+// twice). The characters go to from_chars as they are written; a short
+// number needs no allocation.
+std::optional<double> parseFloat(const QString &text, QChar separator, QChar alternative)
 {
     const QString t = TrimBlanks(text);
-    QByteArray c;
-    c.reserve(t.size());
+    std::string c;
     qsizetype i = 0;
     // from_chars takes a "-" but no "+".
     if (i < t.size() && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
@@ -125,7 +130,7 @@ std::optional<double> ParseFloat(const QString &text, const NumberFormat &format
         c += char(t.at(i++).unicode());
         ++mantissaDigits;
     }
-    if (i < t.size() && t.at(i) == format.DecimalSeparator) {
+    if (i < t.size() && (t.at(i) == separator || t.at(i) == alternative)) {
         c += '.';
         ++i;
         while (i < t.size() && isDigit(t.at(i))) {
@@ -151,10 +156,17 @@ std::optional<double> ParseFloat(const QString &text, const NumberFormat &format
     if (i != t.size())
         return std::nullopt;
     double v = 0;
-    const auto [end, error] = std::from_chars(c.constData(), c.constData() + c.size(), v);
-    if (error != std::errc() || end != c.constData() + c.size() || !std::isfinite(v))
+    const auto [end, error] = std::from_chars(c.data(), c.data() + c.size(), v);
+    if (error != std::errc() || end != c.data() + c.size() || !std::isfinite(v))
         return std::nullopt;
     return v;
+}
+
+}  // namespace
+
+std::optional<double> ParseFloat(const QString &text, const NumberFormat &format)
+{
+    return parseFloat(text, format.DecimalSeparator, format.DecimalSeparator);
 }
 
 double ReadFloat(const QString &text, double fallback, const NumberFormat &format)
@@ -164,9 +176,7 @@ double ReadFloat(const QString &text, double fallback, const NumberFormat &forma
 
 double ReadFloatAnySeparator(const QString &text, double fallback)
 {
-    QString t = text;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return ReadFloat(t, fallback, NumberFormat{QLatin1Char('.'), QChar()});
+    return parseFloat(text, QLatin1Char(','), QLatin1Char('.')).value_or(fallback);
 }
 
 std::optional<std::int64_t> ParseInt64(const QString &text)

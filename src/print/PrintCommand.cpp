@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -234,10 +235,23 @@ private:
 
     int list()
     {
-        for (const auto &q : Quires) {
+        // Each sheet's layout file is read for its count; a catalogue of
+        // thousands of sheets reads them on every core.
+        std::vector<qsizetype> filled(Quires.size());
+        const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+        std::vector<std::thread> threads;
+        for (size_t w = 0; w < workers; ++w)
+            threads.emplace_back([&filled, w, workers] {
+                for (size_t i = w; i < Quires.size(); i += workers)
+                    filled[i] = filledCells(*Quires[i]);
+            });
+        for (std::thread &t : threads)
+            t.join();
+        for (size_t i = 0; i < Quires.size(); ++i) {
+            const TQuire &q = *Quires[i];
             const QString line = QStringLiteral("%1\t%2\t%3\t%4\n")
-                                     .arg(q->ID(), q->Name(), q->Dim()->Caption(CatalogFormat))
-                                     .arg(filledCells(*q));
+                                     .arg(q.ID(), q.Name(), q.Dim()->Caption(CatalogFormat))
+                                     .arg(filled[i]);
             std::fputs(line.toUtf8().constData(), m_out);
         }
         return Ok;
