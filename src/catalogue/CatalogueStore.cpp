@@ -33,25 +33,28 @@ constexpr double kMaxLength = 10000;
 // ";" is never a field.
 class FieldReader {
 public:
-    explicit FieldReader(QString text) : m_rest(std::move(text)) {}
-    QString Next()
+    explicit FieldReader(QString text) : m_text(std::move(text)) {}
+    QString Next() { return NextView().toString(); }
+    // The next field where it stands in the line.
+    QStringView NextView()
     {
-        const qsizetype sep = m_rest.indexOf(QLatin1Char(';'));
+        const qsizetype sep = m_text.indexOf(QLatin1Char(';'), m_at);
         if (sep < 0)
-            return QString();
-        QString field = m_rest.left(sep);
-        m_rest.remove(0, sep + 1);
+            return QStringView();
+        const QStringView field = QStringView(m_text).mid(m_at, sep - m_at);
+        m_at = sep + 1;
         return field;
     }
     // Lengths and margins are read with either decimal separator, so a
     // catalogue written under another regional format opens whole, and held
     // to a range far beyond any sheet, so that no computation with them
     // overflows.
-    double NextFloat() { return std::clamp(Numbers::ReadFloatAnySeparator(Next()), -kMaxLength, kMaxLength); }
-    std::int32_t NextInt() { return Numbers::ReadInt(Next()); }
+    double NextFloat() { return std::clamp(Numbers::ReadFloatAnySeparator(NextView()), -kMaxLength, kMaxLength); }
+    std::int32_t NextInt() { return Numbers::ReadInt(NextView()); }
 
 private:
-    QString m_rest;
+    QString m_text;
+    qsizetype m_at = 0;  // where the next field starts
 };
 
 bool isBlankName(const QString &name) { return Numbers::TrimBlanks(name).isEmpty(); }
@@ -157,11 +160,24 @@ public:
             if (!m_sizes.contains(key))
                 m_sizes.insert(key, d.get());
         }
+        // The captions as this file writes them find their size without
+        // being rewritten first.
+        for (const auto &d : Dimensions) {
+            const QString written = d->Caption(CatalogFormat);
+            m_written.insert(written, byValue(written));
+        }
     }
-    TDimension *Find(const QString &caption) const { return m_sizes.value(CaptionKey(caption)); }
+    TDimension *Find(const QString &caption) const
+    {
+        const auto it = m_written.constFind(caption);
+        return it != m_written.constEnd() ? *it : byValue(caption);
+    }
 
 private:
+    TDimension *byValue(const QString &caption) const { return m_sizes.value(CaptionKey(caption)); }
+
     QHash<QString, TDimension *> m_sizes;
+    QHash<QString, TDimension *> m_written;
 };
 
 void loadStickies(const IniDocument &doc, const CaptionIndex &sizes)

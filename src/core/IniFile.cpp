@@ -55,6 +55,7 @@ void IniDocument::Section::reindexKeys()
     // QHash::insert replaces: walk backwards so that the first line of a key
     // wins, as the platform's routines read the first one.
     Keys.clear();
+    Keys.reserve(qsizetype(Lines.size()));
     for (int i = int(Lines.size()) - 1; i >= 0; --i)
         if (!Lines[i].Key.isEmpty())
             Keys.insert(fold(Lines[i].Key), i);

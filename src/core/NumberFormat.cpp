@@ -44,6 +44,19 @@ QString groupThousands(const QString &digits, QChar separator)
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
+// The text without the blanks and control characters (codes up to 32) at
+// either end, without copying it.
+QStringView trimBlanks(QStringView text)
+{
+    qsizetype b = 0;
+    qsizetype e = text.size();
+    while (b < e && text.at(b).unicode() <= 0x20)
+        ++b;
+    while (e > b && text.at(e - 1).unicode() <= 0x20)
+        --e;
+    return text.mid(b, e - b);
+}
+
 }  // namespace
 
 const NumberFormat &Format() { return current(); }
@@ -116,9 +129,9 @@ namespace {
 // A decimal number with either of two decimal separators (or one, given
 // twice). The characters go to from_chars as they are written; a short
 // number needs no allocation.
-std::optional<double> parseFloat(const QString &text, QChar separator, QChar alternative)
+std::optional<double> parseFloat(QStringView text, QChar separator, QChar alternative)
 {
-    const QString t = TrimBlanks(text);
+    const QStringView t = trimBlanks(text);
     std::string c;
     qsizetype i = 0;
     // from_chars takes a "-" but no "+".
@@ -174,14 +187,14 @@ double ReadFloat(const QString &text, double fallback, const NumberFormat &forma
     return ParseFloat(text, format).value_or(fallback);
 }
 
-double ReadFloatAnySeparator(const QString &text, double fallback)
+double ReadFloatAnySeparator(QStringView text, double fallback)
 {
     return parseFloat(text, QLatin1Char(','), QLatin1Char('.')).value_or(fallback);
 }
 
-std::optional<std::int64_t> ParseInt64(const QString &text)
+std::optional<std::int64_t> ParseInt64(QStringView text)
 {
-    const QString t = TrimBlanks(text);
+    const QStringView t = trimBlanks(text);
     qsizetype i = 0;
     bool negative = false;
     if (i < t.size() && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
@@ -203,7 +216,7 @@ std::optional<std::int64_t> ParseInt64(const QString &text)
     return negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
 }
 
-std::int32_t ReadInt(const QString &text, std::int32_t fallback)
+std::int32_t ReadInt(QStringView text, std::int32_t fallback)
 {
     const auto v = ParseInt64(text);
     if (!v || *v < std::numeric_limits<std::int32_t>::min() || *v > std::numeric_limits<std::int32_t>::max())
@@ -252,13 +265,8 @@ std::optional<std::int32_t> ParseIniInt(QStringView text)
 
 QString TrimBlanks(const QString &text)
 {
-    qsizetype b = 0;
-    qsizetype e = text.size();
-    while (b < e && text.at(b).unicode() <= 0x20)
-        ++b;
-    while (e > b && text.at(e - 1).unicode() <= 0x20)
-        --e;
-    return (b == 0 && e == text.size()) ? text : text.mid(b, e - b);
+    const QStringView t = trimBlanks(text);
+    return t.size() == text.size() ? text : t.toString();
 }
 
 bool IsDecimalDigits(const QString &text)

@@ -40,12 +40,12 @@ double ReadFloat(const QString &text, double fallback = 0, const NumberFormat &f
 // A number whose decimal separator may be either "." or ",", as the
 // catalogue holds numbers written under any regional format (no grouping);
 // unreadable is the fallback.
-double ReadFloatAnySeparator(const QString &text, double fallback = 0);
+double ReadFloatAnySeparator(QStringView text, double fallback = 0);
 
 // A decimal integer, blanks around it allowed; nullopt when the text is not
 // one or does not fit.
-std::optional<std::int64_t> ParseInt64(const QString &text);
-std::int32_t ReadInt(const QString &text, std::int32_t fallback = 0);
+std::optional<std::int64_t> ParseInt64(QStringView text);
+std::int32_t ReadInt(QStringView text, std::int32_t fallback = 0);
 
 // An integer as the label files hold it: decimal, or hexadecimal after "$"
 // or "0x" (up to eight digits, taken as a 32-bit pattern); a sign may lead.
