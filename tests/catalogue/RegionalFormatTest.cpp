@@ -170,13 +170,13 @@ TEST(RegionalFormatTest, NumberTextIgnoresTheCLibraryLocale)
     EXPECT_EQ(Numbers::ReadFloat("12,7", -1, DecimalComma()), 12.7);
     EXPECT_EQ(Numbers::ReadFloat("12.7", -1, DecimalPoint()), 12.7);
     EXPECT_EQ(Numbers::ReadFloat("12.7", -1, DecimalComma()), -1);
-    EXPECT_EQ(Numbers::ReadFloatAnySeparator("0,5"), 0.5);
-    EXPECT_EQ(Numbers::ReadFloatAnySeparator("0.5"), 0.5);
-    EXPECT_EQ(Numbers::ReadFloatAnySeparator(" 2,54 "), 2.54);
-    EXPECT_EQ(Numbers::ReadFloatAnySeparator("-1,5e2"), -150);
-    EXPECT_EQ(Numbers::ReadFloatAnySeparator("1,2.3", -1), -1);  // one separator only
-    EXPECT_EQ(Numbers::ReadFloatAnySeparator("1.5x", -1), -1);
-    EXPECT_EQ(Numbers::ReadFloatAnySeparator(",", -1), -1);
+    EXPECT_EQ(Numbers::ReadFloatAnySeparator(u"0,5"), 0.5);
+    EXPECT_EQ(Numbers::ReadFloatAnySeparator(u"0.5"), 0.5);
+    EXPECT_EQ(Numbers::ReadFloatAnySeparator(u" 2,54 "), 2.54);
+    EXPECT_EQ(Numbers::ReadFloatAnySeparator(u"-1,5e2"), -150);
+    EXPECT_EQ(Numbers::ReadFloatAnySeparator(u"1,2.3", -1), -1);  // one separator only
+    EXPECT_EQ(Numbers::ReadFloatAnySeparator(u"1.5x", -1), -1);
+    EXPECT_EQ(Numbers::ReadFloatAnySeparator(u",", -1), -1);
     std::setlocale(LC_ALL, previous.c_str());
 }
 
