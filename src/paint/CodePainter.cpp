@@ -38,7 +38,7 @@ void paintMatrix(QPainter &painter, const QRectF &box, const TMatrixSymbol &symb
         module = std::round(module);
     const double left = snap(box.left() + (box.width() - symbol.Columns * module) / 2);
     double y = snap(box.top() + (box.height() - symbol.Height() * module) / 2);
-    painter.setPen(Qt::NoPen);
+    QList<QRectF> runs;
     for (std::size_t r = 0; r < symbol.Rows.size(); ++r) {
         const std::vector<bool> &row = symbol.Rows[r];
         const double height = symbol.RowHeights[r] * module;
@@ -50,11 +50,12 @@ void paintMatrix(QPainter &painter, const QRectF &box, const TMatrixSymbol &symb
             int end = c;
             while (end < symbol.Columns && row[std::size_t(end)])
                 ++end;
-            painter.fillRect(QRectF(left + c * module, y, (end - c) * module, height), Qt::black);
+            runs << QRectF(left + c * module, y, (end - c) * module, height);
             c = end;
         }
         y += height;
     }
+    FillBars(painter, runs);
 }
 
 }  // namespace

@@ -144,15 +144,16 @@ void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double
     const double barBottom = top + height - digitHeight;
     const double guardBottom = barBottom + snap(digitHeight / 2);
 
-    painter.setPen(Qt::NoPen);
+    QList<QRectF> bars;
     double x = x0;
     for (int i = 0; i < pattern.size(); ++i) {
         const TBarElement e = symbol.DecodeElement(pattern[i]);
         const double w = e.Width * module;
         if (e.Kind != blWhite)
-            painter.fillRect(QRectF(x, top, w, (isGuard(layout, i) ? guardBottom : barBottom) - top), Qt::black);
+            bars << QRectF(x, top, w, (isGuard(layout, i) ? guardBottom : barBottom) - top);
         x += w;
     }
+    FillBars(painter, bars);
     paintDigits(painter, layout, digits, x0, module, barBottom, top + height);
     PaintAddOn(painter, addOn, x, top, guardBottom, module, grid);
 }

@@ -112,18 +112,18 @@ void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, d
     const double textHeight = code.ShowText ? snap(std::min(module * 10, (bottom - top) * 0.3)) : 0;
     const double barBottom = bottom - textHeight;
 
-    painter.setPen(Qt::NoPen);
+    QList<QRectF> black;
     double x = 0;
     for (const auto &[modules, kind] : bars->Elements) {
         const double left = start + snap(x * module);
         const double right = start + snap((x + modules) * module);
         if (kind == blBlack)
-            painter.fillRect(QRectF(left, top, right - left, barBottom - top), Qt::black);
+            black << QRectF(left, top, right - left, barBottom - top);
         else if (kind == blBlackHalf)  // short bars stand on the baseline
-            painter.fillRect(QRectF(left, barBottom - (barBottom - top) * 2 / 5, right - left, (barBottom - top) * 2 / 5),
-                             Qt::black);
+            black << QRectF(left, barBottom - (barBottom - top) * 2 / 5, right - left, (barBottom - top) * 2 / 5);
         x += modules;
     }
+    FillBars(painter, black);
     PaintAddOn(painter, bars->AddOn, start + snap(x * module), top, barBottom, module, grid);
     if (textHeight <= 0 || bars->Text.isEmpty())
         return;

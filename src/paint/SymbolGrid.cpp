@@ -4,6 +4,7 @@
 #include "barcode/BarcodeErrors.h"
 #include "core/Units.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -79,18 +80,32 @@ void PaintAddOn(QPainter &painter, const QString &addOn, double x, double top, d
     const auto snap = [grid](double v) { return grid ? std::round(v) : v; };
     const double digitHeight = snap(std::min(module * 9, (barBottom - top) * 0.3));
     const double start = x + AddOnGapModules * module;
-    painter.setPen(Qt::NoPen);
+    QList<QRectF> bars;
     double at = 0;
     for (QChar c : pattern) {
         const TBarElement e = symbol.DecodeElement(c);
         if (e.Kind != blWhite)
-            painter.fillRect(QRectF(start + at * module, top + digitHeight, e.Width * module, barBottom - top - digitHeight),
-                             Qt::black);
+            bars << QRectF(start + at * module, top + digitHeight, e.Width * module, barBottom - top - digitHeight);
         at += e.Width;
     }
+    FillBars(painter, bars);
     QFont font = SymbolTextFont();
     font.setPixelSize(std::max(1, int(std::lround(digitHeight / 0.8))));
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(QRectF(start, top, at * module, digitHeight), Qt::AlignHCenter | Qt::AlignBottom, addOn);
+}
+
+void FillBars(QPainter &painter, const QList<QRectF> &bars)
+{
+    if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster) {
+        for (const QRectF &bar : bars)
+            painter.fillRect(bar, Qt::black);
+        return;
+    }
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawRects(bars.constData(), int(bars.size()));
+    painter.restore();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
+#include <QRectF>
 #include <QRectF>
 
 class QPainter;
@@ -22,6 +24,11 @@ double GridStepDots(double dpi);
 
 // The monospaced, unhinted font of the text under the bars.
 QFont SymbolTextFont();
+
+// Fills the bars (or module runs) of a symbol black. A raster image fills
+// each on its own; a PDF or printer gets them as one drawing, without a
+// change of state for every bar.
+void FillBars(QPainter &painter, const QList<QRectF> &bars);
 
 // A thin empty box where a code that cannot be encoded would stand.
 void PaintUnencodable(QPainter &painter, const QRectF &box, double dpi);
