@@ -2,11 +2,13 @@
 
 #include "catalogue/BuiltInSizes.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/LayoutFile.h"
 #include "catalogue/PrinterCalibration.h"
 #include "core/NumberFormat.h"
 #include "core/TextFile.h"
 
 #include <QDir>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -180,11 +182,14 @@ private:
     QHash<QString, TDimension *> m_written;
 };
 
-void loadStickies(const IniDocument &doc, const CaptionIndex &sizes)
+// The designs to read: all, or those with these ids.
+using TDesignIds = std::optional<QSet<QString>>;
+
+void loadStickies(const IniDocument &doc, const CaptionIndex &sizes, const TDesignIds &only)
 {
     for (const IniEntry &e : doc.SectionEntries(kSticky)) {
         // The identifier becomes part of a file name: digits only.
-        if (!Numbers::IsDecimalDigits(e.Key))
+        if (!Numbers::IsDecimalDigits(e.Key) || (only && !only->contains(e.Key)))
             continue;
         FieldReader fields(e.Value);
         auto s = std::make_unique<TSticky>();
@@ -200,7 +205,9 @@ void loadStickies(const IniDocument &doc, const CaptionIndex &sizes)
     }
 }
 
-void loadQuires(const IniDocument &doc, const CaptionIndex &sizes)
+// Reads the sheets; with names given, only those whose number or name is
+// one of them.
+void loadQuires(const IniDocument &doc, const CaptionIndex &sizes, const QStringList &only)
 {
     for (const IniEntry &e : doc.SectionEntries(kQuire)) {
         if (!Numbers::IsDecimalDigits(e.Key))
@@ -209,6 +216,8 @@ void loadQuires(const IniDocument &doc, const CaptionIndex &sizes)
         auto q = std::make_unique<TQuire>();
         q->SetID(e.Key);
         q->SetName(fields.Next());
+        if (!only.isEmpty() && !only.contains(e.Key) && !only.contains(q->Name()))
+            continue;
         TDimension *dim = sizes.Find(fields.Next());
         if (!dim || isBlankName(q->Name()))
             continue;
@@ -277,9 +286,19 @@ QString general(double v) { return Numbers::FormatGeneral(v, CatalogFormat); }
 
 QString caption(const TDimension *size) { return size ? size->Caption(CatalogFormat) : QString(); }
 
+// The ids of the designs that the layout files of the sheets read place.
+QSet<QString> designsPlaced()
+{
+    QSet<QString> ids;
+    for (const auto &q : Quires)
+        for (const TLayoutEntry &e : ReadLayoutFile(q->ID()).value_or(std::vector<TLayoutEntry>()))
+            ids.insert(e.StickyId);
+    return ids;
+}
+
 }  // namespace
 
-bool LoadCatalogue(const CataloguePaths &paths, LoadMode mode, QString *error)
+bool LoadCatalogue(const CataloguePaths &paths, LoadMode mode, QString *error, const QStringList &onlySheets)
 {
     CatalogPaths = paths;
     if (mode == LoadMode::ReadWrite)
@@ -299,8 +318,9 @@ bool LoadCatalogue(const CataloguePaths &paths, LoadMode mode, QString *error)
     loadDimensions(doc, mode);
     loadSettings(doc);
     const CaptionIndex sizes;
-    loadStickies(doc, sizes);
-    loadQuires(doc, sizes);
+    const QStringList scope = mode == LoadMode::ReadOnly ? onlySheets : QStringList();
+    loadQuires(doc, sizes, scope);
+    loadStickies(doc, sizes, scope.isEmpty() ? TDesignIds() : TDesignIds(designsPlaced()));
     LoadCalibrations(doc);
     correctCounts();
     return text.has_value();

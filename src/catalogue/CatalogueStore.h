@@ -2,6 +2,8 @@
 
 #include "core/Paths.h"
 
+#include <QStringList>
+
 class TSticky;
 class TQuire;
 
@@ -15,7 +17,12 @@ enum class LoadMode {
 // read as 0 (see the tolerant reading in the .cpp); a missing file is an
 // empty catalogue. Only a file that exists but cannot be read gives false,
 // with the reason in *error; the catalogue is then empty but for the sizes.
-bool LoadCatalogue(const CataloguePaths &paths, LoadMode mode = LoadMode::ReadWrite, QString *error = nullptr);
+//
+// A print of a few sheets out of thousands reads only what it needs: given
+// sheet numbers or exact names (`onlySheets`, read-only loads only), only
+// those sheets are read, and only the designs their layout files place.
+bool LoadCatalogue(const CataloguePaths &paths, LoadMode mode = LoadMode::ReadWrite, QString *error = nullptr,
+                   const QStringList &onlySheets = {});
 
 // The writers. Each changes the catalogue file on disk before it returns and
 // answers false when it could not (CatalogFile->ErrorString() says why);

@@ -203,8 +203,10 @@ private:
             // The catalogue of the tessavo program beside this one.
             paths = CataloguePaths::ForProgram(QCoreApplication::applicationFilePath(), QStringLiteral("tessavo"));
         }
+        // Named sheets need only themselves and their designs read.
+        const QStringList only = o.List || o.All || o.CalibrationPage ? QStringList() : o.Sheets;
         QString error;
-        if (!LoadCatalogue(paths, LoadMode::ReadOnly, &error))
+        if (!LoadCatalogue(paths, LoadMode::ReadOnly, &error, only))
             return fail(NotFound, QStringLiteral("cannot read the catalogue %1: %2").arg(paths.CatalogFile, error));
         return std::nullopt;
     }

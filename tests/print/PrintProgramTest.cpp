@@ -540,3 +540,45 @@ TEST_F(PrintProgramTest, PngPagesInGreyOrBlackAndWhite)
 }
 
 }  // namespace
+
+namespace {
+
+QStringList ids(const auto &list)
+{
+    QStringList out;
+    for (const auto &record : list)
+        out << record->ID();
+    return out;
+}
+
+// A print of named sheets reads only those sheets and the designs their
+// layouts place; without names, everything.
+TEST_F(PrintProgramTest, NamedSheetsLoadOnlyWhatTheyNeed)
+{
+    TSticky *unused = Design("4", FindDimension("70,00 x 37,00"));
+    unused->SetName("Nekorištena");
+    ASSERT_TRUE(SaveSticky(*unused, false));
+    const CataloguePaths paths = CataloguePaths::InFolder(m_dir.Path());
+    const struct {
+        QStringList Only;
+        QStringList Sheets;
+        QStringList Designs;
+    } cases[] = {
+        {{}, {"2", "3"}, {"2", "4"}},
+        {{"Cijene A4"}, {"2"}, {"2"}},
+        {{"2"}, {"2"}, {"2"}},
+        {{"3"}, {"3"}, {}},
+        {{"3", "Cijene A4"}, {"2", "3"}, {"2"}},
+        {{"99"}, {}, {}},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(LoadCatalogue(paths, LoadMode::ReadOnly, nullptr, c.Only));
+        EXPECT_EQ(ids(Quires), c.Sheets) << c.Only.join(',').toStdString();
+        EXPECT_EQ(ids(Stickies), c.Designs) << c.Only.join(',').toStdString();
+    }
+    // A load that may write reads everything.
+    ASSERT_TRUE(LoadCatalogue(paths, LoadMode::ReadWrite, nullptr, {"3"}));
+    EXPECT_EQ(ids(Quires), QStringList({"2", "3"}));
+}
+
+}  // namespace
