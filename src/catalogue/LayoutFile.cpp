@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -81,6 +82,10 @@ int cellIndex(QStringView name)
 std::vector<CellKeys> readCells(QStringView text)
 {
     std::vector<CellKeys> cells;
+    // A cell counts only when every cell before it has a section, so no
+    // index reaches the number of sections; a damaged "[999999999]" takes
+    // no room.
+    const auto sections = size_t(std::count(text.begin(), text.end(), u'['));
     CellKeys *current = nullptr;
     for (qsizetype start = 0; start < text.size();) {
         qsizetype end = start;
@@ -93,7 +98,7 @@ std::vector<CellKeys> readCells(QStringView text)
             const qsizetype bracket = find(trimmed, u']');
             const int index = cellIndex(trim(bracket < 0 ? trimmed.mid(1) : trimmed.mid(1, bracket - 1)));
             current = nullptr;
-            if (index >= 0) {
+            if (index >= 0 && size_t(index) < sections) {
                 if (size_t(index) >= cells.size())
                     cells.resize(size_t(index) + 1);
                 if (!cells[size_t(index)].Present) {

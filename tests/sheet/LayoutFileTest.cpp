@@ -124,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"LineEndsAndBlanks", "[ 0 ]\r\n  row = 1 \r\nCol=1\rSticky =  5 \n[1]\nRow=2\nCol=0\nSticky=4",
                  {"", "", "", "5", "4", ""}},
         LoadCase{"NamesThatAreNotCellNumbers", "[00]\nRow=0\nCol=0\nSticky=4\n[0\nRow=0\nCol=1\nSticky=5\n[+1]\nRow=1\nCol=0\nSticky=4\n",
-                 {"", "5", "", "", "", ""}}),
+                 {"", "5", "", "", "", ""}},
+        LoadCase{"AHugeSectionNumber", "[0]\nRow=0\nCol=0\nSticky=4\n[999999999]\nRow=0\nCol=1\nSticky=5\n",
+                 {"4", "", "", "", "", ""}}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(LayoutFileTest, NoCellsOrDeleteOnlyLeavesNoFile)
