@@ -4,13 +4,11 @@
 #include "catalogue/CatalogueStore.h"
 #include "core/IniFile.h"
 #include "core/Screen.h"
-#include "core/Units.h"
-#include "label/StickyDefinitionFile.h"
-#include "label/StickyObject.h"
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
 
 #include "PrintProcess.h"
+#include "SmallLabels.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,32 +35,10 @@ struct DataSheetCatalogue {
         Dimensions.clear();
         Stickies.clear();
         Quires.clear();
-        auto dim = std::make_unique<TDimension>();
-        dim->SetWidth(17.8);
-        dim->SetHeight(10);
-        dim->SetMaxCol(10);
-        dim->SetMaxRow(27);
-        TDimension *size = dim.get();
-        Dimensions.push_back(std::move(dim));
+        TDimension *size = AddSmallLabelSize();
         SaveDimensions();
-
-        ClearStickyObjects();
-        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
-        text->Element().Lines = {QStringLiteral("${Naziv}")};
-        text->Element().Font.Size = 6;
-        text->Element().Width = Units::MmToPixels(17, 96);
-        text->Element().Height = Units::MmToPixels(3, 96);
-        auto *shape = CreateStickyObject({}, sotShape);
-        shape->Control().Width = 8;
-        shape->Control().Height = 8;
-        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
-        barcode->SetCode(QStringLiteral("${EAN}"));
-        barcode->SetCalcControl(true);
-        barcode->Control().Top = Units::MmToPixels(3, 96);
-        barcode->Control().Width = Units::MmToPixels(17, 96);
-        barcode->Control().Height = Units::MmToPixels(6.5, 96);
-        SaveStickyObjects(QStringLiteral("2"), false);
-        ClearStickyObjects();
+        SaveSmallLabelObjects(QStringLiteral("2"), QStringLiteral("${Naziv}"), false, TSymbology::Ean8,
+                              QStringLiteral("${EAN}"));
         auto design = std::make_unique<TSticky>();
         design->SetID(QStringLiteral("2"));
         design->SetName(QStringLiteral("Mala"));

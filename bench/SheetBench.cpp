@@ -1,11 +1,10 @@
 #include "catalogue/Catalogue.h"
 #include "core/Screen.h"
-#include "core/Units.h"
-#include "label/StickyDefinitionFile.h"
-#include "label/StickyObject.h"
 #include "report/ReportRenderer.h"
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
+
+#include "SmallLabels.h"
 
 #include <QDir>
 #include <QPainter>
@@ -29,33 +28,9 @@ struct SmallLabelSheet {
         QDir().mkpath(CatalogPaths.DataFolder);
         Dimensions.clear();
         Stickies.clear();
-        auto dim = std::make_unique<TDimension>();
-        dim->SetWidth(17.8);
-        dim->SetHeight(10);
-        dim->SetMaxCol(10);
-        dim->SetMaxRow(27);
-        TDimension *size = dim.get();
-        Dimensions.push_back(std::move(dim));
-
-        ClearStickyObjects();
-        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
-        text->Element().Lines = {QStringLiteral("Br. %x%")};
-        text->Element().Font.Size = 6;
-        text->Element().Width = Units::MmToPixels(17, 96);
-        text->Element().Height = Units::MmToPixels(3, 96);
-        text->SetAutoNumber(true);
-        auto *shape = CreateStickyObject({}, sotShape);
-        shape->Control().Width = 8;
-        shape->Control().Height = 8;
-        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
-        barcode->SetSymbology(TSymbology::Ean13);
-        barcode->SetCode(QStringLiteral("590123412345"));
-        barcode->SetCalcControl(true);
-        barcode->Control().Top = Units::MmToPixels(3, 96);
-        barcode->Control().Width = Units::MmToPixels(17, 96);
-        barcode->Control().Height = Units::MmToPixels(6.5, 96);
-        SaveStickyObjects(QStringLiteral("2"), false);
-        ClearStickyObjects();
+        TDimension *size = AddSmallLabelSize();
+        SaveSmallLabelObjects(QStringLiteral("2"), QStringLiteral("Br. %x%"), true, TSymbology::Ean13,
+                              QStringLiteral("590123412345"));
 
         auto design = std::make_unique<TSticky>();
         design->SetID(QStringLiteral("2"));

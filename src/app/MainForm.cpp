@@ -258,18 +258,9 @@ void TfrmMain::chooseLanguage(const QString &key)
 {
     AppSettings.Language = key;
     InstallLanguage(LanguageFromKey(key));
-    // Qt tells the windows of a running program by a LanguageChange event;
-    // this window turns at once.
     retranslate();
     if (!SaveSettings())
         ShowMessage(this, tr("Izbor jezika nije spremljen u katalog."));
-}
-
-void TfrmMain::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QMainWindow::changeEvent(event);
 }
 
 void TfrmMain::retranslate()

@@ -48,7 +48,6 @@ public:
     void HeaderClicked(QTreeWidget *list, int column);
 
 protected:
-    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QList>
 #include <QRectF>
-#include <QRectF>
 
 class QPainter;
 

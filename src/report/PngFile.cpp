@@ -48,11 +48,6 @@ bool writeImage(png_structp png, png_infop info, const QImage &image, const std:
     png_write_info(png, info);
     if (whiteFirst)
         png_set_invert_mono(png);
-    if (!mono && !grey) {
-        // A QRgb row holds blue, green, red and an unused byte per dot.
-        png_set_bgr(png);
-        png_set_filler(png, 0, PNG_FILLER_AFTER);
-    }
     png_write_rows(png, const_cast<png_bytepp>(rows.data()), png_uint_32(rows.size()));
     png_write_end(png, nullptr);
     return true;
@@ -63,7 +58,7 @@ bool writeImage(png_structp png, png_infop info, const QImage &image, const std:
 std::optional<QByteArray> EncodePng(const QImage &source, QString *error)
 {
     const bool keep = source.format() == QImage::Format_Mono || source.format() == QImage::Format_Grayscale8;
-    const QImage image = keep ? source : source.convertToFormat(QImage::Format_RGB32);
+    const QImage image = keep ? source : source.convertToFormat(QImage::Format_RGB888);
     std::vector<png_const_bytep> rows(size_t(image.height()));
     for (int y = 0; y < image.height(); ++y)
         rows[size_t(y)] = image.constScanLine(y);

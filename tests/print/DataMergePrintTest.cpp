@@ -54,8 +54,7 @@ protected:
     void SetUp() override
     {
         SheetFixture::SetUp();
-        LoadCatalogue(CataloguePaths::InFolder(m_dir.Path()));  // the built-in sizes, written
-        CatalogPaths = CataloguePaths::InFolder(m_dir.Path());
+        WriteBuiltInCatalogue();
         TDimension *size = FindDimension("70,00 x 37,00");
         TSticky *design = Design("3", size, [] {
             auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));

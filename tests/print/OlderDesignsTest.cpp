@@ -28,8 +28,7 @@ class OlderDesignsTest : public SheetFixture {};
 
 TEST_F(OlderDesignsTest, PrintExactlyAsBefore)
 {
-    LoadCatalogue(CataloguePaths::InFolder(m_dir.Path()));  // the built-in sizes, written
-    CatalogPaths = CataloguePaths::InFolder(m_dir.Path());
+    WriteBuiltInCatalogue();
     TDimension *size = FindDimension("70,00 x 37,00");
     TSticky *design = Design("7", size, {}, 1, 1);
     design->SetName(QStringLiteral("Stara cijena"));

@@ -67,8 +67,7 @@ protected:
     void SetUp() override
     {
         SheetFixture::SetUp();
-        LoadCatalogue(CataloguePaths::InFolder(m_dir.Path()));  // the built-in sizes, written
-        CatalogPaths = CataloguePaths::InFolder(m_dir.Path());
+        WriteBuiltInCatalogue();
     }
 
     // A sheet of the 24 codes, each turned by the rotation, in a box of

@@ -2,6 +2,7 @@
 #include "paint/EanPainter.h"
 #include "paint/LinearPainter.h"
 #include "report/Report.h"
+#include "report/PngFile.h"
 #include "report/ReportRenderer.h"
 #include "support/BarcodeCheck.h"
 
@@ -282,6 +283,46 @@ TEST(ReportTest, APageIsGreyOnlyWithoutAnyColour)
         QImage coloured = page;
         coloured.setPixel(39, 29, colour);  // the very last dot
         EXPECT_EQ(GreyIfUncoloured(coloured).format(), QImage::Format_RGB32) << std::hex << colour;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A page written as PNG reads back dot for dot, in as many bits as it was
+// given, with its resolution.
+TEST(ReportTest, APngPageReadsBackDotForDot)
+{
+    QImage colour(37, 23, QImage::Format_RGB32);  // an odd width, so rows are padded
+    colour.fill(Qt::white);
+    colour.setDotsPerMeterX(11811);
+    colour.setDotsPerMeterY(11811);
+    colour.setPixel(0, 0, qRgb(200, 10, 30));
+    colour.setPixel(36, 22, qRgb(0, 0, 0));
+    colour.setPixel(5, 7, qRgb(12, 140, 250));
+    const struct {
+        const char *Name;
+        QImage Page;
+        int Depth;
+    } cases[] = {
+        {"colour", colour, 24},
+        {"grey", colour.convertToFormat(QImage::Format_Grayscale8), 8},
+        {"mono", colour.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither), 1},
+    };
+    for (const auto &c : cases) {
+        const auto bytes = EncodePng(c.Page);
+        ASSERT_TRUE(bytes) << c.Name;
+        QImage back;
+        ASSERT_TRUE(back.loadFromData(*bytes, "PNG")) << c.Name;
+        EXPECT_EQ(back.size(), c.Page.size()) << c.Name;
+        EXPECT_EQ(back.depth() == 32 ? 24 : back.depth(), c.Depth) << c.Name;
+        EXPECT_EQ(back.dotsPerMeterX(), 11811) << c.Name;
+        int differ = 0;
+        for (int y = 0; y < back.height(); ++y)
+            for (int x = 0; x < back.width(); ++x)
+                differ += back.pixel(x, y) != c.Page.pixel(x, y);
+        EXPECT_EQ(differ, 0) << c.Name;
     }
 }
 

@@ -150,6 +150,21 @@ std::function<void(TStickyObject &, QWidget &)> shape(TShapeType type)
     };
 }
 
+// A 40 x 30 picture, white with a navy block, saved in the catalogue's
+// folder under the name.
+std::function<void(TStickyObject &, QWidget &)> picture(const char *name, QRect navy)
+{
+    return [=](TStickyObject &object, QWidget &) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter(&image).fillRect(navy, QColor(0, 0, 128));
+        ASSERT_TRUE(image.save(CatalogPaths.DataFolder + QLatin1String(name)));
+        auto &element = static_cast<TStickyImage &>(object);
+        element.SetImageName(QLatin1String(name));
+        element.Element().Picture = image;
+    };
+}
+
 // The lines of a text turned by a quarter: words whose boxes share a column
 // (within a point) form a line; read top to bottom at 90 degrees, where the
 // first line is rightmost, and bottom to top at 270, where it is leftmost.
@@ -265,17 +280,7 @@ const Design kDesigns[] = {
     {"EAN-13 generous", sotBarCode, {10, 10, 70, 35}, ean(true, "590123412345")},
     {"EAN-8 just large enough", sotBarCode, {4, 4, 27.5, 15}, ean(false, "9638507")},
     {"EAN-8 generous", sotBarCode, {2, 20, 50, 30}, ean(false, "5512345")},
-    {"picture", sotImage, {7.3, 9.1, 31.7, 22.2},
-     [](TStickyObject &object, QWidget &) {
-         QImage picture(40, 30, QImage::Format_RGB32);
-         picture.fill(Qt::white);
-         QPainter(&picture).fillRect(10, 5, 20, 20, QColor(0, 0, 128));
-         auto &image = static_cast<TStickyImage &>(object);
-         const QString name = QStringLiteral("IMG_pic.png");
-         ASSERT_TRUE(picture.save(CatalogPaths.DataFolder + name));
-         image.SetImageName(name);
-         image.Element().Picture = picture;
-     }},
+    {"picture", sotImage, {7.3, 9.1, 31.7, 22.2}, picture("IMG_pic.png", QRect(10, 5, 20, 20))},
     {"rectangle", sotShape, {5, 5, 40, 20}, shape(TShapeType::stRectangle)},
     {"square", sotShape, {5, 5, 40, 20}, shape(TShapeType::stSquare)},
     {"rounded rectangle", sotShape, {5.5, 6.5, 60, 30}, shape(TShapeType::stRoundRect)},
@@ -291,18 +296,7 @@ const Design kDesigns[] = {
     {"QR turned 90", sotBarCode, {5, 3, 40, 30}, code(TSymbology::QrCode, "https://tessavo.hr/čokolada"), 90},
     {"Code 128 turned 270", sotBarCode, {5, 3, 50, 20}, code(TSymbology::Code128B, "Tess-42"), 270},
     {"EAN-13 turned 180", sotBarCode, {5, 3, 45, 25}, ean(true, "590123412345"), 180},
-    {"picture turned 90", sotImage, {7.3, 9.1, 31.7, 22.2},
-     [](TStickyObject &object, QWidget &) {
-         QImage picture(40, 30, QImage::Format_RGB32);
-         picture.fill(Qt::white);
-         QPainter(&picture).fillRect(0, 0, 20, 10, QColor(0, 0, 128));
-         auto &image = static_cast<TStickyImage &>(object);
-         const QString name = QStringLiteral("IMG_turned.png");
-         ASSERT_TRUE(picture.save(CatalogPaths.DataFolder + name));
-         image.SetImageName(name);
-         image.Element().Picture = picture;
-     },
-     90},
+    {"picture turned 90", sotImage, {7.3, 9.1, 31.7, 22.2}, picture("IMG_turned.png", QRect(0, 0, 20, 10)), 90},
     {"line across", sotLine, {5, 5, 60, 4}, line(TLineDirection::ldHorizontal)},
     {"line down", sotLine, {5, 5, 10, 40}, line(TLineDirection::ldVertical)},
     {"line falling", sotLine, {5, 5, 60, 30}, line(TLineDirection::ldFalling)},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/CatalogueStore.h"
 #include "core/Units.h"
 #include "label/StickyDefinitionFile.h"
 #include "sheet/QuireLayout.h"
@@ -24,6 +25,10 @@ protected:
         Quires.clear();
         LabelFixture::TearDown();
     }
+
+    // The catalogue file of the fixture's folder with the built-in sizes, as
+    // the program's first start writes it, and loaded.
+    void WriteBuiltInCatalogue() const { LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())); }
 
     // A design whose objects the builder creates; its definition file is
     // written at once.

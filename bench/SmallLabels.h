@@ -1,0 +1,49 @@
+#pragma once
+
+// The shop's smallest price labels: 17.8 x 10 mm, ten across and 27 down
+// an A4 sheet, each a 6-pt text, a small frame and a code under them.
+#include "barcode/Symbology.h"
+#include "catalogue/Catalogue.h"
+#include "core/Units.h"
+#include "label/StickyDefinitionFile.h"
+#include "label/StickyObject.h"
+
+#include <memory>
+
+// Appends the size to Dimensions.
+inline TDimension *AddSmallLabelSize()
+{
+    auto dim = std::make_unique<TDimension>();
+    dim->SetWidth(17.8);
+    dim->SetHeight(10);
+    dim->SetMaxCol(10);
+    dim->SetMaxRow(27);
+    Dimensions.push_back(std::move(dim));
+    return Dimensions.back().get();
+}
+
+// Saves the definition file of a small label design: the text (numbered
+// from 1 when asked) and a code of the symbology.
+inline void SaveSmallLabelObjects(const QString &id, const QString &text, bool numbered, TSymbology symbology,
+                                  const QString &code)
+{
+    ClearStickyObjects();
+    auto *name = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
+    name->Element().Lines = {text};
+    name->Element().Font.Size = 6;
+    name->Element().Width = Units::MmToPixels(17, 96);
+    name->Element().Height = Units::MmToPixels(3, 96);
+    name->SetAutoNumber(numbered);
+    auto *frame = CreateStickyObject({}, sotShape);
+    frame->Control().Width = 8;
+    frame->Control().Height = 8;
+    auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
+    barcode->SetSymbology(symbology);
+    barcode->SetCode(code);
+    barcode->SetCalcControl(true);
+    barcode->Control().Top = Units::MmToPixels(3, 96);
+    barcode->Control().Width = Units::MmToPixels(17, 96);
+    barcode->Control().Height = Units::MmToPixels(6.5, 96);
+    SaveStickyObjects(id, false);
+    ClearStickyObjects();
+}
