@@ -16,6 +16,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemWatcher>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -28,6 +31,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <sys/stat.h>
 
 void InitAppResources() { Q_INIT_RESOURCE(tessavo); }
 
@@ -136,8 +141,12 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     m_clock->setObjectName(QStringLiteral("lblClock"));
     m_clock->setMinimumWidth(100);
     m_clock->setAlignment(Qt::AlignCenter);
+    m_catalogue = new QLabel(QDir::toNativeSeparators(CatalogPaths.Folder), this);
+    m_catalogue->setObjectName(QStringLiteral("lblCatalogue"));
+    m_catalogue->setToolTip(QDir::toNativeSeparators(CatalogPaths.CatalogFile));
     statusBar()->addWidget(m_maker);
     statusBar()->addWidget(m_clock);
+    statusBar()->addWidget(m_catalogue, 1);
     Timer = new QTimer(this);
     Timer->setInterval(1000);
     connect(Timer, &QTimer::timeout, this, [this] { updateClock(); });
@@ -153,6 +162,16 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     FView = mvSticky;
     RefreshActionStates();
     setWindowTitle(QStringLiteral("Tessavo by Korvane"));
+    // Other programs may change the catalogue: its file is replaced as a
+    // whole, so its folder is watched.
+    m_stamp = catalogueStamp();
+    m_followTimer = new QTimer(this);
+    m_followTimer->setSingleShot(true);
+    m_followTimer->setInterval(250);
+    connect(m_followTimer, &QTimer::timeout, this, [this] { FollowCatalogue(); });
+    m_watcher = new QFileSystemWatcher(this);
+    m_watcher->addPath(CatalogPaths.Folder);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_followTimer, qOverload<>(&QTimer::start));
     m_maker->setText(QStringLiteral("Korvane"));
     resize(981, 625);
 }
@@ -440,6 +459,73 @@ void TfrmMain::FillQuireList()
     });
 }
 
+QString TfrmMain::catalogueStamp() const
+{
+    struct stat st {};
+    const bool exists = ::stat(QFile::encodeName(CatalogPaths.CatalogFile).constData(), &st) == 0;
+    return exists ? QStringLiteral("%1/%2/%3.%4").arg(st.st_ino).arg(st.st_size).arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec)
+                  : QString();
+}
+
+bool TfrmMain::FollowCatalogue()
+{
+    if (m_editing)
+        return false;
+    const QString stamp = catalogueStamp();
+    if (stamp == m_stamp)
+        return false;
+    m_stamp = stamp;
+    const QString chosen = selectedID();
+    // What this window keeps of the settings stays as it is now.
+    const TSettings kept = AppSettings;
+    if (!LoadCatalogue(CatalogPaths, LoadMode::ReadWrite))
+        return false;
+    AppSettings.StyleIx = kept.StyleIx;
+    AppSettings.FormWidth = kept.FormWidth;
+    AppSettings.FormHeight = kept.FormHeight;
+    AppSettings.Language = kept.Language;
+    FillStickyList();
+    FillQuireList();
+    selectID(chosen);
+    RefreshActionStates();
+    return true;
+}
+
+int TfrmMain::runEditor(QDialog &editor)
+{
+    m_editing = true;
+    const int result = ExecDialog(editor);
+    m_editing = false;
+    FollowCatalogue();
+    return result;
+}
+
+QString TfrmMain::selectedID() const
+{
+    const int index = selectedIndex();
+    if (index < 0)
+        return QString();
+    return FView == mvSticky ? Stickies[size_t(index)]->ID() : Quires[size_t(index)]->ID();
+}
+
+void TfrmMain::selectID(const QString &id)
+{
+    if (id.isEmpty())
+        return;
+    QTreeWidget *list = FView == mvSticky ? lvStickyList : lvQuireList;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = list->topLevelItem(i);
+        const quintptr record = item->data(0, Qt::UserRole).value<quintptr>();
+        const QString itemId = FView == mvSticky ? reinterpret_cast<const TSticky *>(record)->ID()
+                                                 : reinterpret_cast<const TQuire *>(record)->ID();
+        if (itemId == id) {
+            list->setCurrentItem(item);
+            item->setSelected(true);
+            return;
+        }
+    }
+}
+
 int TfrmMain::selectedIndex() const
 {
     const QTreeWidget *list = FView == mvSticky ? lvStickyList : lvQuireList;
@@ -475,15 +561,16 @@ void TfrmMain::showView(TMainView view)
 
 void TfrmMain::Create()
 {
+    FollowCatalogue();
     if (FView == mvQuire) {
         TfrmQuireDef editor(this);
         editor.Prepare();
-        if (ExecDialog(editor) == QDialog::Accepted)
+        if (runEditor(editor) == QDialog::Accepted)
             FillQuireList();
     } else {
         TfrmStickyDef designer(this);
         designer.Prepare();
-        if (ExecDialog(designer) == QDialog::Accepted)
+        if (runEditor(designer) == QDialog::Accepted)
             FillStickyList();
     }
     RefreshActionStates();
@@ -491,6 +578,7 @@ void TfrmMain::Create()
 
 void TfrmMain::Edit()
 {
+    FollowCatalogue();
     const int index = selectedIndex();
     if (FView == mvSticky) {
         if (index < 0) {
@@ -500,7 +588,7 @@ void TfrmMain::Edit()
         TfrmStickyDef designer(this);
         designer.FStickyIx = index;
         designer.Prepare();
-        if (ExecDialog(designer) == QDialog::Accepted)
+        if (runEditor(designer) == QDialog::Accepted)
             FillStickyList();
     } else {
         if (index < 0) {
@@ -510,7 +598,7 @@ void TfrmMain::Edit()
         TfrmQuireDef editor(this);
         editor.FQuireIx = index;
         editor.Prepare();
-        if (ExecDialog(editor) == QDialog::Accepted)
+        if (runEditor(editor) == QDialog::Accepted)
             FillQuireList();
     }
     RefreshActionStates();
@@ -518,6 +606,7 @@ void TfrmMain::Edit()
 
 void TfrmMain::Delete()
 {
+    FollowCatalogue();
     const int index = selectedIndex();
     if (FView == mvSticky) {
         if (index < 0) {

@@ -44,6 +44,10 @@ public:
     TMainView View() const { return FView; }
     int ColumnToSortIx() const { return FColumnToSortIx; }
     QAction *Action(const char *name) const;
+    // Reads the catalogue again when another program changed its file since
+    // it was last read, keeping the rows chosen; while an editor is open it
+    // waits until that closes. True when it read it again.
+    bool FollowCatalogue();
     // Sorts a list by a column as a click on its header does.
     void HeaderClicked(QTreeWidget *list, int column);
 
@@ -69,6 +73,13 @@ private:
     void exitProgram();
     void updateClock();
     int selectedIndex() const;
+    QString selectedID() const;
+    void selectID(const QString &id);
+    // Runs an editor modally; changes made meanwhile by other programs are
+    // followed once it has closed.
+    int runEditor(class QDialog &editor);
+    // What tells whether the catalogue file changed: its size, time and node.
+    QString catalogueStamp() const;
 
     int FColumnToSortIx = 0;
     TMainView FView = mvSticky;
@@ -82,6 +93,11 @@ private:
     std::array<int, 3> m_quireDirections{};
     QLabel *m_maker = nullptr;
     QLabel *m_clock = nullptr;
+    QLabel *m_catalogue = nullptr;  // the catalogue's folder
+    class QFileSystemWatcher *m_watcher = nullptr;
+    QTimer *m_followTimer = nullptr;
+    QString m_stamp;
+    bool m_editing = false;
     QTimer *Timer = nullptr;
 
     QAction *acStickyList = nullptr;

@@ -9,6 +9,8 @@
 #include "core/Paths.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 int main(int argc, char *argv[])
@@ -22,6 +24,11 @@ int main(int argc, char *argv[])
     Looks::RememberPlatformLook();
 
     const CataloguePaths paths = CataloguePaths::ForProgram(QApplication::applicationFilePath());
+    // Where the program's folder cannot be written the catalogue is kept
+    // elsewhere: said when that catalogue is new, and whenever one beside
+    // the program is left unread.
+    const bool elsewhere = !paths.UnwritableProgramFolder.isEmpty()
+        && (!QFileInfo::exists(paths.CatalogFile) || QFileInfo::exists(paths.CatalogueBesideProgram));
     QString error;
     const bool loaded = LoadCatalogue(paths, LoadMode::ReadWrite, &error);
     // The language is one of the catalogue's settings.
@@ -29,6 +36,11 @@ int main(int argc, char *argv[])
     if (!loaded)
         ShowMessage(nullptr, QCoreApplication::translate("main", "Nije moguće pročitati katalog %1: %2")
                                  .arg(paths.CatalogFile, error));
+    if (elsewhere)
+        ShowMessage(nullptr, QCoreApplication::translate("main", "U mapu programa %1 ne može se pisati, pa se katalog "
+                                                                 "čuva u mapi %2.")
+                                 .arg(QDir::toNativeSeparators(paths.UnwritableProgramFolder),
+                                      QDir::toNativeSeparators(paths.Folder)));
     if (AppSettings.StyleIx == 1 || AppSettings.StyleIx == 2)
         Looks::Apply(AppSettings.StyleIx);
 

@@ -1,10 +1,9 @@
 #include "catalogue/Catalogue.h"
 
+#include "catalogue/EntrySave.h"
 #include "core/NumberFormat.h"
 
 #include <algorithm>
-#include <limits>
-#include <unordered_set>
 #include <utility>
 
 #include <QCoreApplication>
@@ -41,23 +40,6 @@ int DimensionIndex(const TDimension *dimension)
 
 namespace {
 
-template <class T>
-QString nextID(const TOwningList<T> &list, std::int64_t lastGiven)
-{
-    std::int64_t a = std::max<std::int64_t>(1, lastGiven);
-    for (const auto &entry : list)
-        a = std::max(a, Numbers::ParseInt64(entry->ID()).value_or(1));
-    if (a < std::numeric_limits<std::int64_t>::max())
-        return QString::number(a + 1);
-    std::unordered_set<std::int64_t> used;
-    for (const auto &entry : list)
-        used.insert(Numbers::ParseInt64(entry->ID()).value_or(1));
-    std::int64_t free = 2;
-    while (used.count(free))
-        ++free;
-    return QString::number(free);
-}
-
 // True when a belongs strictly before b.
 bool before(const TDimension &a, const TDimension &b)
 {
@@ -72,9 +54,9 @@ bool before(const TDimension &a, const TDimension &b)
 
 }  // namespace
 
-QString NextStickyID() { return nextID(Stickies, AppSettings.LastStickyID); }
+QString NextStickyID() { return NextFreeID(TEntryKind::Sticky); }
 
-QString NextQuireID() { return nextID(Quires, AppSettings.LastQuireID); }
+QString NextQuireID() { return NextFreeID(TEntryKind::Quire); }
 
 void SortDimensions()
 {

@@ -49,8 +49,9 @@ TDimension *FindDimension(const QString &caption);
 QString CaptionKey(const QString &caption);
 // The position of this very record in Dimensions, or -1.
 int DimensionIndex(const TDimension *dimension);
-// One more than the largest numeric identifier in the list or ever handed
-// out (at least 1); at the limit of the type, the smallest free one from 2.
+// One more than the largest numeric identifier in the list, in the
+// catalogue file as it is now, among the files of Data/ or ever handed out
+// (at least 1); at the limit of the type, the smallest free one from 2.
 QString NextStickyID();
 QString NextQuireID();
 // Rectangles before circles; rectangles by width then height, circles by

@@ -2,7 +2,9 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueStore.h"
+#include "catalogue/EntrySave.h"
 #include "catalogue/LayoutFile.h"
+#include "core/NumberFormat.h"
 #include "core/TextFile.h"
 
 namespace {
@@ -17,9 +19,9 @@ bool written(bool ok, QString *error)
 
 // Empties the cells of one sheet's layout that place the design; true when
 // nothing needed doing.
-bool clearCells(const TQuire &quire, const QString &stickyId, QString *error)
+bool clearCells(const QString &quireId, const QString &stickyId, QString *error)
 {
-    auto entries = ReadLayoutFile(quire.ID());
+    auto entries = ReadLayoutFile(quireId);
     if (!entries)
         return true;
     bool changed = false;
@@ -29,7 +31,15 @@ bool clearCells(const TQuire &quire, const QString &stickyId, QString *error)
             changed = true;
         }
     }
-    return !changed || WriteLayoutFile(quire.ID(), *entries, error);
+    return !changed || WriteLayoutFile(quireId, *entries, error, ReadLayoutDataFile(quireId));
+}
+
+// The lock for a change, or false with its reason in *error.
+bool locked(const TCatalogueLock &lock, QString *error)
+{
+    if (!lock.Locked() && error)
+        *error = lock.ErrorString();
+    return lock.Locked();
 }
 
 bool places(const QString &quireId, const QString &stickyId)
@@ -56,11 +66,17 @@ std::vector<const TQuire *> SheetsUsingSticky(const QString &stickyId)
 
 bool DeleteSticky(int index, QString *error)
 {
+    const TCatalogueLock lock;
+    if (!locked(lock, error))
+        return false;
     const TSticky &sticky = *Stickies.at(size_t(index));
-    for (const TQuire *q : SheetsUsingSticky(sticky.ID()))
-        if (!clearCells(*q, sticky.ID(), error))
+    // Every sheet the file has now, those of other programs too.
+    for (const IniEntry &e : CatalogFile->Read().SectionEntries(QuireSection))
+        if (Numbers::IsDecimalDigits(e.Key) && !clearCells(e.Key, sticky.ID(), error))
             return false;
-    if (!TextFile::RemoveFile(StickyDefFileName(sticky.ID()), error) || !written(SaveSticky(sticky, true), error))
+    // The line goes first: a design whose file is gone would not print,
+    // while a file without its line is only a leftover.
+    if (!written(SaveSticky(sticky, true), error) || !TextFile::RemoveFile(StickyDefFileName(sticky.ID()), error))
         return false;
     Stickies.erase(Stickies.begin() + index);
     return true;
@@ -68,8 +84,11 @@ bool DeleteSticky(int index, QString *error)
 
 bool DeleteQuire(int index, QString *error)
 {
+    const TCatalogueLock lock;
+    if (!locked(lock, error))
+        return false;
     const TQuire &quire = *Quires.at(size_t(index));
-    if (!WriteLayoutFile(quire.ID(), {}, error) || !written(SaveQuire(quire, true), error))
+    if (!written(SaveQuire(quire, true), error) || !WriteLayoutFile(quire.ID(), {}, error))
         return false;
     Quires.erase(Quires.begin() + index);
     return true;
@@ -79,7 +98,7 @@ TDimension *AddDimension(std::unique_ptr<TDimension> dimension, QString *error)
 {
     TDimension *added = dimension.get();
     Dimensions.push_back(std::move(dimension));
-    if (!SaveDimensions() && error)
+    if (!SaveNewDimension(*added) && error)
         *error = CatalogueWriteError();
     SortDimensions();
     return added;

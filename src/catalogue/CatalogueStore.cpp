@@ -2,6 +2,7 @@
 
 #include "catalogue/BuiltInSizes.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/EntrySave.h"
 #include "catalogue/LayoutFile.h"
 #include "catalogue/PrinterCalibration.h"
 #include "core/NumberFormat.h"
@@ -14,14 +15,15 @@
 #include <cmath>
 #include <optional>
 
+const QString StickySection = QStringLiteral("STICKY");
+const QString QuireSection = QStringLiteral("QUIRE");
+const QString LastStickyIDKey = QStringLiteral("LastStickyID");
+const QString LastQuireIDKey = QStringLiteral("LastQuireID");
+
 namespace {
 
 const QString kDim = QStringLiteral("DIM");
-const QString kSticky = QStringLiteral("STICKY");
-const QString kQuire = QStringLiteral("QUIRE");
 const QString kSettings = QStringLiteral("SETTINGS");
-const QString kLastStickyID = QStringLiteral("LastStickyID");
-const QString kLastQuireID = QStringLiteral("LastQuireID");
 
 // Counts beyond what the dimension editor can produce would ask for grids of
 // millions of cells; a damaged line is held to these.
@@ -145,8 +147,8 @@ void loadSettings(const IniDocument &doc)
     AppSettings.FormWidth = Numbers::ReadInt(doc.ReadString(kSettings, QStringLiteral("Width")), 900);
     AppSettings.FormHeight = Numbers::ReadInt(doc.ReadString(kSettings, QStringLiteral("Height")), 600);
     AppSettings.Language = doc.ReadString(kSettings, QStringLiteral("Language"));
-    AppSettings.LastStickyID = Numbers::ParseInt64(doc.ReadString(kSettings, kLastStickyID)).value_or(0);
-    AppSettings.LastQuireID = Numbers::ParseInt64(doc.ReadString(kSettings, kLastQuireID)).value_or(0);
+    AppSettings.LastStickyID = Numbers::ParseInt64(doc.ReadString(kSettings, LastStickyIDKey)).value_or(0);
+    AppSettings.LastQuireID = Numbers::ParseInt64(doc.ReadString(kSettings, LastQuireIDKey)).value_or(0);
 }
 
 // Captions to sizes, the first size of each caption winning as in
@@ -187,7 +189,7 @@ using TDesignIds = std::optional<QSet<QString>>;
 
 void loadStickies(const IniDocument &doc, const CaptionIndex &sizes, const TDesignIds &only)
 {
-    for (const IniEntry &e : doc.SectionEntries(kSticky)) {
+    for (const IniEntry &e : doc.SectionEntries(StickySection)) {
         // The identifier becomes part of a file name: digits only.
         if (!Numbers::IsDecimalDigits(e.Key) || (only && !only->contains(e.Key)))
             continue;
@@ -209,7 +211,7 @@ void loadStickies(const IniDocument &doc, const CaptionIndex &sizes, const TDesi
 // one of them.
 void loadQuires(const IniDocument &doc, const CaptionIndex &sizes, const QStringList &only)
 {
-    for (const IniEntry &e : doc.SectionEntries(kQuire)) {
+    for (const IniEntry &e : doc.SectionEntries(QuireSection)) {
         if (!Numbers::IsDecimalDigits(e.Key))
             continue;
         FieldReader fields(e.Value);
@@ -304,6 +306,7 @@ bool LoadCatalogue(const CataloguePaths &paths, LoadMode mode, QString *error, c
     if (mode == LoadMode::ReadWrite)
         QDir().mkpath(paths.DataFolder);
     CatalogFile = std::make_unique<IniFile>(paths.CatalogFile);
+    CompletePendingSaves();
     const auto text = TextFile::Read(paths.CatalogFile, error);
     // A catalogue that cannot be read is not taken for an empty one: nothing
     // is written into it.
@@ -345,6 +348,33 @@ bool SaveDimensions()
     });
 }
 
+bool SaveNewDimension(const TDimension &added)
+{
+    if (!CatalogFile)
+        return false;
+    return CatalogFile->Update([&](IniDocument &doc) {
+        QSet<QString> known;
+        for (const auto &d : Dimensions)
+            known.insert(CaptionKey(d->Caption(CatalogFormat)));
+        // Sizes that another program added meanwhile come into the list;
+        // the file keeps every line it has, in its order.
+        bool written = false;
+        std::int64_t lastKey = 0;
+        for (const IniEntry &e : doc.SectionEntries(kDim)) {
+            lastKey = std::max(lastKey, Numbers::ParseInt64(e.Key).value_or(0));
+            auto d = readDimension(e.Value);
+            const QString key = CaptionKey(d->Caption(CatalogFormat));
+            written = written || (d->IsCircle() == added.IsCircle() && key == CaptionKey(added.Caption(CatalogFormat)));
+            if (!known.contains(key)) {
+                known.insert(key);
+                Dimensions.push_back(std::move(d));
+            }
+        }
+        if (!written)
+            doc.WriteString(kDim, QString::number(lastKey + 1), added.AsString(CatalogFormat));
+    });
+}
+
 QString CatalogueWriteError()
 {
     return QStringLiteral("Unable to write to %1").arg(CatalogFile ? CatalogFile->FileName() : CatalogPaths.CatalogFile);
@@ -364,38 +394,35 @@ QString QuireLine(const TQuire &q)
                    general(q.ColumnDistance())});
 }
 
-namespace {
-
-// Writes or deletes an entry's line and raises the mark of the highest id
-// ever handed out, in one write.
-bool saveEntry(const QString &section, const QString &id, const QString &line, bool Delete, const QString &markKey,
-               std::int64_t &mark)
+bool SaveEntryLine(const QString &section, const QString &id, const std::optional<QString> &line)
 {
     if (!CatalogFile)
         return false;
+    const bool sticky = section == StickySection;
+    std::int64_t &mark = sticky ? AppSettings.LastStickyID : AppSettings.LastQuireID;
+    const QString &markKey = sticky ? LastStickyIDKey : LastQuireIDKey;
     return CatalogFile->Update([&](IniDocument &doc) {
-        if (Delete)
-            doc.DeleteKey(section, id);
+        if (line)
+            doc.WriteString(section, id, *line);
         else
-            doc.WriteString(section, id, line);
+            doc.DeleteKey(section, id);
+        // The mark as the file has it now: another program may have raised it.
+        const std::int64_t written = Numbers::ParseInt64(doc.ReadString(kSettings, markKey)).value_or(0);
+        mark = std::max(mark, written);
         const auto number = Numbers::ParseInt64(id);
-        if (number && *number > mark) {
+        if (number && *number > mark)
             mark = *number;
+        if (mark > written)
             doc.WriteString(kSettings, markKey, QString::number(mark));
-        }
     });
 }
 
-}  // namespace
-
 bool SaveSticky(const TSticky &sticky, bool Delete)
 {
-    return saveEntry(kSticky, sticky.ID(), Delete ? QString() : StickyLine(sticky), Delete, kLastStickyID,
-                     AppSettings.LastStickyID);
+    return SaveEntryLine(StickySection, sticky.ID(), Delete ? std::nullopt : std::optional<QString>(StickyLine(sticky)));
 }
 
 bool SaveQuire(const TQuire &quire, bool Delete)
 {
-    return saveEntry(kQuire, quire.ID(), Delete ? QString() : QuireLine(quire), Delete, kLastQuireID,
-                     AppSettings.LastQuireID);
+    return SaveEntryLine(QuireSection, quire.ID(), Delete ? std::nullopt : std::optional<QString>(QuireLine(quire)));
 }

@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+#include <optional>
+
+class TDimension;
 class TSticky;
 class TQuire;
 
@@ -29,8 +32,24 @@ bool LoadCatalogue(const CataloguePaths &paths, LoadMode mode = LoadMode::ReadWr
 // the file then stays as it was.
 bool SaveSettings();
 bool SaveDimensions();
+// Adds the line of a size just appended to Dimensions, after the lines the
+// file has now, unless the file has that size already. Sizes that another
+// program added meanwhile are appended to Dimensions too (unsorted).
+bool SaveNewDimension(const TDimension &added);
 bool SaveSticky(const TSticky &sticky, bool Delete);
 bool SaveQuire(const TQuire &quire, bool Delete);
+
+// Writes a design's or a sheet's line (or, given nullopt, removes it) in
+// the section named, and raises the mark of the highest id ever handed out
+// as the file holds it now.
+bool SaveEntryLine(const QString &section, const QString &id, const std::optional<QString> &line);
+
+// The sections of designs and sheets, and the keys of their marks in
+// "SETTINGS".
+extern const QString StickySection;
+extern const QString QuireSection;
+extern const QString LastStickyIDKey;
+extern const QString LastQuireIDKey;
 
 // What the user is told when a writer failed: "Unable to write to <file>".
 QString CatalogueWriteError();

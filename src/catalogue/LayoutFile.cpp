@@ -153,12 +153,10 @@ QString ReadLayoutDataFile(const QString &quireId)
     return text ? IniDocument::Parse(*text).ReadString(QStringLiteral("Data"), QStringLiteral("File")) : QString();
 }
 
-bool WriteLayoutFile(const QString &quireId, const std::vector<TLayoutEntry> &entries, QString *error,
-                     const QString &dataFile)
+std::optional<QString> LayoutFileText(const std::vector<TLayoutEntry> &entries, const QString &dataFile)
 {
-    const QString path = QuireDefFileName(quireId);
     if (entries.empty())
-        return TextFile::RemoveFile(path, error);
+        return std::nullopt;
     QString text;
     for (size_t i = 0; i < entries.size(); ++i) {
         const TLayoutEntry &e = entries[i];
@@ -166,5 +164,13 @@ bool WriteLayoutFile(const QString &quireId, const std::vector<TLayoutEntry> &en
     }
     if (!dataFile.isEmpty())
         text += QStringLiteral("[Data]\nFile=%1\n").arg(dataFile);
-    return TextFile::SaveText(path, text, error);
+    return text;
+}
+
+bool WriteLayoutFile(const QString &quireId, const std::vector<TLayoutEntry> &entries, QString *error,
+                     const QString &dataFile)
+{
+    const QString path = QuireDefFileName(quireId);
+    const auto text = LayoutFileText(entries, dataFile);
+    return text ? TextFile::SaveText(path, *text, error) : TextFile::RemoveFile(path, error);
 }

@@ -24,6 +24,10 @@ std::optional<std::vector<TLayoutEntry>> ReadLayoutFile(const QString &quireId, 
 // The sheet's data file, or empty.
 QString ReadLayoutDataFile(const QString &quireId);
 
+// The text of a layout file with these entries; nullopt without entries,
+// where the sheet has no file.
+std::optional<QString> LayoutFileText(const std::vector<TLayoutEntry> &entries, const QString &dataFile = QString());
+
 // Writes the entries whole and atomically; without entries removes the
 // file. On failure the previous file stays and *error says
 // "Unable to write to <path>".

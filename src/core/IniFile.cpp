@@ -1,5 +1,6 @@
 #include "core/IniFile.h"
 
+#include "core/FileLock.h"
 #include "core/TextFile.h"
 
 #include <iterator>
@@ -209,6 +210,8 @@ void IniDocument::DeleteKey(const QString &section, const QString &key)
 
 IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
+QString IniFile::LockFileName(const QString &path) { return path + QStringLiteral(".lock"); }
+
 IniDocument IniFile::Read() const
 {
     return IniDocument::Parse(TextFile::Read(m_path).value_or(QString()));
@@ -231,8 +234,15 @@ bool IniFile::DeleteKey(const QString &section, const QString &key)
 
 bool IniFile::Update(const std::function<void(IniDocument &)> &change)
 {
-    // Read the file as it stands (refusing to overwrite one that exists but
-    // cannot be read), apply the change, and write it back whole.
+    // Under the file's lock, so that a change made by another program
+    // meanwhile is kept: read the file as it stands (refusing to overwrite
+    // one that exists but cannot be read), apply the change, and write it
+    // back whole.
+    const FileLock lock(LockFileName(m_path));
+    if (!lock.Locked()) {
+        m_error = lock.ErrorString();
+        return false;
+    }
     QString error;
     const auto text = TextFile::Read(m_path, &error);
     if (!text) {

@@ -77,7 +77,13 @@ public:
     bool WriteString(const QString &section, const QString &key, const QString &value);
     bool DeleteKey(const QString &section, const QString &key);
 
-    // Several changes made to the file's content and written in one go.
+    // The lock file that changes to the file at path are made under
+    // (FileLock); a caller that must read and write several files as one
+    // change holds it around them.
+    static QString LockFileName(const QString &path);
+
+    // Several changes made to the file's content and written in one go,
+    // under the file's lock: what another program wrote meanwhile stays.
     bool Update(const std::function<void(IniDocument &)> &change);
 
     // Why the last failed write failed.

@@ -74,3 +74,19 @@ Messages &Messages::Current()
 }
 
 void Messages::SetCurrent(Messages *messages) { current() = messages; }
+
+ElsewhereChoice AskAboutChangeElsewhere(QWidget *parent, const QString &what, const QString &saveAsNew)
+{
+    const QString text = what + QStringLiteral("\n\n")
+        + QCoreApplication::translate("Messages", "Da: %1\nNe: odbaci ove promjene\nOdustani: nastavi uređivati")
+              .arg(saveAsNew);
+    switch (Messages::Current().YesNoCancel(parent, text)) {
+    case Messages::Answer::Yes:
+        return ElsewhereChoice::SaveAsNew;
+    case Messages::Answer::No:
+        return ElsewhereChoice::Discard;
+    case Messages::Answer::Cancel:
+        break;
+    }
+    return ElsewhereChoice::KeepEditing;
+}

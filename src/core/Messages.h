@@ -68,3 +68,11 @@ inline bool MayCloseWithoutSaving(QWidget *parent, bool changed, const std::func
     }
     return false;
 }
+
+// What an editor does with an entry that another program saved or deleted
+// since the editor opened it: save what the user made as a new entry,
+// discard it, or go back to editing.
+enum class ElsewhereChoice { SaveAsNew, Discard, KeepEditing };
+// `what` says what happened, as "Ovu je naljepnicu u međuvremenu
+// promijenio drugi program."
+ElsewhereChoice AskAboutChangeElsewhere(QWidget *parent, const QString &what, const QString &saveAsNew);

@@ -22,5 +22,14 @@ CataloguePaths CataloguePaths::ForProgram(const QString &programFilePath, const 
     const QFileInfo folder(program.absolutePath());
     if (folder.isDir() && folder.isWritable())
         return InFolder(folder.absoluteFilePath(), baseName);
-    return InFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), baseName);
+    CataloguePaths paths = InFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), baseName);
+    paths.UnwritableProgramFolder = folder.absoluteFilePath();
+    paths.CatalogueBesideProgram = InFolder(folder.absoluteFilePath(), baseName).CatalogFile;
+    return paths;
+}
+
+bool IsPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && !name.contains(QChar(0)) && name != QLatin1String(".") && name != QLatin1String("..");
 }

@@ -19,4 +19,13 @@ struct Loaded {
 };
 std::optional<Loaded> Load(const QString &path, QString *error = nullptr);
 
+// A picture of a catalogue, by the name a design gives it: only a plain
+// file name inside the data folder, and only a file that stays inside it
+// when links are followed. Anything else is refused with the reason.
+std::optional<Loaded> LoadFromData(const QString &dataFolder, const QString &name, QString *error = nullptr);
+
+// An SVG picture as it is drawn: without any reference to what lies outside
+// the file itself (other files, addresses). Other bytes come back as they are.
+QByteArray SelfContained(const QByteArray &bytes);
+
 }  // namespace PictureFile

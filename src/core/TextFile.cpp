@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <climits>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,13 +52,37 @@ QString decodeLines(QByteArrayView bytes)
 
 }  // namespace
 
+namespace {
+
+// UTF-16 as a file holds it may pair its surrogates wrongly; Qt's decoder
+// passes such halves on, and text with them matches no pattern. Each half
+// without its partner becomes the replacement character, as in UTF-8.
+QString pairedSurrogates(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+QString decodeUtf16(QByteArrayView bytes, QStringDecoder::Encoding encoding)
+{
+    return pairedSurrogates(QStringDecoder(encoding, QStringDecoder::Flag::Stateless)(bytes));
+}
+
+}  // namespace
+
 QString Decode(const QByteArray &bytes)
 {
     // A byte-order mark says what the text is.
     if (bytes.startsWith("\xFF\xFE"))
-        return QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless)(QByteArrayView(bytes).sliced(2));
+        return decodeUtf16(QByteArrayView(bytes).sliced(2), QStringDecoder::Utf16LE);
     if (bytes.startsWith("\xFE\xFF"))
-        return QStringDecoder(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless)(QByteArrayView(bytes).sliced(2));
+        return decodeUtf16(QByteArrayView(bytes).sliced(2), QStringDecoder::Utf16BE);
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return decodeLines(QByteArrayView(bytes).sliced(3));
     return decodeLines(bytes);
@@ -135,6 +161,12 @@ WriteFault &syncFault()
     return fault;
 }
 
+WriteFault &renameFault()
+{
+    static WriteFault fault;
+    return fault;
+}
+
 std::function<void(const QString &)> &beforeReplace()
 {
     static std::function<void(const QString &)> hook;
@@ -143,8 +175,18 @@ std::function<void(const QString &)> &beforeReplace()
 
 QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
-// The temporary files of our own naming beside a file: "<name>.tessavo-XXXXXX".
-QString temporaryPrefix(const QString &fileName) { return fileName + QStringLiteral(".tessavo-"); }
+// The temporary files of our own naming beside a file: "<name>.tessavo-XXXXXX",
+// the name shortened where that would pass the file system's limit on a
+// name, so that a file of any name the system allows can be written.
+QString temporaryPrefix(const QString &fileName)
+{
+    constexpr qsizetype kNameMax = NAME_MAX;
+    const QString suffix = QStringLiteral(".tessavo-");
+    QString name = fileName;
+    while (!name.isEmpty() && QFile::encodeName(name + suffix).size() + 6 > kNameMax)
+        name.chop(name.size() >= 2 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
+    return name + suffix;
+}
 
 // Temporary files that a save stopped by a crash or a kill left behind.
 void removeLeftovers(const QString &folder, const QString &fileName)
@@ -199,6 +241,8 @@ void SetWriteFault(WriteFault fault) { writeFault() = std::move(fault); }
 
 void SetSyncFault(WriteFault fault) { syncFault() = std::move(fault); }
 
+void SetRenameFault(WriteFault fault) { renameFault() = std::move(fault); }
+
 void SetBeforeReplace(std::function<void(const QString &path)> hook) { beforeReplace() = std::move(hook); }
 
 bool WriteAtomic(const QString &path, const QString &text, QString *error)
@@ -244,10 +288,14 @@ bool WriteBytesAtomic(const QString &path, const QByteArray &bytes, QString *err
         return abandon(systemError(errno));
     if (beforeReplace())
         beforeReplace()(path);
+    if (renameFault() && renameFault()(path))
+        return abandon(systemError(EIO));
     if (::rename(temporary.constData(), target.constData()) != 0)
         return abandon(systemError(errno));
-    if (!syncFolder(folder))
-        return fail(systemError(errno));
+    // The new content is in place and every reader sees it: the change has
+    // happened. A folder that cannot be synced (some network file systems
+    // refuse) makes it less certain to outlast a power cut, not undone.
+    syncFolder(folder);
     return true;
 }
 

@@ -30,9 +30,10 @@ std::optional<QByteArray> ReadBytes(const QString &path, qint64 limit, QString *
 std::optional<QString> Read(const QString &path, QString *error = nullptr);
 
 // Writes the text as UTF-8 through a temporary file in the same folder
-// ("<name>.tessavo-XXXXXX") that is synced to disk and renamed over the old
-// file, then syncs the folder, so that a failure at any point leaves the
-// previous file whole. Temporary files that an earlier crash left beside the
+// ("<name>.tessavo-XXXXXX", the name shortened to stay within the system's
+// limit) that is synced to disk and renamed over the old file, then syncs
+// the folder, so that a failure at any point before the rename leaves the
+// previous file whole; once renamed, the write has happened. Temporary files that an earlier crash left beside the
 // file are removed. False, with the reason in *error, when it did not
 // happen.
 bool WriteAtomic(const QString &path, const QString &text, QString *error = nullptr);
@@ -60,6 +61,9 @@ void SetWriteFault(WriteFault fault);
 // While set, syncing a file whose path the predicate accepts fails as on a
 // failing disk.
 void SetSyncFault(WriteFault fault);
+// While set, replacing a file whose path the predicate accepts by its new
+// content fails as on a failing disk.
+void SetRenameFault(WriteFault fault);
 // Called with the path once the new content is written in full and before
 // it replaces the old file: the moment where a crash must lose nothing.
 void SetBeforeReplace(std::function<void(const QString &path)> hook);

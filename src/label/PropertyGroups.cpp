@@ -7,7 +7,6 @@
 #include "core/NumberField.h"
 #include "core/PictureFile.h"
 #include "core/ScopedFlag.h"
-#include "core/TextFile.h"
 #include "label/ColorBox.h"
 #include "label/StickyObject.h"
 
@@ -373,12 +372,11 @@ void TPropertyGroups::LoadPicture()
     image->Element().Picture = picture;
     changed(*image);
 
-    // The copy keeps the chosen file's bytes and the case of its extension.
+    // The copy keeps the chosen file's bytes and the case of its extension;
+    // it is written to Data/ when the design is saved.
     const QString name = PictureCopyName(m_designId, image->Control().Tag, QFileInfo(file).suffix());
-    if (!TextFile::WriteBytesAtomic(CatalogPaths.DataFolder + name, bytes, &error)) {
-        ShowMessage(m_owner, error);
-        return;
-    }
+    if (m_pendingPictures)
+        (*m_pendingPictures)[name] = bytes;
     image->SetImageName(name);
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 class QBoxLayout;
@@ -35,6 +36,9 @@ public:
 
     // The design whose pictures are copied (IMG_<id>_<tag>.<ext>).
     void SetDesignId(const QString &id) { m_designId = id; }
+    // Where a chosen picture waits, by its copy's name, until the design is
+    // saved.
+    void SetPendingPictures(std::map<QString, QByteArray> *pending) { m_pendingPictures = pending; }
     // The object that changes apply to, or none.
     void Select(TStickyObject *object);
     // Shows the group of the object's kind, or none.
@@ -78,6 +82,7 @@ private:
 
     QWidget *m_owner;
     QString m_designId;
+    std::map<QString, QByteArray> *m_pendingPictures = nullptr;
     TStickyObject *m_selected = nullptr;
     bool m_filling = false;
 

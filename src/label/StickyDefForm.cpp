@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueEdits.h"
 #include "catalogue/CatalogueStore.h"
+#include "catalogue/EntrySave.h"
 #include "core/Messages.h"
 #include "core/NumberField.h"
 #include "core/ScrollingColumn.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -266,6 +268,7 @@ void TfrmStickyDef::buildControls()
     gbPosition->setEnabled(false);
     column->addWidget(gbPosition);
     m_properties = new TPropertyGroups(this, column);
+    m_properties->SetPendingPictures(&m_pendingPictures);
     m_properties->SelectedWith = [this] { return m_selection; };
     m_properties->OnObjectChanged = [this](TStickyObject &object) {
         refreshView(object);
@@ -364,6 +367,7 @@ void TfrmStickyDef::Prepare()
     } else {
         FSticky = std::make_unique<TSticky>(*Stickies[FStickyIx]);
         m_properties->SetDesignId(FSticky->ID());
+        m_onDisk = ReadEntryOnDisk(TEntryKind::Sticky, FSticky->ID());
         edtName->setText(FSticky->Name());
         cbDim->setCurrentIndex(DimensionIndex(FSticky->Dim()));
         {
@@ -897,33 +901,74 @@ void TfrmStickyDef::save()
         && !ConfirmMessage(this, m_loadError + tr("\n\nSpremanje će tu datoteku zamijeniti onim što je "
                                                    "prikazano. Spremiti ipak?")))
         return;
-    const TSticky design = edited();
-    // Pictures of pasted objects become the design's own copies now.
-    for (const auto &object : StickyObjects) {
-        if (object->ObjectType() != sotImage)
-            continue;
-        const QString name = static_cast<const TStickyImage &>(*object).ImageName();
-        const auto pending = m_pendingPictures.find(name);
-        QString error;
-        if (pending != m_pendingPictures.end()
-            && !TextFile::WriteBytesAtomic(CatalogPaths.DataFolder + name, pending->second, &error)) {
-            ShowMessage(this, error);
-            return;
-        }
-    }
-    if (!SaveSticky(design, false)) {
-        ShowMessage(this, CatalogueWriteError());
-        return;
-    }
+    TSticky design = edited();
+    const auto content = [&](const QString &id) {
+        design.SetID(id);
+        TEntryContent c;
+        c.Line = StickyLine(design);
+        c.Pictures = takePendingPictures(id);
+        c.FileText = StickyObjectsText();
+        return c;
+    };
+    QString id = m_onDisk ? design.ID() : QString();
     QString error;
-    if (!SaveStickyObjects(design.ID(), false, &error)) {
+    switch (SaveEntry(TEntryKind::Sticky, &id, content, m_onDisk, &error)) {
+    case TSaveOutcome::Saved:
+        break;
+    case TSaveOutcome::Failed:
         ShowMessage(this, error);
+        return;
+    case TSaveOutcome::ChangedElsewhere:
+    case TSaveOutcome::DeletedElsewhere:
+        savedElsewhere(ReadEntryOnDisk(TEntryKind::Sticky, id).Line.has_value());
         return;
     }
     *FSticky = design;
     CommitEntry(Stickies, FStickyIx, design);
     m_openedState = savedState();
     accept();
+}
+
+void TfrmStickyDef::savedElsewhere(bool changed)
+{
+    const QString what = changed ? tr("Ovu je naljepnicu u međuvremenu promijenio drugi program.")
+                                 : tr("Ovu je naljepnicu u međuvremenu obrisao drugi program.");
+    switch (AskAboutChangeElsewhere(this, what, tr("spremi je kao novu naljepnicu"))) {
+    case ElsewhereChoice::SaveAsNew:
+        // From now on this window edits a new design of its own.
+        FStickyIx = -1;
+        m_onDisk.reset();
+        save();
+        break;
+    case ElsewhereChoice::Discard:
+        QDialog::reject();
+        break;
+    case ElsewhereChoice::KeepEditing:
+        break;
+    }
+}
+
+std::vector<TDataFile> TfrmStickyDef::takePendingPictures(const QString &id)
+{
+    // Chosen and pasted pictures become the design's own copies, named
+    // after the id that the design is saved under.
+    std::map<QString, QByteArray> renamed;
+    std::vector<TDataFile> pictures;
+    for (const auto &object : StickyObjects) {
+        if (object->ObjectType() != sotImage)
+            continue;
+        auto &image = static_cast<TStickyImage &>(*object);
+        const auto pending = m_pendingPictures.find(image.ImageName());
+        if (pending == m_pendingPictures.end())
+            continue;
+        const QString name = PictureCopyName(id, image.Control().Tag, QFileInfo(image.ImageName()).suffix());
+        image.SetImageName(name);
+        if (renamed.emplace(name, pending->second).second)
+            pictures.push_back(TDataFile{name, pending->second});
+    }
+    m_pendingPictures = std::move(renamed);
+    m_properties->SetDesignId(id);
+    return pictures;
 }
 
 void TfrmStickyDef::reject()

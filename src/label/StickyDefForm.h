@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "catalogue/EntrySave.h"
 #include "core/Units.h"
 #include "label/DesignHistory.h"
 
@@ -116,6 +117,10 @@ private:
     void addDimension();
     void deleteAll();
     void save();
+    // Another program saved or deleted the design since it was opened: asks
+    // whether to save it as a new design or discard it.
+    void savedElsewhere(bool changed);
+    std::vector<TDataFile> takePendingPictures(const QString &id);
     TSticky edited() const;
     // What a save would write, to tell whether anything changed.
     QString savedState() const;
@@ -221,5 +226,7 @@ private:
     TDesignState m_state;  // as the last step left it
     bool m_restoring = false;
     QString m_openedState;
+    // What the design held on disk when it was opened; none for a new one.
+    std::optional<TEntryOnDisk> m_onDisk;
     QString m_loadError;  // the definition file could not be read
 };

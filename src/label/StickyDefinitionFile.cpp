@@ -310,14 +310,13 @@ void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &p
                 QStringList *skipped)
 {
     const std::int32_t type = r.Int("Type", 0);
-    TStickyObject *object = CreateStickyObject(parent, type, into);
+    TStickyObject *object = CreateStickyObject(parent, type, into, tag);
     if (!object) {
         if (skipped)
             *skipped << QCoreApplication::translate("DefinitionFile", "objekt %1: nepoznata vrsta objekta (Type=%2)").arg(tag).arg(type);
         return;
     }
     TElementBox &box = object->Control();
-    box.Tag = tag;
     box.Top = r.Pixels("Top", 0);
     box.Left = r.Pixels("Left", 0);
     box.Height = r.Pixels("Height", 20);
@@ -341,14 +340,11 @@ void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &p
         e.Pen = readPen(r);
         break;
     }
-    case sotImage: {
-        // Only a plain file name inside Data/ is taken.
-        const QString name = r.String("ImageName");
-        if (!name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && name != QLatin1String("..")
-            && name != QLatin1String("."))
-            static_cast<TStickyImage *>(object)->SetImageName(name);
+    case sotImage:
+        // Kept as written: a name that is not a plain file name in Data/ is
+        // refused where the picture is read, and said so.
+        static_cast<TStickyImage *>(object)->SetImageName(r.String("ImageName"));
         break;
-    }
     case sotBarCode: {
         auto *barcode = static_cast<TStickyBarCode *>(object);
         barcode->SetCodeType(r.Int("BarCodeType", 0));
@@ -379,10 +375,16 @@ void ReadStickyObjects(const QString &text, const TObjectParent &parent, TSticky
     // which is the drawing order; the first section of a number counts.
     std::set<std::int32_t> seen;
     for (const QString &name : doc.SectionNames()) {
-        const auto number = Numbers::ParseInt64(name);
-        if (!Numbers::IsDecimalDigits(name.trimmed()) || !number || *number < 1
-            || *number > MaxObjectTag || doc.SectionEntries(name).empty())
+        if (!Numbers::IsDecimalDigits(name.trimmed()) || doc.SectionEntries(name).empty())
             continue;
+        const auto number = Numbers::ParseInt64(name);
+        if (!number || *number < 1 || *number > MaxObjectTag) {
+            if (skipped)
+                *skipped << QCoreApplication::translate("DefinitionFile", "objekt %1: broj objekta izvan raspona 1 do %2")
+                                .arg(name.trimmed())
+                                .arg(MaxObjectTag);
+            continue;
+        }
         const auto tag = static_cast<std::int32_t>(*number);
         if (seen.insert(tag).second)
             readObject(SectionReader(doc, name), tag, parent, into, skipped);

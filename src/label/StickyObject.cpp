@@ -197,12 +197,17 @@ std::unique_ptr<TStickyObject> makeObject(const TObjectParent &parent, int kind)
 
 TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind, TStickyObjectList &list)
 {
+    return CreateStickyObject(parent, kind, list, NextObjectTag(list));
+}
+
+TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind, TStickyObjectList &list, std::int32_t tag)
+{
     auto object = makeObject(parent, kind);
     if (!object)
         return nullptr;
     object->Control().Top = 0;
     object->Control().Left = 0;
-    object->Control().Tag = NextObjectTag(list);
+    object->Control().Tag = tag;
     list.push_back(std::move(object));
     return list.back().get();
 }

@@ -247,12 +247,14 @@ extern TStickyObjectList StickyObjects;
 // tag of the list, and appends it to the list. nullptr for a kind outside
 // 0..4.
 TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind, TStickyObjectList &list = StickyObjects);
+// The same with the tag given, as a file names it.
+TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind, TStickyObjectList &list, std::int32_t tag);
 TStickyObject *FindStickyObject(std::int32_t tag);
 // Why the barcodes of the list would not scan as typed, one line each.
 QStringList ScanProblems(const TStickyObjectList &list);
 // Tags run from 1 to MaxObjectTag; the next is one above the largest, or at
 // the top of the range the smallest one free, so that it never wraps.
-inline constexpr std::int32_t MaxObjectTag = std::numeric_limits<std::int32_t>::max() - 1;
+inline constexpr std::int32_t MaxObjectTag = std::numeric_limits<std::int32_t>::max();
 std::int32_t NextObjectTag(const TStickyObjectList &list = StickyObjects);
 void ClearStickyObjects();
 

@@ -202,6 +202,11 @@ private:
         } else {
             // The catalogue of the tessavo program beside this one.
             paths = CataloguePaths::ForProgram(QCoreApplication::applicationFilePath(), QStringLiteral("tessavo"));
+            // Found by itself: say which one, so that an empty list is not
+            // taken for an empty catalogue elsewhere.
+            if (o.List)
+                std::fprintf(m_err, "tessavo-print: catalogue %s\n",
+                             QDir::toNativeSeparators(paths.CatalogFile).toLocal8Bit().constData());
         }
         // Named sheets need only themselves and their designs read.
         const QStringList only = o.List || o.All || o.CalibrationPage ? QStringList() : o.Sheets;

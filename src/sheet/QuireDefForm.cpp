@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueStore.h"
+#include "catalogue/EntrySave.h"
 #include "core/Messages.h"
 #include "core/NumberField.h"
 #include "core/ScrollingColumn.h"
@@ -237,6 +238,7 @@ void TfrmQuireDef::Prepare()
 
     if (existing) {
         FQuire = std::make_unique<TQuire>(*Quires[FQuireIx]);
+        m_onDisk = ReadEntryOnDisk(TEntryKind::Quire, FQuire->ID());
     } else {
         FQuire = std::make_unique<TQuire>();
         FQuire->SetID(NextQuireID());
@@ -555,7 +557,7 @@ void TfrmQuireDef::save()
         ShowMessage(this, problem);
         return;
     }
-    const TQuire sheet = edited();
+    TQuire sheet = edited();
     if (const QString fit = sheet.Fit().Describe(); !fit.isEmpty()
         && !ConfirmMessage(this, fit + tr("\n\nSpremiti ipak?")))
         return;
@@ -563,19 +565,45 @@ void TfrmQuireDef::save()
         && !ConfirmMessage(this, errors.join(QLatin1Char('\n'))
                                + tr("\n\nSpremanje će zapisati raspored kakav je prikazan. Spremiti ipak?")))
         return;
-    if (!SaveQuire(sheet, false)) {
-        ShowMessage(this, CatalogueWriteError());
-        return;
-    }
+    const auto content = [&](const QString &id) {
+        sheet.SetID(id);
+        return TEntryContent{QuireLine(sheet), LayoutFileText(LayoutEntries(m_sheet->Regions()), m_sheet->DataFile()), {}};
+    };
+    QString id = m_onDisk ? sheet.ID() : QString();
     QString error;
-    if (!SaveQuireLayout(sheet.ID(), &m_sheet->Regions(), false, &error, m_sheet->DataFile())) {
+    switch (SaveEntry(TEntryKind::Quire, &id, content, m_onDisk, &error)) {
+    case TSaveOutcome::Saved:
+        break;
+    case TSaveOutcome::Failed:
         ShowMessage(this, error);
+        return;
+    case TSaveOutcome::ChangedElsewhere:
+    case TSaveOutcome::DeletedElsewhere:
+        savedElsewhere(ReadEntryOnDisk(TEntryKind::Quire, id).Line.has_value());
         return;
     }
     *FQuire = sheet;
     CommitEntry(Quires, FQuireIx, sheet);
     m_openedState = savedState();
     accept();
+}
+
+void TfrmQuireDef::savedElsewhere(bool changed)
+{
+    const QString what = changed ? tr("Ovaj je arak u međuvremenu promijenio drugi program.")
+                                 : tr("Ovaj je arak u međuvremenu obrisao drugi program.");
+    switch (AskAboutChangeElsewhere(this, what, tr("spremi ga kao novi arak"))) {
+    case ElsewhereChoice::SaveAsNew:
+        FQuireIx = -1;
+        m_onDisk.reset();
+        save();
+        break;
+    case ElsewhereChoice::Discard:
+        QDialog::reject();
+        break;
+    case ElsewhereChoice::KeepEditing:
+        break;
+    }
 }
 
 void TfrmQuireDef::reject()

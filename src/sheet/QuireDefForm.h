@@ -1,8 +1,11 @@
 #pragma once
 
+#include "catalogue/EntrySave.h"
+
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QBoxLayout;
@@ -67,6 +70,9 @@ private:
     void printQuire();
     void savePdf();
     void save();
+    // Another program saved or deleted the sheet since it was opened: asks
+    // whether to save it as a new sheet or discard it.
+    void savedElsewhere(bool changed);
     void buildDataControls(QBoxLayout *column);
     void chooseData();
     void showData();
@@ -107,4 +113,6 @@ private:
     TReportViewer *vQuire = nullptr;
     QLabel *lblSheetWarning = nullptr;
     QString m_openedState;
+    // What the sheet held on disk when it was opened; none for a new one.
+    std::optional<TEntryOnDisk> m_onDisk;
 };

@@ -6,15 +6,19 @@
 
 #include <QHash>
 
+std::vector<TLayoutEntry> LayoutEntries(const TRegionList &cells)
+{
+    std::vector<TLayoutEntry> entries;
+    for (const auto &cell : cells)
+        entries.push_back({cell->RowIx, cell->ColIx, cell->Sticky ? cell->Sticky->ID() : QString()});
+    return entries;
+}
+
 bool SaveQuireLayout(const QString &quireId, const TRegionList *cells, bool deleteOnly, QString *error,
                      const QString &dataFile)
 {
-    std::vector<TLayoutEntry> entries;
-    if (!deleteOnly && cells) {
-        for (const auto &cell : *cells)
-            entries.push_back({cell->RowIx, cell->ColIx, cell->Sticky ? cell->Sticky->ID() : QString()});
-    }
-    return WriteLayoutFile(quireId, entries, error, dataFile);
+    return WriteLayoutFile(quireId, deleteOnly || !cells ? std::vector<TLayoutEntry>() : LayoutEntries(*cells), error,
+                           dataFile);
 }
 
 bool LoadQuireLayout(TRegionList &cells, const QString &quireId, QString *error)

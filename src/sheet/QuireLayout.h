@@ -1,10 +1,14 @@
 #pragma once
 
+#include "catalogue/LayoutFile.h"
 #include "sheet/RegionDef.h"
 
 #include <QString>
 
 // The cells of an open sheet and its layout file (see catalogue/LayoutFile).
+
+// The layout file's entries for the cells.
+std::vector<TLayoutEntry> LayoutEntries(const TRegionList &cells);
 
 // Writes the file from the cells, whole and atomically; with deleteOnly, or
 // without cells, removes it. On failure the previous file stays and

@@ -156,7 +156,7 @@ void TQuireSheet::loadDesign(const TSticky &sticky, TStickyObjectList &objects)
         if (image.ImageName().isEmpty())
             continue;
         const QString path = CatalogPaths.DataFolder + image.ImageName();
-        if (const auto loaded = PictureFile::Load(path, &error))
+        if (const auto loaded = PictureFile::LoadFromData(CatalogPaths.DataFolder, image.ImageName(), &error))
             image.Element().Picture = loaded->Picture;
         else
             errors << QCoreApplication::translate("TextFile", "Nije moguće pročitati %1: %2").arg(path, error);

@@ -1,0 +1,277 @@
+#include "catalogue/EntrySave.h"
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueStore.h"
+#include "core/NumberFormat.h"
+#include "core/TextFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <limits>
+#include <set>
+
+namespace {
+
+const QByteArray kMagic = "Tessavo commit 1";
+const QString kCommitSuffix = QStringLiteral(".commit");
+// A commit file carries a design's pictures: room for several of the
+// largest that are read.
+constexpr qint64 kMaxCommitBytes = 4 * TextFile::MaxPictureBytes;
+
+QString sectionOf(TEntryKind kind) { return kind == TEntryKind::Sticky ? StickySection : QuireSection; }
+
+QString ownFilePath(TEntryKind kind, const QString &id)
+{
+    return kind == TEntryKind::Sticky ? StickyDefFileName(id) : QuireDefFileName(id);
+}
+
+QString commitPath(TEntryKind kind, const QString &id) { return ownFilePath(kind, id) + kCommitSuffix; }
+
+// One change to the catalogue: a line of a section written or removed, and
+// files of Data/ written or removed.
+struct Commit {
+    QString Section;
+    QString Key;
+    std::optional<QString> Line;
+    std::vector<std::pair<QString, std::optional<QByteArray>>> Files;
+};
+
+QByteArray encode(const Commit &c)
+{
+    QByteArray out = kMagic + '\n';
+    out += "Section=" + c.Section.toUtf8() + '\n';
+    out += "Key=" + c.Key.toUtf8() + '\n';
+    out += c.Line ? "Line=" + c.Line->toUtf8() + '\n' : QByteArray("NoLine\n");
+    for (const auto &[name, bytes] : c.Files)
+        out += bytes ? "Write=" + QByteArray::number(bytes->size()) + ' ' + name.toUtf8() + '\n'
+                     : "Remove=" + name.toUtf8() + '\n';
+    out += '\n';
+    for (const auto &[name, bytes] : c.Files)
+        if (bytes)
+            out += *bytes;
+    return out;
+}
+
+std::optional<Commit> decode(const QByteArray &bytes)
+{
+    Commit c;
+    std::vector<std::pair<QString, qint64>> sizes;
+    qsizetype at = 0;
+    bool first = true;
+    while (true) {
+        const qsizetype end = bytes.indexOf('\n', at);
+        if (end < 0)
+            return std::nullopt;
+        const QByteArray line = bytes.mid(at, end - at);
+        at = end + 1;
+        if (first) {
+            if (line != kMagic)
+                return std::nullopt;
+            first = false;
+            continue;
+        }
+        if (line.isEmpty())
+            break;
+        const qsizetype eq = line.indexOf('=');
+        const QByteArray key = line.left(eq);
+        const QString value = QString::fromUtf8(line.mid(eq + 1));
+        if (line == "NoLine") {
+            c.Line.reset();
+        } else if (key == "Section") {
+            c.Section = value;
+        } else if (key == "Key") {
+            c.Key = value;
+        } else if (key == "Line") {
+            c.Line = value;
+        } else if (key == "Remove") {
+            c.Files.emplace_back(value, std::nullopt);
+            sizes.emplace_back(value, -1);
+        } else if (key == "Write") {
+            const qsizetype space = value.indexOf(QLatin1Char(' '));
+            const auto size = Numbers::ParseInt64(QStringView(value).left(space));
+            if (space < 0 || !size || *size < 0)
+                return std::nullopt;
+            c.Files.emplace_back(value.mid(space + 1), QByteArray());
+            sizes.emplace_back(value.mid(space + 1), *size);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if ((c.Section != StickySection && c.Section != QuireSection) || !Numbers::IsDecimalDigits(c.Key))
+        return std::nullopt;
+    for (size_t i = 0; i < c.Files.size(); ++i) {
+        if (!IsPlainFileName(c.Files[i].first))
+            return std::nullopt;
+        if (sizes[i].second < 0)
+            continue;
+        if (at + sizes[i].second > bytes.size())
+            return std::nullopt;
+        c.Files[i].second = bytes.mid(at, qsizetype(sizes[i].second));
+        at += qsizetype(sizes[i].second);
+    }
+    if (at != bytes.size())
+        return std::nullopt;
+    return c;
+}
+
+QString unableToWrite(const QString &path) { return QStringLiteral("Unable to write to %1").arg(path); }
+
+// Writes the commit's files, then its line. On failure *error names what
+// could not be written.
+bool apply(const Commit &c, QString *error)
+{
+    for (const auto &[name, bytes] : c.Files) {
+        const QString path = CatalogPaths.DataFolder + name;
+        const bool ok = bytes ? TextFile::WriteBytesAtomic(path, *bytes) : TextFile::RemoveFile(path);
+        if (!ok) {
+            if (error)
+                *error = unableToWrite(path);
+            return false;
+        }
+    }
+    if (!SaveEntryLine(c.Section, c.Key, c.Line)) {
+        if (error)
+            *error = CatalogueWriteError();
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> currentBytes(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    return TextFile::ReadBytes(path, kMaxCommitBytes).value_or(QByteArray());
+}
+
+// What puts the files and the line of a commit back as they are now.
+Commit undoOf(const Commit &c, const TEntryOnDisk &now)
+{
+    Commit undo{c.Section, c.Key, now.Line, {}};
+    for (const auto &[name, bytes] : c.Files)
+        undo.Files.emplace_back(name, currentBytes(CatalogPaths.DataFolder + name));
+    return undo;
+}
+
+// The ids in use: of lines, of files in Data/ and of the marks.
+std::set<std::int64_t> idsInUse(TEntryKind kind, std::int64_t *mark)
+{
+    std::set<std::int64_t> used;
+    const auto add = [&](QStringView text) {
+        if (const auto n = Numbers::ParseInt64(text); n && *n > 0)
+            used.insert(*n);
+    };
+    const IniDocument doc = CatalogFile ? CatalogFile->Read() : IniDocument();
+    for (const IniEntry &e : doc.SectionEntries(sectionOf(kind)))
+        if (Numbers::IsDecimalDigits(e.Key))
+            add(e.Key);
+    const bool sticky = kind == TEntryKind::Sticky;
+    *mark = std::max(sticky ? AppSettings.LastStickyID : AppSettings.LastQuireID,
+                     Numbers::ParseInt64(doc.ReadString(QStringLiteral("SETTINGS"),
+                                                        sticky ? LastStickyIDKey : LastQuireIDKey))
+                         .value_or(0));
+    static const QRegularExpression stickyFiles(QStringLiteral("^(?:STK_(\\d+)\\.def(?:\\.commit)?|IMG_(\\d+)_.*)$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression quireFiles(QStringLiteral("^QR_(\\d+)\\.def(?:\\.commit)?$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression &pattern = sticky ? stickyFiles : quireFiles;
+    for (const QString &name : QDir(CatalogPaths.DataFolder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch m = pattern.match(name);
+        if (m.hasMatch())
+            add(m.captured(1).isEmpty() ? m.capturedView(2) : m.capturedView(1));
+    }
+    if (sticky)
+        for (const auto &s : Stickies)
+            add(s->ID());
+    else
+        for (const auto &q : Quires)
+            add(q->ID());
+    return used;
+}
+
+}  // namespace
+
+TCatalogueLock::TCatalogueLock() : FileLock(IniFile::LockFileName(CatalogPaths.CatalogFile)) {}
+
+TEntryOnDisk ReadEntryOnDisk(TEntryKind kind, const QString &id)
+{
+    TEntryOnDisk on;
+    if (CatalogFile)
+        on.Line = CatalogFile->Read().Value(sectionOf(kind), id);
+    on.File = currentBytes(ownFilePath(kind, id));
+    return on;
+}
+
+QString NextFreeID(TEntryKind kind)
+{
+    std::int64_t mark = 0;
+    const std::set<std::int64_t> used = idsInUse(kind, &mark);
+    const std::int64_t top = std::max<std::int64_t>({1, mark, used.empty() ? 1 : *used.rbegin()});
+    if (top < std::numeric_limits<std::int64_t>::max())
+        return QString::number(top + 1);
+    // At the top of the range: the smallest id not in use.
+    std::int64_t free = 2;
+    while (used.count(free))
+        ++free;
+    return QString::number(free);
+}
+
+TSaveOutcome SaveEntry(TEntryKind kind, QString *id, const std::function<TEntryContent(const QString &id)> &content,
+                       const std::optional<TEntryOnDisk> &opened, QString *error)
+{
+    const auto failed = [&](const QString &reason) {
+        if (error)
+            *error = reason;
+        return TSaveOutcome::Failed;
+    };
+    const TCatalogueLock lock;
+    if (!lock.Locked())
+        return failed(lock.ErrorString());
+    if (id->isEmpty()) {
+        *id = NextFreeID(kind);
+    } else if (opened) {
+        if (const TEntryOnDisk now = ReadEntryOnDisk(kind, *id); now != *opened)
+            return now.Line ? TSaveOutcome::ChangedElsewhere : TSaveOutcome::DeletedElsewhere;
+    }
+    const TEntryContent c = content(*id);
+    const QString own = QFileInfo(ownFilePath(kind, *id)).fileName();
+    Commit commit{sectionOf(kind), *id, c.Line, {}};
+    for (const TDataFile &picture : c.Pictures)
+        commit.Files.emplace_back(picture.Name, picture.Bytes);
+    commit.Files.emplace_back(own, c.FileText ? std::optional<QByteArray>(c.FileText->toUtf8()) : std::nullopt);
+    const Commit undo = undoOf(commit, ReadEntryOnDisk(kind, *id));
+
+    const QString journal = commitPath(kind, *id);
+    if (!TextFile::WriteBytesAtomic(journal, encode(commit)))
+        return failed(unableToWrite(journal));
+    QString reason;
+    if (apply(commit, &reason)) {
+        TextFile::RemoveFile(journal);
+        return TSaveOutcome::Saved;
+    }
+    // Put back what was there; where even that fails, the commit file
+    // stays and the next load completes the save.
+    if (apply(undo, nullptr) && TextFile::RemoveFile(journal))
+        return failed(reason);
+    return TSaveOutcome::Saved;
+}
+
+void CompletePendingSaves()
+{
+    const QDir data(CatalogPaths.DataFolder);
+    const QStringList pending = data.entryList({QStringLiteral("*") + kCommitSuffix}, QDir::Files | QDir::Hidden);
+    if (pending.isEmpty())
+        return;
+    const TCatalogueLock lock;
+    if (!lock.Locked())
+        return;
+    for (const QString &name : pending) {
+        const QString path = data.filePath(name);
+        const auto bytes = TextFile::ReadBytes(path, kMaxCommitBytes);
+        const auto commit = bytes ? decode(*bytes) : std::nullopt;
+        if (commit && apply(*commit, nullptr))
+            TextFile::RemoveFile(path);
+    }
+}
