@@ -49,6 +49,17 @@
         <source>%1 sadrži ono što ova inačica programa ne poznaje, pa je izostavljeno: %2.</source>
         <translation>%1 holds what this version of the program does not know, so it was left out: %2.</translation>
     </message>
+    <message>
+        <source>objekt %1: broj objekta izvan raspona 1 do %2</source>
+        <translation>object %1: object number outside the range 1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source>Katalog upravo mijenja drugi program (%1@%2, proces %3, od %4).</source>
+        <translation>Another program is changing the catalogue (%1@%2, process %3, since %4).</translation>
+    </message>
 </context>
 <context>
     <name>Gs1</name>
@@ -134,6 +145,14 @@
         <source>Spremiti promjene?</source>
         <translation>Save the changes?</translation>
     </message>
+    <message>
+        <source>Da: %1
+Ne: odbaci ove promjene
+Odustani: nastavi uređivati</source>
+        <translation>Yes: %1
+No: discard these changes
+Cancel: go on editing</translation>
+    </message>
 </context>
 <context>
     <name>NumberField</name>
@@ -144,6 +163,17 @@
     <message>
         <source>Najmanje %1</source>
         <translation>At least %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>ime slike nije ime datoteke u mapi Data</source>
+        <translation>the picture&apos;s name is not the name of a file in the Data folder</translation>
+    </message>
+    <message>
+        <source>slika vodi izvan mape Data</source>
+        <translation>the picture leads outside the Data folder</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1428,18 @@ Saving will write the layout as it is shown. Save anyway?</translation>
         <source>Zapisi: %1, stranice: %2</source>
         <translation>Records: %1, pages: %2</translation>
     </message>
+    <message>
+        <source>Ovaj je arak u međuvremenu promijenio drugi program.</source>
+        <translation>Another program has changed this sheet meanwhile.</translation>
+    </message>
+    <message>
+        <source>Ovaj je arak u međuvremenu obrisao drugi program.</source>
+        <translation>Another program has deleted this sheet meanwhile.</translation>
+    </message>
+    <message>
+        <source>spremi ga kao novi arak</source>
+        <translation>save it as a new sheet</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSplash</name>
@@ -1702,12 +1744,28 @@ Saving will replace that file with what is shown. Save anyway?</translation>
         <source>P&amp;rivlačenje (Alt isključuje)</source>
         <translation>S&amp;napping (Alt turns it off)</translation>
     </message>
+    <message>
+        <source>Ovu je naljepnicu u međuvremenu promijenio drugi program.</source>
+        <translation>Another program has changed this label meanwhile.</translation>
+    </message>
+    <message>
+        <source>Ovu je naljepnicu u međuvremenu obrisao drugi program.</source>
+        <translation>Another program has deleted this label meanwhile.</translation>
+    </message>
+    <message>
+        <source>spremi je kao novu naljepnicu</source>
+        <translation>save it as a new label</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Nije moguće pročitati katalog %1: %2</source>
         <translation>Unable to read the catalogue %1: %2</translation>
+    </message>
+    <message>
+        <source>U mapu programa %1 ne može se pisati, pa se katalog čuva u mapi %2.</source>
+        <translation>The program&apos;s folder %1 cannot be written to, so the catalogue is kept in the folder %2.</translation>
     </message>
 </context>
 </TS>

@@ -219,7 +219,8 @@ TEST(CatalogueLoadTest, SheetsAreSkippedWithoutSizeNameOrNumericKey)
              "x5=Kljuc;70,00 x 37,00;0;0;0;0;0;0;0;0;\n");
     ASSERT_EQ(Quires.size(), 1u);
     EXPECT_EQ(Quires[0]->Name(), QStringLiteral("Dobar"));
-    EXPECT_EQ(NextQuireID(), QStringLiteral("3"));
+    // The ids of skipped lines stay theirs: a new sheet would overwrite them.
+    EXPECT_EQ(NextQuireID(), QStringLiteral("5"));
 }
 
 TEST(CatalogueLoadTest, Settings)

@@ -276,7 +276,8 @@ TEST_F(DefinitionFileTest, HandEditedFilesTakeDefaults)
     EXPECT_EQ(At<TStickyBarCode>(5).CodeType(), 0);
     // [7] has an unknown type, [8] no keys, [x9] and [0] no tag: skipped.
     EXPECT_EQ(StickyObjects[6]->Control().Tag, 10);
-    EXPECT_EQ(At<TStickyImage>(6).ImageName(), QString());
+    // A name that leads out of Data/ is kept, and refused where it is read.
+    EXPECT_EQ(At<TStickyImage>(6).ImageName(), QStringLiteral("../../etc/passwd"));
     EXPECT_EQ(At<TStickyImage>(7).ImageName(), QStringLiteral("IMG_12_11.jpg"));
     EXPECT_EQ(StickyObjects[8]->ObjectType(), sotShape);
     EXPECT_EQ(StickyObjects[8]->Control().Top, 16);

@@ -259,8 +259,9 @@ TEST_F(PropertyGroupsTest, PicturesAreCopiedIntoData)
     W<QPushButton>("btnLoadImage")->click();
     EXPECT_TRUE(messages.Shown.isEmpty());
     EXPECT_EQ(image.ImageName(), QStringLiteral("IMG_12_3.PNG"));
-    EXPECT_EQ(DataBytes("IMG_12_3.PNG"), m_dir.ReadBytes("Logo.PNG"));
     EXPECT_EQ(image.Element().Picture.pixel(0, 0), qRgb(255, 0, 0));
+    // Nothing reaches Data/ before the design is saved.
+    EXPECT_FALSE(QFile::exists(DataFile("IMG_12_3.PNG")));
 
     // A file the loader cannot read: its message, nothing changes.
     messages.OpenAnswer = m_dir.Write("broken.png", "not a picture");
@@ -270,20 +271,24 @@ TEST_F(PropertyGroupsTest, PicturesAreCopiedIntoData)
     EXPECT_EQ(image.ImageName(), QStringLiteral("IMG_12_3.PNG"));
     EXPECT_EQ(image.Element().Picture.pixel(0, 0), qRgb(255, 0, 0));
 
-    // A copy that cannot be written: the saver's message; the element shows
-    // the new picture, the name stays.
+    // A copy that cannot be written: the save says so, the window stays,
+    // and neither the copy nor the design's new file is there.
     messages.Shown.clear();
-    messages.OpenAnswer = WritePicture("blue.jpg", Qt::blue);
+    const QByteArray before = DataBytes("STK_000012.def");
     TextFile::SetWriteFault([](const QString &path) { return path.contains("IMG_"); });
-    W<QPushButton>("btnLoadImage")->click();
-    EXPECT_EQ(messages.Shown, QStringList({SystemError(ENOSPC)}));
-    EXPECT_EQ(image.ImageName(), QStringLiteral("IMG_12_3.PNG"));
-    EXPECT_FALSE(QFile::exists(DataFile("IMG_12_3.jpg")));
-    TextFile::SetWriteFault({});
-
-    // Opening the design again loads the picture from its copy.
     W<QLineEdit>("edtName")->setText("Dvanaest");
     W<QPushButton>("btnSave")->click();
+    TextFile::SetWriteFault({});
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_TRUE(messages.Shown[0].contains("IMG_12_3.PNG"));
+    EXPECT_FALSE(form->isHidden());
+    EXPECT_FALSE(QFile::exists(DataFile("IMG_12_3.PNG")));
+    EXPECT_EQ(DataBytes("STK_000012.def"), before);
+
+    // Saved: the copy holds the chosen file's bytes, and opening the design
+    // again loads the picture from it.
+    W<QPushButton>("btnSave")->click();
+    EXPECT_EQ(DataBytes("IMG_12_3.PNG"), m_dir.ReadBytes("Logo.PNG"));
     Open(0);
     ASSERT_EQ(StickyObjects.size(), 3u);
     const auto &loaded = static_cast<TStickyImage &>(*StickyObjects[2]);

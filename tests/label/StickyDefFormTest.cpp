@@ -369,7 +369,8 @@ TEST_F(StickyDefFormTest, AddingASizeThroughTheDimensionEditor)
     EXPECT_EQ(W<QComboBox>("cbDim")->currentText(), QStringLiteral("70,00 x 29,70"));
     EXPECT_EQ(form->Dim()->MaxCol(), 3);
     EXPECT_EQ(Dimensions[1]->Caption(), QStringLiteral("70,00 x 29,70"));  // sorted in
-    EXPECT_TRUE(CatalogueText().contains("3=70,00;29,70;3;10;"));
+    // Added after the lines the file has (none here), not in sorted place.
+    EXPECT_TRUE(CatalogueText().contains("[DIM]\n1=70,00;29,70;3;10;\n"));
     EXPECT_TRUE(W<QPushButton>("btnSave")->isEnabled());
 }
 
