@@ -434,4 +434,33 @@ TEST_F(DefinitionFileTest, WhatThisVersionDoesNotKnowIsReported)
     }
 }
 
+// Every object number a file can hold is either read or reported: the
+// largest whole number a tag can be loads, numbers beyond it are named.
+TEST_F(DefinitionFileTest, ObjectNumbersAtAndBeyondTheRange)
+{
+    const struct {
+        const char *Section;
+        int Loaded;  // the tag read, or 0 when left out
+        const char *Says;
+    } cases[] = {
+        {"2147483647", 2147483647, ""},
+        {"2147483648", 0, "objekt 2147483648: broj objekta izvan raspona 1 do 2147483647"},
+        {"0", 0, "objekt 0: broj objekta izvan raspona 1 do 2147483647"},
+        {"99999999999999999999", 0, "objekt 99999999999999999999: broj objekta izvan raspona 1 do 2147483647"},
+    };
+    for (const auto &c : cases) {
+        WriteData("STK_000012.def", QByteArray("[") + c.Section + "]\nType=3\n");
+        ClearStickyObjects();
+        QStringList skipped;
+        ASSERT_TRUE(LoadStickyObjects("12", {}, nullptr, MissingDefinition::NoObjects, &skipped));
+        EXPECT_EQ(skipped.join('\n'), QString::fromUtf8(c.Says)) << c.Section;
+        ASSERT_EQ(StickyObjects.size(), c.Loaded ? 1u : 0u) << c.Section;
+        if (c.Loaded) {
+            EXPECT_EQ(StickyObjects[0]->Control().Tag, c.Loaded);
+            // A new object beside it still gets a tag of its own.
+            EXPECT_EQ(NextObjectTag(), 1);
+        }
+    }
+}
+
 }  // namespace

@@ -581,3 +581,58 @@ TEST_F(PrintProgramTest, NamedSheetsLoadOnlyWhatTheyNeed)
 }
 
 }  // namespace
+
+// A picture comes only from the catalogue's Data/ folder: a name with a
+// path, a link leading out, or an SVG that names another file is refused as
+// an unreadable picture is, and nothing from outside reaches the paper.
+TEST_F(PrintProgramTest, NothingIsReadFromOutsideTheCatalogue)
+{
+    // A picture outside the catalogue that must never be printed.
+    TempFolder outside;
+    QImage secret(40, 40, QImage::Format_RGB32);
+    secret.fill(Qt::black);
+    ASSERT_TRUE(secret.save(outside.File("secret.png")));
+    const QByteArray outsideSvg = QStringLiteral(
+        "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='40' height='40'>"
+        "<rect width='40' height='40' fill='white'/>"
+        "<image xlink:href='%1' width='40' height='40'/></svg>").arg(outside.File("secret.png")).toUtf8();
+    const QByteArray originalDefinition = DataBytes("STK_000002.def");
+    const struct {
+        const char *Name;
+        QString ImageName;
+        std::function<void()> Make;
+        int Status;  // 0: printed, the picture drawn without what lies outside
+    } cases[] = {
+        {"parent folder", "../secret.png", [&] { QFile::copy(outside.File("secret.png"), m_dir.File("secret.png")); }, 3},
+        {"absolute path", outside.File("secret.png"), [] {}, 3},
+        {"Windows path", "..\\..\\secret.png", [] {}, 3},
+        {"link out of Data", "IMG_2_9.png", [&] { QFile::link(outside.File("secret.png"), DataFile("IMG_2_9.png")); }, 3},
+        {"SVG naming another file", "IMG_2_9.svg", [&] { WriteData("IMG_2_9.svg", outsideSvg); }, 0},
+        {"SVG naming it by address", "IMG_2_9.svg",
+         [&] { WriteData("IMG_2_9.svg", QByteArray(outsideSvg).replace("xlink:href='/", "xlink:href='file:///")); }, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Make();
+        WriteData("STK_000002.def", originalDefinition
+                                        + "[9]\nType=1\nTop=0\nLeft=0\nHeight=40\nWidth=40\nImageName="
+                                        + c.ImageName.toUtf8() + "\n");
+        const QString png = m_dir.File("out.png");
+        const ProgramRun r = Exec({"2", "--png", png, "--dpi", "100"});
+        EXPECT_EQ(r.Status, c.Status) << r.Err.toStdString();
+        if (c.Status != 0) {
+            EXPECT_TRUE(r.Err.contains(c.ImageName)) << r.Err.toStdString();
+            EXPECT_FALSE(QFile::exists(png));
+            continue;
+        }
+        // The picture's cell corner, where the black square would stand.
+        const QImage page(png);
+        ASSERT_FALSE(page.isNull());
+        const auto [left, top] = filled.front();
+        const QPoint corner(qRound((left / 1000.0 + 2.5 + 2) / 25.4 * 100), qRound((top / 1000.0 + 1.5 + 2) / 25.4 * 100));
+        EXPECT_NE(page.pixel(corner), qRgb(0, 0, 0));
+        QFile::remove(png);
+        QFile::remove(DataFile("IMG_2_9.svg"));
+        QFile::remove(DataFile("IMG_2_9.png"));
+    }
+}
