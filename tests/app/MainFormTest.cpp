@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -379,6 +380,41 @@ TEST(AboutTest, NameTextVersionAndOk)
     about.show();
     about.findChild<QPushButton *>("btnOK")->click();
     EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+}  // namespace
+
+namespace {
+
+// Another program on the same catalogue adds and deletes designs: the lists
+// follow, by the folder's watcher or before the next command, and the row
+// chosen stays chosen.
+TEST_F(MainFormTest, TheListsFollowAnotherProgramsChanges)
+{
+    WriteBuiltInCatalogue();
+    IniFile other(m_dir.File("tessavo.ini"));
+    ASSERT_TRUE(other.WriteString("STICKY", "2", "Jabuke;70,00 x 37,00;0;0;0;0;"));
+    WriteBuiltInCatalogue();
+    TfrmMain &main = OpenWindow();
+    QTreeWidget *list = List("lvStickyList");
+    ASSERT_EQ(Column(list, 1), QStringList({"Jabuke"}));
+    list->setCurrentItem(list->topLevelItem(0));
+    list->topLevelItem(0)->setSelected(true);
+
+    ASSERT_TRUE(other.WriteString("STICKY", "3", "Kruške;70,00 x 37,00;0;0;0;0;"));
+    QTRY_COMPARE_WITH_TIMEOUT(Column(list, 1), QStringList({"Jabuke", "Kruške"}), 5000);
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->selectedItems()[0]->text(1), QStringLiteral("Jabuke"));
+
+    // Before a command the file is looked at again, watcher or not.
+    ASSERT_TRUE(other.DeleteKey("STICKY", "2"));
+    EXPECT_TRUE(main.FollowCatalogue());
+    EXPECT_EQ(Column(list, 1), QStringList({"Kruške"}));
+    EXPECT_FALSE(main.FollowCatalogue());  // nothing new
+    // The window names the catalogue it shows.
+    auto *folder = main.findChild<QLabel *>("lblCatalogue");
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->text(), QDir::toNativeSeparators(m_dir.Path()));
 }
 
 }  // namespace

@@ -225,6 +225,68 @@ TEST_F(StickyDefFormTest, SavingANewAndAnExistingDesign)
     EXPECT_TRUE(DataBytes("STK_000002.def").contains("[2]\nType=0\n"));
 }
 
+// Another program saved or deleted the design while it was open here: the
+// save asks, and never writes over the other program's version.
+TEST_F(StickyDefFormTest, ADesignChangedElsewhereIsNotOverwritten)
+{
+    const struct {
+        const char *Name;
+        bool Deleted;  // else changed
+        Messages::Answer Answer;
+        bool SavedAsNew;
+        bool Closed;
+    } cases[] = {
+        {"changed, saved as new", false, Messages::Answer::Yes, true, true},
+        {"changed, discarded", false, Messages::Answer::No, false, true},
+        {"changed, editing goes on", false, Messages::Answer::Cancel, false, false},
+        {"deleted, saved as new", true, Messages::Answer::Yes, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Stickies.clear();
+        QFile::remove(CatalogFile->FileName());
+        Open();
+        W<QLineEdit>("edtName")->setText("Cijena");
+        ChooseSize(label50);
+        form->AddObject(sotShape);
+        W<QPushButton>("btnSave")->click();
+        ASSERT_EQ(Stickies.size(), 1u);
+        const QString id = Stickies[0]->ID();
+        Open(0);
+        // The other program's save, or its delete.
+        if (c.Deleted) {
+            ASSERT_TRUE(SaveSticky(*Stickies[0], true));
+            QFile::remove(DataFile(StickyDefFileName(id).section('/', -1)));
+        } else {
+            ASSERT_TRUE(CatalogFile->WriteString("STICKY", id, "Tuđa;50,00 x 25,00;0;0;0;0;"));
+            WriteData(StickyDefFileName(id).section('/', -1), "[1]\nType=0\nText_0='tuđa'\n");
+        }
+        const QString theirs = CatalogueText();
+        const QByteArray theirFile = DataBytes(StickyDefFileName(id).section('/', -1));
+        W<QLineEdit>("edtName")->setText("Moja");
+        messages.Asked.clear();
+        messages.ThreeWayAnswer = c.Answer;
+        W<QPushButton>("btnSave")->click();
+        ASSERT_EQ(messages.Asked.size(), 1);
+        EXPECT_TRUE(messages.Asked[0].contains(c.Deleted ? "obrisao drugi program" : "promijenio drugi program"))
+            << messages.Asked[0].toStdString();
+        EXPECT_EQ(form->isHidden(), c.Closed);
+        // The other program's version stays as it wrote it.
+        EXPECT_EQ(DataBytes(StickyDefFileName(id).section('/', -1)), theirFile);
+        const QString now = CatalogueText();
+        EXPECT_EQ(now.contains(QStringLiteral("\n%1=Tuđa;").arg(id)), !c.Deleted);
+        EXPECT_EQ(now.contains("=Moja;50,00 x 25,00;"), c.SavedAsNew);
+        if (c.SavedAsNew) {
+            const QString newId = Stickies.back()->ID();
+            EXPECT_NE(newId, id);
+            EXPECT_EQ(Stickies.back()->Name(), QStringLiteral("Moja"));
+            EXPECT_TRUE(DataBytes(StickyDefFileName(newId).section('/', -1)).contains("Type=3"));
+        } else {
+            EXPECT_EQ(now, theirs);
+        }
+    }
+}
+
 TEST_F(StickyDefFormTest, CancelWritesNothingAndRestoresTheRecord)
 {
     auto design = std::make_unique<TSticky>();
