@@ -10,12 +10,12 @@
 
 namespace {
 
-// A label of 200 objects, fifty of each kind.
-void fillLabel()
+// A label of `count` objects, a quarter of each kind.
+void fillLabel(int count = 200)
 {
     ClearStickyObjects();
-    for (int i = 0; i < 200; ++i) {
-        TStickyObject *o = CreateStickyObject({189, 94}, i % 4);
+    for (int i = 0; i < count; ++i) {
+        TStickyObject *o = CreateStickyObject({189, 94}, i % 4, StickyObjects, i + 1);
         o->Control().Left = i;
         o->Control().Top = i / 2;
         if (auto *text = dynamic_cast<TStickyText *>(o))
@@ -60,6 +60,23 @@ void BM_LoadLabel200(benchmark::State &state)
     ClearStickyObjects();
 }
 BENCHMARK(BM_LoadLabel200)->Unit(benchmark::kMillisecond);
+
+// A design file of 100,000 objects (5 MB): loading it grows with the
+// objects, not with their square.
+void BM_LoadLabel100000(benchmark::State &state)
+{
+    LabelFolder folder;
+    fillLabel(100000);
+    SaveStickyObjects(QStringLiteral("12"), false);
+    for (auto _ : state) {
+        ClearStickyObjects();
+        LoadStickyObjects(QStringLiteral("12"), {189, 94});
+    }
+    if (StickyObjects.size() != 100000)
+        state.SkipWithError("the label did not load whole");
+    ClearStickyObjects();
+}
+BENCHMARK(BM_LoadLabel100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A label whose one text holds 100,000 lines: opened and saved again, as the
 // designer does. Each line is a key of its own in the file.

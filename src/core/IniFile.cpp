@@ -45,6 +45,39 @@ QStringList splitLines(const QString &text)
 
 }  // namespace
 
+void ForEachIniSection(QStringView text, const std::function<void(const QString &name, std::vector<IniEntry> &&entries)> &visit)
+{
+    std::optional<QString> section;
+    std::vector<IniEntry> entries;
+    const auto close = [&] {
+        if (section)
+            visit(*section, std::move(entries));
+        entries.clear();
+    };
+    const qsizetype n = text.size();
+    for (qsizetype start = 0; start < n;) {
+        qsizetype end = start;
+        while (end < n && text[end] != u'\n' && text[end] != u'\r')
+            ++end;
+        const QStringView line = text.mid(start, end - start);
+        start = end + (end + 1 < n && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
+        const QStringView t = line.trimmed();
+        if (t.startsWith(u'[')) {
+            close();
+            const qsizetype bracket = t.indexOf(u']');
+            section = (bracket < 0 ? t.mid(1) : t.mid(1, bracket - 1)).trimmed().toString();
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (section && eq >= 0) {
+            const QStringView key = line.left(eq).trimmed();
+            if (!key.isEmpty())
+                entries.push_back(IniEntry{key.toString(), line.mid(eq + 1).trimmed().toString()});
+        }
+    }
+    close();
+}
+
 const IniDocument::Line *IniDocument::Section::findKey(const QString &key) const
 {
     const auto it = Keys.constFind(fold(key.trimmed()));

@@ -15,6 +15,12 @@ struct IniEntry {
     QString Value;
 };
 
+// The sections of an INI text in the order of the text, each with its
+// key=value lines, read as IniDocument reads them but without keeping the
+// text: for a large file that is read once. A section name that stands
+// twice is visited twice.
+void ForEachIniSection(QStringView text, const std::function<void(const QString &name, std::vector<IniEntry> &&entries)> &visit);
+
 // An INI text held in memory with the semantics of Windows private-profile
 // files: section names and keys compare without regard to case, a write to
 // an existing key replaces its value where it stands, a new key goes to the

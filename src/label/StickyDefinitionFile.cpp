@@ -41,12 +41,27 @@ bool turns(TStickyObjectType type) { return type == sotText || type == sotImage 
 // The keys of one object section, read with their defaults.
 class SectionReader {
 public:
-    SectionReader(const IniDocument &doc, QString section) : m_doc(doc), m_section(std::move(section)) {}
+    // The key=value lines of one section, in the file's order. A design may
+    // hold a hundred thousand sections: keys are looked up in place.
+    explicit SectionReader(std::vector<IniEntry> entries)
+        : m_entries(std::move(entries)), m_asked(m_entries.size(), false)
+    {
+    }
 
+    // The first line of the key, without regard to case; every line of that
+    // key counts as read.
     std::optional<QString> Value(const char *key) const
     {
-        m_asked.insert(QString::fromLatin1(key).toLower());
-        return m_doc.Value(m_section, QLatin1String(key));
+        std::optional<QString> value;
+        const QLatin1String name(key);
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            if (m_entries[i].Key.compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            m_asked[i] = true;
+            if (!value)
+                value = m_entries[i].Value;
+        }
+        return value;
     }
     QString String(const char *key) const { return Value(key).value_or(QString()); }
     std::int32_t Int(const char *key, std::int32_t fallback) const
@@ -120,16 +135,15 @@ public:
     QStringList Skipped() const
     {
         QStringList skipped = m_skipped;
-        for (const IniEntry &e : m_doc.SectionEntries(m_section))
-            if (!m_asked.count(e.Key.toLower()))
-                skipped << QStringLiteral("„%1”").arg(e.Key);
+        for (size_t i = 0; i < m_entries.size(); ++i)
+            if (!m_asked[i])
+                skipped << QStringLiteral("„%1”").arg(m_entries[i].Key);
         return skipped;
     }
 
 private:
-    const IniDocument &m_doc;
-    QString m_section;
-    mutable std::set<QString> m_asked;
+    std::vector<IniEntry> m_entries;
+    mutable std::vector<bool> m_asked;
     mutable QStringList m_skipped;
 };
 
@@ -370,25 +384,24 @@ void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &p
 void ReadStickyObjects(const QString &text, const TObjectParent &parent, TStickyObjectList &into,
                        QStringList *skipped)
 {
-    const IniDocument doc = IniDocument::Parse(text);
     // Sections named by a whole number from 1, in the order of the file,
     // which is the drawing order; the first section of a number counts.
     std::set<std::int32_t> seen;
-    for (const QString &name : doc.SectionNames()) {
-        if (!Numbers::IsDecimalDigits(name.trimmed()) || doc.SectionEntries(name).empty())
-            continue;
+    ForEachIniSection(text, [&](const QString &name, std::vector<IniEntry> &&entries) {
+        if (!Numbers::IsDecimalDigits(name) || entries.empty())
+            return;
         const auto number = Numbers::ParseInt64(name);
         if (!number || *number < 1 || *number > MaxObjectTag) {
             if (skipped)
                 *skipped << QCoreApplication::translate("DefinitionFile", "objekt %1: broj objekta izvan raspona 1 do %2")
-                                .arg(name.trimmed())
+                                .arg(name)
                                 .arg(MaxObjectTag);
-            continue;
+            return;
         }
         const auto tag = static_cast<std::int32_t>(*number);
         if (seen.insert(tag).second)
-            readObject(SectionReader(doc, name), tag, parent, into, skipped);
-    }
+            readObject(SectionReader(std::move(entries)), tag, parent, into, skipped);
+    });
 }
 
 QString SkippedMessage(const QString &path, const QStringList &skipped)
