@@ -3,6 +3,8 @@
 #include "support/DesignerFixture.h"
 
 #include <QComboBox>
+#include <QApplication>
+#include <QPixmapCache>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -12,6 +14,8 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+
+#include <malloc.h>
 
 namespace {
 
@@ -517,6 +521,49 @@ TEST_F(StickyDefFormTest, TheTopBarKeepsItsPlacesWhenASizeIsChosen)
     QApplication::processEvents();
     for (std::size_t i = 0; i < std::size(names); ++i)
         EXPECT_EQ(W<QWidget>(names[i])->geometry(), before[i]) << names[i];
+}
+
+}  // namespace
+
+namespace {
+
+// Opening and closing the designer again and again takes no more memory
+// than the first few times: nothing of a closed window stays behind. Qt's
+// styles keep what they draw in the pixmap cache, which grows up to its
+// limit (10 MB) and no further; with the cache off, what grows is ours.
+TEST_F(StickyDefFormTest, OpeningAndClosingKeepsNoMemory)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator keeps no statistics of its own";
+#endif
+    Open();
+    W<QLineEdit>("edtName")->setText("Cijena");
+    ChooseSize(label50);
+    form->AddObject(sotText);
+    form->AddObject(sotBarCode);
+    form->AddObject(sotShape);
+    form->AddObject(sotImage);
+    W<QPushButton>("btnSave")->click();
+    ASSERT_EQ(Stickies.size(), 1u);
+    const int cacheLimit = QPixmapCache::cacheLimit();
+    QPixmapCache::setCacheLimit(0);
+    const auto cycle = [&] {
+        Open(0);
+        QApplication::processEvents();
+        form->reject();
+        form.reset();
+        QApplication::processEvents();
+    };
+    for (int i = 0; i < 20; ++i)
+        cycle();
+    const size_t before = mallinfo2().uordblks;
+    constexpr int kCycles = 500;
+    for (int i = 0; i < kCycles; ++i)
+        cycle();
+    const size_t after = mallinfo2().uordblks;
+    QPixmapCache::setCacheLimit(cacheLimit);
+    const double perCycle = (double(after) - double(before)) / kCycles;
+    EXPECT_LT(perCycle, 64.0) << "grew " << (double(after) - double(before)) << " bytes over " << kCycles << " cycles";
 }
 
 }  // namespace
