@@ -3,6 +3,7 @@
 #include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -75,18 +76,20 @@ Messages &Messages::Current()
 
 void Messages::SetCurrent(Messages *messages) { current() = messages; }
 
-ElsewhereChoice AskAboutChangeElsewhere(QWidget *parent, const QString &what, const QString &saveAsNew)
+void AnswerSavedElsewhere(QDialog *editor, const QString &what, const QString &saveAsNewText,
+                          const std::function<void()> &saveAsNew)
 {
     const QString text = what + QStringLiteral("\n\n")
         + QCoreApplication::translate("Messages", "Da: %1\nNe: odbaci ove promjene\nOdustani: nastavi uređivati")
-              .arg(saveAsNew);
-    switch (Messages::Current().YesNoCancel(parent, text)) {
+              .arg(saveAsNewText);
+    switch (Messages::Current().YesNoCancel(editor, text)) {
     case Messages::Answer::Yes:
-        return ElsewhereChoice::SaveAsNew;
+        saveAsNew();
+        break;
     case Messages::Answer::No:
-        return ElsewhereChoice::Discard;
+        editor->QDialog::reject();
+        break;
     case Messages::Answer::Cancel:
         break;
     }
-    return ElsewhereChoice::KeepEditing;
 }

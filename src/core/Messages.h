@@ -69,10 +69,10 @@ inline bool MayCloseWithoutSaving(QWidget *parent, bool changed, const std::func
     return false;
 }
 
-// What an editor does with an entry that another program saved or deleted
-// since the editor opened it: save what the user made as a new entry,
-// discard it, or go back to editing.
-enum class ElsewhereChoice { SaveAsNew, Discard, KeepEditing };
-// `what` says what happened, as "Ovu je naljepnicu u međuvremenu
-// promijenio drugi program."
-ElsewhereChoice AskAboutChangeElsewhere(QWidget *parent, const QString &what, const QString &saveAsNew);
+// When another program saved or deleted an editor's entry since the editor
+// opened it: `what` says which ("Ovu je naljepnicu u međuvremenu promijenio
+// drugi program."), and the user chooses to save what the editor holds as a
+// new entry (saveAsNew runs), to discard it (the editor closes without
+// asking again) or to go on editing.
+void AnswerSavedElsewhere(QDialog *editor, const QString &what, const QString &saveAsNewText,
+                          const std::function<void()> &saveAsNew);

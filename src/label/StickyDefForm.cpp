@@ -933,19 +933,12 @@ void TfrmStickyDef::savedElsewhere(bool changed)
 {
     const QString what = changed ? tr("Ovu je naljepnicu u međuvremenu promijenio drugi program.")
                                  : tr("Ovu je naljepnicu u međuvremenu obrisao drugi program.");
-    switch (AskAboutChangeElsewhere(this, what, tr("spremi je kao novu naljepnicu"))) {
-    case ElsewhereChoice::SaveAsNew:
-        // From now on this window edits a new design of its own.
+    AnswerSavedElsewhere(this, what, tr("spremi je kao novu naljepnicu"), [this] {
+        // From now on this window edits a new entry of its own.
         FStickyIx = -1;
         m_onDisk.reset();
         save();
-        break;
-    case ElsewhereChoice::Discard:
-        QDialog::reject();
-        break;
-    case ElsewhereChoice::KeepEditing:
-        break;
-    }
+    });
 }
 
 std::vector<TDataFile> TfrmStickyDef::takePendingPictures(const QString &id)

@@ -592,18 +592,12 @@ void TfrmQuireDef::savedElsewhere(bool changed)
 {
     const QString what = changed ? tr("Ovaj je arak u međuvremenu promijenio drugi program.")
                                  : tr("Ovaj je arak u međuvremenu obrisao drugi program.");
-    switch (AskAboutChangeElsewhere(this, what, tr("spremi ga kao novi arak"))) {
-    case ElsewhereChoice::SaveAsNew:
+    AnswerSavedElsewhere(this, what, tr("spremi ga kao novi arak"), [this] {
+        // From now on this window edits a new entry of its own.
         FQuireIx = -1;
         m_onDisk.reset();
         save();
-        break;
-    case ElsewhereChoice::Discard:
-        QDialog::reject();
-        break;
-    case ElsewhereChoice::KeepEditing:
-        break;
-    }
+    });
 }
 
 void TfrmQuireDef::reject()

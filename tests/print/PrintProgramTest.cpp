@@ -99,6 +99,18 @@ TEST_F(PrintProgramTest, ListsTheSavedSheets)
     EXPECT_TRUE(r.Err.isEmpty());
 }
 
+// Without --catalog the list says which catalogue it read: an empty list
+// is then not taken for an empty catalogue elsewhere.
+TEST_F(PrintProgramTest, TheListNamesTheCatalogueItFoundByItself)
+{
+    const QString beside = QFileInfo(QStringLiteral(TESSAVO_PRINT_BINARY)).absolutePath() + QStringLiteral("/tessavo.ini");
+    const ProgramRun found = Exec({"--list"}, false);
+    EXPECT_EQ(found.Status, 0) << found.Err.toStdString();
+    EXPECT_EQ(found.Err, QStringLiteral("tessavo-print: catalogue %1\n").arg(beside));
+    // Named on the command line, it goes without saying.
+    EXPECT_TRUE(Exec({"--list"}).Err.isEmpty());
+}
+
 TEST_F(PrintProgramTest, APngOfAFilledSheetDecodesInEveryCell)
 {
     const QByteArray before = FolderHash();

@@ -112,6 +112,27 @@ TEST_F(QuireDefFormTest, AnExistingSheetKeepsAndSavesItsStoredMargins)
     EXPECT_TRUE(QFile::exists(DataFile("QR_000002.def")));
 }
 
+// Another program deleted the sheet while it was open here: saving asks,
+// and "Da" keeps the work as a new sheet under an id of its own.
+TEST_F(QuireDefFormTest, ASheetDeletedElsewhereIsSavedAsANewOne)
+{
+    TQuire &q = Sheet("2", prices);
+    q.SetName("Cijene");
+    ASSERT_TRUE(SaveQuire(q, false));
+    Open(0);
+    SelectDesign(priceLabel->Name());
+    Click("btnFillQuire");
+    ASSERT_TRUE(SaveQuire(q, true));  // the other program's delete
+    messages.ThreeWayAnswer = Messages::Answer::Yes;
+    Click("btnSave");
+    ASSERT_EQ(messages.Asked.size(), 1);
+    EXPECT_TRUE(messages.Asked[0].startsWith("Ovaj je arak u međuvremenu obrisao drugi program."));
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_FALSE(CatalogueText().contains("\n2=Cijene;"));
+    EXPECT_TRUE(CatalogueText().contains("\n3=Cijene;70,00 x 37,00;")) << CatalogueText().toStdString();
+    EXPECT_TRUE(QString::fromUtf8(DataBytes("QR_000003.def")).contains("Sticky=4"));
+}
+
 TEST_F(QuireDefFormTest, AnExistingSheetWithoutUserCountsShowsTheMaxima)
 {
     Sheet("2", prices);
