@@ -875,6 +875,10 @@ Cancel: go on editing</translation>
         <source>datoteka ne postoji</source>
         <translation>the file is missing</translation>
     </message>
+    <message>
+        <source>datoteka vodi izvan mape Data</source>
+        <translation>the file leads outside the Data folder</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

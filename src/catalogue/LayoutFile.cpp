@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "core/IniFile.h"
 #include "core/NumberFormat.h"
+#include "core/Paths.h"
 #include "core/TextFile.h"
 
 #include <QCoreApplication>
@@ -128,7 +129,10 @@ std::optional<std::vector<TLayoutEntry>> ReadLayoutFile(const QString &quireId, 
 {
     const QString path = QuireDefFileName(quireId);
     QString reason;
-    const auto text = TextFile::Read(path, &reason);
+    const bool outside = LeadsOutside(CatalogPaths.DataFolder, path);
+    if (outside)
+        reason = QCoreApplication::translate("TextFile", "datoteka vodi izvan mape Data");
+    const auto text = outside ? std::nullopt : TextFile::Read(path, &reason);
     if (!text) {
         if (error)
             *error = QCoreApplication::translate("TextFile", "Nije moguće pročitati %1: %2").arg(path, reason);

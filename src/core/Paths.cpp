@@ -33,3 +33,13 @@ bool IsPlainFileName(const QString &name)
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
         && !name.contains(QChar(0)) && name != QLatin1String(".") && name != QLatin1String("..");
 }
+
+bool LeadsOutside(const QString &folder, const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.isSymLink() && !file.exists())
+        return false;
+    const QString inside = QFileInfo(folder).canonicalFilePath();
+    const QString target = file.canonicalFilePath();
+    return target.isEmpty() || inside.isEmpty() || !target.startsWith(inside + QLatin1Char('/'));
+}

@@ -25,3 +25,8 @@ struct CataloguePaths {
 // Whether a name read from a file names a file inside a folder and nothing
 // else: no folder part, no "." or "..", no separator of either system.
 bool IsPlainFileName(const QString &name);
+
+// Whether the file at path, once every link is followed, lies outside the
+// folder: a catalogue's files are read only from inside it. A path that
+// does not exist leads nowhere.
+bool LeadsOutside(const QString &folder, const QString &path);

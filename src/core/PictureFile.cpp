@@ -5,7 +5,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -16,12 +15,10 @@ namespace PictureFile {
 
 namespace {
 
-// The bytes of a gzip stream (an .svgz), or nullopt when they are not one
+// The bytes of a gzip stream (an .svgz), or nullopt when they do not unpack
 // or would unpack beyond the picture limit.
 std::optional<QByteArray> gunzip(const QByteArray &bytes)
 {
-    if (!bytes.startsWith("\x1f\x8b"))
-        return std::nullopt;
     z_stream z{};
     if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK)
         return std::nullopt;
@@ -43,10 +40,15 @@ std::optional<QByteArray> gunzip(const QByteArray &bytes)
     return out;
 }
 
-bool looksLikeSvg(const QByteArray &bytes)
+// Markup of any kind: Qt's SVG reader takes any XML text for a picture, so
+// every one is made self-contained. Picture formats of other kinds never
+// begin with "<".
+bool looksLikeMarkup(const QByteArray &bytes)
 {
-    const QByteArray head = bytes.left(4096);
-    return head.contains("<svg") || head.contains(":svg");
+    qsizetype at = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (at < bytes.size() && QChar::isSpace(uchar(bytes[at])))
+        ++at;
+    return at < bytes.size() && bytes[at] == '<';
 }
 
 // A reference that stays inside the file: a fragment ("#id") or data
@@ -119,11 +121,13 @@ QByteArray withoutOutsideReferences(const QByteArray &svg)
 
 QByteArray SelfContained(const QByteArray &bytes)
 {
-    const auto unpacked = gunzip(bytes);
-    const QByteArray &text = unpacked ? *unpacked : bytes;
-    if (!looksLikeSvg(text))
-        return bytes;
-    return withoutOutsideReferences(text);
+    // A compressed picture is an SVG to Qt, whatever it holds: drawn only
+    // when it unpacks within the limit, and then as any markup.
+    if (bytes.startsWith("\x1f\x8b")) {
+        const auto unpacked = gunzip(bytes);
+        return unpacked ? withoutOutsideReferences(*unpacked) : QByteArray();
+    }
+    return looksLikeMarkup(bytes) ? withoutOutsideReferences(bytes) : bytes;
 }
 
 std::optional<Loaded> Load(const QString &path, QString *error)
@@ -154,13 +158,8 @@ std::optional<Loaded> LoadFromData(const QString &dataFolder, const QString &nam
     if (!IsPlainFileName(name))
         return fail(QCoreApplication::translate("PictureFile", "ime slike nije ime datoteke u mapi Data"));
     const QString path = dataFolder + name;
-    const QFileInfo file(path);
-    if (file.isSymLink() || file.exists()) {
-        const QString folder = QFileInfo(dataFolder).canonicalFilePath();
-        const QString target = file.canonicalFilePath();
-        if (target.isEmpty() || folder.isEmpty() || !target.startsWith(folder + QLatin1Char('/')))
-            return fail(QCoreApplication::translate("PictureFile", "slika vodi izvan mape Data"));
-    }
+    if (LeadsOutside(dataFolder, path))
+        return fail(QCoreApplication::translate("PictureFile", "slika vodi izvan mape Data"));
     return Load(path, error);
 }
 

@@ -24,8 +24,10 @@ std::optional<Loaded> Load(const QString &path, QString *error = nullptr);
 // when links are followed. Anything else is refused with the reason.
 std::optional<Loaded> LoadFromData(const QString &dataFolder, const QString &name, QString *error = nullptr);
 
-// An SVG picture as it is drawn: without any reference to what lies outside
-// the file itself (other files, addresses). Other bytes come back as they are.
+// An SVG picture (or any markup, which Qt's SVG reader would take for one)
+// as it is drawn: without any reference to what lies outside the file itself
+// (other files, addresses), and nothing at all when it does not parse.
+// Pictures of other formats come back as they are.
 QByteArray SelfContained(const QByteArray &bytes);
 
 }  // namespace PictureFile

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "core/IniFile.h"
 #include "core/NumberFormat.h"
+#include "core/Paths.h"
 #include "core/TextFile.h"
 #include "core/Units.h"
 #include "label/StickyObject.h"
@@ -465,6 +466,8 @@ bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, TSt
     };
     if (missing == MissingDefinition::Error && !QFileInfo::exists(path))
         return fail(QCoreApplication::translate("TextFile", "datoteka ne postoji"));
+    if (LeadsOutside(CatalogPaths.DataFolder, path))
+        return fail(QCoreApplication::translate("TextFile", "datoteka vodi izvan mape Data"));
     QString reason;
     const auto text = TextFile::Read(path, &reason);
     if (!text)

@@ -647,4 +647,19 @@ TEST_F(PrintProgramTest, NothingIsReadFromOutsideTheCatalogue)
         QFile::remove(DataFile("IMG_2_9.svg"));
         QFile::remove(DataFile("IMG_2_9.png"));
     }
+    WriteData("STK_000002.def", originalDefinition);
+
+    // A design's or a sheet's own file that is a link out of Data/.
+    for (const char *name : {"STK_000002.def", "QR_000002.def"}) {
+        SCOPED_TRACE(name);
+        const QString moved = outside.File(QLatin1String(name));
+        ASSERT_TRUE(QFile::rename(DataFile(name), moved));
+        ASSERT_TRUE(QFile::link(moved, DataFile(name)));
+        const ProgramRun r = Exec({"2", "--pdf", m_dir.File("out.pdf")});
+        EXPECT_EQ(r.Status, 3) << r.Err.toStdString();
+        EXPECT_TRUE(r.Err.contains(QLatin1String(name))) << r.Err.toStdString();
+        EXPECT_FALSE(QFile::exists(m_dir.File("out.pdf")));
+        ASSERT_TRUE(QFile::remove(DataFile(name)));
+        ASSERT_TRUE(QFile::rename(moved, DataFile(name)));
+    }
 }
