@@ -12,7 +12,8 @@ class TQuire;
 
 enum class LoadMode {
     ReadWrite,  // creates Data/ and writes the built-in sizes when missing
-    ReadOnly,   // touches nothing on disk
+    ReadOnly,   // creates nothing; only a save that a stopped program left
+                // half-done is completed, as every load does
 };
 
 // Reads the catalogue file into Dimensions, Stickies, Quires and

@@ -6,6 +6,7 @@
 #include "core/TextFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -260,15 +261,18 @@ TSaveOutcome SaveEntry(TEntryKind kind, QString *id, const std::function<TEntryC
 
 void CompletePendingSaves()
 {
-    const QDir data(CatalogPaths.DataFolder);
-    const QStringList pending = data.entryList({QStringLiteral("*") + kCommitSuffix}, QDir::Files | QDir::Hidden);
+    // Every load looks: a shop's Data/ holds thousands of files, so the
+    // folder is read once, unsorted.
+    QStringList pending;
+    for (QDirIterator it(CatalogPaths.DataFolder, {QStringLiteral("*") + kCommitSuffix}, QDir::Files | QDir::Hidden);
+         it.hasNext();)
+        pending << it.next();
     if (pending.isEmpty())
         return;
     const TCatalogueLock lock;
     if (!lock.Locked())
         return;
-    for (const QString &name : pending) {
-        const QString path = data.filePath(name);
+    for (const QString &path : pending) {
         const auto bytes = TextFile::ReadBytes(path, kMaxCommitBytes);
         const auto commit = bytes ? decode(*bytes) : std::nullopt;
         if (commit && apply(*commit, nullptr))
