@@ -46,37 +46,25 @@ void BM_SaveLabel200(benchmark::State &state)
 }
 BENCHMARK(BM_SaveLabel200)->Unit(benchmark::kMillisecond);
 
-void BM_LoadLabel200(benchmark::State &state)
-{
-    LabelFolder folder;
-    fillLabel();
-    SaveStickyObjects(QStringLiteral("12"), false);
-    for (auto _ : state) {
-        ClearStickyObjects();
-        LoadStickyObjects(QStringLiteral("12"), {189, 94});
-    }
-    if (StickyObjects.size() != 200)
-        state.SkipWithError("the label did not load whole");
-    ClearStickyObjects();
-}
-BENCHMARK(BM_LoadLabel200)->Unit(benchmark::kMillisecond);
-
-// A design file of 100,000 objects (5 MB): loading it grows with the
+// Reads a label of as many objects as the argument says back into its
+// objects. 100,000 objects make a 5 MB file: loading grows with the
 // objects, not with their square.
-void BM_LoadLabel100000(benchmark::State &state)
+void BM_LoadLabel(benchmark::State &state)
 {
+    const auto count = size_t(state.range(0));
     LabelFolder folder;
-    fillLabel(100000);
+    fillLabel(int(count));
     SaveStickyObjects(QStringLiteral("12"), false);
     for (auto _ : state) {
         ClearStickyObjects();
         LoadStickyObjects(QStringLiteral("12"), {189, 94});
     }
-    if (StickyObjects.size() != 100000)
+    if (StickyObjects.size() != count)
         state.SkipWithError("the label did not load whole");
     ClearStickyObjects();
 }
-BENCHMARK(BM_LoadLabel100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadLabel)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLabel)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A label whose one text holds 100,000 lines: opened and saved again, as the
 // designer does. Each line is a key of its own in the file.

@@ -41,6 +41,16 @@ QString definition(const QString &mark)
     return StickyObjectsText({text});
 }
 
+// Saves a new design or sheet and answers its id.
+QString saveNew(TEntryKind kind, const std::function<TEntryContent(const QString &id)> &content)
+{
+    QString id;
+    QString error;
+    if (SaveEntry(kind, &id, content, std::nullopt, &error) != TSaveOutcome::Saved)
+        fail(error);
+    return id;
+}
+
 int stickyIndex(const QString &id)
 {
     for (size_t i = 0; i < Stickies.size(); ++i)
@@ -79,13 +89,10 @@ int main(int argc, char *argv[])
         TSticky design;
         design.SetName(QStringLiteral("%1 naljepnica %2 čćž").arg(name).arg(round));
         design.SetDim(dim);
-        QString id;
-        const auto designContent = [&](const QString &given) {
+        const QString id = saveNew(TEntryKind::Sticky, [&](const QString &given) {
             design.SetID(given);
             return TEntryContent{StickyLine(design), definition(name + QStringLiteral(" ") + design.Name()), {}};
-        };
-        if (SaveEntry(TEntryKind::Sticky, &id, designContent, std::nullopt, &error) != TSaveOutcome::Saved)
-            fail(error);
+        });
         CommitEntry(Stickies, -1, design);
         mine << id;
         report(QStringLiteral("design %1 %2").arg(id, design.Name()));
@@ -93,13 +100,10 @@ int main(int argc, char *argv[])
         TQuire sheet;
         sheet.SetName(QStringLiteral("%1 arak %2").arg(name).arg(round));
         sheet.SetDim(dim);
-        QString sheetId;
-        const auto sheetContent = [&](const QString &given) {
+        const QString sheetId = saveNew(TEntryKind::Quire, [&](const QString &given) {
             sheet.SetID(given);
             return TEntryContent{QuireLine(sheet), LayoutFileText({TLayoutEntry{0, 0, id}}), {}};
-        };
-        if (SaveEntry(TEntryKind::Quire, &sheetId, sheetContent, std::nullopt, &error) != TSaveOutcome::Saved)
-            fail(error);
+        });
         CommitEntry(Quires, -1, sheet);
         report(QStringLiteral("sheet %1 %2 %3").arg(sheetId, sheet.Name(), id));
 
