@@ -7,6 +7,7 @@
 #include "catalogue/CatalogueStore.h"
 #include "core/Language.h"
 #include "core/Messages.h"
+#include "core/ScopedFlag.h"
 #include "label/StickyDefForm.h"
 #include "sheet/CalibrationForm.h"
 #include "sheet/QuireDefForm.h"
@@ -226,12 +227,16 @@ void TfrmMain::buildMenus()
     }
     buildLanguageMenu();
     m_calibration = command(m_programMenu, "miCalibration", [this] {
-        TfrmCalibration dialog(this);
-        ExecDialog(dialog);
+        guarded([this] {
+            TfrmCalibration dialog(this);
+            ExecDialog(dialog);
+        });
     });
     m_about = command(m_programMenu, "miAbout", [this] {
-        TfrmAbout box(this);
-        ExecDialog(box);
+        guarded([this] {
+            TfrmAbout box(this);
+            ExecDialog(box);
+        });
     });
     m_programMenu->addSeparator();
     m_exit = command(m_programMenu, "miExit", [this] { exitProgram(); });
@@ -469,7 +474,7 @@ QString TfrmMain::catalogueStamp() const
 
 bool TfrmMain::FollowCatalogue()
 {
-    if (m_editing)
+    if (m_busy)
         return false;
     const QString stamp = catalogueStamp();
     if (stamp == m_stamp)
@@ -491,13 +496,16 @@ bool TfrmMain::FollowCatalogue()
     return true;
 }
 
-int TfrmMain::runEditor(QDialog &editor)
+void TfrmMain::guarded(const std::function<void()> &command)
 {
-    m_editing = true;
-    const int result = ExecDialog(editor);
-    m_editing = false;
     FollowCatalogue();
-    return result;
+    {
+        // Whatever the command opens (an editor, a question) runs an event
+        // loop: the catalogue is not read again under it.
+        ScopedFlag busy(m_busy);
+        command();
+    }
+    FollowCatalogue();
 }
 
 QString TfrmMain::selectedID() const
@@ -561,16 +569,20 @@ void TfrmMain::showView(TMainView view)
 
 void TfrmMain::Create()
 {
-    FollowCatalogue();
+    guarded([this] { createNow(); });
+}
+
+void TfrmMain::createNow()
+{
     if (FView == mvQuire) {
         TfrmQuireDef editor(this);
         editor.Prepare();
-        if (runEditor(editor) == QDialog::Accepted)
+        if (ExecDialog(editor) == QDialog::Accepted)
             FillQuireList();
     } else {
         TfrmStickyDef designer(this);
         designer.Prepare();
-        if (runEditor(designer) == QDialog::Accepted)
+        if (ExecDialog(designer) == QDialog::Accepted)
             FillStickyList();
     }
     RefreshActionStates();
@@ -578,7 +590,11 @@ void TfrmMain::Create()
 
 void TfrmMain::Edit()
 {
-    FollowCatalogue();
+    guarded([this] { editNow(); });
+}
+
+void TfrmMain::editNow()
+{
     const int index = selectedIndex();
     if (FView == mvSticky) {
         if (index < 0) {
@@ -588,7 +604,7 @@ void TfrmMain::Edit()
         TfrmStickyDef designer(this);
         designer.FStickyIx = index;
         designer.Prepare();
-        if (runEditor(designer) == QDialog::Accepted)
+        if (ExecDialog(designer) == QDialog::Accepted)
             FillStickyList();
     } else {
         if (index < 0) {
@@ -598,7 +614,7 @@ void TfrmMain::Edit()
         TfrmQuireDef editor(this);
         editor.FQuireIx = index;
         editor.Prepare();
-        if (runEditor(editor) == QDialog::Accepted)
+        if (ExecDialog(editor) == QDialog::Accepted)
             FillQuireList();
     }
     RefreshActionStates();
@@ -606,7 +622,11 @@ void TfrmMain::Edit()
 
 void TfrmMain::Delete()
 {
-    FollowCatalogue();
+    guarded([this] { deleteNow(); });
+}
+
+void TfrmMain::deleteNow()
+{
     const int index = selectedIndex();
     if (FView == mvSticky) {
         if (index < 0) {

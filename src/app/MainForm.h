@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -75,9 +76,12 @@ private:
     int selectedIndex() const;
     QString selectedID() const;
     void selectID(const QString &id);
-    // Runs an editor modally; changes made meanwhile by other programs are
-    // followed once it has closed.
-    int runEditor(class QDialog &editor);
+    // Runs a command between two looks at the catalogue file; while it runs
+    // (and any window or question it opens) the catalogue is not read again.
+    void guarded(const std::function<void()> &command);
+    void createNow();
+    void editNow();
+    void deleteNow();
     // What tells whether the catalogue file changed: its size, time and node.
     QString catalogueStamp() const;
 
@@ -97,7 +101,7 @@ private:
     class QFileSystemWatcher *m_watcher = nullptr;
     QTimer *m_followTimer = nullptr;
     QString m_stamp;
-    bool m_editing = false;
+    bool m_busy = false;  // a command runs
     QTimer *Timer = nullptr;
 
     QAction *acStickyList = nullptr;

@@ -411,6 +411,21 @@ TEST_F(MainFormTest, TheListsFollowAnotherProgramsChanges)
     EXPECT_TRUE(main.FollowCatalogue());
     EXPECT_EQ(Column(list, 1), QStringList({"Kruške"}));
     EXPECT_FALSE(main.FollowCatalogue());  // nothing new
+    // While a question is open, what another program does waits: the
+    // answer acts on the row that was asked about.
+    ASSERT_TRUE(other.WriteString("STICKY", "4", "Šljive;70,00 x 37,00;0;0;0;0;"));
+    ASSERT_TRUE(main.FollowCatalogue());
+    list->setCurrentItem(list->topLevelItem(1));
+    ASSERT_EQ(list->currentItem()->text(1), QStringLiteral("Šljive"));
+    messages.ConfirmAnswer = true;
+    messages.WhileAsking = [&] {
+        ASSERT_TRUE(other.DeleteKey("STICKY", "3"));
+        QTest::qWait(600);  // the watcher's time, in the question's event loop
+    };
+    main.Delete();
+    messages.WhileAsking = {};
+    EXPECT_EQ(Column(list, 1), QStringList());
+    EXPECT_FALSE(CatalogueText().contains("Šljive"));
     // The window names the catalogue it shows.
     auto *folder = main.findChild<QLabel *>("lblCatalogue");
     ASSERT_NE(folder, nullptr);

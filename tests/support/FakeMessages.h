@@ -18,6 +18,8 @@ public:
     bool Confirm(QWidget *, const QString &text) override
     {
         Asked << text;
+        if (WhileAsking)
+            WhileAsking();
         return ConfirmAnswer;
     }
     Answer YesNoCancel(QWidget *, const QString &text) override
@@ -57,6 +59,8 @@ public:
     std::optional<QColor> PickedColor;
     QStringList Shown;
     std::function<void(QDialog &)> OnExec;
+    // What happens while a Yes/No question is open, as in its event loop.
+    std::function<void()> WhileAsking;
     int Dialogs = 0;
     QStringList Asked;
     bool ConfirmAnswer = true;
