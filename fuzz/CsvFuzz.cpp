@@ -28,8 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const QString &column : table.Columns)
         fields += QStringLiteral("${%1}").arg(column);
     (void)MergeProblems(table, QStringLiteral("data.csv"), FieldNames(fields));
+    // A column whose name holds "}" cannot be named by a field: "${a}b}"
+    // is the field "a" and the text "b}".
+    const QString first = QStringLiteral("${%1}").arg(table.Columns.value(0));
+    if (FieldNames(first) != QStringList{table.Columns.value(0).trimmed()})
+        return 0;
     for (const auto &record : table.Records)
-        if (FillFields(QStringLiteral("${%1}").arg(table.Columns.value(0)), table, record).contains(QLatin1String("${"))
+        if (FillFields(first, table, record).contains(QLatin1String("${"))
             && !record.Fields.value(0).contains(QLatin1String("${")))
             std::abort();  // a field left in the label
     return 0;

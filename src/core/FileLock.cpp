@@ -169,7 +169,10 @@ bool FileLock::breakIfStale()
     if (h.Process <= 0)
         stale = age > kEmptyGraceSeconds;
     else if (h.Host == QSysInfo::machineHostName())
-        stale = !processRuns(h.Process) || age > StaleAfter.count();
+        // A process that runs may be slow (a large save to a network
+        // folder); only a number given again to another process keeps a
+        // lock longer than this.
+        stale = !processRuns(h.Process) || age > 10 * StaleAfter.count();
     else
         stale = age > StaleAfter.count();
     if (!stale)

@@ -7,7 +7,7 @@
 // A lock between programs, on a local disk or a network folder alike: a
 // file created exclusively beside what it guards, holding the host, user,
 // process and time of its holder. A lock whose holder is gone is taken
-// over: on the same host when its process no longer runs, from any host
+// over: on the same host when its process no longer runs, from another host
 // once it is older than any holder keeps one. Within a process the lock
 // nests: an inner holder of the same path shares the outer one's lock.
 class FileLock {
