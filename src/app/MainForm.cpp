@@ -145,6 +145,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     m_catalogue = new QLabel(QDir::toNativeSeparators(CatalogPaths.Folder), this);
     m_catalogue->setObjectName(QStringLiteral("lblCatalogue"));
     m_catalogue->setToolTip(QDir::toNativeSeparators(CatalogPaths.CatalogFile));
+    m_catalogue->setContentsMargins(12, 0, 0, 0);
     statusBar()->addWidget(m_maker);
     statusBar()->addWidget(m_clock);
     statusBar()->addWidget(m_catalogue, 1);
