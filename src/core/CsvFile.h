@@ -8,9 +8,10 @@
 #include <vector>
 
 // A table of records from a CSV or TSV file: a header row naming the
-// columns, then one record per row. Fields may be quoted with double
-// quotes, and a quoted field may hold the delimiter, doubled quotes and
-// line breaks.
+// columns, then one record per row. A field whose first character is a
+// double quote is quoted, and may hold the delimiter, doubled quotes and
+// line breaks; a quote anywhere else is an ordinary character (an inch
+// mark: Cijev 1/2" bakrena).
 struct TCsvTable {
     struct Record {
         QStringList Fields;
@@ -19,6 +20,8 @@ struct TCsvTable {
     QStringList Columns;
     std::vector<Record> Records;
     QChar Delimiter = QLatin1Char(',');
+    // Rows of delimiters only (";;;"), skipped as blank lines are.
+    int EmptyRows = 0;
 
     // The column's index, or -1.
     int ColumnIndex(const QString &name) const;
@@ -26,7 +29,8 @@ struct TCsvTable {
 
 // The table of a text: the delimiter is the one of tab, semicolon and comma
 // that the header row holds most of outside quotes (comma when it holds
-// none). Empty rows are skipped; a quote left open runs to the end.
+// none). Blank rows and rows whose fields are all blank are skipped; a
+// quote left open runs to the end.
 TCsvTable ParseCsv(const QString &text);
 
 // The table of a file, decoded as the catalogue's text files are (UTF-8, or

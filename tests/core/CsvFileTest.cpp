@@ -14,6 +14,7 @@ struct CsvCase {
     QStringList Columns;
     std::vector<QStringList> Records;
     std::vector<int> Lines;
+    int EmptyRows = 0;  // rows of delimiters only
 };
 
 TEST(CsvFileTest, TablesAsTheyAreWritten)
@@ -33,11 +34,20 @@ TEST(CsvFileTest, TablesAsTheyAreWritten)
         {"header with quotes and spaces", "\" Naziv \",EAN\n1,2\n", ',', {"Naziv", "EAN"}, {{"1", "2"}}, {2}},
         {"a quote left open", "a,b\n\"x,1\n", ',', {"a", "b"}, {{"x,1\n"}}, {2}},
         {"empty", "", ',', {}, {}, {}},
+        // As spreadsheets export them.
+        {"inch marks inside fields", "Naziv;Kom\nCijev 1/2\" bakrena;3\nSpojnica;1\nCijev 3/4\" bakrena;4\n", ';',
+         {"Naziv", "Kom"}, {{"Cijev 1/2\" bakrena", "3"}, {"Spojnica", "1"}, {"Cijev 3/4\" bakrena", "4"}}, {2, 3, 4}},
+        {"an inch mark in the header", "Cijev 1/2\",Kom\nx,1\n", ',', {"Cijev 1/2\"", "Kom"}, {{"x", "1"}}, {2}},
+        {"every field quoted, CRLF", "\"Naziv\";\"EAN\"\r\n\"D\u017eem\";\"590\"\r\n\"Med \"\"Bagrem\"\"\";\"591\"\r\n", ';',
+         {"Naziv", "EAN"}, {{"D\u017eem", "590"}, {"Med \"Bagrem\"", "591"}}, {2, 3}},
+        {"rows of delimiters only", "a;b;c\n;;\n1;2;3\n ; ;\n\n4;5;6\n;;\n", ';', {"a", "b", "c"},
+         {{"1", "2", "3"}, {"4", "5", "6"}}, {3, 6}, 3},
     };
     for (const auto &c : cases) {
         const TCsvTable t = ParseCsv(QString::fromUtf8(c.Text));
         EXPECT_EQ(t.Delimiter, QLatin1Char(c.Delimiter)) << c.Name;
         EXPECT_EQ(t.Columns, c.Columns) << c.Name;
+        EXPECT_EQ(t.EmptyRows, c.EmptyRows) << c.Name;
         ASSERT_EQ(t.Records.size(), c.Records.size()) << c.Name;
         for (std::size_t i = 0; i < t.Records.size(); ++i) {
             EXPECT_EQ(t.Records[i].Fields, c.Records[i]) << c.Name << " record " << i;
