@@ -195,3 +195,42 @@ TEST_F(DataMergePrintTest, DataThatCannotFillTheFieldsPrintsNothing)
 }
 
 }  // namespace
+
+namespace {
+
+// Data files as spreadsheets export them: every record comes out on its
+// own label, whole, in cell order, whatever the quoting and empty rows.
+TEST_F(DataMergePrintTest, SpreadsheetExportsPrintEveryRecordWhole)
+{
+    const struct {
+        const char *Name;
+        QByteArray Csv;
+        QStringList Names;
+    } cases[] = {
+        {"inch marks", "Naziv;EAN\nCijev 1/2\" bakrena;590123400001\nSpojnica;590123400002\n"
+                       "Cijev 3/4\" bakrena;590123400003\nKoljeno;590123400004\n",
+         {"Cijev 1/2\" bakrena", "Spojnica", "Cijev 3/4\" bakrena", "Koljeno"}},
+        {"rows of empty fields", "Naziv;EAN;Napomena\r\nDžem;590123400001;\r\n;;\r\nMed;590123400002;\r\n;;\r\n;;\r\n",
+         {"Džem", "Med"}},
+        {"every field quoted", "\"Naziv\",\"EAN\"\r\n\"Sok, jabuka\",\"590123400001\"\r\n\"Čaj \"\"Kamilica\"\"\",\"590123400002\"\r\n",
+         {"Sok, jabuka", "Čaj \"Kamilica\""}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString pdf = m_dir.File("export.pdf");
+        const ProgramRun run = Print({"--data", WriteCsv("export.csv", c.Csv), "--pdf", pdf});
+        ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+        ASSERT_EQ(PdfPageCount(pdf), 1);
+        const auto words = PdfWords(pdf, 1);
+        ASSERT_TRUE(words) << "pdftotext failed";
+        std::map<int, QStringList> texts;  // by cell, the words that are not the code's digits
+        static const QRegularExpression number(QStringLiteral("^\\d+$"));
+        for (const PdfWord &w : *words)
+            if (!number.match(w.Text).hasMatch())
+                texts[CellOf(w)] << w.Text;
+        for (int cell = 0; cell < int(cells.size()); ++cell)
+            EXPECT_EQ(texts[cell].join(QLatin1Char(' ')), c.Names.value(cell)) << "cell " << cell + 1;
+    }
+}
+
+}  // namespace
