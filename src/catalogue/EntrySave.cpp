@@ -230,19 +230,20 @@ TSaveOutcome SaveEntry(TEntryKind kind, QString *id, const std::function<TEntryC
     const TCatalogueLock lock;
     if (!lock.Locked())
         return failed(lock.ErrorString());
-    if (id->isEmpty()) {
+    if (id->isEmpty())
         *id = NextFreeID(kind);
-    } else if (opened) {
-        if (const TEntryOnDisk now = ReadEntryOnDisk(kind, *id); now != *opened)
-            return now.Line ? TSaveOutcome::ChangedElsewhere : TSaveOutcome::DeletedElsewhere;
-    }
+    // What the entry holds now: compared with what its editor opened, and
+    // put back if the save cannot finish.
+    const TEntryOnDisk now = ReadEntryOnDisk(kind, *id);
+    if (opened && now != *opened)
+        return now.Line ? TSaveOutcome::ChangedElsewhere : TSaveOutcome::DeletedElsewhere;
     const TEntryContent c = content(*id);
     const QString own = QFileInfo(ownFilePath(kind, *id)).fileName();
     Commit commit{sectionOf(kind), *id, c.Line, {}};
     for (const TDataFile &picture : c.Pictures)
         commit.Files.emplace_back(picture.Name, picture.Bytes);
     commit.Files.emplace_back(own, c.FileText ? std::optional<QByteArray>(c.FileText->toUtf8()) : std::nullopt);
-    const Commit undo = undoOf(commit, ReadEntryOnDisk(kind, *id));
+    const Commit undo = undoOf(commit, now);
 
     const QString journal = commitPath(kind, *id);
     if (!TextFile::WriteBytesAtomic(journal, encode(commit)))

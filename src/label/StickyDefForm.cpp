@@ -912,7 +912,8 @@ void TfrmStickyDef::save()
     };
     QString id = m_onDisk ? design.ID() : QString();
     QString error;
-    switch (SaveEntry(TEntryKind::Sticky, &id, content, m_onDisk, &error)) {
+    const TSaveOutcome outcome = SaveEntry(TEntryKind::Sticky, &id, content, m_onDisk, &error);
+    switch (outcome) {
     case TSaveOutcome::Saved:
         break;
     case TSaveOutcome::Failed:
@@ -920,7 +921,7 @@ void TfrmStickyDef::save()
         return;
     case TSaveOutcome::ChangedElsewhere:
     case TSaveOutcome::DeletedElsewhere:
-        savedElsewhere(ReadEntryOnDisk(TEntryKind::Sticky, id).Line.has_value());
+        savedElsewhere(outcome == TSaveOutcome::ChangedElsewhere);
         return;
     }
     *FSticky = design;

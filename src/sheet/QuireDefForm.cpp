@@ -571,7 +571,8 @@ void TfrmQuireDef::save()
     };
     QString id = m_onDisk ? sheet.ID() : QString();
     QString error;
-    switch (SaveEntry(TEntryKind::Quire, &id, content, m_onDisk, &error)) {
+    const TSaveOutcome outcome = SaveEntry(TEntryKind::Quire, &id, content, m_onDisk, &error);
+    switch (outcome) {
     case TSaveOutcome::Saved:
         break;
     case TSaveOutcome::Failed:
@@ -579,7 +580,7 @@ void TfrmQuireDef::save()
         return;
     case TSaveOutcome::ChangedElsewhere:
     case TSaveOutcome::DeletedElsewhere:
-        savedElsewhere(ReadEntryOnDisk(TEntryKind::Quire, id).Line.has_value());
+        savedElsewhere(outcome == TSaveOutcome::ChangedElsewhere);
         return;
     }
     *FQuire = sheet;
