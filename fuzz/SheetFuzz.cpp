@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         TQuireSheet sheet(*q);
         sheet.BuildQuire();
         (void)sheet.FileErrors();
-        (void)sheet.BarcodeProblems();
+        (void)sheet.PrintProblems();
         (void)q->Fit().Describe();
         sheet.WithoutFrames([](const TReport &report) { return RenderPageImage(report, 4); });
     }

@@ -31,8 +31,12 @@
         <translation>Record %1 (line %2 of %3) has %4 fields, and the header %5.</translation>
     </message>
     <message>
-        <source>… i još %1 takvih zapisa.</source>
-        <translation>… and %1 more such records.</translation>
+        <source>… i još %1.</source>
+        <translation>… and %1 more.</translation>
+    </message>
+    <message>
+        <source>Stupac „%1” dolazi više puta u datoteci podataka %2.</source>
+        <translation>The column “%1” appears more than once in the data file %2.</translation>
     </message>
 </context>
 <context>
@@ -218,16 +222,32 @@ Cancel: go on editing</translation>
 <context>
     <name>QuireSheet</name>
     <message>
-        <source>zapis %1: %2</source>
-        <translation>record %1: %2</translation>
-    </message>
-    <message>
         <source>Datoteka podataka %1 ne može se pročitati: %2</source>
         <translation>The data file %1 cannot be read: %2</translation>
     </message>
     <message>
         <source>Nacrt %1 (%2) ima polja (${%3}), a arku nije dodijeljena datoteka podataka.</source>
         <translation>Design %1 (%2) has fields (${%3}), but the sheet has no data file.</translation>
+    </message>
+    <message>
+        <source>Redak %1, stupac %2 (%3)</source>
+        <translation>Row %1, column %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Nacrt %1 (%2)</source>
+        <translation>Design %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Zapis %1 (redak %2 datoteke, stupac %3) u retku %4, stupcu %5 (%6)</source>
+        <translation>Record %1 (line %2 of the file, column %3) in row %4, column %5 (%6)</translation>
+    </message>
+    <message>
+        <source>Zapis %1 (redak %2 datoteke, stupac %3) u nacrtu %4 (%5)</source>
+        <translation>Record %1 (line %2 of the file, column %3) in design %4 (%5)</translation>
+    </message>
+    <message>
+        <source>Tekst „%1” ne stane u svoj okvir.</source>
+        <translation>The text “%1” does not fit its box.</translation>
     </message>
 </context>
 <context>
@@ -848,6 +868,14 @@ Cancel: go on editing</translation>
         <source>Tekst ispod crtica</source>
         <translation>Text under the bars</translation>
     </message>
+    <message>
+        <source>Smanji da stane</source>
+        <translation>Shrink to fit</translation>
+    </message>
+    <message>
+        <source>Tekst koji ne stane u okvir ispisuje se manjim slovima, do %1 točaka.</source>
+        <translation>A text that does not fit its box is printed smaller, down to %1 points.</translation>
+    </message>
 </context>
 <context>
     <name>TextFile</name>
@@ -1337,10 +1365,6 @@ Their cells with this label will be left empty.
         <translation>Select the label to fill the sheet with!</translation>
     </message>
     <message>
-        <source>Barkod se neće moći očitati u %1 polja (%2).</source>
-        <translation>The barcode will not scan in %1 cells (%2).</translation>
-    </message>
-    <message>
         <source>Obrisana naljepnica u %1 polja: ostaju prazna.</source>
         <translation>A deleted label in %1 cells: they stay empty.</translation>
     </message>
@@ -1348,16 +1372,6 @@ Their cells with this label will be left empty.
         <source>Arak se ne može ispisati:
 </source>
         <translation>The sheet cannot be printed:
-</translation>
-    </message>
-    <message>
-        <source>Redak %1, stupac %2 (%3): %4</source>
-        <translation>Row %1, column %2 (%3): %4</translation>
-    </message>
-    <message>
-        <source>Barkod se neće moći očitati u ovim poljima:
-</source>
-        <translation>The barcode will not scan in these cells:
 </translation>
     </message>
     <message>
@@ -1443,6 +1457,20 @@ Saving will write the layout as it is shown. Save anyway?</translation>
     <message>
         <source>spremi ga kao novi arak</source>
         <translation>save it as a new sheet</translation>
+    </message>
+    <message>
+        <source>Naljepnice koje bi se ispisale krivo: %1 (%2)</source>
+        <translation>Labels that would print wrong: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Ove naljepnice ispisale bi se krivo:
+</source>
+        <translation>These labels would print wrong:
+</translation>
+    </message>
+    <message>
+        <source>, preskočeni prazni retci: %1</source>
+        <translation>, empty rows skipped: %1</translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,16 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+
+double FontPointsNearest(double points)
+{
+    if (!std::isfinite(points))
+        return MinFontPoints;
+    return std::clamp(std::round(points / FontPointStep) * FontPointStep, double(MinFontPoints), double(MaxFontPoints));
+}
 
 QFont TFontDef::ToQFont() const
 {

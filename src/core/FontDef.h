@@ -12,14 +12,19 @@ class QPaintDevice;
 // Where a text's lines stand across its box.
 enum class TTextAlign { Left, Center, Right };
 
-// The font sizes a label text takes, in points.
+// The font sizes a label text takes, in points, in steps of half a point.
 inline constexpr int MinFontPoints = 1;
 inline constexpr int MaxFontPoints = 400;
+inline constexpr double FontPointStep = 0.5;
+// The smallest size a text is shrunk to so that it fits its box.
+inline constexpr int MinShrinkPoints = 4;
+// The size nearest to a value, in steps of half a point, within the range.
+double FontPointsNearest(double points);
 
 // A font as labels describe it: name, size in points, colour and style.
 struct TFontDef {
     QString Name;           // empty: the platform's default font
-    std::int32_t Size = 12;  // points
+    double Size = 12;  // points, in steps of half a point
     TColor Color = clWindowText;
     bool Bold = false;
     bool Italic = false;

@@ -249,7 +249,7 @@ void TTextElementView::paintEvent(QPaintEvent *event)
     QPainter painter(viewport());
     const TTextElement &e = m_text.Element();
     PaintRotated(painter, ExactViewBox(m_text, this), e.Rotation, [&](const QRectF &turned) {
-        PaintTextLines(painter, turned, e.Lines, e.Font, ppi(this), e.Align);
+        PaintText(painter, turned, e.Lines, e.Font, ppi(this), e.Align, e.Shrink);
     });
 }
 

@@ -213,8 +213,10 @@ void TPropertyGroups::buildText(QBoxLayout *column)
     auto *form = new QFormLayout(gbLabelProperties);
     cbFontName = new QFontComboBox(m_owner);
     cbFontName->setObjectName(QStringLiteral("cbFontName"));
-    seFontSize = numberField("seFontSize", m_owner);
+    seFontSize = new TNumberField(m_owner);
+    seFontSize->setObjectName(QStringLiteral("seFontSize"));
     seFontSize->setRange(MinFontPoints, MaxFontPoints);
+    seFontSize->setSingleStep(FontPointStep);
     SetRangeReason(*seFontSize, tr("veličina slova u točkama"));
     cbFontColor = colorBox("cbFontColor", m_owner);
     form->addRow(tr("Font"), cbFontName);
@@ -226,6 +228,21 @@ void TPropertyGroups::buildText(QBoxLayout *column)
         const auto align = static_cast<TTextAlign>(codeOf(cbTextAlign));
         const auto apply = [this, align](TStickyText &text) {
             text.Element().Align = align;
+            changed(text);
+        };
+        if (auto *text = selected<TStickyText>(sotText)) {
+            apply(*text);
+            forOthers<TStickyText>(sotText, apply);
+        }
+    });
+
+    cbShrinkToFit = checkBox("cbShrinkToFit", tr("Smanji da stane"), m_owner);
+    cbShrinkToFit->setToolTip(tr("Tekst koji ne stane u okvir ispisuje se manjim slovima, do %1 točaka.")
+                                  .arg(MinShrinkPoints));
+    form->addRow(cbShrinkToFit);
+    connect(cbShrinkToFit, &QCheckBox::clicked, this, [this](bool on) {
+        const auto apply = [this, on](TStickyText &text) {
+            text.Element().Shrink = on;
             changed(text);
         };
         if (auto *text = selected<TStickyText>(sotText)) {
@@ -265,7 +282,7 @@ void TPropertyGroups::buildText(QBoxLayout *column)
     column->addWidget(gbLabelProperties);
 
     connect(cbFontName, &QFontComboBox::currentFontChanged, this, [this] { applyTextFont(); });
-    connect(seFontSize, &QSpinBox::valueChanged, this, [this] { applyTextFont(); });
+    connect(seFontSize, &QDoubleSpinBox::valueChanged, this, [this] { applyTextFont(); });
     connect(cbFontColor, &TColorBox::ValueChosen, this, [this] { applyTextFont(); });
     for (QCheckBox *b : {cbFontBold, cbFontItalic, cbFontUnderLine, cbFontStrike})
         connect(b, &QCheckBox::toggled, this, [this] { applyTextFont(); });
@@ -291,7 +308,7 @@ void TPropertyGroups::applyTextFont()
     TFontDef &font = text->Element().Font;
     const TFontDef before = font;
     font.Name = cbFontName->currentFont().family();
-    font.Size = seFontSize->value();
+    font.Size = FontPointsNearest(seFontSize->value());
     font.Color = cbFontColor->Value();
     font.Bold = cbFontBold->isChecked();
     font.Italic = cbFontItalic->isChecked();
@@ -658,6 +675,7 @@ void TPropertyGroups::FillFrom(TStickyObject &object)
         cbFontItalic->setChecked(font.Italic);
         cbFontUnderLine->setChecked(font.Underline);
         cbFontStrike->setChecked(font.Strikeout);
+        cbShrinkToFit->setChecked(text.Element().Shrink);
         pickCode(cbTextAlign, int(text.Element().Align));
         cbAutoNumber->setChecked(text.AutoNumber());
         if (text.AutoNumber()) {

@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QDoubleSpinBox;
 class QWidget;
 class TColorBox;
 class TStickyObject;
@@ -88,13 +89,14 @@ private:
 
     QGroupBox *gbLabelProperties = nullptr;
     QFontComboBox *cbFontName = nullptr;
-    QSpinBox *seFontSize = nullptr;
+    QDoubleSpinBox *seFontSize = nullptr;
     TColorBox *cbFontColor = nullptr;
     QComboBox *cbTextAlign = nullptr;
     QCheckBox *cbFontBold = nullptr;
     QCheckBox *cbFontItalic = nullptr;
     QCheckBox *cbFontUnderLine = nullptr;
     QCheckBox *cbFontStrike = nullptr;
+    QCheckBox *cbShrinkToFit = nullptr;
     QCheckBox *cbAutoNumber = nullptr;
     QSpinBox *seAutoNumberStart = nullptr;
     QSpinBox *seAutoNumberStep = nullptr;

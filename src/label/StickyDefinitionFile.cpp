@@ -76,16 +76,23 @@ public:
     {
         return std::clamp(Int(key, fallback), -MaxLabelPixels, MaxLabelPixels);
     }
-    // A length in millimetres as exact thousandths; nullopt when missing,
-    // unreadable or beyond any label.
-    std::optional<TThousandths> Millimetres(const char *key) const
+    // A decimal number, with a point or a comma; nullopt when missing or
+    // unreadable.
+    std::optional<double> Number(const char *key) const
     {
         const auto v = Value(key);
         if (!v)
             return std::nullopt;
-        auto mm = Numbers::ParseFloat(*v, FileNumbers);
-        if (!mm)
-            mm = Numbers::ParseFloat(*v, NumberFormat{QLatin1Char(','), QLatin1Char('.')});
+        auto number = Numbers::ParseFloat(*v, FileNumbers);
+        if (!number)
+            number = Numbers::ParseFloat(*v, NumberFormat{QLatin1Char(','), QLatin1Char('.')});
+        return number;
+    }
+    // A length in millimetres as exact thousandths; nullopt when missing,
+    // unreadable or beyond any label.
+    std::optional<TThousandths> Millimetres(const char *key) const
+    {
+        const auto mm = Number(key);
         if (!mm || !(std::abs(*mm) <= MaxLabelMm))
             return std::nullopt;
         return Units::RoundToThousandths(*mm);
@@ -164,7 +171,14 @@ void writeText(IniDocument &doc, const QString &section, const TStickyText &text
     if (e.Align != TTextAlign::Left)
         doc.WriteString(section, QStringLiteral("Align"), AlignNames.value(int(e.Align)));
     doc.WriteString(section, QStringLiteral("FontName"), e.Font.Name);
-    doc.WriteString(section, QStringLiteral("FontSize"), QString::number(e.Font.Size));
+    // FontSize stays a whole number for older readers; a half point goes
+    // into a key of its own beside it.
+    const long wholePoints = std::lround(e.Font.Size);
+    doc.WriteString(section, QStringLiteral("FontSize"), QString::number(wholePoints));
+    if (e.Font.Size != double(wholePoints))
+        doc.WriteString(section, QStringLiteral("FontPoints"), Numbers::FormatGeneral(e.Font.Size, FileNumbers));
+    if (e.Shrink)
+        doc.WriteString(section, QStringLiteral("ShrinkToFit"), boolText(true));
     doc.WriteString(section, QStringLiteral("FontColor"), Colors::ToString(e.Font.Color));
     doc.WriteString(section, QStringLiteral("Bold"), boolText(e.Font.Bold));
     doc.WriteString(section, QStringLiteral("Italic"), boolText(e.Font.Italic));
@@ -266,6 +280,11 @@ void readText(const SectionReader &r, TStickyText &text)
     e.Align = static_cast<TTextAlign>(r.Named("Align", AlignNames, 0));
     e.Font.Name = r.String("FontName");
     e.Font.Size = r.Int("FontSize", 12);
+    // The exact size counts while it still rounds to the whole one beside
+    // it; an older program that changed only FontSize made it stale.
+    if (const auto points = r.Number("FontPoints"); points && std::lround(*points) == std::lround(e.Font.Size))
+        e.Font.Size = FontPointsNearest(*points);
+    e.Shrink = r.Bool("ShrinkToFit", false);
     // A missing or unreadable colour takes the colour of a new text, and the
     // rest of the file still loads.
     e.Font.Color = r.Color("FontColor", clWindowText);

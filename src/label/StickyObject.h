@@ -69,6 +69,9 @@ struct TTextElement : TElementBox {
     // wrapped; every other line follows a line break that the user typed.
     QList<int> SoftBreaks;
     TFontDef Font;
+    // A text too long for its box is drawn in a smaller font, down to
+    // MinShrinkPoints, rather than losing lines.
+    bool Shrink = false;
 
     // The text as the user typed it: the lines joined, with a line break
     // only where the user put one.

@@ -68,21 +68,87 @@ double TextLineHeight(const TFontDef &font, double dpi)
     return height * dpi / LayoutDpi;
 }
 
-void PaintTextLines(QPainter &painter, const QRectF &box, const QStringList &lines, const TFontDef &font, double dpi,
-                    TTextAlign align)
+namespace {
+
+constexpr double MmPerInch = 25.4;
+
+// How far a line may run past its box before it wraps: the designer lays
+// its lines out in whole screen pixels, and a line it showed whole must not
+// wrap on paper over a fraction of one.
+constexpr double WrapToleranceMm = 0.15;
+
+// Appends the line as it wraps to the width, in layout dots.
+void wrapLine(const QString &text, const QFont &font, QPaintDevice &device, double width, QStringList &wrapped)
 {
+    if (text.isEmpty()) {
+        wrapped << text;
+        return;
+    }
+    QTextLayout layout(text, font, &device);
+    QTextOption option = LabelTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        wrapped << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+}
+
+// The lines up to the last that holds more than spaces.
+qsizetype linesWithWords(const QStringList &lines)
+{
+    qsizetype count = lines.size();
+    while (count > 0 && lines[count - 1].trimmed().isEmpty())
+        --count;
+    return count;
+}
+
+TFittedText layOut(const QStringList &lines, const TFontDef &font, const QSizeF &boxMm)
+{
+    QPaintDevice &device = MeasuringDevice(LayoutDpi);
+    const QFont layoutFont = DeviceFont(font, LayoutDpi, &device);
+    const double width = (boxMm.width() + WrapToleranceMm) / MmPerInch * LayoutDpi;
+    TFittedText fitted{{}, font, true};
+    for (const QString &line : lines)
+        for (const QString &part : line.split(QLatin1Char('\n')))
+            wrapLine(part, layoutFont, device, width, fitted.Lines);
+    const double lineHeight = TextLineHeight(font, LayoutDpi);
+    const double height = boxMm.height() / MmPerInch * LayoutDpi;
+    const qsizetype room = lineHeight > 0 ? qsizetype(std::floor(height / lineHeight + 1e-9)) : 0;
+    fitted.Fits = linesWithWords(fitted.Lines) <= room;
+    return fitted;
+}
+
+}  // namespace
+
+TFittedText FitText(const QStringList &lines, const TFontDef &font, const QSizeF &boxMm, bool shrink)
+{
+    TFittedText fitted = layOut(lines, font, boxMm);
+    for (TFontDef smaller = font; shrink && !fitted.Fits && smaller.Size - FontPointStep >= MinShrinkPoints;) {
+        smaller.Size -= FontPointStep;
+        fitted = layOut(lines, smaller, boxMm);
+    }
+    return fitted;
+}
+
+void PaintText(QPainter &painter, const QRectF &box, const QStringList &lines, const TFontDef &font, double dpi,
+               TTextAlign align, bool shrink)
+{
+    const TFittedText fitted = FitText(lines, font, box.size() / dpi * MmPerInch, shrink);
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
-    painter.setPen(Colors::ToQColor(font.Color));
+    painter.setPen(Colors::ToQColor(fitted.Font.Color));
     painter.translate(box.topLeft());
     const double scale = dpi / LayoutDpi;
     painter.scale(scale, scale);
     QPaintDevice &device = MeasuringDevice(LayoutDpi);
-    const QFont layoutFont = DeviceFont(font, LayoutDpi, &device);
+    const QFont layoutFont = DeviceFont(fitted.Font, LayoutDpi, &device);
     const double bottom = box.height() / scale;
     const double width = box.width() / scale;
     double y = 0;
-    for (const QString &text : lines) {
+    for (const QString &text : fitted.Lines) {
         const LaidLine line(text, layoutFont, &device);
         if (line.line.isValid()) {
             const double room = width - line.line.naturalTextWidth();

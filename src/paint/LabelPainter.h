@@ -33,11 +33,26 @@ QTextOption LabelTextOption();
 // The distance from one line of the text to the next, in dots.
 double TextLineHeight(const TFontDef &font, double dpi);
 
-// Paints the lines one under the other from the box's top, each as it stands
-// (never wrapped again) and placed across the box as aligned, clipped to the
-// box.
-void PaintTextLines(QPainter &painter, const QRectF &box, const QStringList &lines, const TFontDef &font, double dpi,
-                    TTextAlign align = TTextAlign::Left);
+// A text laid out in its box, as it is drawn.
+struct TFittedText {
+    QStringList Lines;  // every line as drawn, wrapped to the box's width
+    TFontDef Font;      // the font drawn, made smaller when shrunk to fit
+    bool Fits = true;   // whether every line that holds a word lies in the box
+};
+
+// Lays the text's lines out in a box of the given size in millimetres. A
+// line break within a line starts a new line; a line wider than the box
+// wraps at word boundaries, and inside a word only where that word alone is
+// wider. The text fits when its lines, up to the last that holds more than
+// spaces, are no more than the box's height takes. With shrink, a text that
+// does not fit is laid out again half a point smaller until it does, down to
+// MinShrinkPoints.
+TFittedText FitText(const QStringList &lines, const TFontDef &font, const QSizeF &boxMm, bool shrink);
+
+// Paints the text one line under the other from the box's top, laid out by
+// FitText, each line placed across the box as aligned, clipped to the box.
+void PaintText(QPainter &painter, const QRectF &box, const QStringList &lines, const TFontDef &font, double dpi,
+               TTextAlign align = TTextAlign::Left, bool shrink = false);
 
 // Whether a rotation is one that objects take: 0, 90, 180 or 270 degrees
 // clockwise.

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueStore.h"
 #include "catalogue/LayoutFile.h"
+#include "core/ControlCharacters.h"
 #include "core/IniFile.h"
 #include "core/NumberFormat.h"
 #include "core/Paths.h"
@@ -27,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -43,7 +45,7 @@ const char *const kUsage =
     "       tessavo-print [--catalog DIR] (SHEET... | --all) --printer [NAME]\n"
     "       tessavo-print [--catalog DIR] --calibration-page (--pdf FILE | --printer [NAME])\n"
     "       (each with --data FILE, --first-cell N, --copies N, and --force to print\n"
-    "       barcodes that would not scan)\n"
+    "       labels whose barcodes would not scan or whose texts do not fit)\n"
     "\n"
     "Prints or exports sheets saved in Tessavo, as the sheet editor prints them.\n"
     "SHEET is a sheet's number or its exact name; several sheets go out in one\n"
@@ -66,7 +68,8 @@ const char *const kUsage =
     "  --calibration-page  the page that calibrates a printer: rulers and crosshairs,\n"
     "                    printed without correction; a printer's calibration, saved in\n"
     "                    Tessavo, corrects what is printed on it (files stay exact)\n"
-    "  --force           print even barcodes that would not scan (wrong check digit or length)\n"
+    "  --force           print even barcodes that would not scan (wrong check digit or\n"
+    "                    length) and texts that do not fit their boxes\n"
     "  --catalog DIR     the folder of tessavo.ini and Data/ (default: where Tessavo keeps it)\n"
     "  --help            show this text\n"
     "  --version         show the version\n";
@@ -104,7 +107,8 @@ public:
 private:
     int fail(int status, const QString &message)
     {
-        std::fprintf(m_err, "tessavo-print: %s\n", message.toLocal8Bit().constData());
+        const QString shown = EscapeControlCharacters(message, TLineBreaks::Kept);
+        std::fprintf(m_err, "tessavo-print: %s\n", shown.toLocal8Bit().constData());
         return status;
     }
 
@@ -382,21 +386,22 @@ private:
         return Ok;
     }
 
-    // One line per design whose barcode would not scan; status 4 unless
-    // forced.
-    std::optional<int> refuseUnscannable(const TQuireSheet &sheet, bool force)
+    // One line for each label that would print wrong (a code that would not
+    // scan, a text that does not fit), as many as the cap shows; status 4
+    // unless forced.
+    std::optional<int> refuseWrongLabels(const TQuireSheet &sheet, bool force)
     {
-        std::vector<QString> lines;
-        for (const auto &p : sheet.BarcodeProblems()) {
-            const QString line = QStringLiteral("design %1 (%2): %3").arg(p.Sticky->ID(), p.Sticky->Name(), p.Problem);
-            if (std::find(lines.begin(), lines.end(), line) == lines.end())
-                lines.push_back(line);
-        }
-        if (lines.empty() || force)
+        const auto problems = sheet.PrintProblems();
+        if (problems.empty() || force)
             return std::nullopt;
-        for (const QString &line : lines)
-            fail(Unscannable, line + QStringLiteral(" (--force prints it anyway)"));
-        return Unscannable;
+        for (const QString &line : TQuireSheet::DescribeProblems(problems, TQuireSheet::TProblemPlace::Design))
+            fail(Unscannable, line);
+        std::set<std::pair<int, int>> labels;  // by cell and record
+        for (const auto &p : problems)
+            labels.insert({p.Index, p.Record});
+        return fail(Unscannable, QStringLiteral("sheet %1 would print %2 wrong (--force prints anyway)")
+                                     .arg(sheet.Quire().ID(), labels.size() == 1 ? QStringLiteral("1 label")
+                                                                                 : QStringLiteral("%1 labels").arg(labels.size())));
     }
 
     int execute(const Options &o)
@@ -446,12 +451,20 @@ private:
             sheet->BuildQuire();
             if (o.Data)
                 sheet->SetDataFile(QFileInfo(*o.Data).absoluteFilePath());
+            if (const int filled = std::max(1, sheet->FilledCellCount()); o.FirstCell > filled)
+                return fail(Usage, QStringLiteral("--first-cell %1 is beyond sheet %2, which fills cells 1 to %3")
+                                       .arg(o.FirstCell)
+                                       .arg(quire->ID())
+                                       .arg(filled));
             sheet->SetFirstCell(o.FirstCell);
             // A page without some of what the user saved, or with a field
             // that no data fills, is not printed.
-            if (const QStringList errors = sheet->FileErrors(); !errors.isEmpty())
-                return fail(Failed, errors.front());
-            if (const auto status = refuseUnscannable(*sheet, o.Force))
+            if (const QStringList errors = sheet->FileErrors(); !errors.isEmpty()) {
+                for (const QString &error : errors)
+                    fail(Failed, error);
+                return Failed;
+            }
+            if (const auto status = refuseWrongLabels(*sheet, o.Force))
                 return *status;
             sheets.push_back(std::move(sheet));
         }

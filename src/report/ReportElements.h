@@ -82,13 +82,14 @@ public:
 };
 
 // Lines of text drawn one under the other from the box's top-left corner,
-// each as it stands.
+// each wrapped to the box's width (see FitText).
 class TReportMemo : public TReportElement {
 public:
     Kind ElementKind() const override { return Kind::Memo; }
     QStringList Lines;
     TFontDef Font;
     TTextAlign Align = TTextAlign::Left;
+    bool Shrink = false;
 };
 
 class TReportImage : public TReportElement {

@@ -93,7 +93,7 @@ private:
     void Memo(const TReportMemo &m)
     {
         PaintRotated(m_painter, box(m), m.Rotation, [&](const QRectF &turned) {
-            PaintTextLines(m_painter, turned, m.Lines, m.Font, m_map.DpiY, m.Align);
+            PaintText(m_painter, turned, m.Lines, m.Font, m_map.DpiY, m.Align, m.Shrink);
         });
     }
 

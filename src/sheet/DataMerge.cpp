@@ -1,5 +1,7 @@
 #include "sheet/DataMerge.h"
 
+#include "core/ControlCharacters.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -45,22 +47,35 @@ QString FillFields(const QString &text, const TCsvTable &table, const TCsvTable:
     return out + text.mid(at);
 }
 
+QStringList CapProblemLines(const QStringList &lines, int shown)
+{
+    if (lines.size() <= shown)
+        return lines;
+    return lines.first(shown)
+        << QCoreApplication::translate("DataMerge", "… i još %1.").arg(lines.size() - shown);
+}
+
 QStringList MergeProblems(const TCsvTable &table, const QString &path, const QStringList &columns)
 {
-    QStringList problems;
     if (table.Columns.isEmpty() || table.Records.empty())
         return {QCoreApplication::translate("DataMerge", "Datoteka podataka %1 nema nijednog zapisa.").arg(path)};
+    QStringList problems;
+    // A name given to two columns leaves open which one a field means.
+    QStringList twice;
+    for (const QString &column : table.Columns)
+        if (!column.isEmpty() && table.Columns.count(column) > 1 && !twice.contains(column))
+            twice << column;
+    for (const QString &column : twice)
+        problems << QCoreApplication::translate("DataMerge", "Stupac „%1” dolazi više puta u datoteci podataka %2.")
+                        .arg(EscapeControlCharacters(column), path);
     for (const QString &column : columns)
         if (table.ColumnIndex(column) < 0)
             problems << QCoreApplication::translate("DataMerge", "Stupca „%1” nema u datoteci podataka %2 (stupci: %3).")
-                            .arg(column, path, table.Columns.join(QStringLiteral(", ")));
-    constexpr int shown = 5;
-    int shortRecords = 0;
+                            .arg(EscapeControlCharacters(column), path,
+                                 EscapeControlCharacters(table.Columns.join(QStringLiteral(", "))));
     for (std::size_t k = 0; k < table.Records.size(); ++k) {
         const TCsvTable::Record &r = table.Records[k];
-        if (r.Fields.size() >= table.Columns.size())
-            continue;
-        if (++shortRecords <= shown)
+        if (r.Fields.size() < table.Columns.size())
             problems << QCoreApplication::translate("DataMerge", "Zapis %1 (redak %2 datoteke %3) ima %4 polja, a zaglavlje %5.")
                             .arg(k + 1)
                             .arg(r.Line)
@@ -68,9 +83,7 @@ QStringList MergeProblems(const TCsvTable &table, const QString &path, const QSt
                             .arg(r.Fields.size())
                             .arg(table.Columns.size());
     }
-    if (shortRecords > shown)
-        problems << QCoreApplication::translate("DataMerge", "… i još %1 takvih zapisa.").arg(shortRecords - shown);
-    return problems;
+    return CapProblemLines(problems);
 }
 
 TMergeSlot SlotOfRecord(int record, int filledCells, int firstCell)

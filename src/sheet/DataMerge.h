@@ -16,11 +16,14 @@ QStringList FieldNames(const QString &text);
 // empty value (MergeProblems says so first).
 QString FillFields(const QString &text, const TCsvTable &table, const TCsvTable::Record &record);
 
-// Why the table cannot fill fields naming the columns, in Croatian, one line
-// each, naming the column, the record and its line in the file: a column
-// the table lacks, a table without records, a record with fewer fields than
-// the header.
+// Why the table cannot fill fields naming the columns, one line each,
+// naming the column, the record and its line in the file: a table without
+// records, a column name given twice, a column the table lacks, a record
+// with fewer fields than the header. Capped as CapProblemLines caps.
 QStringList MergeProblems(const TCsvTable &table, const QString &path, const QStringList &columns);
+
+// The first lines of a list of problems, then "… and N more" for the rest.
+QStringList CapProblemLines(const QStringList &lines, int shown = 5);
 
 // Where the data's record k of a sheet goes: the page, and the place among
 // the page's filled cells. The first page starts at the filled cell

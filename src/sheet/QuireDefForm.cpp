@@ -412,8 +412,8 @@ void TfrmQuireDef::updateWarnings()
     QStringList lines = m_sheet->FileErrors();
     if (const QString fit = FQuire->Fit().Describe(); !fit.isEmpty())
         lines << fit;
-    if (const auto problems = m_sheet->BarcodeProblems(); !problems.empty())
-        lines << tr("Barkod se neće moći očitati u %1 polja (%2).")
+    if (const auto problems = m_sheet->PrintProblems(); !problems.empty())
+        lines << tr("Naljepnice koje bi se ispisale krivo: %1 (%2)")
                      .arg(problems.size())
                      .arg(problems.front().Problem);
     int missing = 0;
@@ -431,14 +431,9 @@ bool TfrmQuireDef::readyToPrint()
         ShowMessage(this, tr("Arak se ne može ispisati:\n") + errors.join(QLatin1Char('\n')));
         return false;
     }
-    if (const auto problems = m_sheet->BarcodeProblems(); !problems.empty()) {
-        QStringList lines;
-        for (const auto &p : problems)
-            lines << tr("Redak %1, stupac %2 (%3): %4")
-                         .arg(p.Row + 1)
-                         .arg(p.Col + 1)
-                         .arg(p.Sticky->Name(), p.Problem);
-        if (!ConfirmMessage(this, tr("Barkod se neće moći očitati u ovim poljima:\n") + lines.join(QLatin1Char('\n'))
+    if (const auto problems = m_sheet->PrintProblems(); !problems.empty()) {
+        const QStringList lines = TQuireSheet::DescribeProblems(problems, TQuireSheet::TProblemPlace::Cell);
+        if (!ConfirmMessage(this, tr("Ove naljepnice ispisale bi se krivo:\n") + lines.join(QLatin1Char('\n'))
                                       + tr("\n\nIspisati ipak?")))
             return false;
     }
@@ -532,9 +527,13 @@ void TfrmQuireDef::showData()
     edtDataFile->setText(QFileInfo(m_sheet->DataFile()).fileName());
     edtDataFile->setToolTip(m_sheet->DataFile());
     btnClearData->setEnabled(!m_sheet->DataFile().isEmpty());
-    lblDataInfo->setText(m_sheet->DataFile().isEmpty()
-                             ? QString()
-                             : tr("Zapisi: %1, stranice: %2").arg(m_sheet->RecordCount()).arg(m_sheet->PageCount()));
+    QString info;
+    if (!m_sheet->DataFile().isEmpty()) {
+        info = tr("Zapisi: %1, stranice: %2").arg(m_sheet->RecordCount()).arg(m_sheet->PageCount());
+        if (const int skipped = m_sheet->EmptyRows(); skipped > 0)
+            info += tr(", preskočeni prazni retci: %1").arg(skipped);
+    }
+    lblDataInfo->setText(info);
     seFirstCell->setRange(1, std::max(1, m_sheet->FilledCellCount()));
     seFirstCell->setValue(m_sheet->FirstCell());
     sePage->setRange(1, m_sheet->PageCount());

@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "core/Colors.h"
+#include "core/ControlCharacters.h"
 #include "core/PictureFile.h"
 #include "core/Rounding.h"
 #include "core/Screen.h"
@@ -9,6 +10,7 @@
 #include "label/StickyDefinitionFile.h"
 #include "barcode/ScanCheck.h"
 #include "label/StickyObject.h"
+#include "paint/LabelPainter.h"
 #include "catalogue/LayoutFile.h"
 #include "sheet/DataMerge.h"
 #include "sheet/QuireLayout.h"
@@ -18,14 +20,27 @@
 #include <set>
 
 #include <QCoreApplication>
+#include <QSet>
 
 namespace {
+
+// The columns that the fields of a text or a code name.
+QStringList objectFields(const TStickyObject &object)
+{
+    if (object.ObjectType() == sotText)
+        return FieldNames(static_cast<const TStickyText &>(object).Element().Lines.join(QLatin1Char('\n')));
+    if (object.ObjectType() == sotBarCode)
+        return FieldNames(static_cast<const TStickyBarCode &>(object).Code());
+    return {};
+}
 
 TPenStyle frameStyle(bool show) { return show ? TPenStyle::psInsideFrame : TPenStyle::psClear; }
 
 }  // namespace
 
 TQuireSheet::TQuireSheet(TQuire &quire) : m_quire(quire) { m_report.SetPixelsPerInch(Screen::PixelsPerInch()); }
+
+TQuireSheet::~TQuireSheet() = default;
 
 void TQuireSheet::pageChanged()
 {
@@ -111,10 +126,8 @@ void TQuireSheet::createCell(int row, int column)
 
 void TQuireSheet::DrawRegions(TSticky *sticky)
 {
-    // A design's file is read once for each run of consecutive cells that
-    // hold it, into a list of the sheet's own.
-    TStickyObjectList objects;
-    TSticky *loaded = nullptr;
+    // Each design's file is read once for the drawing.
+    std::set<QString> read;
     int filled = -1;  // the cell's place among the filled cells
     for (size_t i = 0; i < FRegionList.size(); ++i) {
         TRegionDef &cell = *FRegionList[i];
@@ -122,33 +135,36 @@ void TQuireSheet::DrawRegions(TSticky *sticky)
         const bool draw = !sticky || cell.Sticky == sticky || !cell.Sticky;
         if (!draw)
             continue;
-        if (cell.Sticky != loaded) {
-            loaded = cell.Sticky;
-            objects.clear();
-            if (loaded)
-                loadDesign(*loaded, objects);
-        }
+        if (cell.Sticky && read.insert(cell.Sticky->ID()).second)
+            loadDesign(*cell.Sticky);
         // Only the circle frame stays of what was drawn in the cell before.
         if (sticky && cell.Sticky == sticky)
             cell.ppRegion->KeepFirstChildren(FCircleBorderList.empty() ? 0 : 1);
         const TCsvTable::Record *record = nullptr;
-        if (!cell.Sticky || cellPrinted(filled, &record))
-            DrawRegion(cell, int(i), objects, record);
+        if (!cell.Sticky)
+            DrawRegion(cell, int(i), {}, nullptr);
+        else if (cellPrinted(filled, &record))
+            DrawRegion(cell, int(i), m_designs[cell.Sticky->ID()].Objects, record);
     }
     pageChanged();
 }
 
-void TQuireSheet::loadDesign(const TSticky &sticky, TStickyObjectList &objects)
+void TQuireSheet::loadDesign(const TSticky &sticky)
 {
-    QStringList errors;
+    TPlacedDesign &design = m_designs[sticky.ID()];
+    design = TPlacedDesign{};
+    QStringList &errors = design.Errors;
     QString error;
     QStringList skipped;
-    if (!LoadStickyObjects(sticky.ID(), TObjectParent{}, objects, &error, MissingDefinition::Error, &skipped))
+    if (!LoadStickyObjects(sticky.ID(), TObjectParent{}, design.Objects, &error, MissingDefinition::Error, &skipped))
         errors << error;
     // A label that would print without part of its design is not printed.
     if (!skipped.isEmpty())
         errors << SkippedMessage(StickyDefFileName(sticky.ID()), skipped);
-    for (const auto &object : objects) {
+    for (const auto &object : design.Objects) {
+        for (const QString &name : objectFields(*object))
+            if (!design.Fields.contains(name))
+                design.Fields << name;
         // Pictures are read once per design; every cell shares them.
         if (object->ObjectType() != sotImage)
             continue;
@@ -160,30 +176,6 @@ void TQuireSheet::loadDesign(const TSticky &sticky, TStickyObjectList &objects)
             image.Element().Picture = loaded->Picture;
         else
             errors << QCoreApplication::translate("TextFile", "Nije moguće pročitati %1: %2").arg(path, error);
-    }
-    m_designErrors[sticky.ID()] = errors;
-    // Codes with fields are checked record by record (BarcodeProblems).
-    QStringList &fields = m_designFields[sticky.ID()];
-    QStringList &problems = m_scanProblems[sticky.ID()];
-    std::vector<TLabelCode> &fieldCodes = m_fieldCodes[sticky.ID()];
-    fields.clear();
-    problems.clear();
-    fieldCodes.clear();
-    for (const auto &object : objects) {
-        QStringList names;
-        if (object->ObjectType() == sotText)
-            names = FieldNames(static_cast<const TStickyText &>(*object).Element().Lines.join(QLatin1Char('\n')));
-        if (object->ObjectType() == sotBarCode) {
-            const auto &barcode = static_cast<const TStickyBarCode &>(*object);
-            names = FieldNames(barcode.Code());
-            if (!names.isEmpty())
-                fieldCodes.push_back(barcode.LabelCode());
-            else if (QString p = barcode.ScanProblem(); !p.isEmpty())
-                problems << p;
-        }
-        for (const QString &name : names)
-            if (!fields.contains(name))
-                fields << name;
     }
 }
 
@@ -210,46 +202,124 @@ QStringList TQuireSheet::FileErrors() const
     for (const auto &cell : FRegionList)
         if (cell->Sticky)
             placed.insert(cell->Sticky->ID());
-    for (const auto &[id, designErrors] : m_designErrors)
+    for (const auto &[id, design] : m_designs)
         if (placed.count(id))
-            errors << designErrors;
+            errors << design.Errors;
     return errors + mergeErrors();
 }
 
-std::vector<TQuireSheet::TCellProblem> TQuireSheet::BarcodeProblems() const
+std::vector<std::pair<int, int>> TQuireSheet::printedCells() const
 {
-    std::vector<TCellProblem> problems;
-    for (size_t i = 0; i < FRegionList.size(); ++i) {
-        const TRegionDef &cell = *FRegionList[i];
-        if (!cell.Sticky)
-            continue;
-        const auto it = m_scanProblems.find(cell.Sticky->ID());
-        if (it == m_scanProblems.end())
-            continue;
-        for (const QString &p : it->second)
-            problems.push_back({int(i), cell.RowIx, cell.ColIx, cell.Sticky, p});
-    }
-    if (!m_data)
-        return problems;
-    // Codes filled from the data: each record's own.
     std::vector<int> filled;  // indexes of the filled cells
     for (size_t i = 0; i < FRegionList.size(); ++i)
         if (FRegionList[i]->Sticky)
             filled.push_back(int(i));
-    for (int k = 0; k < RecordCount() && !filled.empty(); ++k) {
-        const int index = filled[std::size_t(SlotOfRecord(k, int(filled.size()), m_firstCell).Filled)];
+    std::vector<std::pair<int, int>> printed;
+    if (filled.empty())
+        return printed;
+    const int count = int(filled.size());
+    if (!m_data) {
+        for (int f = std::max(0, m_firstCell - 1); f < count; ++f)
+            printed.emplace_back(filled[std::size_t(f)], -1);
+        return printed;
+    }
+    for (int k = 0; k < RecordCount(); ++k)
+        printed.emplace_back(filled[std::size_t(SlotOfRecord(k, count, m_firstCell).Filled)], k);
+    return printed;
+}
+
+QString TQuireSheet::objectProblem(const TStickyObject &object, int cellIndex, const TCsvTable::Record *record) const
+{
+    const auto filledIn = [&](const QString &text) { return record ? FillFields(text, *m_data, *record) : text; };
+    if (object.ObjectType() == sotText) {
+        const auto &text = static_cast<const TStickyText &>(object);
+        QStringList lines = NumberedLines(text, cellIndex);
+        for (QString &line : lines)
+            line = filledIn(line);
+        const TTextElement &e = text.Element();
+        if (FitText(lines, e.Font, UnrotatedSize(e.MmRect().size(), e.Rotation), e.Shrink).Fits)
+            return QString();
+        QString shown = lines.join(QLatin1Char(' ')).simplified();
+        if (shown.size() > 40)
+            shown = shown.left(39) + QStringLiteral("…");
+        return QCoreApplication::translate("QuireSheet", "Tekst „%1” ne stane u svoj okvir.").arg(EscapeControlCharacters(shown));
+    }
+    if (object.ObjectType() == sotBarCode) {
+        TLabelCode code = static_cast<const TStickyBarCode &>(object).LabelCode();
+        code.Code = filledIn(code.Code);
+        return EscapeControlCharacters(ScanProblem(code));
+    }
+    return QString();
+}
+
+std::vector<TQuireSheet::TCellProblem> TQuireSheet::PrintProblems() const
+{
+    std::vector<TCellProblem> problems;
+    // What an object without fields or numbers gives is the same in every
+    // cell: judged once.
+    std::map<const TStickyObject *, QString> fixed;
+    for (const auto &[index, record] : printedCells()) {
         const TRegionDef &cell = *FRegionList[std::size_t(index)];
-        const auto codes = m_fieldCodes.find(cell.Sticky->ID());
-        if (codes == m_fieldCodes.end())
+        const auto design = m_designs.find(cell.Sticky->ID());
+        if (design == m_designs.end())
             continue;
-        for (TLabelCode code : codes->second) {
-            code.Code = FillFields(code.Code, *m_data, m_data->Records[std::size_t(k)]);
-            if (QString p = ScanProblem(code); !p.isEmpty())
-                problems.push_back(
-                    {index, cell.RowIx, cell.ColIx, cell.Sticky, QCoreApplication::translate("QuireSheet", "zapis %1: %2").arg(k + 1).arg(p)});
+        for (const auto &object : design->second.Objects) {
+            const QStringList columns = record >= 0 ? objectFields(*object) : QStringList();
+            const bool numbered = object->ObjectType() == sotText && static_cast<const TStickyText &>(*object).AutoNumber();
+            QString problem;
+            if (columns.isEmpty() && !numbered) {
+                const auto known = fixed.find(object.get());
+                problem = known != fixed.end() ? known->second
+                                               : fixed[object.get()] = objectProblem(*object, index, nullptr);
+            } else {
+                problem = objectProblem(*object, index, columns.isEmpty() ? nullptr : &m_data->Records[std::size_t(record)]);
+            }
+            if (problem.isEmpty())
+                continue;
+            TCellProblem p{index, cell.RowIx, cell.ColIx, cell.Sticky, problem, -1, 0, {}};
+            if (!columns.isEmpty()) {
+                p.Record = record;
+                p.Line = m_data->Records[std::size_t(record)].Line;
+                p.Columns = columns;
+            }
+            problems.push_back(std::move(p));
         }
     }
     return problems;
+}
+
+QStringList TQuireSheet::DescribeProblems(const std::vector<TCellProblem> &problems, TProblemPlace place)
+{
+    QStringList lines;
+    QSet<QString> known;
+    for (const TCellProblem &p : problems) {
+        // All at once, so that a name holding "%1" stays as it is.
+        const QString row = QString::number(p.Row + 1);
+        const QString column = QString::number(p.Col + 1);
+        const QString record = QString::number(p.Record + 1);
+        const QString line = QString::number(p.Line);
+        const QString columns = EscapeControlCharacters(p.Columns.join(QStringLiteral(", ")));
+        const QString &id = p.Sticky->ID();
+        const QString &name = p.Sticky->Name();
+        const bool byCell = place == TProblemPlace::Cell;
+        QString where;
+        if (p.Record < 0 && byCell)
+            where = QCoreApplication::translate("QuireSheet", "Redak %1, stupac %2 (%3)").arg(row, column, name);
+        else if (p.Record < 0)
+            where = QCoreApplication::translate("QuireSheet", "Nacrt %1 (%2)").arg(id, name);
+        else if (byCell)
+            where = QCoreApplication::translate("QuireSheet", "Zapis %1 (redak %2 datoteke, stupac %3) u retku %4, stupcu %5 (%6)")
+                        .arg(record, line, columns, row, column, name);
+        else
+            where = QCoreApplication::translate("QuireSheet", "Zapis %1 (redak %2 datoteke, stupac %3) u nacrtu %4 (%5)")
+                        .arg(record, line, columns, id, name);
+        const QString said = where + QStringLiteral(": ") + p.Problem;
+        if (!known.contains(said)) {
+            known.insert(said);
+            lines << said;
+        }
+    }
+    return CapProblemLines(lines);
 }
 
 void TQuireSheet::DrawRegion(TRegionDef &cell, int index, const TStickyObjectList &objects,
@@ -337,14 +407,15 @@ QStringList TQuireSheet::mergeErrors() const
     for (const auto &cell : FRegionList) {
         if (!cell->Sticky)
             continue;
-        const auto it = m_designFields.find(cell->Sticky->ID());
-        if (it == m_designFields.end() || it->second.isEmpty())
+        const auto it = m_designs.find(cell->Sticky->ID());
+        if (it == m_designs.end() || it->second.Fields.isEmpty())
             continue;
-        for (const QString &column : it->second)
+        const QStringList &fields = it->second.Fields;
+        for (const QString &column : fields)
             if (!columns.contains(column))
                 columns << column;
         const QString line = QCoreApplication::translate("QuireSheet", "Nacrt %1 (%2) ima polja (${%3}), a arku nije dodijeljena datoteka podataka.")
-                                 .arg(cell->Sticky->ID(), cell->Sticky->Name(), it->second.join(QStringLiteral("}, ${")));
+                                 .arg(cell->Sticky->ID(), cell->Sticky->Name(), fields.join(QStringLiteral("}, ${")));
         if (!withoutData.contains(line))
             withoutData << line;
     }
@@ -361,9 +432,11 @@ void TQuireSheet::addElement(TRegionDef &cell, const TStickyObject &object)
     TReportElement *element = nullptr;
     switch (object.ObjectType()) {
     case sotText: {
+        const TTextElement &text = static_cast<const TStickyText &>(object).Element();
         auto *memo = m_report.Create<TReportMemo>(region);
-        memo->Font = static_cast<const TStickyText &>(object).Element().Font;
-        memo->Align = static_cast<const TStickyText &>(object).Element().Align;
+        memo->Font = text.Font;
+        memo->Align = text.Align;
+        memo->Shrink = text.Shrink;
         element = memo;
         break;
     }

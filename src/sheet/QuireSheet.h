@@ -27,6 +27,7 @@ class TStickyObject;
 class TQuireSheet {
 public:
     explicit TQuireSheet(TQuire &quire);
+    ~TQuireSheet();
 
     TQuire &Quire() const { return m_quire; }
     TReport &Report() { return m_report; }
@@ -97,6 +98,8 @@ public:
     const QString &DataFile() const { return m_dataPath; }
     const QString &DataError() const { return m_dataError; }
     int RecordCount() const { return m_data ? int(m_data->Records.size()) : 0; }
+    // Rows of the data file skipped for holding no value.
+    int EmptyRows() const { return m_data ? m_data->EmptyRows : 0; }
     // The filled cell (from 1) where the first page starts; the cells before
     // it, already used on a partly used sheet, stay empty.
     void SetFirstCell(int cell);
@@ -117,15 +120,27 @@ public:
     // each, naming the file.
     QStringList FileErrors() const;
 
-    // A cell whose design carries a barcode that would not scan as typed.
+    // A cell that would print wrong: a code that would not scan as typed, a
+    // text that does not fit its box. A problem that comes from a data
+    // record's values names the record (from 0), its line in the file and
+    // the columns; otherwise Record is -1.
     struct TCellProblem {
         int Index;
         std::int32_t Row;
         std::int32_t Col;
         const TSticky *Sticky;
         QString Problem;
+        int Record = -1;
+        int Line = 0;
+        QStringList Columns;
     };
-    std::vector<TCellProblem> BarcodeProblems() const;
+    // Over every cell that is printed, on every page.
+    std::vector<TCellProblem> PrintProblems() const;
+    // One line for each problem, each in one language: by the cell's row and
+    // column, or (byDesign) by the design, where the same problem of one
+    // design is said once. Capped as CapProblemLines caps.
+    enum class TProblemPlace { Cell, Design };
+    static QStringList DescribeProblems(const std::vector<TCellProblem> &problems, TProblemPlace place);
 
 private:
     void createCell(int row, int column);
@@ -137,7 +152,10 @@ private:
     bool readData(const QString &path);
     void addElement(TRegionDef &cell, const TStickyObject &object);
     void pageChanged();
-    void loadDesign(const TSticky &sticky, std::vector<std::unique_ptr<TStickyObject>> &objects);
+    void loadDesign(const TSticky &sticky);
+    // The filled cells printed, each with its record (or -1 without data).
+    std::vector<std::pair<int, int>> printedCells() const;
+    QString objectProblem(const TStickyObject &object, int cellIndex, const TCsvTable::Record *record) const;
     void markCell(TRegionDef &cell);
 
     TQuire &m_quire;
@@ -146,10 +164,13 @@ private:
     std::vector<TReportShape *> FCircleBorderList;
     bool m_framesShown = true;
     QString m_layoutError;
-    std::map<QString, QStringList> m_designErrors;  // unreadable files, by design id
-    std::map<QString, QStringList> m_scanProblems;  // by design id
-    std::map<QString, QStringList> m_designFields;  // the columns each design's fields name
-    std::map<QString, std::vector<TLabelCode>> m_fieldCodes;  // codes with fields, by design id
+    // What each placed design holds, as last read, by design id.
+    struct TPlacedDesign {
+        std::vector<std::unique_ptr<TStickyObject>> Objects;
+        QStringList Errors;  // files that could not be read
+        QStringList Fields;  // the columns its fields name
+    };
+    std::map<QString, TPlacedDesign> m_designs;
     std::optional<TCsvTable> m_data;
     QString m_dataPath;
     QString m_dataError;

@@ -55,7 +55,7 @@ public:
     void TypeFontSize()
     {
         select(sotText);
-        retype(W<QSpinBox>("seFontSize"), QStringLiteral("16"));
+        retype(W<QDoubleSpinBox>("seFontSize"), QStringLiteral("16"));
     }
     void TypeCode()
     {

@@ -259,7 +259,7 @@ TEST_F(DesignerEditingTest, ThePropertyGroupsEditWhatTheSelectionShares)
     form->SelectObject(second, true);
     form->SelectObject(second, true);  // shown in the groups: the second text
     ASSERT_EQ(selection().size(), 3u);
-    retype(W<QSpinBox>("seFontSize"), QStringLiteral("20"));
+    retype(W<QDoubleSpinBox>("seFontSize"), QStringLiteral("20"));
     const auto &first = static_cast<const TStickyText &>(*object(sotText)).Element().Font;
     const auto &other = static_cast<const TStickyText &>(*second).Element().Font;
     EXPECT_EQ(first.Size, 20);

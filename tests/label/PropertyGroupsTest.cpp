@@ -364,7 +364,7 @@ TEST_F(PropertyGroupsTest, FontChangesReachTheText)
     Open();
     ChooseSize(label50);
     TStickyText &text = AddText({"Cijena"});
-    W<QSpinBox>("seFontSize")->setValue(20);
+    W<QDoubleSpinBox>("seFontSize")->setValue(20);
     W<QCheckBox>("cbFontBold")->click();
     W<QCheckBox>("cbFontUnderLine")->click();
     auto *color = W<TColorBox>("cbFontColor");
@@ -427,7 +427,7 @@ TEST_F(PropertyGroupsTest, AWrappedTextFlowsAgainWhenItsFontChanges)
     ASSERT_GE(at12, 3);
     flowsAsTyped();
 
-    W<QSpinBox>("seFontSize")->setValue(7);
+    W<QDoubleSpinBox>("seFontSize")->setValue(7);
     EXPECT_LT(text.Element().Lines.size(), at12);
     flowsAsTyped();
 
@@ -440,7 +440,7 @@ TEST_F(PropertyGroupsTest, AWrappedTextFlowsAgainWhenItsFontChanges)
     EXPECT_EQ(loaded.Element().Paragraphs(), typed);
     form->ShowProperties(&loaded);
     form->Properties().FillFrom(loaded);
-    W<QSpinBox>("seFontSize")->setValue(12);
+    W<QDoubleSpinBox>("seFontSize")->setValue(12);
     EXPECT_EQ(loaded.Element().Lines.size(), at12);
     EXPECT_EQ(loaded.Element().Paragraphs(), typed);
 }
@@ -658,7 +658,7 @@ TEST_F(PropertyGroupsTest, FontSizesStayWithinTheirRange)
     Open();
     ChooseSize(label50);
     auto &text = AddText({QStringLiteral("Cijena")});
-    auto *size = W<QSpinBox>("seFontSize");
+    auto *size = W<QDoubleSpinBox>("seFontSize");
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     const struct {

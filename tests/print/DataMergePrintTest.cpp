@@ -183,7 +183,9 @@ TEST_F(DataMergePrintTest, DataThatCannotFillTheFieldsPrintsNothing)
     const QString codes = WriteCsv("codes.csv", "Naziv,EAN\nA,590123400001\nB,59012340000\n");
     ProgramRun unscannable = Print({"--data", codes, "--pdf", m_dir.File("codes.pdf")});
     EXPECT_EQ(unscannable.Status, 4);
-    EXPECT_TRUE(unscannable.Err.contains(QStringLiteral("zapis 2: EAN-13 treba 12 znamenki"))) << unscannable.Err.toStdString();
+    EXPECT_TRUE(unscannable.Err.contains(QStringLiteral("Zapis 2 (redak 3 datoteke, stupac EAN) u nacrtu 3 (Design 3): "
+                                                        "EAN-13 treba 12 znamenki")))
+        << unscannable.Err.toStdString();
     EXPECT_FALSE(QFile::exists(m_dir.File("codes.pdf")));
     EXPECT_EQ(Print({"--data", codes, "--pdf", m_dir.File("codes.pdf"), "--force"}).Status, 0);
 

@@ -278,7 +278,7 @@ TEST_F(PrintProgramTest, ADesignWithWhatThisVersionDoesNotKnowPrintsNothing)
 }
 
 // A barcode that would not scan is refused with status 4, one line per
-// design, unless --force is given.
+// design and a count of the labels, unless --force is given.
 TEST_F(PrintProgramTest, BarcodesThatWouldNotScanAreRefusedUnlessForced)
 {
     const struct {
@@ -306,7 +306,8 @@ TEST_F(PrintProgramTest, BarcodesThatWouldNotScanAreRefusedUnlessForced)
         EXPECT_EQ(r.Status, c.Status) << c.Code << ": " << r.Err.toStdString();
         EXPECT_EQ(QFile::exists(pdf), c.Status == 0) << c.Code;
         if (c.Status != 0) {
-            EXPECT_EQ(r.Err, QStringLiteral("tessavo-print: design 2 (Cijena): %1 (--force prints it anyway)\n")
+            EXPECT_EQ(r.Err, QStringLiteral("tessavo-print: Nacrt 2 (Cijena): %1\n"
+                                            "tessavo-print: sheet 2 would print 10 labels wrong (--force prints anyway)\n")
                                  .arg(QString::fromUtf8(c.Says)));
             r = Exec({"2", "--pdf", pdf, "--force"});
             EXPECT_EQ(r.Status, 0) << c.Code;

@@ -502,7 +502,7 @@ TEST_F(QuireDefFormTest, BarcodesThatWouldNotScanAreListedBeforePrinting)
     messages.ConfirmAnswer = false;
     messages.SaveAnswer = m_dir.File("sheet.pdf");
     Click("btnSavePdf");
-    EXPECT_EQ(messages.Asked, QStringList({"Barkod se neće moći očitati u ovim poljima:\n"
+    EXPECT_EQ(messages.Asked, QStringList({"Ove naljepnice ispisale bi se krivo:\n"
                                            "Redak 2, stupac 3 (Krivi kod): Kontrolni broj treba biti 1.\n\n"
                                            "Ispisati ipak?"}));
     EXPECT_FALSE(QFile::exists(m_dir.File("sheet.pdf")));

@@ -97,7 +97,7 @@ void type(QWidget &view, const QString &text)
     }
 }
 
-std::function<void(TStickyObject &, QWidget &)> text(int points, bool bold, QStringList paragraphs)
+std::function<void(TStickyObject &, QWidget &)> text(double points, bool bold, QStringList paragraphs)
 {
     return [=](TStickyObject &object, QWidget &view) {
         auto &t = static_cast<TStickyText &>(object);
