@@ -878,6 +878,13 @@ Cancel: go on editing</translation>
     </message>
 </context>
 <context>
+    <name>TTextElementView</name>
+    <message>
+        <source>Tekst ne stane u okvir: povećajte okvir, smanjite slova ili uključite „Smanji da stane”.</source>
+        <translation>The text does not fit its box: make the box larger, the letters smaller, or turn on “Shrink to fit”.</translation>
+    </message>
+</context>
+<context>
     <name>TextFile</name>
     <message>
         <source>Nije moguće pročitati %1: %2</source>

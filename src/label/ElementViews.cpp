@@ -248,9 +248,16 @@ void TTextElementView::paintEvent(QPaintEvent *event)
     }
     QPainter painter(viewport());
     const TTextElement &e = m_text.Element();
-    PaintRotated(painter, ExactViewBox(m_text, this), e.Rotation, [&](const QRectF &turned) {
-        PaintText(painter, turned, e.Lines, e.Font, ppi(this), e.Align, e.Shrink);
+    const QRectF box = ExactViewBox(m_text, this);
+    PaintRotated(painter, box, e.Rotation, [&](const QRectF &turned) {
+        m_fits = PaintText(painter, turned, {e.Paragraphs()}, e.Font, ppi(this), e.Align, e.Shrink);
     });
+    // Words that paper would lose: the box is framed in red.
+    if (!m_fits) {
+        painter.setPen(QPen(Qt::red, 1, Qt::DashLine));
+        painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    setToolTip(m_fits ? QString() : tr("Tekst ne stane u okvir: povećajte okvir, smanjite slova ili uključite „Smanji da stane”."));
 }
 
 void TTextElementView::focusInEvent(QFocusEvent *event)

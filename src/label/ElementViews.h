@@ -56,6 +56,9 @@ public:
     TTextElementView(TStickyText &text, QWidget *parent);
 
     TStickyText &Text() const { return m_text; }
+    // Whether the text fitted its box when last drawn; one that does not is
+    // framed in red.
+    bool TextFits() const { return m_fits; }
     // Puts the element's lines and font into the box.
     void ShowElement();
     // The lines as the box shows them, wrapped paragraphs counting as
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<QTextDocument> turnedLayout() const;
 
     TStickyText &m_text;
+    bool m_fits = true;
     QPointer<QWidget> m_above;  // while a turned text is edited on top
     bool m_showing = false;
     bool m_shown = false;

@@ -133,7 +133,7 @@ TFittedText FitText(const QStringList &lines, const TFontDef &font, const QSizeF
     return fitted;
 }
 
-void PaintText(QPainter &painter, const QRectF &box, const QStringList &lines, const TFontDef &font, double dpi,
+bool PaintText(QPainter &painter, const QRectF &box, const QStringList &lines, const TFontDef &font, double dpi,
                TTextAlign align, bool shrink)
 {
     const TFittedText fitted = FitText(lines, font, box.size() / dpi * MmPerInch, shrink);
@@ -160,6 +160,7 @@ void PaintText(QPainter &painter, const QRectF &box, const QStringList &lines, c
             break;
     }
     painter.restore();
+    return fitted.Fits;
 }
 
 bool IsObjectRotation(int degrees) { return degrees == 0 || degrees == 90 || degrees == 180 || degrees == 270; }

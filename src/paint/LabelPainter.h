@@ -51,7 +51,8 @@ TFittedText FitText(const QStringList &lines, const TFontDef &font, const QSizeF
 
 // Paints the text one line under the other from the box's top, laid out by
 // FitText, each line placed across the box as aligned, clipped to the box.
-void PaintText(QPainter &painter, const QRectF &box, const QStringList &lines, const TFontDef &font, double dpi,
+// Returns whether the text fits.
+bool PaintText(QPainter &painter, const QRectF &box, const QStringList &lines, const TFontDef &font, double dpi,
                TTextAlign align = TTextAlign::Left, bool shrink = false);
 
 // Whether a rotation is one that objects take: 0, 90, 180 or 270 degrees

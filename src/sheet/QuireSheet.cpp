@@ -489,7 +489,9 @@ void TQuireSheet::addElement(TRegionDef &cell, const TStickyObject &object)
 
 QStringList TQuireSheet::NumberedLines(const TStickyText &text, int cellIndex)
 {
-    QStringList lines = text.Element().Lines;
+    // Lines that the designer wrapped flow again: what is drawn wraps anew
+    // to the box, for its own values and its own font size.
+    QStringList lines = text.Element().Paragraphs().split(QLatin1Char('\n'));
     if (!text.AutoNumber())
         return lines;
     const std::int64_t step = std::max<std::int64_t>(1, text.AutoNumberStep());

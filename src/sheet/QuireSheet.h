@@ -111,7 +111,7 @@ public:
     void ShowPage(int page);
 
     // The text of a text object in the cell with the given index, with the
-    // running number put in.
+    // running number put in: one line for each line break the user typed.
     static QStringList NumberedLines(const class TStickyText &text, int cellIndex);
 
     // Files that could not be read when the page was last built: the layout

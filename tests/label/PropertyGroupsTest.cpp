@@ -359,6 +359,50 @@ TEST_F(PropertyGroupsTest, ChangesWithoutAMatchingSelectionChangeNothing)
     (void)text;
 }
 
+// Half points are kept, in the panel, in the text and through the file,
+// where FontSize stays a whole number for older readers.
+TEST_F(PropertyGroupsTest, FontSizesTakeHalfPoints)
+{
+    Open();
+    ChooseSize(label50);
+    TStickyText &text = AddText({"Cijena"});
+    const struct {
+        double Typed, Takes;
+        const char *File;
+    } cases[] = {{7.5, 7.5, "FontSize=8\nFontPoints=7.5\n"}, {7.3, 7.5, "FontSize=8\nFontPoints=7.5\n"},
+                 {9, 9, "FontSize=9\n"}, {10.5, 10.5, "FontSize=11\nFontPoints=10.5\n"}};
+    for (const auto &c : cases) {
+        W<QDoubleSpinBox>("seFontSize")->setValue(c.Typed);
+        EXPECT_EQ(text.Element().Font.Size, c.Takes) << c.Typed;
+        const QString file = StickyObjectsText();
+        EXPECT_TRUE(file.contains(QString::fromLatin1(c.File))) << c.Typed << ": " << file.toStdString();
+        EXPECT_EQ(file.contains(QLatin1String("FontPoints")), c.Takes != std::trunc(c.Takes)) << c.Typed;
+    }
+}
+
+// A text that does not fit its box is framed in red in the designer; with
+// "Smanji da stane" it is drawn smaller and fits, and the file keeps it.
+TEST_F(PropertyGroupsTest, ATextThatDoesNotFitIsMarkedUntilShrunk)
+{
+    Open();
+    ChooseSize(label50);
+    TStickyText &text = AddText({"Čokoladne pločice s lješnjacima i grožđicama 100 g"});
+    W<QDoubleSpinBox>("seFontSize")->setValue(14);
+    W<TNumberField>("seWidthObject")->setValue(30);
+    W<TNumberField>("seHeightObject")->setValue(8);
+    auto *view = static_cast<TTextElementView *>(form->ViewOf(&text));
+    view->clearFocus();
+    (void)view->grab();
+    EXPECT_FALSE(view->TextFits());
+    EXPECT_FALSE(view->toolTip().isEmpty());
+    W<QCheckBox>("cbShrinkToFit")->click();
+    EXPECT_TRUE(text.Element().Shrink);
+    (void)view->grab();
+    EXPECT_TRUE(view->TextFits());
+    EXPECT_TRUE(view->toolTip().isEmpty());
+    EXPECT_TRUE(StickyObjectsText().contains(QLatin1String("ShrinkToFit=1\n")));
+}
+
 TEST_F(PropertyGroupsTest, FontChangesReachTheText)
 {
     Open();

@@ -201,13 +201,16 @@ TEST_F(DataMergePrintTest, DataThatCannotFillTheFieldsPrintsNothing)
 namespace {
 
 // Data files as spreadsheets export them: every record comes out on its
-// own label, whole, in cell order, whatever the quoting and empty rows.
+// own label, whole, in cell order, whatever the quoting and empty rows; or
+// the file is refused with what is wrong in it, and nothing is printed.
 TEST_F(DataMergePrintTest, SpreadsheetExportsPrintEveryRecordWhole)
 {
     const struct {
         const char *Name;
         QByteArray Csv;
         QStringList Names;
+        int Status = 0;
+        const char *Says = "";
     } cases[] = {
         {"inch marks", "Naziv;EAN\nCijev 1/2\" bakrena;590123400001\nSpojnica;590123400002\n"
                        "Cijev 3/4\" bakrena;590123400003\nKoljeno;590123400004\n",
@@ -216,12 +219,29 @@ TEST_F(DataMergePrintTest, SpreadsheetExportsPrintEveryRecordWhole)
          {"Džem", "Med"}},
         {"every field quoted", "\"Naziv\",\"EAN\"\r\n\"Sok, jabuka\",\"590123400001\"\r\n\"Čaj \"\"Kamilica\"\"\",\"590123400002\"\r\n",
          {"Sok, jabuka", "Čaj \"Kamilica\""}},
+        {"byte order mark, CRLF", "\xEF\xBB\xBFNaziv,EAN\r\nŠljiva,590123400001\r\n", {"Šljiva"}},
+        {"Windows-1250", "Naziv;EAN\r\n\x8Aljiva \x9Eu\xE8kasta;590123400001\r\n", {"Šljiva žučkasta"}},
+        {"a column named twice", "Naziv;EAN;Naziv\nDžem;590123400001;Med\n", {}, 3,
+         "tessavo-print: Stupac „Naziv” dolazi više puta u datoteci podataka"},
+        {"control characters in a column name", "Naziv;EAN;\x1B[31mCrveno\x07\nDžem;590123400001;x\n", {}, 0, ""},
+        {"control characters in a missing column", "Na\x1B[2Jziv;EAN\nDžem;590123400001\n", {}, 3,
+         "(stupci: Na\\x1B[2Jziv, EAN)"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         const QString pdf = m_dir.File("export.pdf");
+        QFile::remove(pdf);
         const ProgramRun run = Print({"--data", WriteCsv("export.csv", c.Csv), "--pdf", pdf});
-        ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+        ASSERT_EQ(run.Status, c.Status) << run.Err.toStdString();
+        // Nothing from the file reaches the terminal raw.
+        EXPECT_FALSE(run.Err.contains(QChar(0x1B)) || run.Err.contains(QChar(0x07))) << run.Err.toStdString();
+        EXPECT_TRUE(run.Err.contains(QString::fromUtf8(c.Says))) << run.Err.toStdString();
+        if (c.Status != 0) {
+            EXPECT_FALSE(QFile::exists(pdf));
+            continue;
+        }
+        if (c.Names.isEmpty())
+            continue;
         ASSERT_EQ(PdfPageCount(pdf), 1);
         const auto words = PdfWords(pdf, 1);
         ASSERT_TRUE(words) << "pdftotext failed";
@@ -233,6 +253,46 @@ TEST_F(DataMergePrintTest, SpreadsheetExportsPrintEveryRecordWhole)
         for (int cell = 0; cell < int(cells.size()); ++cell)
             EXPECT_EQ(texts[cell].join(QLatin1Char(' ')), c.Names.value(cell)) << "cell " << cell + 1;
     }
+}
+
+// Problems of many records are capped: five lines, then how many more, each
+// naming the record, its line in the file and the column.
+TEST_F(DataMergePrintTest, ProblemsOfManyRecordsAreCapped)
+{
+    QByteArray csv = "Naziv,EAN\n";
+    for (int k = 0; k < 12; ++k)
+        csv += "Šljiva," + QByteArray::number(59012340000 + k) + "\n";  // a digit short
+    const ProgramRun run = Print({"--data", WriteCsv("short.csv", csv), "--pdf", m_dir.File("short.pdf")});
+    EXPECT_EQ(run.Status, 4);
+    const QStringList lines = run.Err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 7) << run.Err.toStdString();
+    for (int k = 0; k < 5; ++k)
+        EXPECT_TRUE(lines[k].startsWith(QStringLiteral("tessavo-print: Zapis %1 (redak %2 datoteke, stupac EAN) u nacrtu 3")
+                                            .arg(k + 1)
+                                            .arg(k + 2)))
+            << lines[k].toStdString();
+    EXPECT_EQ(lines[5], QStringLiteral("tessavo-print: … i još 7."));
+    EXPECT_EQ(lines[6], QStringLiteral("tessavo-print: sheet 4 would print 12 labels wrong (--force prints anyway)"));
+
+    // The same in English, every line in one language.
+    const ProgramRun english = RunPrintProgram(
+        {"--catalog", m_dir.Path(), "4", "--data", m_dir.File("short.csv"), "--pdf", m_dir.File("short.pdf")},
+        QStringLiteral("en_US.UTF-8"));
+    EXPECT_EQ(english.Status, 4);
+    EXPECT_TRUE(english.Err.startsWith(QStringLiteral("tessavo-print: Record 1 (line 2 of the file, column EAN) in design 3")))
+        << english.Err.toStdString();
+    EXPECT_TRUE(english.Err.contains(QStringLiteral("tessavo-print: … and 7 more.\n"))) << english.Err.toStdString();
+}
+
+// A starting cell beyond the sheet's filled cells is refused with the range.
+TEST_F(DataMergePrintTest, AStartingCellBeyondTheSheetIsRefused)
+{
+    const QString data = WriteCsv("artikli.csv", csv(false));
+    const ProgramRun run = Print({"--data", data, "--first-cell", "25", "--pdf", m_dir.File("late.pdf")});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, QStringLiteral("tessavo-print: --first-cell 25 is beyond sheet 4, which fills cells 1 to 24\n"));
+    EXPECT_FALSE(QFile::exists(m_dir.File("late.pdf")));
+    EXPECT_EQ(Print({"--data", data, "--first-cell", "24", "--pdf", m_dir.File("last.pdf")}).Status, 0);
 }
 
 }  // namespace

@@ -267,6 +267,7 @@ protected:
 
 const Design kDesigns[] = {
     {"7 pt", sotText, {1, 1, 60, 10}, text(7, false, {"Cijena 12,50 € / kg"})},
+    {"7.5 pt", sotText, {1, 1, 60, 10}, text(7.5, false, {"Šljive 500 g, 12,50 €"})},
     {"8 pt bold", sotText, {3.2, 2.1, 60, 10}, text(8, true, {"Šljive, 500 g", "Rok: 12. 2027."})},
     {"10 pt paragraph", sotText, {1, 1, 70, 45}, text(10, false, {kParagraph})},
     {"10 pt bold", sotText, {10.4, 20.6, 40, 10}, text(10, true, {"Džem od šljiva"})},
