@@ -17,6 +17,17 @@
     </message>
 </context>
 <context>
+    <name>CodePainter</name>
+    <message>
+        <source>Okvir je premalen za kod: modul bi bio %1 mm, a pisač ispisuje najmanje %2 mm. Proširite barkod ili skratite kod.</source>
+        <translation>The box is too small for the code: its module would be %1 mm, and a printer prints no less than %2 mm. Widen the barcode or shorten the code.</translation>
+    </message>
+    <message>
+        <source>Crtice su preuske: modul je %1 mm, a blagajnički čitači traže barem %2 mm. Proširite barkod.</source>
+        <translation>The bars are too narrow: the module is %1 mm, and checkout scanners need at least %2 mm. Widen the barcode.</translation>
+    </message>
+</context>
+<context>
     <name>DataMerge</name>
     <message>
         <source>Datoteka podataka %1 nema nijednog zapisa.</source>
@@ -309,10 +320,6 @@ Cancel: go on editing</translation>
         <translation>Code 128 C needs an even number of digits (typed: %1).</translation>
     </message>
     <message>
-        <source>Polje (%1) promjenjive duljine mora biti zadnje u GS1-128.</source>
-        <translation>The variable-length field (%1) must come last in GS1-128.</translation>
-    </message>
-    <message>
         <source>Slova A–D su Codabarov početni i završni znak i ne smiju biti u kodu.</source>
         <translation>The letters A–D are Codabar’s start and stop characters and must not be in the code.</translation>
     </message>
@@ -335,13 +342,6 @@ Cancel: go on editing</translation>
     <message>
         <source>znakovi ASCII</source>
         <translation>ASCII characters</translation>
-    </message>
-</context>
-<context>
-    <name>StickyObject</name>
-    <message>
-        <source>Crtice su preuske: modul je %1 mm, a blagajnički čitači traže barem %2 mm. Proširite barkod.</source>
-        <translation>The bars are too narrow: the module is %1 mm, and checkout scanners need at least %2 mm. Widen the barcode.</translation>
     </message>
 </context>
 <context>

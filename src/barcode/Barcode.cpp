@@ -27,7 +27,8 @@ constexpr TypeInfo kTypes[BarcodeTypeCount] = {
     {"Codebar", false, 2.0},        {"EAN8", true, 2.0},             {"EAN13", true, 2.0},
     {"UPC_A", true, 2.0},           {"UPC_E0", true, 2.0},           {"UPC_E1", true, 2.0},
     {"UPC Supp2", true, 2.0},       {"UPC Supp5", true, 2.0},        {"EAN128A", false, 0},
-    {"EAN128B", false, 0},          {"EAN128C", true, 0},
+    {"EAN128B", false, 0},          {"EAN128C", true, 0},            {"Code128", false, 0},
+    {"GS1-128", false, 0},
 };
 
 bool validType(int type) { return type >= 0 && type < BarcodeTypeCount; }

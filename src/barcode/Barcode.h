@@ -42,8 +42,10 @@ enum TBarcodeType : int {
     bcCodeEAN128A,
     bcCodeEAN128B,
     bcCodeEAN128C,
+    bcCode128,     // code sets chosen for the fewest codewords
+    bcCodeGS1_128,  // the same, starting with FNC1; 0x1D in the data is FNC1
 };
-inline constexpr int BarcodeTypeCount = 23;
+inline constexpr int BarcodeTypeCount = 25;
 
 // One pattern element: its width in pixels and its kind.
 struct TBarElement {

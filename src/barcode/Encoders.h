@@ -28,6 +28,8 @@ QString Code39Extended(TBarcodeSymbol &symbol);
 QString Code93(TBarcodeSymbol &symbol);
 QString Code93Extended(TBarcodeSymbol &symbol);
 QString Code128(TBarcodeSymbol &symbol);
+// Code 128 and GS1-128 in the code sets that take the fewest codewords.
+QString Code128Shortest(TBarcodeSymbol &symbol);
 QString Codabar(TBarcodeSymbol &symbol);
 QString Msi(TBarcodeSymbol &symbol);
 QString PostNet(TBarcodeSymbol &symbol);

@@ -2,9 +2,11 @@
 #include "barcode/Barcode.h"
 #include "barcode/BarcodeErrors.h"
 #include "barcode/BarcodeTables.h"
+#include "barcode/Code128Sets.h"
 #include "barcode/Encoders.h"
 
 #include <cstdint>
+#include <vector>
 
 using namespace BarcodeTables;
 
@@ -140,6 +142,20 @@ int code128PairValue(QChar a, QChar b)
     return isDigit(a) && isDigit(b) ? digit(a) * 10 + digit(b) : 0;
 }
 
+// The codewords from the start on, with the check character and the stop.
+QString code128Pattern(const std::vector<int> &values)
+{
+    QString widths;
+    std::int64_t sum = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        sum += values[i] * std::int64_t(i == 0 ? 1 : i);
+        widths += QLatin1String(Code128Widths[values[i]]);
+    }
+    widths += QLatin1String(Code128Widths[sum % 103]);
+    widths += QLatin1String(Code128Stop);
+    return WidthsToPattern(widths);
+}
+
 // Sum of the decimal digits of twice the number written by the digits.
 int digitSumOfDouble(const QString &digits)
 {
@@ -248,15 +264,12 @@ QString Code128(TBarcodeSymbol &symbol)
             values.push_back(code128Value(c, isCodeSetA(type)));
     }
 
-    QString widths;
-    std::int64_t sum = 0;
-    for (size_t i = 0; i < values.size(); ++i) {
-        sum += values[i] * std::int64_t(i == 0 ? 1 : i);
-        widths += QLatin1String(Code128Widths[values[i]]);
-    }
-    widths += QLatin1String(Code128Widths[sum % 103]);
-    widths += QLatin1String(Code128Stop);
-    return WidthsToPattern(widths);
+    return code128Pattern(values);
+}
+
+QString Code128Shortest(TBarcodeSymbol &symbol)
+{
+    return code128Pattern(Code128Codewords(symbol.Text(), symbol.Typ() == bcCodeGS1_128));
 }
 
 QString Codabar(TBarcodeSymbol &symbol)
@@ -319,7 +332,8 @@ QString EncodeSymbol(TBarcodeSymbol &symbol)
         Encoders::Codabar,              Encoders::Ean8,                Encoders::Ean13,
         Encoders::UpcA,                 Encoders::UpcE,                Encoders::UpcE,
         Encoders::UpcSupp2,             Encoders::UpcSupp5,            Encoders::Code128,
-        Encoders::Code128,              Encoders::Code128,
+        Encoders::Code128,              Encoders::Code128,             Encoders::Code128Shortest,
+        Encoders::Code128Shortest,
     };
     return encoders[symbol.Typ()](symbol);
 }

@@ -106,20 +106,11 @@ QString code128Problem(TSymbology symbology, const QString &code)
     }
 }
 
-QString gs1Problem(const QString &code, bool fnc1Separators)
+// Fields of variable length end with FNC1, so they may come in any order.
+QString gs1Problem(const QString &code)
 {
     QString problem;
-    const auto elements = ParseGs1(code, &problem);
-    if (!elements)
-        return problem;
-    if (fnc1Separators)
-        return QString();
-    // The encoder starts the symbol with FNC1 but puts none between fields,
-    // so only the last field may have a length of its own.
-    for (std::size_t i = 0; i + 1 < elements->size(); ++i)
-        if (!(*elements)[i].Fixed)
-            return QCoreApplication::translate("ScanCheck", "Polje (%1) promjenjive duljine mora biti zadnje u GS1-128.").arg((*elements)[i].Ai);
-    return QString();
+    return ParseGs1(code, &problem) ? QString() : problem;
 }
 
 QString codabarProblem(const QString &code)
@@ -157,8 +148,10 @@ QString symbologyProblem(const TLabelCode &code)
     case TSymbology::Code128B:
     case TSymbology::Code128C:
         return code128Problem(code.Symbology, text);
+    case TSymbology::Code128:
+        return characterProblem(text, isAscii, QStringLiteral("Code 128"), QCoreApplication::translate("ScanCheck", "znakovi ASCII"));
     case TSymbology::Gs1_128:
-        return gs1Problem(text, false);
+        return gs1Problem(text);
     case TSymbology::Code39:
         return characterProblem(text, inCode39Set, QStringLiteral("Code 39"), QCoreApplication::translate("ScanCheck", Code39SetText));
     case TSymbology::Code93:
@@ -176,7 +169,7 @@ QString symbologyProblem(const TLabelCode &code)
     case TSymbology::PostNet:
         return postNetProblem(text);
     case TSymbology::Gs1DataMatrix:
-        return gs1Problem(text, true);
+        return gs1Problem(text);
     case TSymbology::QrCode:
     case TSymbology::DataMatrix:
     case TSymbology::Pdf417:

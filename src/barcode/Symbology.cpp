@@ -1,5 +1,6 @@
 #include "barcode/Symbology.h"
 
+#include "barcode/Code128Sets.h"
 #include "barcode/Gs1.h"
 #include "core/NumberFormat.h"
 
@@ -26,11 +27,12 @@ const std::vector<TSymbologyInfo> kSymbologies = {
     {TSymbology::UpcA, "UPC-A", "UPC-A", EanUpc, bcCodeUPC_A, 0, true, true, C::None},
     {TSymbology::UpcE, "UPC-E", "UPC-E", EanUpc, bcCodeUPC_E0, 0, true, true, C::None},
     {TSymbology::UpcE1, "UPC-E1", QT_TRANSLATE_NOOP("Symbology", "UPC-E (sustav 1)"), EanUpc, bcCodeUPC_E1, 0, true, true, C::None},
+    {TSymbology::Code128, "Code128", "Code 128", Code128Family, bcCode128, 0, false, false, C::None},
     {TSymbology::Code128B, "Code128B", QT_TRANSLATE_NOOP("Symbology", "Code 128 (skup B)"), Code128Family, bcCode128B, 0, false, false, C::None},
     {TSymbology::Code128A, "Code128A", QT_TRANSLATE_NOOP("Symbology", "Code 128 (skup A)"), Code128Family, bcCode128A, 0, false, false, C::None},
     {TSymbology::Code128C, "Code128C", QT_TRANSLATE_NOOP("Symbology", "Code 128 (skup C, znamenke)"), Code128Family, bcCode128C, 0, false, false,
      C::None},
-    {TSymbology::Gs1_128, "GS1-128", "GS1-128", Code128Family, bcCodeEAN128C, 0, false, false, C::None},
+    {TSymbology::Gs1_128, "GS1-128", "GS1-128", Code128Family, bcCodeGS1_128, 0, false, false, C::None},
     {TSymbology::Code39, "Code39", "Code 39", Code39And93, bcCode39, 0, true, false, C::None},
     {TSymbology::Code39FullAscii, "Code39FullASCII", QT_TRANSLATE_NOOP("Symbology", "Code 39 (puni ASCII)"), Code39And93, bcCode39Extended, 0, true,
      false, C::None},
@@ -162,11 +164,15 @@ TLinearData LinearData(const TLabelCode &code)
     default:
         return {type, code.Code, QString()};
     }
-    // The element string without brackets; the encoder starts it with FNC1.
+    // The element strings without brackets; the encoder starts them with
+    // FNC1 and writes each separator as FNC1.
     QString data;
     if (const auto elements = ParseGs1(code.Code, nullptr))
-        for (const TGs1Element &e : *elements)
+        for (std::size_t i = 0; i < elements->size(); ++i) {
+            const TGs1Element &e = (*elements)[i];
             data += e.Ai + e.Value;
-    const bool setC = data.size() % 2 == 0 && Numbers::IsDecimalDigits(data);
-    return {setC ? bcCodeEAN128C : bcCodeEAN128B, data, code.Code};
+            if (!e.Fixed && i + 1 < elements->size())
+                data += QChar(Gs1Separator);
+        }
+    return {type, data, code.Code};
 }

@@ -34,6 +34,7 @@ enum class TSymbology : int {
     Gs1DataMatrix,
     Pdf417,
     Aztec,
+    Code128,  // code sets chosen by the encoder
 };
 
 // Which error-correction levels a symbology offers.
@@ -87,8 +88,9 @@ struct TLabelCode {
 };
 
 // What the encoder gets for a linear code: its type, its data and the line
-// printed under the bars. GS1 element strings lose their brackets and go in
-// code set C where the data allows it.
+// printed under the bars. GS1 element strings lose their brackets, and an
+// element string of variable length that is not the last ends with the
+// group separator, which the encoder writes as FNC1.
 struct TLinearData {
     TBarcodeType Type;
     QString Data;

@@ -655,7 +655,7 @@ void TPropertyGroups::ShowCodeProblem()
     if (QString p = ScanProblem(code); !p.isEmpty())
         problems << p;
     if (const auto *barcode = selected<TStickyBarCode>(sotBarCode))
-        if (QString w = barcode->ModuleWarning(); !w.isEmpty())
+        if (QString w = barcode->FitProblem(); !w.isEmpty())
             problems << w;
     lblCodeProblem->setText(problems.join(QLatin1Char('\n')));
     lblCodeProblem->setVisible(!problems.isEmpty());

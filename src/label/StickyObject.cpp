@@ -81,15 +81,9 @@ double TStickyBarCode::ModuleMm() const
     return CodeModuleMm(FCode, UnrotatedSize(FElement.MmRect().size(), FElement.Rotation));
 }
 
-QString TStickyBarCode::ModuleWarning() const
+QString TStickyBarCode::FitProblem() const
 {
-    if (!IsRetail(FCode.Symbology))
-        return {};
-    const double module = ModuleMm();
-    if (module >= MinRetailModuleMm - 1e-9)
-        return {};
-    return QCoreApplication::translate("StickyObject", "Crtice su preuske: modul je %1 mm, a blagajnički čitači traže barem %2 mm. Proširite barkod.")
-        .arg(Numbers::FormatGeneral(Rounding::RoundTo(module, 3)), Numbers::FormatGeneral(MinRetailModuleMm));
+    return CodeFitProblem(FCode, UnrotatedSize(FElement.MmRect().size(), FElement.Rotation));
 }
 
 void TStickyBarCode::SetCode(const QString &value)

@@ -211,11 +211,10 @@ public:
 
     // Why the code would not scan as typed, or empty (see ScanProblem).
     QString ScanProblem() const;
-    // The symbol's module in millimetres, as its box gives it, and a warning
-    // when an EAN or UPC symbol's is narrower than retail scanners are made
-    // for (empty if not).
+    // The symbol's module in millimetres, as its box gives it, and why the
+    // box is too small for the code (see CodeFitProblem), or empty.
     double ModuleMm() const;
-    QString ModuleWarning() const;
+    QString FitProblem() const;
 
     // Scales the symbol to the element's box, as after the user resized it.
     // A code that cannot be encoded keeps the symbol's module width.

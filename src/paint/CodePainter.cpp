@@ -1,11 +1,14 @@
 #include "paint/CodePainter.h"
 
 #include "barcode/MatrixCode.h"
+#include "core/NumberFormat.h"
+#include "core/Rounding.h"
 #include "core/Units.h"
 #include "paint/EanPainter.h"
 #include "paint/LinearPainter.h"
 #include "paint/SymbolGrid.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -33,9 +36,7 @@ void paintMatrix(QPainter &painter, const QRectF &box, const TMatrixSymbol &symb
     const bool grid = OnModuleGrid(dpi);
     const auto snap = [grid](double v) { return grid ? std::round(v) : v; };
     const QSizeF boxMm(Units::DotsToMm(box.width(), dpi), Units::DotsToMm(box.height(), dpi));
-    double module = Units::MmToDots(matrixModuleMm(symbol, boxMm), dpi);
-    if (grid)
-        module = std::round(module);
+    const double module = ModuleDots(matrixModuleMm(symbol, boxMm), dpi);
     const double left = snap(box.left() + (box.width() - symbol.Columns * module) / 2);
     double y = snap(box.top() + (box.height() - symbol.Height() * module) / 2);
     QList<QRectF> runs;
@@ -82,4 +83,21 @@ double CodeModuleMm(const TLabelCode &code, const QSizeF &boxMm)
         return LinearModuleMm(code, boxMm.width());
     const auto symbol = EncodeMatrix(code);
     return symbol ? matrixModuleMm(*symbol, boxMm) : 0;
+}
+
+QString CodeFitProblem(const TLabelCode &code, const QSizeF &boxMm)
+{
+    const double module = CodeModuleMm(code, boxMm);
+    if (module <= 0)
+        return QString();  // not encodable: said by the scan check
+    const double shown = Rounding::RoundTo(module, 3);
+    if (module < MinModuleMm() - 1e-9)
+        return QCoreApplication::translate("CodePainter", "Okvir je premalen za kod: modul bi bio %1 mm, a pisač ispisuje "
+                                                          "najmanje %2 mm. Proširite barkod ili skratite kod.")
+            .arg(Numbers::FormatGeneral(shown), Numbers::FormatGeneral(Rounding::RoundTo(MinModuleMm(), 3)));
+    if (IsRetail(code.Symbology) && module < MinRetailModuleMm - 1e-9)
+        return QCoreApplication::translate("CodePainter", "Crtice su preuske: modul je %1 mm, a blagajnički čitači traže "
+                                                          "barem %2 mm. Proširite barkod.")
+            .arg(Numbers::FormatGeneral(shown), Numbers::FormatGeneral(MinRetailModuleMm));
+    return QString();
 }

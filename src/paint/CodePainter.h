@@ -20,3 +20,9 @@ void PaintCode(QPainter &painter, const QRectF &box, const TLabelCode &code, dou
 // The module, in millimetres, of the code in a box of that size; 0 when the
 // code cannot be encoded.
 double CodeModuleMm(const TLabelCode &code, const QSizeF &boxMm);
+
+// Why the code would not print readably in a box of that size, or empty:
+// with its light margins whole, its module would be narrower than one dot
+// at 300 dpi, or, for EAN and UPC, than the MinRetailModuleMm that till
+// scanners need.
+QString CodeFitProblem(const TLabelCode &code, const QSizeF &boxMm);

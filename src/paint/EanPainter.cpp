@@ -132,9 +132,7 @@ void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double
     const EanLayout layout = layoutFor(code.Ean13, addOn);
     const bool grid = OnModuleGrid(dpi);
     const auto snap = [grid](double v) { return grid ? std::round(v) : v; };
-    double module = Units::MmToDots(EanModuleMm(code.Ean13, Units::DotsToMm(box.width(), dpi), addOn), dpi);
-    if (grid)
-        module = std::round(module);  // whole dots, free of rounding noise
+    const double module = ModuleDots(EanModuleMm(code.Ean13, Units::DotsToMm(box.width(), dpi), addOn), dpi);
     const double gridStep = grid ? GridStepDots(dpi) : 1;
     const double start = box.left() + (box.width() - layout.Total() * module) / 2;
     const double x0 = (grid ? std::round(start / gridStep) * gridStep : start) + layout.LeftQuiet * module;

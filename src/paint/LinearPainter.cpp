@@ -100,9 +100,7 @@ void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, d
     const int quiet = bars->Quiet;
     const bool grid = OnModuleGrid(dpi);
     const double total = bars->Total();
-    double module = Units::MmToDots(GridModuleMm(total, Units::DotsToMm(box.width(), dpi)), dpi);
-    if (grid)
-        module = std::round(module);
+    const double module = ModuleDots(GridModuleMm(total, Units::DotsToMm(box.width(), dpi)), dpi);
     // Each element's edges on whole dots where the device allows it.
     const auto snap = [grid](double v) { return grid ? std::round(v) : v; };
     const double width = bars->Modules * module;

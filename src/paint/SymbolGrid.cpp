@@ -4,6 +4,7 @@
 #include "barcode/BarcodeErrors.h"
 #include "core/Units.h"
 
+#include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -31,6 +32,14 @@ bool OnModuleGrid(double dpi)
 }
 
 double GridStepDots(double dpi) { return dpi / ModuleQuantumDpi; }
+
+double MinModuleMm() { return Units::DotsToMm(1, ModuleQuantumDpi); }
+
+double ModuleDots(double moduleMm, double dpi)
+{
+    const double dots = Units::MmToDots(moduleMm, dpi);
+    return OnModuleGrid(dpi) && dots >= 1 - 1e-6 ? std::floor(dots + 1e-6) : dots;
+}
 
 QFont SymbolTextFont()
 {
@@ -89,11 +98,18 @@ void PaintAddOn(QPainter &painter, const QString &addOn, double x, double top, d
         at += e.Width;
     }
     FillBars(painter, bars);
+    // The digits' ink nine tenths of the band's height, standing on its
+    // bottom, so that none of it reaches above the box.
     QFont font = SymbolTextFont();
-    font.setPixelSize(std::max(1, int(std::lround(digitHeight / 0.8))));
+    const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+    font.setPointSizeF(std::max(0.01, Units::DotsToPoints(digitHeight, deviceDpi)));
+    const QRectF ink = QFontMetricsF(font, painter.device()).tightBoundingRect(addOn);
+    if (ink.height() > 0)
+        font.setPointSizeF(font.pointSizeF() * digitHeight * 0.9 / ink.height());
+    const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(addOn);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(start, top, at * module, digitHeight), Qt::AlignHCenter | Qt::AlignBottom, addOn);
+    painter.drawText(QPointF(start + (at * module - width) / 2, top + digitHeight), addOn);
 }
 
 void FillBars(QPainter &painter, const QList<QRectF> &bars)

@@ -20,6 +20,12 @@ double GridModuleMm(double totalModules, double boxWidthMm);
 // and the grid's step in the device's dots.
 bool OnModuleGrid(double dpi);
 double GridStepDots(double dpi);
+// The narrowest module that prints as one: one dot at 300 dpi.
+double MinModuleMm();
+// A module of that width in the device's dots: whole dots on the grid where
+// it is at least one, so that no bar rounds away or the symbol outgrows
+// its box; otherwise as it is.
+double ModuleDots(double moduleMm, double dpi);
 
 // The monospaced, unhinted font of the text under the bars.
 QFont SymbolTextFont();

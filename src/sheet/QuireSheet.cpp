@@ -10,6 +10,7 @@
 #include "label/StickyDefinitionFile.h"
 #include "barcode/ScanCheck.h"
 #include "label/StickyObject.h"
+#include "paint/CodePainter.h"
 #include "paint/LabelPainter.h"
 #include "catalogue/LayoutFile.h"
 #include "sheet/DataMerge.h"
@@ -247,7 +248,10 @@ QString TQuireSheet::objectProblem(const TStickyObject &object, int cellIndex, c
     if (object.ObjectType() == sotBarCode) {
         TLabelCode code = static_cast<const TStickyBarCode &>(object).LabelCode();
         code.Code = filledIn(code.Code);
-        return EscapeControlCharacters(ScanProblem(code));
+        if (QString problem = ScanProblem(code); !problem.isEmpty())
+            return EscapeControlCharacters(problem);
+        const TElementBox &box = object.Control();
+        return CodeFitProblem(code, UnrotatedSize(box.MmRect().size(), box.Rotation));
     }
     return QString();
 }

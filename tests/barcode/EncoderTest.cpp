@@ -319,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "506" + eanLeft("1", "E") + "05" + eanLeft("2", "E"), nullptr, nullptr},
         PatternCase{"Supp2TooLarge", bcCodeUPC_Supp2, "99999999999", false, csmModulo10, {}, nullptr,
                     "'99999999999' is not a valid integer value"},
-        PatternCase{"WrongType", static_cast<TBarcodeType>(23), "1", false, csmModulo10, {}, nullptr,
+        PatternCase{"WrongType", static_cast<TBarcodeType>(BarcodeTypeCount), "1", false, csmModulo10, {}, nullptr,
                     "TBarcodeSymbol: wrong BarcodeType"},
         // An odd count of digits gets a leading zero: 01 23 45.
         PatternCase{"Interleaved2of5Odd", bcCode_2_5_interleaved, "12345", false, csmModulo10,

@@ -2,6 +2,7 @@
 // drawn and read back by ZXing-cpp, and the symbologies whose element widths
 // the standards fix are compared module for module with zint.
 #include "barcode/Barcode.h"
+#include "barcode/Symbology.h"
 #include "support/BarcodeCheck.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,72 @@ INSTANTIATE_TEST_SUITE_P(
         ZintCase{"Code128BPunctuation", bcCode128B, "a~{|}`", false, BARCODE_CODE128B, "a~{|}`"},
         ZintCase{"Code128C", bcCode128C, "123456", false, BARCODE_CODE128, "123456"},
         ZintCase{"Code128CLong", bcCode128C, "00998877665544332211", false, BARCODE_CODE128, "00998877665544332211"}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+// Code 128 and GS1-128 with the code sets chosen by the encoder: never
+// longer than zint makes the same data, and read back as the data, FNC1
+// separators included.
+struct ShortestCase {
+    const char *Name;
+    TSymbology Symbology;
+    const char *Typed;
+};
+
+void PrintTo(const ShortestCase &c, std::ostream *os) { *os << c.Name; }
+
+class ShortestCode128Test : public ::testing::TestWithParam<ShortestCase> {};
+
+TEST_P(ShortestCode128Test, NoLongerThanZintAndReadAsTyped)
+{
+    const ShortestCase &c = GetParam();
+    const TLinearData data = LinearData(TLabelCode{c.Symbology, QString::fromUtf8(c.Typed)});
+    ASSERT_FALSE(data.Data.isEmpty());
+    TBarcodeSymbol s;
+    s.SetTyp(data.Type);
+    s.SetText(data.Data);
+    const bool gs1 = c.Symbology == TSymbology::Gs1_128;
+    const QString zint = BarcodeCheck::ZintModules(gs1 ? BARCODE_GS1_128 : BARCODE_CODE128, QByteArray(c.Typed),
+                                                   gs1 ? GS1PARENS_MODE : 0);
+    ASSERT_FALSE(zint.isEmpty());
+    const QString ours = BarcodeCheck::ModuleBits(s);
+    ASSERT_FALSE(ours.isEmpty());
+    EXPECT_LE(ours.size(), zint.size());
+    s.SetModul(2);
+    const auto read = BarcodeCheck::DecodeAny(RenderPattern(s));
+    ASSERT_TRUE(read.Valid);
+    EXPECT_EQ(read.Format, QStringLiteral("Code128"));
+    EXPECT_EQ(read.Id, gs1 ? QStringLiteral("]C1") : QStringLiteral("]C0"));
+    // GS1: the element strings, each of variable length that is not last
+    // ended by the group separator that FNC1 stands for.
+    EXPECT_EQ(read.Text, data.Data);
+}
+
+using S = TSymbology;
+INSTANTIATE_TEST_SUITE_P(
+    Strings, ShortestCode128Test,
+    ::testing::Values(
+        ShortestCase{"Gs1GtinDateBatch", S::Gs1_128, "(01)09521234543213(17)261231(10)ABC123"},
+        ShortestCase{"Gs1BatchFirst", S::Gs1_128, "(10)ABC123(01)09521234543213"},
+        ShortestCase{"Gs1TwoVariable", S::Gs1_128, "(10)A1B2(21)12345678(17)261231"},
+        ShortestCase{"Gs1Sscc", S::Gs1_128, "(00)095212345678901235"},
+        ShortestCase{"Gs1GtinOnly", S::Gs1_128, "(01)09521234543213"},
+        ShortestCase{"Gs1Weight", S::Gs1_128, "(01)09521234543213(3103)001250"},
+        ShortestCase{"Gs1OddBatch", S::Gs1_128, "(01)09521234543213(10)12345"},
+        ShortestCase{"Gs1LetterBatch", S::Gs1_128, "(10)X(21)Y"},
+        ShortestCase{"Gs1SerialDigits", S::Gs1_128, "(21)123456789012(10)7"},
+        ShortestCase{"Gs1Price", S::Gs1_128, "(01)09521234543213(3922)1250(10)LOT-7"},
+        ShortestCase{"Gs1LowerCase", S::Gs1_128, "(10)abc(21)xyz123"},
+        ShortestCase{"Mixed", S::Code128, "Artikl 12345678 kom"},
+        ShortestCase{"DigitsThenLetters", S::Code128, "1234567890ABC"},
+        ShortestCase{"LettersThenDigits", S::Code128, "ABC1234567890"},
+        ShortestCase{"OddDigits", S::Code128, "12345"},
+        ShortestCase{"DigitsInside", S::Code128, "Ab1234cD567890eF"},
+        ShortestCase{"ShortDigitRuns", S::Code128, "a12b34c56"},
+        ShortestCase{"ControlAndLower", S::Code128, "A\tb\tC"},
+        ShortestCase{"ControlsMostly", S::Code128, "\t\t\tx\t\t"},
+        ShortestCase{"LongDigits", S::Code128, "00998877665544332211"},
+        ShortestCase{"PriceLabel", S::Code128, "HR-2026-000123/7"},
+        ShortestCase{"OneLetter", S::Code128, "x"}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 }  // namespace

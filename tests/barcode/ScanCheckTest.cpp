@@ -57,7 +57,11 @@ TEST(ScanCheckTest, EverySymbologySaysWhatIsWrong)
         // GS1-128: application identifiers in brackets.
         {S::Gs1_128, "(01)09521234543213", false, ""},
         {S::Gs1_128, "(01)09521234543213(10)ABC123", false, ""},
-        {S::Gs1_128, "(10)ABC(01)09521234543213", false, "Polje (10) promjenjive duljine mora biti zadnje u GS1-128."},
+        // A field of variable length ends with FNC1, so the order is free.
+        {S::Gs1_128, "(10)ABC(01)09521234543213", false, ""},
+        // Code 128 with sets chosen by the encoder: any ASCII.
+        {S::Code128, "Tessavo\t1.0 ~", false, ""},
+        {S::Code128, "Čokolada", false, "Znak „Č” nije dopušten u Code 128 (dopušteno: znakovi ASCII)."},
         {S::Gs1_128, "(01)09521234543214", false, "Kontrolni broj u polju (01) treba biti 3."},
         {S::Gs1_128, "(01)0952123454321", false, "Polje (01) treba 14 znamenki (upisano: 13)."},
         {S::Gs1_128, "0109521234543213", false, "GS1 podaci počinju oznakom polja u zagradama, npr. (01)."},

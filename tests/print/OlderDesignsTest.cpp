@@ -43,7 +43,9 @@ TEST_F(OlderDesignsTest, PrintExactlyAsBefore)
     ASSERT_TRUE(SaveQuireLayout("8", &sheet.Regions(), false));
 
     const QString png = m_dir.File("older.png");
-    const ProgramRun run = RunPrintProgram({"--catalog", m_dir.Path(), "8", "--png", png, "--dpi", "150"});
+    // Its EAN-13 is narrower than till scanners need (0.254 mm): printed as
+    // before when forced.
+    const ProgramRun run = RunPrintProgram({"--catalog", m_dir.Path(), "8", "--png", png, "--dpi", "150", "--force"});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     const QImage printed = QImage(png).convertToFormat(QImage::Format_RGB32);
     const QImage before = QImage(QStringLiteral(TESSAVO_PRINT_FIXTURES "/older-ean-sheet.png"))

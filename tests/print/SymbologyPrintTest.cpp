@@ -142,7 +142,13 @@ TEST_F(SymbologyPrintTest, EverySymbologyReadsBackFromAPrintedPageUprightAndTurn
         const std::vector<QRectF> cells = SaveSheet(id, rotation);
         ASSERT_EQ(cells.size(), std::size(kCases));
         const QString png = m_dir.File(QStringLiteral("page%1.png").arg(rotation));
-        const ProgramRun run = RunPrintProgram({"--catalog", m_dir.Path(), id, "--png", png, "--dpi", "300"});
+        // In a 34 mm box the EAN-13 with its add-on and the UPC-A have bars
+        // narrower than till scanners need: refused unless forced.
+        const ProgramRun refused = RunPrintProgram({"--catalog", m_dir.Path(), id, "--png", png, "--dpi", "300"});
+        EXPECT_EQ(refused.Status, 4);
+        EXPECT_TRUE(refused.Err.contains(QStringLiteral("Nacrt %1 (Design %1): Crtice su preuske").arg(100 + rotation)))
+            << refused.Err.toStdString();
+        const ProgramRun run = RunPrintProgram({"--catalog", m_dir.Path(), id, "--png", png, "--dpi", "300", "--force"});
         ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
         const QImage page(png);
         ASSERT_FALSE(page.isNull());

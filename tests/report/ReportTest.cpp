@@ -115,6 +115,45 @@ TEST(ReportTest, BarcodesDecodeAndUnencodableOnesAreAnEmptyBox)
     EXPECT_EQ(page.pixel(box.center()), qRgb(255, 255, 255));
 }
 
+// Whatever a code holds, its ink stays inside its box: the digits of an
+// EAN/UPC add-on above the bars, the line under linear bars, PostNet's
+// bars; a box that rounds to whole dots may gain at most one on a side.
+TEST(ReportTest, EveryCodeStaysInsideItsBox)
+{
+    const struct {
+        TSymbology Symbology;
+        const char *Code;
+        const char *AddOn;
+    } cases[] = {
+        {TSymbology::Ean13, "590123412345", "12"}, {TSymbology::Ean13, "590123412345", "12345"},
+        {TSymbology::UpcA, "03600029145", "12345"}, {TSymbology::UpcE, "425261", "12"},
+        {TSymbology::Code128, "Tessavo-42", ""},    {TSymbology::Gs1_128, "(01)09521234543213(10)AB1", ""},
+        {TSymbology::Codabar, "40156", ""},         {TSymbology::PostNet, "55555", ""},
+        {TSymbology::QrCode, "Tessavo", ""},
+    };
+    for (const auto &c : cases) {
+        TReport report;
+        auto *barcode = report.Create<TReportBarCode>();
+        barcode->Code = labelCode(c.Symbology, c.Code, true);
+        barcode->Code.AddOn = QString::fromLatin1(c.AddOn);
+        for (const auto &[width, height] : {std::pair{50000, 25000}, std::pair{40000, 12000}}) {
+            const QImage page = renderOne(report, *barcode, 10000, 10000, width, height);
+            const QRect box(118, 118, qRound(Units::MmToDots(width / 1000.0, 300)), qRound(Units::MmToDots(height / 1000.0, 300)));
+            const QRect ink = inkBox(page);
+            EXPECT_FALSE(ink.isEmpty()) << c.Code;
+            EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(ink))
+                << c.Code << " " << c.AddOn << ": ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
+                << " in box " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+            if (*c.AddOn) {
+                // The add-on's digits whole: their tops below the box's top,
+                // not cut flat along it.
+                const QRect addOn(box.left() + box.width() * 3 / 4, box.top(), box.width() / 4, box.height());
+                EXPECT_GT(inkBox(page.copy(addOn)).top(), 1) << c.Code << " " << c.AddOn;
+            }
+        }
+    }
+}
+
 // A barcode keeps the light margins scanners need inside its own box
 // (EAN-13: 11 modules left, 7 right; EAN-8: 7 and 7), so that whatever
 // frames the label does not touch its bars; read without cropping.

@@ -209,10 +209,11 @@ QString ModuleBits(TBarcodeSymbol &symbol)
     return bits;
 }
 
-QString ZintModules(int symbology, const QByteArray &data)
+QString ZintModules(int symbology, const QByteArray &data, int inputMode)
 {
     zint_symbol *s = ZBarcode_Create();
     s->symbology = symbology;
+    s->input_mode = inputMode;
     QString bits;
     if (ZBarcode_Encode(s, reinterpret_cast<const unsigned char *>(data.constData()), int(data.size())) < ZINT_ERROR) {
         for (int col = 0; col < s->width; ++col)

@@ -50,7 +50,8 @@ QString ZintPostNetHeights(const QByteArray &digits);
 
 // "1" for a bar module and "0" for a space, at one module per class step.
 QString ModuleBits(TBarcodeSymbol &symbol);
-// The first row of the symbol that zint encodes from the data, as "1"/"0".
-QString ZintModules(int symbology, const QByteArray &data);
+// The first row of the symbol that zint encodes from the data, as "1"/"0";
+// zint's input mode given (GS1PARENS_MODE for GS1 data in round brackets).
+QString ZintModules(int symbology, const QByteArray &data, int inputMode = 0);
 
 }  // namespace BarcodeCheck
