@@ -250,7 +250,41 @@ bool WriteAtomic(const QString &path, const QString &text, QString *error)
     return WriteBytesAtomic(path, text.toUtf8(), error);
 }
 
+namespace {
+
+// The temporary file as a device: each write goes to the file at once, and
+// the first that fails keeps its errno.
+class TemporaryFileDevice : public QIODevice {
+public:
+    explicit TemporaryFileDevice(int fd) : m_fd(fd) { open(QIODevice::WriteOnly); }
+    int Errno() const { return m_errno; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (m_errno != 0)
+            return -1;
+        if (!writeAll(m_fd, data, size)) {
+            m_errno = errno;
+            return -1;
+        }
+        return size;
+    }
+
+private:
+    int m_fd;
+    int m_errno = 0;
+};
+
+}  // namespace
+
 bool WriteBytesAtomic(const QString &path, const QByteArray &bytes, QString *error)
+{
+    return WriteStreamAtomic(path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, error);
+}
+
+bool WriteStreamAtomic(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error)
 {
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
@@ -273,12 +307,12 @@ bool WriteBytesAtomic(const QString &path, const QByteArray &bytes, QString *err
         return fail(reason);
     };
     ::fchmod(fd, modeFor(target));
-    if (writeFault() && writeFault()(path)) {
-        writeAll(fd, bytes.constData(), bytes.size() / 2);
+    TemporaryFileDevice device(fd);
+    const bool written = write(device);
+    if (writeFault() && writeFault()(path))
         return abandon(systemError(ENOSPC));
-    }
-    if (!writeAll(fd, bytes.constData(), bytes.size()))
-        return abandon(systemError(errno));
+    if (!written || device.Errno() != 0)
+        return abandon(systemError(device.Errno() != 0 ? device.Errno() : EIO));
     if (syncFault() && syncFault()(path))
         return abandon(systemError(EIO));
     if (::fdatasync(fd) != 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <QString>
 
 #include <functional>
@@ -40,6 +41,10 @@ bool WriteAtomic(const QString &path, const QString &text, QString *error = null
 
 // The same for bytes as they are.
 bool WriteBytesAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// The same for content that write puts into the device piece by piece as it
+// is made, so that it is never whole in memory. write returns false when it
+// could not make all of it.
+bool WriteStreamAtomic(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error = nullptr);
 
 // WriteAtomic for a file the user saves: on failure *error is what the user
 // is told, "Unable to write to <path>".

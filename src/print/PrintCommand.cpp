@@ -16,6 +16,7 @@
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -302,18 +303,33 @@ private:
     }
 
     // Writes the output: a regular file whole or not at all, through a
-    // temporary file; into a device or FIFO the way a shell's redirection
-    // would, in place.
-    int writeOutput(const QString &path, const QByteArray &bytes)
+    // temporary file, as it is made; into a device or FIFO the way a shell's
+    // redirection would, in place.
+    int writeOutput(const QString &path, const std::function<bool(QIODevice &)> &write)
     {
         struct stat st {};
         const bool inPlace = ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
         QString error;
-        const bool written =
-            inPlace ? TextFile::WriteInPlace(path, bytes, &error) : TextFile::WriteBytesAtomic(path, bytes, &error);
+        bool written = false;
+        if (inPlace) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            written = write(buffer) && TextFile::WriteInPlace(path, bytes, &error);
+        } else {
+            written = TextFile::WriteStreamAtomic(path, write, &error);
+        }
         if (!written)
             return fail(Failed, QStringLiteral("cannot write %1: %2").arg(path, error));
         return Ok;
+    }
+
+    int writePdf(const QString &path, const TPages &pages)
+    {
+        return writeOutput(path, [&pages](QIODevice &device) {
+            WritePdf(pages, device);
+            return true;
+        });
     }
 
     // The page in the fewest bits that hold it: one a dot when asked, 8-bit
@@ -333,7 +349,7 @@ private:
         const auto bytes = EncodePng(pngImage(report, dpi, mono), &error);
         if (!bytes)
             return fail(Failed, QStringLiteral("cannot write %1: %2").arg(path, error));
-        return writeOutput(path, *bytes);
+        return writeOutput(path, [&bytes](QIODevice &device) { return device.write(*bytes) == bytes->size(); });
     }
 
     // One file for one page; FILE-1.png, FILE-2.png, ... for several.
@@ -366,7 +382,7 @@ private:
         TReport report;
         BuildCalibrationPage(report);
         if (!o.Pdf.isEmpty())
-            return writeOutput(o.Pdf, PagesPdf(TPages::One(report)));
+            return writePdf(o.Pdf, TPages::One(report));
         return print(TPages::One(report), o, false);
     }
 
@@ -423,7 +439,7 @@ private:
         return withPagesOf(sheets, parts, [&](const TPages &sheetPages) {
             const TPages pages = copies(sheetPages, o.Copies);
             if (!o.Pdf.isEmpty())
-                return writeOutput(o.Pdf, PagesPdf(pages));
+                return writePdf(o.Pdf, pages);
             if (!o.Png.isEmpty())
                 return writePngs(pages, o.Png, o.Dpi, o.Mono);
             return print(pages, o);

@@ -159,29 +159,38 @@ QImage GreyIfUncoloured(const QImage &page)
     return grey;
 }
 
+void WritePdf(const TPages &pages, QIODevice &device)
+{
+    QPdfWriter pdf(&device);
+    pdf.setCreator(QStringLiteral("Tessavo"));
+    pdf.setPageLayout(A4PageLayout());
+    pdf.setResolution(1200);
+    QPainter painter(&pdf);
+    for (int k = 0; k < pages.Count; ++k) {
+        if (k > 0)
+            pdf.newPage();
+        RenderPage(pages.Page(k), painter, TPageMapping{1200, 1200, {}}, false);
+    }
+}
+
 QByteArray PagesPdf(const TPages &pages)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setCreator(QStringLiteral("Tessavo"));
-        pdf.setPageLayout(A4PageLayout());
-        pdf.setResolution(1200);
-        QPainter painter(&pdf);
-        for (int k = 0; k < pages.Count; ++k) {
-            if (k > 0)
-                pdf.newPage();
-            RenderPage(pages.Page(k), painter, TPageMapping{1200, 1200, {}}, false);
-        }
-    }
+    WritePdf(pages, buffer);
     return bytes;
 }
 
 bool WritePagesPdf(const TPages &pages, const QString &path, QString *error)
 {
-    return TextFile::WriteBytesAtomic(path, PagesPdf(pages), error);
+    return TextFile::WriteStreamAtomic(
+        path,
+        [&pages](QIODevice &device) {
+            WritePdf(pages, device);
+            return true;
+        },
+        error);
 }
 
 bool PrintPages(const TPages &pages, QPrinter &printer, const TPrintCorrection &correction)

@@ -8,6 +8,7 @@
 
 class QPageLayout;
 class QPainter;
+class QIODevice;
 class QPrinter;
 class QWidget;
 class TReport;
@@ -45,9 +46,11 @@ struct TPages {
 };
 
 // The pages as an A4 PDF, text as text and shapes as vector shapes.
-// Written through a temporary file: on failure nothing is left half-written
-// and *error says why.
+// Written through a temporary file, each page as it is drawn: on failure
+// nothing is left half-written and *error says why.
 bool WritePagesPdf(const TPages &pages, const QString &path, QString *error = nullptr);
+// The pages as an A4 PDF into the device, each page as it is drawn.
+void WritePdf(const TPages &pages, QIODevice &device);
 // The pages as the bytes of an A4 PDF.
 QByteArray PagesPdf(const TPages &pages);
 
