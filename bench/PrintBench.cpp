@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -57,13 +58,19 @@ struct DataSheetCatalogue {
         sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), d);
         SaveQuireLayout(quire.ID(), &sheet.Regions(), false);
 
-        QByteArray csv = "Naziv;EAN\n";
-        for (int k = 1; k <= 2700; ++k)
-            csv += "Artikl " + QByteArray::number(k) + ";" + QByteArray::number(1000000 + k) + "\n";
-        Data = Dir.filePath(QStringLiteral("artikli.csv"));
-        QFile file(Data);
+        Data = Records(2700);
+    }
+
+    // A data file of that many records, each a name and an EAN-8's digits.
+    QString Records(int count) const
+    {
+        const QString path = Dir.filePath(QStringLiteral("artikli-%1.csv").arg(count));
+        QFile file(path);
         file.open(QIODevice::WriteOnly);
-        file.write(csv);
+        file.write("Naziv;EAN\n");
+        for (int k = 1; k <= count; ++k)
+            file.write("Artikl " + QByteArray::number(k) + ";" + QByteArray::number(1000000 + k % 9000000) + "\n");
+        return path;
     }
 };
 
@@ -104,5 +111,21 @@ void BM_PrintTenDataPages(benchmark::State &state)
     printWithData(state, c, c.Data, 10);
 }
 BENCHMARK(BM_PrintTenDataPages)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The most memory one run holds at once, for 270 records (one page) and
+// for 270,000 (a thousand pages). Goal: the second within 1.5 times the
+// first, plus the data file's own size.
+void BM_PeakMemoryOfRecords(benchmark::State &state)
+{
+    DataSheetCatalogue c;
+    const QString data = c.Records(int(state.range(0)));
+    const QString pdf = c.Dir.filePath(QStringLiteral("out.pdf"));
+    double peak = 0;
+    for (auto _ : state)
+        peak = PrintPeakMegabytes(state, {"--catalog", c.Dir.path(), "2", "--data", data, "--pdf", pdf});
+    state.counters["peak_MB"] = peak;
+    state.counters["data_MB"] = double(QFileInfo(data).size()) / (1024 * 1024);
+}
+BENCHMARK(BM_PeakMemoryOfRecords)->Arg(270)->Arg(270000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

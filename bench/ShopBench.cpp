@@ -106,4 +106,27 @@ void BM_MonoPngAt300Dpi(benchmark::State &state)
 }
 BENCHMARK(BM_MonoPngAt300Dpi)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The most memory one run holds at once: one 270-label sheet of the shop's
+// catalogue, and every one of its 2,000 sheets into one PDF. Goal: the
+// second within 1.5 times the first.
+void BM_PeakMemoryOneShopSheet(benchmark::State &state)
+{
+    const Catalogues &c = catalogues();
+    double peak = 0;
+    for (auto _ : state)
+        peak = PrintPeakMegabytes(state, {"--catalog", c.Shop, "5", "--pdf", c.Out("one.pdf")});
+    state.counters["peak_MB"] = peak;
+}
+BENCHMARK(BM_PeakMemoryOneShopSheet)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PeakMemoryAllShopSheets(benchmark::State &state)
+{
+    const Catalogues &c = catalogues();
+    double peak = 0;
+    for (auto _ : state)
+        peak = PrintPeakMegabytes(state, {"--catalog", c.Shop, "--all", "--pdf", c.Out("all.pdf")});
+    state.counters["peak_MB"] = peak;
+}
+BENCHMARK(BM_PeakMemoryAllShopSheets)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace

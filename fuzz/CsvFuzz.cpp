@@ -19,10 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text = TextFile::Decode(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
     const TCsvTable table = ParseCsv(text);
     int line = 1;
-    for (const auto &record : table.Records) {
-        if (record.Line <= line)
+    for (int record = 0; record < table.RecordCount(); ++record) {
+        if (table.Line(record) <= line)
             std::abort();  // records start after the header, in order
-        line = record.Line;
+        line = table.Line(record);
     }
     QString fields;
     for (const QString &column : table.Columns)
@@ -33,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString first = QStringLiteral("${%1}").arg(table.Columns.value(0));
     if (FieldNames(first) != QStringList{table.Columns.value(0).trimmed()})
         return 0;
-    for (const auto &record : table.Records)
+    for (int record = 0; record < table.RecordCount(); ++record)
         if (FillFields(first, table, record).contains(QLatin1String("${"))
-            && !record.Fields.value(0).contains(QLatin1String("${")))
+            && !table.Field(record, 0).contains(QLatin1String("${")))
             std::abort();  // a field left in the label
     return 0;
 }

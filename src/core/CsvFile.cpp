@@ -3,6 +3,7 @@
 #include "core/TextFile.h"
 
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -48,39 +49,57 @@ bool allEmpty(const QStringList &fields)
     return true;
 }
 
-// Splits the text into rows of fields, each with the line it starts on.
+// Splits the text into rows of fields, each with the line it starts on. The
+// text comes in pieces that each end after a line break (or at the end), as
+// the next piece gives them; an empty piece ends the text.
 class Reader {
 public:
-    Reader(const QString &text, QChar delimiter) : m_text(text), m_delimiter(delimiter) {}
+    Reader(std::function<QString()> next, QChar delimiter) : m_next(std::move(next)), m_delimiter(delimiter) {}
 
     // The next row that holds something; rows whose fields are all empty,
     // as spreadsheets write them (";;;"), are skipped like blank lines and
     // counted in *skipped.
-    bool Next(TCsvTable::Record &record, int *skipped = nullptr)
+    bool Next(QStringList &fields, int &line, int *skipped = nullptr)
     {
-        while (m_at < m_text.size()) {
-            record = {};
-            record.Line = m_line;
-            readRow(record.Fields);
-            if (!allEmpty(record.Fields))
+        while (more()) {
+            fields.clear();
+            line = m_line;
+            readRow(fields);
+            if (!allEmpty(fields))
                 return true;
-            if (skipped && record.Fields.size() > 1)
+            if (skipped && fields.size() > 1)
                 ++*skipped;
         }
         return false;
     }
 
 private:
+    // Whether text is left, taking the next piece when this one is done.
+    bool more()
+    {
+        while (m_at >= m_piece.size()) {
+            m_piece = m_next();
+            m_at = 0;
+            if (m_piece.isEmpty())
+                return false;
+        }
+        return true;
+    }
+    // The character after the current one, within the piece: a piece ends
+    // after its line breaks, so a doubled quote and a CR LF never straddle
+    // two.
+    bool nextIs(char c) const { return m_at < m_piece.size() && m_piece.at(m_at) == QLatin1Char(c); }
+
     void readRow(QStringList &fields)
     {
         QString field;
         bool quoted = false;
         bool fieldStart = true;  // a quote opens a quoted field only here
-        while (m_at < m_text.size()) {
-            const QChar c = m_text.at(m_at++);
+        while (more()) {
+            const QChar c = m_piece.at(m_at++);
             const bool first = std::exchange(fieldStart, false);
             if (quoted) {
-                if (c == QLatin1Char('"') && m_at < m_text.size() && m_text.at(m_at) == QLatin1Char('"')) {
+                if (c == QLatin1Char('"') && nextIs('"')) {
                     field += c;
                     ++m_at;
                 } else if (c == QLatin1Char('"')) {
@@ -96,7 +115,7 @@ private:
                 field.clear();
                 fieldStart = true;
             } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-                if (c == QLatin1Char('\r') && m_at < m_text.size() && m_text.at(m_at) == QLatin1Char('\n'))
+                if (c == QLatin1Char('\r') && nextIs('\n'))
                     ++m_at;
                 ++m_line;
                 break;
@@ -107,32 +126,88 @@ private:
         fields << field;
     }
 
-    const QString &m_text;
+    std::function<QString()> m_next;
     QChar m_delimiter;
+    QString m_piece;
     qsizetype m_at = 0;
     int m_line = 1;
 };
+
+// Reads the table from the pieces of its text.
+TCsvTable parse(const std::function<QString()> &next)
+{
+    TCsvTable table;
+    // The header's pieces, up to a line break outside quotes, tell the
+    // delimiter; the reader then reads them again.
+    QStringList header;
+    int quotes = 0;
+    do {
+        header << next();
+        quotes += int(header.last().count(QLatin1Char('"')));
+    } while (!header.last().isEmpty() && quotes % 2 != 0);
+    if (!header.isEmpty() && header.front().startsWith(QChar(0xFEFF)))
+        header.front().remove(0, 1);
+    table.Delimiter = findDelimiter(header.join(QString()));
+    Reader reader(
+        [&header, &next]() {
+            if (header.isEmpty())
+                return next();
+            return header.takeFirst();
+        },
+        table.Delimiter);
+    QStringList fields;
+    int line = 0;
+    if (!reader.Next(fields, line))
+        return table;
+    for (const QString &column : fields)
+        table.Columns << column.trimmed();
+    while (reader.Next(fields, line, &table.EmptyRows))
+        table.AddRecord(fields, line);
+    return table;
+}
 
 }  // namespace
 
 int TCsvTable::ColumnIndex(const QString &name) const { return int(Columns.indexOf(name)); }
 
+int TCsvTable::FieldCount(int record) const
+{
+    return int(m_firstField[std::size_t(record) + 1] - m_firstField[std::size_t(record)]);
+}
+
+QString TCsvTable::Field(int record, int column) const
+{
+    if (column < 0 || column >= FieldCount(record))
+        return QString();
+    const std::size_t field = m_firstField[std::size_t(record)] + std::size_t(column);
+    const std::uint32_t start = field == 0 ? 0 : m_fieldEnds[field - 1];
+    return QString::fromUtf8(QByteArrayView(m_text).sliced(start, m_fieldEnds[field] - start));
+}
+
+QStringList TCsvTable::Fields(int record) const
+{
+    QStringList fields;
+    for (int column = 0; column < FieldCount(record); ++column)
+        fields << Field(record, column);
+    return fields;
+}
+
+void TCsvTable::AddRecord(const QStringList &fields, int line)
+{
+    if (m_firstField.empty())
+        m_firstField.push_back(0);
+    for (const QString &field : fields) {
+        m_text += field.toUtf8();
+        m_fieldEnds.push_back(std::uint32_t(m_text.size()));
+    }
+    m_firstField.push_back(std::uint32_t(m_fieldEnds.size()));
+    m_lines.push_back(line);
+}
+
 TCsvTable ParseCsv(const QString &text)
 {
-    TCsvTable table;
-    QString body = text;
-    if (body.startsWith(QChar(0xFEFF)))
-        body.remove(0, 1);
-    table.Delimiter = findDelimiter(body);
-    Reader reader(body, table.Delimiter);
-    TCsvTable::Record row;
-    if (!reader.Next(row))
-        return table;
-    for (const QString &column : row.Fields)
-        table.Columns << column.trimmed();
-    while (reader.Next(row, &table.EmptyRows))
-        table.Records.push_back(row);
-    return table;
+    bool given = false;
+    return parse([&]() { return std::exchange(given, true) ? QString() : text; });
 }
 
 std::optional<TCsvTable> ReadCsvFile(const QString &path, QString *error)
@@ -140,5 +215,6 @@ std::optional<TCsvTable> ReadCsvFile(const QString &path, QString *error)
     const auto bytes = TextFile::ReadBytes(path, TextFile::MaxTextBytes, error);
     if (!bytes)
         return std::nullopt;
-    return ParseCsv(TextFile::Decode(*bytes));
+    TextFile::TDecodedLines lines(*bytes);
+    return parse([&lines]() { return lines.Next(); });
 }

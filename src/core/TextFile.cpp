@@ -20,31 +20,40 @@ namespace TextFile {
 
 namespace {
 
+// The end of the line that starts there, after its line breaks.
+qsizetype lineEnd(QByteArrayView bytes, qsizetype start)
+{
+    qsizetype end = start;
+    while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+        ++end;
+    while (end < bytes.size() && (bytes[end] == '\n' || bytes[end] == '\r'))
+        ++end;
+    return end;
+}
+
+// One damaged byte damages at most its own line: a line that is valid UTF-8
+// is read as UTF-8, every other one as Windows-1250, the code page of the
+// files that the original Windows program wrote.
+QString decodeLine(QByteArrayView line)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = utf8(line);
+    if (!utf8.hasError())
+        return decoded;
+    QStringDecoder cp1250("windows-1250");
+    return cp1250.isValid() ? cp1250(line) : QString::fromLatin1(line);
+}
+
 QString decodeLines(QByteArrayView bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
     if (!utf8.hasError())
         return text;
-    // One damaged byte damages at most its own line: each line that is valid
-    // UTF-8 is read as UTF-8, every other one as Windows-1250, the code page
-    // of the files that the original Windows program wrote.
-    QStringDecoder cp1250("windows-1250");
     text.clear();
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = start;
-        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
-            ++end;
-        while (end < bytes.size() && (bytes[end] == '\n' || bytes[end] == '\r'))
-            ++end;
-        const QByteArrayView line = bytes.sliced(start, end - start);
-        QStringDecoder lineUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString decoded = lineUtf8(line);
-        if (!lineUtf8.hasError())
-            text += decoded;
-        else
-            text += cp1250.isValid() ? cp1250(line) : QString::fromLatin1(line);
+    for (qsizetype start = 0; start < bytes.size();) {
+        const qsizetype end = lineEnd(bytes, start);
+        text += decodeLine(bytes.sliced(start, end - start));
         start = end;
     }
     return text;
@@ -86,6 +95,26 @@ QString Decode(const QByteArray &bytes)
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return decodeLines(QByteArrayView(bytes).sliced(3));
     return decodeLines(bytes);
+}
+
+TDecodedLines::TDecodedLines(QByteArrayView bytes) : m_bytes(bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        m_at = 3;
+    m_utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
+QString TDecodedLines::Next()
+{
+    if (m_at >= m_bytes.size())
+        return QString();
+    if (m_utf16) {
+        m_at = m_bytes.size();
+        return Decode(m_bytes.toByteArray());
+    }
+    const qsizetype start = m_at;
+    m_at = lineEnd(m_bytes, start);
+    return decodeLine(m_bytes.sliced(start, m_at - start));
 }
 
 std::optional<QByteArray> ReadBytes(const QString &path, qint64 limit, QString *error)

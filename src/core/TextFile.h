@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
 
@@ -15,6 +16,20 @@ namespace TextFile {
 // wrote, so that one damaged byte damages at most its line. Line ends are
 // kept as they are.
 QString Decode(const QByteArray &bytes);
+
+// The same a line at a time, each line with its line breaks, so that a
+// large file need not be held decoded whole. Text in UTF-16 comes as one
+// piece. An empty piece: there is no more.
+class TDecodedLines {
+public:
+    explicit TDecodedLines(QByteArrayView bytes);
+    QString Next();
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_at = 0;
+    bool m_utf16 = false;
+};
 
 // Files beyond these sizes are refused: far above any real catalogue, label
 // or picture, and small enough to keep memory in bounds.

@@ -407,8 +407,10 @@ private:
     // unless forced.
     std::optional<int> refuseWrongLabels(const TQuireSheet &sheet, bool force)
     {
+        if (force)
+            return std::nullopt;
         const auto problems = sheet.PrintProblems();
-        if (problems.empty() || force)
+        if (problems.empty())
             return std::nullopt;
         for (const QString &line : TQuireSheet::DescribeProblems(problems, TQuireSheet::TProblemPlace::Design))
             fail(Unscannable, line);

@@ -30,7 +30,7 @@ QStringList FieldNames(const QString &text)
     return names;
 }
 
-QString FillFields(const QString &text, const TCsvTable &table, const TCsvTable::Record &record)
+QString FillFields(const QString &text, const TCsvTable &table, int record)
 {
     if (!text.contains(QLatin1String("${")))
         return text;
@@ -39,9 +39,7 @@ QString FillFields(const QString &text, const TCsvTable &table, const TCsvTable:
     for (auto it = fieldPattern().globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         out += text.mid(at, m.capturedStart() - at);
-        const int column = table.ColumnIndex(m.captured(1).trimmed());
-        if (column >= 0 && column < record.Fields.size())
-            out += record.Fields[column];
+        out += table.Field(record, table.ColumnIndex(m.captured(1).trimmed()));
         at = m.capturedEnd();
     }
     return out + text.mid(at);
@@ -57,7 +55,7 @@ QStringList CapProblemLines(const QStringList &lines, int shown)
 
 QStringList MergeProblems(const TCsvTable &table, const QString &path, const QStringList &columns)
 {
-    if (table.Columns.isEmpty() || table.Records.empty())
+    if (table.Columns.isEmpty() || table.RecordCount() == 0)
         return {QCoreApplication::translate("DataMerge", "Datoteka podataka %1 nema nijednog zapisa.").arg(path)};
     QStringList problems;
     // A name given to two columns leaves open which one a field means.
@@ -73,15 +71,11 @@ QStringList MergeProblems(const TCsvTable &table, const QString &path, const QSt
             problems << QCoreApplication::translate("DataMerge", "Stupca „%1” nema u datoteci podataka %2 (stupci: %3).")
                             .arg(EscapeControlCharacters(column), path,
                                  EscapeControlCharacters(table.Columns.join(QStringLiteral(", "))));
-    for (std::size_t k = 0; k < table.Records.size(); ++k) {
-        const TCsvTable::Record &r = table.Records[k];
-        if (r.Fields.size() < table.Columns.size())
+    for (int k = 0; k < table.RecordCount(); ++k) {
+        if (table.FieldCount(k) < table.Columns.size())
             problems << QCoreApplication::translate("DataMerge", "Zapis %1 (redak %2 datoteke %3) ima %4 polja, a zaglavlje %5.")
-                            .arg(k + 1)
-                            .arg(r.Line)
-                            .arg(path)
-                            .arg(r.Fields.size())
-                            .arg(table.Columns.size());
+                            .arg(QString::number(k + 1), QString::number(table.Line(k)), path,
+                                 QString::number(table.FieldCount(k)), QString::number(table.Columns.size()));
     }
     return CapProblemLines(problems);
 }

@@ -14,7 +14,7 @@ QStringList FieldNames(const QString &text);
 // The text with each field replaced by the record's value of its column; a
 // column that the table lacks, or that the record is too short for, gives an
 // empty value (MergeProblems says so first).
-QString FillFields(const QString &text, const TCsvTable &table, const TCsvTable::Record &record);
+QString FillFields(const QString &text, const TCsvTable &table, int record);
 
 // Why the table cannot fill fields naming the columns, one line each,
 // naming the column, the record and its line in the file: a table without

@@ -141,10 +141,10 @@ void TQuireSheet::DrawRegions(TSticky *sticky)
         // Only the circle frame stays of what was drawn in the cell before.
         if (sticky && cell.Sticky == sticky)
             cell.ppRegion->KeepFirstChildren(FCircleBorderList.empty() ? 0 : 1);
-        const TCsvTable::Record *record = nullptr;
+        int record = -1;
         if (!cell.Sticky)
-            DrawRegion(cell, int(i), {}, nullptr);
-        else if (cellPrinted(filled, &record))
+            DrawRegion(cell, int(i), {}, -1);
+        else if (cellPrinted(filled, record))
             DrawRegion(cell, int(i), m_designs[cell.Sticky->ID()].Objects, record);
     }
     pageChanged();
@@ -229,9 +229,9 @@ std::vector<std::pair<int, int>> TQuireSheet::printedCells() const
     return printed;
 }
 
-QString TQuireSheet::objectProblem(const TStickyObject &object, int cellIndex, const TCsvTable::Record *record) const
+QString TQuireSheet::objectProblem(const TStickyObject &object, int cellIndex, int record) const
 {
-    const auto filledIn = [&](const QString &text) { return record ? FillFields(text, *m_data, *record) : text; };
+    const auto filledIn = [&](const QString &text) { return record >= 0 ? FillFields(text, *m_data, record) : text; };
     if (object.ObjectType() == sotText) {
         const auto &text = static_cast<const TStickyText &>(object);
         QStringList lines = NumberedLines(text, cellIndex);
@@ -274,16 +274,16 @@ std::vector<TQuireSheet::TCellProblem> TQuireSheet::PrintProblems() const
             if (columns.isEmpty() && !numbered) {
                 const auto known = fixed.find(object.get());
                 problem = known != fixed.end() ? known->second
-                                               : fixed[object.get()] = objectProblem(*object, index, nullptr);
+                                               : fixed[object.get()] = objectProblem(*object, index, -1);
             } else {
-                problem = objectProblem(*object, index, columns.isEmpty() ? nullptr : &m_data->Records[std::size_t(record)]);
+                problem = objectProblem(*object, index, columns.isEmpty() ? -1 : record);
             }
             if (problem.isEmpty())
                 continue;
             TCellProblem p{index, cell.RowIx, cell.ColIx, cell.Sticky, problem, -1, 0, {}};
             if (!columns.isEmpty()) {
                 p.Record = record;
-                p.Line = m_data->Records[std::size_t(record)].Line;
+                p.Line = m_data->Line(record);
                 p.Columns = columns;
             }
             problems.push_back(std::move(p));
@@ -326,8 +326,7 @@ QStringList TQuireSheet::DescribeProblems(const std::vector<TCellProblem> &probl
     return CapProblemLines(lines);
 }
 
-void TQuireSheet::DrawRegion(TRegionDef &cell, int index, const TStickyObjectList &objects,
-                             const TCsvTable::Record *record)
+void TQuireSheet::DrawRegion(TRegionDef &cell, int index, const TStickyObjectList &objects, int record)
 {
     for (const auto &object : objects) {
         addElement(cell, *object);
@@ -335,17 +334,17 @@ void TQuireSheet::DrawRegion(TRegionDef &cell, int index, const TStickyObjectLis
         if (object->ObjectType() == sotText) {
             auto *memo = static_cast<TReportMemo *>(element);
             memo->Lines = NumberedLines(static_cast<const TStickyText &>(*object), index);
-            if (record)
+            if (record >= 0)
                 for (QString &line : memo->Lines)
-                    line = FillFields(line, *m_data, *record);
-        } else if (object->ObjectType() == sotBarCode && record) {
+                    line = FillFields(line, *m_data, record);
+        } else if (object->ObjectType() == sotBarCode && record >= 0) {
             auto *barcode = static_cast<TReportBarCode *>(element);
-            barcode->Code.Code = FillFields(barcode->Code.Code, *m_data, *record);
+            barcode->Code.Code = FillFields(barcode->Code.Code, *m_data, record);
         }
     }
 }
 
-bool TQuireSheet::cellPrinted(int filled, const TCsvTable::Record **record) const
+bool TQuireSheet::cellPrinted(int filled, int &record) const
 {
     const int k = RecordOfSlot(m_page, filled, FilledCellCount(), m_firstCell);
     if (k < 0)
@@ -354,7 +353,7 @@ bool TQuireSheet::cellPrinted(int filled, const TCsvTable::Record **record) cons
         return m_page == 0;
     if (k >= RecordCount())
         return false;
-    *record = &m_data->Records[std::size_t(k)];
+    record = k;
     return true;
 }
 

@@ -97,7 +97,7 @@ public:
     bool SetDataFile(const QString &path);
     const QString &DataFile() const { return m_dataPath; }
     const QString &DataError() const { return m_dataError; }
-    int RecordCount() const { return m_data ? int(m_data->Records.size()) : 0; }
+    int RecordCount() const { return m_data ? m_data->RecordCount() : 0; }
     // Rows of the data file skipped for holding no value.
     int EmptyRows() const { return m_data ? m_data->EmptyRows : 0; }
     // The filled cell (from 1) where the first page starts; the cells before
@@ -144,10 +144,10 @@ public:
 
 private:
     void createCell(int row, int column);
-    void DrawRegion(TRegionDef &cell, int index, const std::vector<std::unique_ptr<TStickyObject>> &objects,
-                    const TCsvTable::Record *record);
+    // record: the data record that fills the cell's fields, or -1.
+    void DrawRegion(TRegionDef &cell, int index, const std::vector<std::unique_ptr<TStickyObject>> &objects, int record);
     // Whether a filled cell is printed on the current page, and its record.
-    bool cellPrinted(int filled, const TCsvTable::Record **record) const;
+    bool cellPrinted(int filled, int &record) const;
     QStringList mergeErrors() const;
     bool readData(const QString &path);
     void addElement(TRegionDef &cell, const TStickyObject &object);
@@ -155,7 +155,7 @@ private:
     void loadDesign(const TSticky &sticky);
     // The filled cells printed, each with its record (or -1 without data).
     std::vector<std::pair<int, int>> printedCells() const;
-    QString objectProblem(const TStickyObject &object, int cellIndex, const TCsvTable::Record *record) const;
+    QString objectProblem(const TStickyObject &object, int cellIndex, int record) const;
     void markCell(TRegionDef &cell);
 
     TQuire &m_quire;

@@ -2,6 +2,7 @@
 // header, quoted fields with delimiters, quotes and line breaks, the line
 // each record starts on.
 #include "core/CsvFile.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -43,17 +44,40 @@ TEST(CsvFileTest, TablesAsTheyAreWritten)
         {"rows of delimiters only", "a;b;c\n;;\n1;2;3\n ; ;\n\n4;5;6\n;;\n", ';', {"a", "b", "c"},
          {{"1", "2", "3"}, {"4", "5", "6"}}, {3, 6}, 3},
     };
+    const TempFolder folder;
     for (const auto &c : cases) {
-        const TCsvTable t = ParseCsv(QString::fromUtf8(c.Text));
+        // Read from a file, a line at a time, the table is the same.
+        const auto read = ReadCsvFile(folder.Write(QStringLiteral("data.csv"), QByteArray(c.Text)));
+        ASSERT_TRUE(read) << c.Name;
+        for (const TCsvTable &t : {ParseCsv(QString::fromUtf8(c.Text)), *read}) {
         EXPECT_EQ(t.Delimiter, QLatin1Char(c.Delimiter)) << c.Name;
         EXPECT_EQ(t.Columns, c.Columns) << c.Name;
         EXPECT_EQ(t.EmptyRows, c.EmptyRows) << c.Name;
-        ASSERT_EQ(t.Records.size(), c.Records.size()) << c.Name;
-        for (std::size_t i = 0; i < t.Records.size(); ++i) {
-            EXPECT_EQ(t.Records[i].Fields, c.Records[i]) << c.Name << " record " << i;
-            EXPECT_EQ(t.Records[i].Line, c.Lines[i]) << c.Name << " record " << i;
+        ASSERT_EQ(std::size_t(t.RecordCount()), c.Records.size()) << c.Name;
+        for (int i = 0; i < t.RecordCount(); ++i) {
+            EXPECT_EQ(t.Fields(i), c.Records[std::size_t(i)]) << c.Name << " record " << i;
+            EXPECT_EQ(t.Line(i), c.Lines[std::size_t(i)]) << c.Name << " record " << i;
+        }
         }
     }
+}
+
+// Windows-1250 lines among UTF-8 ones, a byte-order mark, and a quoted line
+// break in the header: each line decoded for itself, as the whole file is.
+TEST(CsvFileTest, FilesAreReadLineByLineAsTheyAreWritten)
+{
+    const TempFolder folder;
+    const QByteArray bytes = "\xEF\xBB\xBF\"Naziv\r\nartikla\";EAN\r\n\x8Aljiva;1\r\n\xC5\xA0ljiva;2\r\n\"Dvoredni\r\nnaziv\";3\r\n";
+    const auto t = ReadCsvFile(folder.Write(QStringLiteral("data.csv"), bytes));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->Delimiter, QLatin1Char(';'));
+    EXPECT_EQ(t->Columns, QStringList({QStringLiteral("Naziv\r\nartikla"), QStringLiteral("EAN")}));
+    ASSERT_EQ(t->RecordCount(), 3);
+    EXPECT_EQ(t->Fields(0), QStringList({QStringLiteral("Šljiva"), QStringLiteral("1")}));
+    EXPECT_EQ(t->Fields(1), QStringList({QStringLiteral("Šljiva"), QStringLiteral("2")}));
+    EXPECT_EQ(t->Fields(2), QStringList({QStringLiteral("Dvoredni\r\nnaziv"), QStringLiteral("3")}));
+    EXPECT_EQ(t->Line(2), 5);
+    EXPECT_EQ(t->Field(0, 2), QString());  // beyond the record's last field
 }
 
 TEST(CsvFileTest, ColumnsAreFoundByName)

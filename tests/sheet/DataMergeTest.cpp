@@ -21,10 +21,10 @@ TEST(DataMergeTest, FieldsAreFilledFromTheRecord)
     };
     for (const auto &c : cases) {
         EXPECT_EQ(FieldNames(QString::fromUtf8(c.Text)), c.Names) << c.Text;
-        EXPECT_EQ(FillFields(QString::fromUtf8(c.Text), table, table.Records[0]), QString::fromUtf8(c.Filled)) << c.Text;
+        EXPECT_EQ(FillFields(QString::fromUtf8(c.Text), table, 0), QString::fromUtf8(c.Filled)) << c.Text;
     }
     // A record too short for its column gives nothing, never the mark.
-    EXPECT_EQ(FillFields(QStringLiteral("[${EAN}]"), table, table.Records[1]), QStringLiteral("[]"));
+    EXPECT_EQ(FillFields(QStringLiteral("[${EAN}]"), table, 1), QStringLiteral("[]"));
     EXPECT_EQ(MergeProblems(table, QStringLiteral("a.csv"), {QStringLiteral("Naziv"), QStringLiteral("Nema")}),
               QStringList({QStringLiteral("Stupca „Nema” nema u datoteci podataka a.csv (stupci: Naziv, EAN, Cijena)."),
                            QStringLiteral("Zapis 2 (redak 3 datoteke a.csv) ima 1 polja, a zaglavlje 3.")}));
