@@ -133,10 +133,11 @@ private:
     int m_line = 1;
 };
 
-// Reads the table from the pieces of its text.
-TCsvTable parse(const std::function<QString()> &next)
+// Reads the table from the pieces of its text, of about that many bytes.
+TCsvTable parse(const std::function<QString()> &next, qsizetype bytes)
 {
     TCsvTable table;
+    table.Reserve(bytes);
     // The header's pieces, up to a line break outside quotes, tell the
     // delimiter; the reader then reads them again.
     QStringList header;
@@ -192,6 +193,8 @@ QStringList TCsvTable::Fields(int record) const
     return fields;
 }
 
+void TCsvTable::Reserve(qsizetype bytes) { m_text.reserve(bytes); }
+
 void TCsvTable::AddRecord(const QStringList &fields, int line)
 {
     if (m_firstField.empty())
@@ -207,7 +210,7 @@ void TCsvTable::AddRecord(const QStringList &fields, int line)
 TCsvTable ParseCsv(const QString &text)
 {
     bool given = false;
-    return parse([&]() { return std::exchange(given, true) ? QString() : text; });
+    return parse([&]() { return std::exchange(given, true) ? QString() : text; }, text.size());
 }
 
 std::optional<TCsvTable> ReadCsvFile(const QString &path, QString *error)
@@ -216,5 +219,5 @@ std::optional<TCsvTable> ReadCsvFile(const QString &path, QString *error)
     if (!bytes)
         return std::nullopt;
     TextFile::TDecodedLines lines(*bytes);
-    return parse([&lines]() { return lines.Next(); });
+    return parse([&lines]() { return lines.Next(); }, bytes->size());
 }

@@ -37,6 +37,8 @@ public:
     QStringList Fields(int record) const;
 
     void AddRecord(const QStringList &fields, int line);
+    // Room for fields of that many bytes in all.
+    void Reserve(qsizetype bytes);
 
 private:
     QByteArray m_text;                        // every field, one after another

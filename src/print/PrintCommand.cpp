@@ -434,24 +434,39 @@ private:
                 return fail(Usage, refusal);
         if (o.CalibrationPage)
             return calibrationPage(o);
-        std::vector<std::unique_ptr<TQuireSheet>> sheets;
-        if (const auto status = prepareSheets(o, sheets))
+        std::vector<SheetJob> jobs;
+        if (const auto status = prepareSheets(o, jobs))
             return *status;
-        std::vector<TPages> parts;
-        return withPagesOf(sheets, parts, [&](const TPages &sheetPages) {
-            const TPages pages = copies(sheetPages, o.Copies);
-            if (!o.Pdf.isEmpty())
-                return writePdf(o.Pdf, pages);
-            if (!o.Png.isEmpty())
-                return writePngs(pages, o.Png, o.Dpi, o.Mono);
-            return print(pages, o);
-        });
+        const TPages pages = copies(pagesOf(jobs, o, std::move(m_lastChecked)), o.Copies);
+        if (!o.Pdf.isEmpty())
+            return writePdf(o.Pdf, pages);
+        if (!o.Png.isEmpty())
+            return writePngs(pages, o.Png, o.Dpi, o.Mono);
+        return print(pages, o);
     }
 
-    // The sheets to print, built and checked: every one is found, holds all
-    // that was saved with it and has no barcode that would not scan (unless
-    // forced), before anything is written.
-    std::optional<int> prepareSheets(const Options &o, std::vector<std::unique_ptr<TQuireSheet>> &sheets)
+    // A sheet to print and the pages it takes.
+    struct SheetJob {
+        TQuire *Quire;
+        int Pages;
+    };
+
+    // The sheet built as it prints: its data, its starting cell.
+    static std::unique_ptr<TQuireSheet> buildSheet(TQuire &quire, const Options &o)
+    {
+        auto sheet = std::make_unique<TQuireSheet>(quire);
+        sheet->BuildQuire();
+        if (o.Data)
+            sheet->SetDataFile(QFileInfo(*o.Data).absoluteFilePath());
+        sheet->SetFirstCell(o.FirstCell);
+        return sheet;
+    }
+
+    // The sheets to print, each built and checked: every one is found, holds
+    // all that was saved with it and has no label that would print wrong
+    // (unless forced), before anything is written. Each is let go once
+    // checked, so that many sheets do not take memory together.
+    std::optional<int> prepareSheets(const Options &o, std::vector<SheetJob> &jobs)
     {
         std::vector<TQuire *> quires;
         if (o.All) {
@@ -465,16 +480,13 @@ private:
             quires.push_back(quire);
         }
         for (TQuire *quire : quires) {
-            auto sheet = std::make_unique<TQuireSheet>(*quire);
-            sheet->BuildQuire();
-            if (o.Data)
-                sheet->SetDataFile(QFileInfo(*o.Data).absoluteFilePath());
+            m_lastChecked.reset();
+            auto sheet = buildSheet(*quire, o);
             if (const int filled = std::max(1, sheet->FilledCellCount()); o.FirstCell > filled)
                 return fail(Usage, QStringLiteral("--first-cell %1 is beyond sheet %2, which fills cells 1 to %3")
                                        .arg(o.FirstCell)
                                        .arg(quire->ID())
                                        .arg(filled));
-            sheet->SetFirstCell(o.FirstCell);
             // A page without some of what the user saved, or with a field
             // that no data fills, is not printed.
             if (const QStringList errors = sheet->FileErrors(); !errors.isEmpty()) {
@@ -484,44 +496,47 @@ private:
             }
             if (const auto status = refuseWrongLabels(*sheet, o.Force))
                 return *status;
-            sheets.push_back(std::move(sheet));
+            jobs.push_back({quire, sheet->PageCount()});
+            m_lastChecked = std::move(sheet);
         }
-        if (sheets.empty())
+        if (jobs.empty())
             return fail(NotFound, QStringLiteral("there are no saved sheets"));
         return std::nullopt;
     }
 
-    // Gives the output the pages of every sheet, in order, while each sheet
-    // is ready to draw its own.
-    static int withPagesOf(std::vector<std::unique_ptr<TQuireSheet>> &sheets, std::vector<TPages> &parts,
-                           const std::function<int(const TPages &)> &output)
-    {
-        if (parts.size() == sheets.size())
-            return output(joined(parts));
-        return sheets[parts.size()]->AllPages([&](const TPages &pages) {
-            parts.push_back(pages);
-            const int status = withPagesOf(sheets, parts, output);
-            parts.pop_back();
-            return status;
-        });
-    }
-
-    // The pages of several sheets one after another.
-    static TPages joined(const std::vector<TPages> &parts)
+    // The pages of every sheet, one after another, without frames; each
+    // sheet is built again when its first page is asked for, and the one
+    // before it let go. The last sheet checked, already built, is kept.
+    static TPages pagesOf(const std::vector<SheetJob> &jobs, const Options &o, std::unique_ptr<TQuireSheet> last)
     {
         int count = 0;
-        for (const TPages &p : parts)
-            count += p.Count;
-        return {count, [parts](int k) -> const TReport & {
-                    size_t part = 0;
-                    while (k >= parts[part].Count)
-                        k -= parts[part++].Count;
-                    return parts[part].Page(k);
+        for (const SheetJob &job : jobs)
+            count += job.Pages;
+        struct Current {
+            std::size_t Job = 0;
+            std::unique_ptr<TQuireSheet> Sheet;
+        };
+        auto current = std::make_shared<Current>(Current{jobs.size() - 1, std::move(last)});
+        if (current->Sheet)
+            current->Sheet->ShowFrames(false);
+        return {count, [jobs, o, current](int k) -> const TReport & {
+                    std::size_t job = 0;
+                    while (k >= jobs[job].Pages)
+                        k -= jobs[job++].Pages;
+                    if (!current->Sheet || current->Job != job) {
+                        current->Sheet.reset();
+                        current->Sheet = buildSheet(*jobs[job].Quire, o);
+                        current->Sheet->ShowFrames(false);
+                        current->Job = job;
+                    }
+                    current->Sheet->ShowPage(k);
+                    return current->Sheet->Report();
                 }};
     }
 
     std::FILE *m_out;
     std::FILE *m_err;
+    std::unique_ptr<TQuireSheet> m_lastChecked;  // the last sheet prepareSheets built
 };
 
 }  // namespace
