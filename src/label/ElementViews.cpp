@@ -5,6 +5,7 @@
 #include "label/StickyObject.h"
 #include "paint/CodePainter.h"
 #include "paint/LabelPainter.h"
+#include "paint/SymbolGrid.h"
 
 #include <QKeyEvent>
 #include <QVariant>
@@ -361,11 +362,26 @@ TBarCodeElementView::TBarCodeElementView(TStickyBarCode &barcode, QWidget *paren
 
 TBarCodeElementView::~TBarCodeElementView() { m_barcode.Symbol().SetOnChange({}); }
 
+QString TBarCodeElementView::ShownProblem() const
+{
+    // A code filled from a data file is judged record by record when the
+    // sheet prints.
+    if (m_barcode.Code().contains(QLatin1String("${")))
+        return QString();
+    const QString problem = m_barcode.ScanProblem();
+    return problem.isEmpty() ? m_barcode.FitProblem() : problem;
+}
+
 void TBarCodeElementView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    PaintRotated(painter, ExactViewBox(m_barcode, this), m_barcode.Element().Rotation,
-                 [&](const QRectF &turned) { PaintCode(painter, turned, m_barcode.LabelCode(), ppi(this)); });
+    const QString problem = ShownProblem();
+    PaintRotated(painter, ExactViewBox(m_barcode, this), m_barcode.Element().Rotation, [&](const QRectF &turned) {
+        if (problem.isEmpty())
+            PaintCode(painter, turned, m_barcode.LabelCode(), ppi(this));
+        else
+            PaintRefusedCode(painter, turned, problem, ppi(this));
+    });
 }
 
 TLineElementView::TLineElementView(TStickyLine &line, QWidget *parent) : QWidget(parent), m_line(line) {}

@@ -120,6 +120,10 @@ public:
     TBarCodeElementView(TStickyBarCode &barcode, QWidget *parent);
     ~TBarCodeElementView() override;
 
+    // Why the code is drawn as a crossed box (it would not scan, or its box
+    // is too small for it), or empty when the symbol is drawn.
+    QString ShownProblem() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -57,6 +57,25 @@ void PaintUnencodable(QPainter &painter, const QRectF &box, double dpi)
     painter.drawRect(box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
 }
 
+void PaintRefusedCode(QPainter &painter, const QRectF &box, const QString &reason, double dpi)
+{
+    PaintUnencodable(painter, box, dpi);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawLine(box.topLeft(), box.bottomRight());
+    painter.drawLine(box.topRight(), box.bottomLeft());
+    QFont font = painter.font();
+    font.setPixelSize(std::max(1, int(std::lround(std::min(Units::MmToDots(2.5, dpi), box.height() / 5)))));
+    painter.setFont(font);
+    const QRectF room = box.adjusted(box.width() / 10, box.height() / 10, -box.width() / 10, -box.height() / 10);
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    const QRectF used = painter.boundingRect(room, flags, reason) & room;
+    painter.fillRect(used, Qt::white);
+    painter.setPen(Qt::darkRed);
+    painter.drawText(room, flags, reason);
+    painter.restore();
+}
+
 namespace {
 
 constexpr int AddOnGapModules = 9;

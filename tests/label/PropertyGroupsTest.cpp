@@ -172,6 +172,56 @@ TEST_F(PropertyGroupsTest, TheBarcodeCodeField)
     EXPECT_EQ(problem->text(), QStringLiteral("Kod smije sadržavati samo znamenke."));
 }
 
+// A code that would not scan, or whose box is too small for it, is drawn
+// as a crossed box with its reason and no symbol that a scanner would read;
+// a good one as its symbol.
+TEST_F(PropertyGroupsTest, ACodeThatWouldNotScanIsDrawnAsACrossedBox)
+{
+    Open();
+    ChooseSize(label50);
+    auto &barcode = *static_cast<TStickyBarCode *>(form->AddObject(sotBarCode));
+    W<TNumberField>("seWidthObject")->setValue(45);
+    W<TNumberField>("seHeightObject")->setValue(20);
+    auto *view = static_cast<TBarCodeElementView *>(form->ViewOf(&barcode));
+    auto *code = W<QLineEdit>("edtBarCode");
+    const struct {
+        TSymbology Symbology;
+        const char *Typed;
+        double WidthMm;
+        const char *Says;  // the start of the reason; empty: the symbol is drawn
+    } cases[] = {
+        {TSymbology::Ean13, "385123456789", 45, "EAN-13 treba 13 znamenki"},
+        {TSymbology::Ean13, "3851234567890", 45, "Kontrolni broj treba biti"},
+        {TSymbology::Ean13, "3851234567893", 45, ""},
+        {TSymbology::Ean13, "3851234567893", 25, "Crtice su preuske"},
+        {TSymbology::Code128, "Tessavo-2026-000123", 45, ""},
+        {TSymbology::Code128, "Tessavo-2026-000123", 10, "Okvir je premalen za kod"},
+    };
+    for (const auto &c : cases) {
+        ChooseSymbology(c.Symbology);
+        code->setText(QString::fromLatin1(c.Typed));
+        W<TNumberField>("seWidthObject")->setValue(c.WidthMm);
+        const QImage shown = view->grab().toImage();
+        const auto read = BarcodeCheck::DecodeAny(shown);
+        const QString problem = view->ShownProblem();
+        // Where the cross would run: near a corner, in a symbol's light margin.
+        const QPoint along(shown.width() / 16, shown.height() / 16);
+        if (*c.Says) {
+            EXPECT_TRUE(problem.startsWith(QString::fromUtf8(c.Says))) << c.Typed << " in " << c.WidthMm << ": "
+                                                                       << problem.toStdString();
+            EXPECT_TRUE(W<QLabel>("lblCodeProblem")->text().contains(problem)) << c.Typed;
+            EXPECT_FALSE(read.Valid) << c.Typed << " reads as " << read.Text.toStdString();
+            bool crossed = false;
+            for (int d = -2; d <= 2 && !crossed; ++d)
+                crossed = qGray(shown.pixel(along + QPoint(d, 0))) < 160;
+            EXPECT_TRUE(crossed) << c.Typed << " in " << c.WidthMm;
+        } else {
+            EXPECT_TRUE(problem.isEmpty()) << c.Typed << ": " << problem.toStdString();
+            EXPECT_GT(qGray(shown.pixel(along)), 200) << c.Typed;
+        }
+    }
+}
+
 // Typing a code, or changing its type or check digit, refits the symbol to
 // its box at once: the designer never shows it cut off.
 TEST_F(PropertyGroupsTest, ASymbolFitsItsBoxAsTheCodeIsTyped)
