@@ -26,6 +26,10 @@
         <source>Crtice su preuske: modul je %1 mm, a blagajnički čitači traže barem %2 mm. Proširite barkod.</source>
         <translation>The bars are too narrow: the module is %1 mm, and checkout scanners need at least %2 mm. Widen the barcode.</translation>
     </message>
+    <message>
+        <source>Okvir je premalen za PostNet, koji ima svoju veličinu: treba barem %1 × %2 mm.</source>
+        <translation>The box is too small for PostNet, which has a size of its own: it needs at least %1 × %2 mm.</translation>
+    </message>
 </context>
 <context>
     <name>DataMerge</name>
@@ -320,10 +324,6 @@ Cancel: go on editing</translation>
         <translation>Code 128 C needs an even number of digits (typed: %1).</translation>
     </message>
     <message>
-        <source>Slova A–D su Codabarov početni i završni znak i ne smiju biti u kodu.</source>
-        <translation>The letters A–D are Codabar’s start and stop characters and must not be in the code.</translation>
-    </message>
-    <message>
         <source>Codabaru</source>
         <translation>Codabar</translation>
     </message>
@@ -342,6 +342,10 @@ Cancel: go on editing</translation>
     <message>
         <source>znakovi ASCII</source>
         <translation>ASCII characters</translation>
+    </message>
+    <message>
+        <source>Slova A–D su Codabarov početni i završni znak: smiju stajati samo prvo i zadnje, oba zajedno.</source>
+        <translation>The letters A–D are Codabar's start and stop characters: they may stand only first and last, both together.</translation>
     </message>
 </context>
 <context>

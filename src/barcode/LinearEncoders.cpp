@@ -274,14 +274,25 @@ QString Code128Shortest(TBarcodeSymbol &symbol)
 
 QString Codabar(TBarcodeSymbol &symbol)
 {
-    QString out = QLatin1String(BarcodeTables::Codabar[findRow(BarcodeTables::Codabar, QLatin1Char('A'))].Pattern)
-        + QLatin1Char('0');
-    for (QChar c : symbol.Text()) {
+    // A to D first and last are the start and stop the data asks for;
+    // otherwise A and B.
+    QString data = symbol.Text().toUpper();
+    const auto isStartStop = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('D'); };
+    QChar start = QLatin1Char('A');
+    QChar stop = QLatin1Char('B');
+    if (data.size() >= 2 && isStartStop(data.front()) && isStartStop(data.back())) {
+        start = data.front();
+        stop = data.back();
+        data = data.mid(1, data.size() - 2);
+    }
+    const auto pattern = [](QChar c) { return QLatin1String(BarcodeTables::Codabar[findRow(BarcodeTables::Codabar, c)].Pattern); };
+    QString out = pattern(start) + QLatin1Char('0');
+    for (QChar c : data) {
         const int row = findRow(BarcodeTables::Codabar, c);
         if (row >= 0)  // characters outside the table are skipped
             out += QLatin1String(BarcodeTables::Codabar[row].Pattern) + QLatin1Char('0');
     }
-    return out + QLatin1String(BarcodeTables::Codabar[findRow(BarcodeTables::Codabar, QLatin1Char('B'))].Pattern);
+    return out + pattern(stop);
 }
 
 QString Msi(TBarcodeSymbol &symbol)

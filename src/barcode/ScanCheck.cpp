@@ -113,13 +113,20 @@ QString gs1Problem(const QString &code)
     return ParseGs1(code, &problem) ? QString() : problem;
 }
 
+// A to D are Codabar's start and stop: first and last together, or not at
+// all.
 QString codabarProblem(const QString &code)
 {
-    for (QChar c : code)
-        if (QStringLiteral("ABCDabcd").contains(c))
-            return QCoreApplication::translate("ScanCheck", "Slova A–D su Codabarov početni i završni znak i ne smiju biti u kodu.");
+    const auto isStartStop = [](QChar c) { return QStringLiteral("ABCDabcd").contains(c); };
+    QString inner = code;
+    if (code.size() >= 2 && isStartStop(code.front()) && isStartStop(code.back()))
+        inner = code.mid(1, code.size() - 2);
+    for (QChar c : inner)
+        if (isStartStop(c))
+            return QCoreApplication::translate("ScanCheck", "Slova A–D su Codabarov početni i završni znak: smiju stajati samo "
+                                                            "prvo i zadnje, oba zajedno.");
     return characterProblem(
-        code, [](QChar c) { return isDigit(c) || QStringLiteral("-$:/.+").contains(c); }, QCoreApplication::translate("ScanCheck", "Codabaru"),
+        inner, [](QChar c) { return isDigit(c) || QStringLiteral("-$:/.+").contains(c); }, QCoreApplication::translate("ScanCheck", "Codabaru"),
         QCoreApplication::translate("ScanCheck", "0–9 i - $ : / . +"));
 }
 

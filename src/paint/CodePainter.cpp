@@ -87,6 +87,15 @@ double CodeModuleMm(const TLabelCode &code, const QSizeF &boxMm)
 
 QString CodeFitProblem(const TLabelCode &code, const QSizeF &boxMm)
 {
+    if (code.Symbology == TSymbology::PostNet) {
+        const QSizeF needed = PostNetSizeMm(code);
+        if (needed.width() <= boxMm.width() + 1e-9 && needed.height() <= boxMm.height() + 1e-9)
+            return QString();
+        return QCoreApplication::translate("CodePainter", "Okvir je premalen za PostNet, koji ima svoju veličinu: treba "
+                                                          "barem %1 × %2 mm.")
+            .arg(Numbers::FormatGeneral(Rounding::RoundTo(needed.width(), 1)),
+                 Numbers::FormatGeneral(Rounding::RoundTo(needed.height(), 1)));
+    }
     const double module = CodeModuleMm(code, boxMm);
     if (module <= 0)
         return QString();  // not encodable: said by the scan check

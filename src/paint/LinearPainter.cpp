@@ -90,11 +90,53 @@ double LinearModuleMm(const TLabelCode &code, double boxWidthMm)
     return GridModuleMm(bars->Total(), boxWidthMm);
 }
 
+QSizeF PostNetSizeMm(const TLabelCode &code)
+{
+    const auto bars = encode(code);
+    if (!bars)
+        return {};
+    int count = 0;
+    for (const auto &element : bars->Elements)
+        count += element.second != blWhite;
+    return {count > 0 ? (count - 1) * PostNetPitchMm + PostNetBarMm : 0, count > 0 ? PostNetTallMm : 0};
+}
+
+namespace {
+
+// PostNet as the postal service prints it, whatever the box: bars 0.020"
+// wide, 22 to the inch, full bars 0.125" and half bars 0.050" tall,
+// standing on one baseline, centred in the box.
+void paintPostNet(QPainter &painter, const QRectF &box, const Bars &bars, double dpi)
+{
+    const auto dots = [dpi](double mm) { return Units::MmToDots(mm, dpi); };
+    int count = 0;
+    for (const auto &element : bars.Elements)
+        count += element.second != blWhite;
+    const double width = dots((count - 1) * PostNetPitchMm + PostNetBarMm);
+    const double left = box.left() + (box.width() - width) / 2;
+    const double baseline = box.top() + (box.height() + dots(PostNetTallMm)) / 2;
+    QList<QRectF> black;
+    int k = 0;
+    for (const auto &[modules, kind] : bars.Elements) {
+        if (kind == blWhite)
+            continue;
+        const double height = dots(kind == blBlack ? PostNetTallMm : PostNetShortMm);
+        black << QRectF(left + dots(k++ * PostNetPitchMm), baseline - height, dots(PostNetBarMm), height);
+    }
+    FillBars(painter, black);
+}
+
+}  // namespace
+
 void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, double dpi)
 {
     const auto bars = encode(code);
     if (!bars || bars->Modules <= 0) {
         PaintUnencodable(painter, box, dpi);
+        return;
+    }
+    if (code.Symbology == TSymbology::PostNet) {
+        paintPostNet(painter, box, *bars, dpi);
         return;
     }
     const int quiet = bars->Quiet;

@@ -3,6 +3,7 @@
 #include "barcode/Symbology.h"
 
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 class QPainter;
@@ -15,9 +16,19 @@ int QuietModules(TBarcodeType type);
 // it, as EAN symbols are; 0 when the code cannot be encoded.
 double LinearModuleMm(const TLabelCode &code, double boxWidthMm);
 
+// PostNet's own geometry, in millimetres: the bar, the distance from one
+// bar to the next, the full and the half bar.
+inline constexpr double PostNetBarMm = 0.508;
+inline constexpr double PostNetPitchMm = 25.4 / 22;
+inline constexpr double PostNetTallMm = 3.175;
+inline constexpr double PostNetShortMm = 1.27;
+// The size PostNet's bars take, whatever the box.
+QSizeF PostNetSizeMm(const TLabelCode &code);
+
 // Paints the symbol into its box (device units at the given dots per inch):
 // quiet zones inside the box, bars of whole device dots where the device's
 // resolution is a multiple of 300 dpi, the code as text centred under the
 // bars when asked for, an add-on beside the bars where the symbology takes
-// one. A code that cannot be encoded gives a thin empty box.
+// one; PostNet in its own size (PostNetSizeMm). A code that cannot be
+// encoded gives a thin empty box.
 void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, double dpi);

@@ -84,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Gs1128CWithCheckDigit", bcCodeEAN128C, "1234567", true, "Code128", "12345670"},
         ReadCase{"Codabar", bcCodeCodabar, "31117013206375", false, "Codabar", "31117013206375"},
         ReadCase{"CodabarPunctuation", bcCodeCodabar, "-$:/.+0", false, "Codabar", "-$:/.+0"},
+        ReadCase{"CodabarOwnStartStop", bcCodeCodabar, "C40156D", false, "Codabar", "40156"},
         ReadCase{"Interleaved2of5", bcCode_2_5_interleaved, "12345678", false, "ITF", "12345678"},
         ReadCase{"Interleaved2of5Odd", bcCode_2_5_interleaved, "1234567", false, "ITF", "01234567"},
         ReadCase{"Interleaved2of5Zeros", bcCode_2_5_interleaved, "000000", false, "ITF", "000000"}),
@@ -160,6 +161,22 @@ INSTANTIATE_TEST_SUITE_P(
         ZintCase{"Code128C", bcCode128C, "123456", false, BARCODE_CODE128, "123456"},
         ZintCase{"Code128CLong", bcCode128C, "00998877665544332211", false, BARCODE_CODE128, "00998877665544332211"}),
     [](const auto &info) { return std::string(info.param.Name); });
+
+// Codabar takes its start and stop from the data when both are given, and
+// A and B otherwise: bar for bar as zint draws the same.
+TEST(CodabarStartStopTest, FromTheDataOrAAndB)
+{
+    for (const auto &[typed, zint] : {std::pair{"C40156D", "C40156D"}, std::pair{"40156", "A40156B"},
+                                      std::pair{"d12-3a", "D12-3A"}}) {
+        TBarcodeSymbol s;
+        s.SetTyp(bcCodeCodabar);
+        s.SetText(QString::fromLatin1(typed));
+        s.SetModul(2);
+        s.SetRatio(3.0);
+        EXPECT_EQ(BarcodeCheck::BarClasses(RenderPattern(s), 30), BarcodeCheck::ZintBarClasses(BARCODE_CODABAR, zint))
+            << typed;
+    }
+}
 
 // Code 128 and GS1-128 with the code sets chosen by the encoder: never
 // longer than zint makes the same data, and read back as the data, FNC1

@@ -87,7 +87,10 @@ TEST(ScanCheckTest, EverySymbologySaysWhatIsWrong)
         {S::PostNet, "5555", false, "PostNet treba 5, 9 ili 11 znamenki (upisano: 4)."},
         // Codabar: A to D are its start and stop.
         {S::Codabar, "40156-$:/.+", false, ""},
-        {S::Codabar, "A40156B", false, "Slova A–D su Codabarov početni i završni znak i ne smiju biti u kodu."},
+        {S::Codabar, "A40156B", false, ""},
+        {S::Codabar, "c40156d", false, ""},
+        {S::Codabar, "A40156", false, "Slova A–D su Codabarov početni i završni znak: smiju stajati samo prvo i zadnje, oba zajedno."},
+        {S::Codabar, "4A0156", false, "Slova A–D su Codabarov početni i završni znak: smiju stajati samo prvo i zadnje, oba zajedno."},
         {S::Codabar, "40 156", false, "Znak „ ” nije dopušten u Codabaru (dopušteno: 0–9 i - $ : / . +)."},
         // 2D: what zint takes, and GS1 Data Matrix's identifiers.
         {S::QrCode, "https://tessavo.hr/čokolada?id=42", false, ""},

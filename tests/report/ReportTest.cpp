@@ -1,4 +1,5 @@
 #include "core/Units.h"
+#include "paint/CodePainter.h"
 #include "paint/EanPainter.h"
 #include "paint/LinearPainter.h"
 #include "report/Report.h"
@@ -152,6 +153,43 @@ TEST(ReportTest, EveryCodeStaysInsideItsBox)
             }
         }
     }
+}
+
+// PostNet keeps the postal service's own geometry in any box large enough:
+// bars 22 to the inch, full bars 3.175 mm and half bars 1.27 mm tall, as at
+// 300 dpi they come to 13.6, 37.5 and 15 dots.
+TEST(ReportTest, PostNetHasItsOwnHeightsAndPitch)
+{
+    for (const auto &[width, height] : {std::pair{60000, 10000}, std::pair{120000, 40000}}) {
+        TReport report;
+        auto *barcode = report.Create<TReportBarCode>();
+        barcode->Code = labelCode(TSymbology::PostNet, "55555", false);
+        barcode->Code.ShowText = false;
+        const QImage page = renderOne(report, *barcode, 10000, 10000, width, height).convertToFormat(QImage::Format_Grayscale8);
+        const QRect ink = inkBox(page);
+        // Bars along the row just above the baseline: their left edges and heights.
+        std::vector<int> lefts, heights;
+        const int row = ink.bottom() - 2;
+        for (int x = ink.left(); x <= ink.right(); ++x) {
+            if (qGray(page.pixel(x, row)) >= 128 || (x > 0 && qGray(page.pixel(x - 1, row)) < 128))
+                continue;
+            lefts.push_back(x);
+            int top = row;
+            while (top > 0 && qGray(page.pixel(x + 1, top - 1)) < 128)
+                --top;
+            heights.push_back(row - top + 3);
+        }
+        ASSERT_EQ(lefts.size(), 32u) << width;  // frame bars and 6 digits of 5 bars
+        EXPECT_NEAR(double(lefts.back() - lefts.front()) / 31, 300.0 / 22, 0.2) << width;
+        EXPECT_NEAR(*std::max_element(heights.begin(), heights.end()), 37.5, 1.5) << width;
+        EXPECT_NEAR(*std::min_element(heights.begin(), heights.end()), 15, 1.5) << width;
+    }
+    // A box too small for it (36.3 x 3.2 mm) is said to be.
+    EXPECT_TRUE(CodeFitProblem(labelCode(TSymbology::PostNet, "55555", false), QSizeF(40, 5)).isEmpty());
+    EXPECT_TRUE(CodeFitProblem(labelCode(TSymbology::PostNet, "55555", false), QSizeF(40, 3))
+                    .startsWith(QStringLiteral("Okvir je premalen za PostNet")));
+    EXPECT_TRUE(CodeFitProblem(labelCode(TSymbology::PostNet, "55555", false), QSizeF(30, 5))
+                    .startsWith(QStringLiteral("Okvir je premalen za PostNet")));
 }
 
 // A barcode keeps the light margins scanners need inside its own box
