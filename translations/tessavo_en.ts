@@ -345,7 +345,7 @@ Cancel: go on editing</translation>
     </message>
     <message>
         <source>Slova A–D su Codabarov početni i završni znak: smiju stajati samo prvo i zadnje, oba zajedno.</source>
-        <translation>The letters A–D are Codabar's start and stop characters: they may stand only first and last, both together.</translation>
+        <translation>The letters A–D are Codabar&apos;s start and stop characters: they may stand only first and last, both together.</translation>
     </message>
 </context>
 <context>
