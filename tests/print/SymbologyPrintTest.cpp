@@ -177,4 +177,68 @@ TEST_F(SymbologyPrintTest, EverySymbologyReadsBackFromAPrintedPageUprightAndTurn
     }
 }
 
+// Code 128 with code sets of its own choosing and GS1-128 with FNC1 after
+// fields of variable length, each in a 64 mm box, printed to PDF and read
+// back from the page rasterised at 300 dpi: ZXing cell by cell, zbar on the
+// whole page. A code too long for its box is refused, by design and cell.
+TEST_F(SymbologyPrintTest, ShortestCode128ReadsBackFromAPdf)
+{
+    const struct {
+        TSymbology Symbology;
+        const char *Code;
+        double WidthMm;
+    } cases[] = {
+        {S::Gs1_128, "(01)09521234543213(17)261231(10)ABC123", 64},
+        {S::Gs1_128, "(10)ABC123(01)09521234543213", 64},
+        {S::Gs1_128, "(10)A1B2(21)12345678(17)261231", 64},
+        {S::Gs1_128, "(01)09521234543213(3103)001250", 64},
+        {S::Code128, "Artikl 12345678 kom", 64},
+        {S::Code128, "HR-2026-000123/7", 64},
+        {S::Code128, "1234567890ABC", 64},
+        {S::Code128, "Tessavo 1234567890 Tessavo 1234567890 Tessavo 1234567890 Tessavo", 10},
+    };
+    TDimension *size = FindDimension("70,00 x 37,00");
+    TQuire &q = Sheet(QStringLiteral("60"), size);
+    ASSERT_TRUE(SaveQuire(q, false));
+    TQuireSheet sheet(q);
+    sheet.BuildQuire();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto &c = cases[i];
+        TSticky *design = Design(QString::number(200 + int(i)), size, [&] {
+            auto *b = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
+            b->SetSymbology(c.Symbology);
+            b->SetCode(QString::fromUtf8(c.Code));
+            b->Control().SetExactLeft(Units::MmToThousandths(3));
+            b->Control().SetExactTop(Units::MmToThousandths(5));
+            b->Control().SetExactWidth(Units::MmToThousandths(c.WidthMm));
+            b->Control().SetExactHeight(Units::MmToThousandths(25));
+        });
+        ASSERT_TRUE(SaveSticky(*design, false));
+        sheet.Fill({sheet.Regions()[i].get()}, design);
+    }
+    ASSERT_TRUE(SaveQuireLayout(q.ID(), &sheet.Regions(), false));
+    const std::vector<QRectF> cells = CellRectsMm(sheet);
+
+    const QString pdf = m_dir.File("code128.pdf");
+    const ProgramRun refused = RunPrintProgram({"--catalog", m_dir.Path(), "60", "--pdf", pdf});
+    EXPECT_EQ(refused.Status, 4);
+    EXPECT_TRUE(refused.Err.startsWith(QStringLiteral("tessavo-print: Nacrt 207 (Design 207): Okvir je premalen za kod")))
+        << refused.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
+    const ProgramRun run = RunPrintProgram({"--catalog", m_dir.Path(), "60", "--pdf", pdf, "--force"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    const QImage page = RasterisePdf(pdf, 300);
+    ASSERT_FALSE(page.isNull());
+    const auto zbar = ZbarCodes(page, m_dir.File("zbar.png"));
+    ASSERT_TRUE(zbar) << "zbarimg is missing";
+    for (std::size_t i = 0; i + 1 < std::size(cases); ++i) {
+        const auto &c = cases[i];
+        const QString data = LinearData(TLabelCode{c.Symbology, QString::fromUtf8(c.Code)}).Data;
+        const auto read = BarcodeCheck::DecodeAny(page.copy(MmToDotRect(cells[i], 300) & page.rect()));
+        EXPECT_EQ(read.Text, data) << c.Code;
+        EXPECT_EQ(read.Id, c.Symbology == S::Gs1_128 ? QStringLiteral("]C1") : QStringLiteral("]C0")) << c.Code;
+        EXPECT_TRUE(zbar->contains(data)) << c.Code << ": zbar read " << zbar->join(" | ").toStdString();
+    }
+}
+
 }  // namespace
