@@ -604,3 +604,57 @@ TEST_F(QuireDefFormTest, ADataFileFillsPagesThatCanBeLookedAtAndSaved)
 }
 
 }  // namespace
+
+namespace {
+
+// Before printing, the editor lists every label that would print wrong, by
+// cell and by record with its line: a name too long for its text box, a
+// code too long for its box. Rows of empty fields are counted on the data
+// line.
+TEST_F(QuireDefFormTest, LabelsThatWouldPrintWrongAreListedByCellAndRecord)
+{
+    Design("9", prices, [] {
+        auto *t = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
+        t->Element().Lines = {"${Naziv}"};
+        t->Element().Font = TFontDef{QStringLiteral("DejaVu Sans"), 12, clBlack};
+        t->Control().SetExactWidth(30000);
+        t->Control().SetExactHeight(6000);
+        auto *b = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
+        b->SetSymbology(TSymbology::Code128);
+        b->SetCode("${Kod}");
+        b->Control().SetExactTop(10000);
+        b->Control().SetExactWidth(20000);
+        b->Control().SetExactHeight(10000);
+    });
+    m_dir.Write("artikli.csv", "Naziv;Kod\nMed;A1\n;\nČokoladne pločice s lješnjacima i grožđicama 100 g;A2\n;\n"
+                               "Džem;ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz\n");
+    Open();
+    W<QLineEdit>("edtName")->setText("Iz podataka");
+    ChooseSize(prices);
+    SelectDesign("Design 9");
+    Click("btnFillQuire");
+    messages.OpenAnswer = m_dir.File("artikli.csv");
+    Click("btnChooseData");
+    EXPECT_EQ(W<QLabel>("lblDataInfo")->text(), QStringLiteral("Zapisi: 3, stranice: 1, preskočeni prazni retci: 2"));
+    EXPECT_TRUE(W<QLabel>("lblSheetWarning")->text().startsWith(QStringLiteral("Naljepnice koje bi se ispisale krivo: 2")))
+        << W<QLabel>("lblSheetWarning")->text().toStdString();
+
+    messages.ConfirmAnswer = false;
+    messages.SaveAnswer = m_dir.File("krivo.pdf");
+    Click("btnSavePdf");
+    ASSERT_EQ(messages.Asked.size(), 1);
+    const QStringList lines = messages.Asked.front().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.value(0), QStringLiteral("Ove naljepnice ispisale bi se krivo:"));
+    EXPECT_TRUE(lines.value(1).startsWith(QStringLiteral("Zapis 2 (redak 4 datoteke, stupac Naziv) u retku 1, stupcu 2 "
+                                                         "(Design 9): Tekst „Čokoladne pločice")))
+        << lines.value(1).toStdString();
+    EXPECT_TRUE(lines.value(2).startsWith(QStringLiteral("Zapis 3 (redak 6 datoteke, stupac Kod) u retku 1, stupcu 3 "
+                                                         "(Design 9): Okvir je premalen za kod")))
+        << lines.value(2).toStdString();
+    EXPECT_FALSE(QFile::exists(m_dir.File("krivo.pdf")));
+    messages.ConfirmAnswer = true;
+    Click("btnSavePdf");
+    EXPECT_TRUE(QFile::exists(m_dir.File("krivo.pdf")));
+}
+
+}  // namespace
