@@ -30,6 +30,10 @@
         <source>Okvir je premalen za PostNet, koji ima svoju veličinu: treba barem %1 × %2 mm.</source>
         <translation>The box is too small for PostNet, which has a size of its own: it needs at least %1 × %2 mm.</translation>
     </message>
+    <message>
+        <source>Modul od %1 mm ne stane u okvir: stane najviše %2 mm. Proširite barkod ili smanjite modul.</source>
+        <translation>A module of %1 mm does not fit the box: it holds %2 mm at most. Widen the barcode or make the module smaller.</translation>
+    </message>
 </context>
 <context>
     <name>DataMerge</name>
@@ -879,6 +883,26 @@ Cancel: go on editing</translation>
     <message>
         <source>Tekst koji ne stane u okvir ispisuje se manjim slovima, do %1 točaka.</source>
         <translation>A text that does not fit its box is printed smaller, down to %1 points.</translation>
+    </message>
+    <message>
+        <source>prema okviru</source>
+        <translation>to fit the box</translation>
+    </message>
+    <message>
+        <source>Širina najuže crte (X). Prema okviru: najšira koja stane.</source>
+        <translation>The width of the narrowest bar (X). To fit the box: the widest that fits.</translation>
+    </message>
+    <message>
+        <source>Modul (X)</source>
+        <translation>Module (X)</translation>
+    </message>
+    <message>
+        <source>Za pisače čija se tinta razlije: svaka crta toliko uža.</source>
+        <translation>For printers whose ink spreads: every bar that much narrower.</translation>
+    </message>
+    <message>
+        <source>Stanjivanje crta</source>
+        <translation>Bar width reduction</translation>
     </message>
 </context>
 <context>

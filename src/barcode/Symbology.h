@@ -85,7 +85,13 @@ struct TLabelCode {
     int Correction = 1;      // index into CorrectionKeys of the symbology
     bool ShowText = true;    // the human-readable line of a linear code
     QString AddOn = QString();  // digits of an EAN/UPC add-on, or empty
+    double ModuleMm = 0;        // the module asked for (X dimension); 0: as large as the box allows
+    double BarReductionMm = 0;  // taken off every bar's width, for ink that spreads
 };
+
+// The ranges of those two, in millimetres.
+inline constexpr double MaxModuleMm = 5;
+inline constexpr double MaxBarReductionMm = 0.2;
 
 // What the encoder gets for a linear code: its type, its data and the line
 // printed under the bars. GS1 element strings lose their brackets, and an

@@ -567,6 +567,23 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
     edtAddOn->setObjectName(QStringLiteral("edtAddOn"));
     edtAddOn->setPlaceholderText(tr("2 ili 5 znamenki"));
     settings->addRow(tr("Dodatak"), edtAddOn);
+    seModule = new QDoubleSpinBox(m_owner);
+    seModule->setObjectName(QStringLiteral("seModule"));
+    seModule->setRange(0, MaxModuleMm);
+    seModule->setDecimals(3);
+    seModule->setSingleStep(0.01);
+    seModule->setSuffix(QStringLiteral(" mm"));
+    seModule->setSpecialValueText(tr("prema okviru"));
+    seModule->setToolTip(tr("Širina najuže crte (X). Prema okviru: najšira koja stane."));
+    settings->addRow(tr("Modul (X)"), seModule);
+    seBarReduction = new QDoubleSpinBox(m_owner);
+    seBarReduction->setObjectName(QStringLiteral("seBarReduction"));
+    seBarReduction->setRange(0, MaxBarReductionMm);
+    seBarReduction->setDecimals(3);
+    seBarReduction->setSingleStep(0.005);
+    seBarReduction->setSuffix(QStringLiteral(" mm"));
+    seBarReduction->setToolTip(tr("Za pisače čija se tinta razlije: svaka crta toliko uža."));
+    settings->addRow(tr("Stanjivanje crta"), seBarReduction);
     cbShowText = checkBox("cbShowText", tr("Tekst ispod crtica"), m_owner);
     layout->addWidget(cbShowText);
     layout->addStretch();
@@ -601,6 +618,16 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
             [apply](bool on) { apply([on](TStickyBarCode &b) { b.SetShowText(on); }); });
     connect(edtAddOn, &QLineEdit::textEdited, this,
             [apply](const QString &text) { apply([text](TStickyBarCode &b) { b.SetAddOn(text); }); });
+    connect(seModule, &QDoubleSpinBox::valueChanged, this, [this, apply](double value) {
+        if (m_filling)
+            return;
+        apply([value](TStickyBarCode &b) { b.SetModuleMm(value); });
+        ShowCodeProblem();
+    });
+    connect(seBarReduction, &QDoubleSpinBox::valueChanged, this, [this, apply](double value) {
+        if (!m_filling)
+            apply([value](TStickyBarCode &b) { b.SetBarReductionMm(value); });
+    });
     connect(edtBarCode, &QLineEdit::textChanged, this, [this](const QString &text) {
         ShowCodeProblem();
         if (auto *barcode = selected<TStickyBarCode>(sotBarCode)) {
@@ -725,6 +752,8 @@ void TPropertyGroups::FillFrom(TStickyObject &object)
         cbErrorCorrection->setCurrentIndex(code.Correction);
         cbShowText->setChecked(code.ShowText);
         edtAddOn->setText(code.AddOn);
+        seModule->setValue(code.ModuleMm);
+        seBarReduction->setValue(code.BarReductionMm);
         edtBarCode->setText(code.Code);
         ShowCodeProblem();
         break;

@@ -90,6 +90,8 @@ private:
     QGroupBox *gbLabelProperties = nullptr;
     QFontComboBox *cbFontName = nullptr;
     QDoubleSpinBox *seFontSize = nullptr;
+    QDoubleSpinBox *seModule = nullptr;
+    QDoubleSpinBox *seBarReduction = nullptr;
     TColorBox *cbFontColor = nullptr;
     QComboBox *cbTextAlign = nullptr;
     QCheckBox *cbFontBold = nullptr;

@@ -219,6 +219,10 @@ void writeCodeSettings(IniDocument &doc, const QString &section, const TLabelCod
         doc.WriteString(section, QStringLiteral("ShowText"), boolText(code.ShowText));
     if (info.AddOnOption && !code.AddOn.isEmpty())
         doc.WriteString(section, QStringLiteral("AddOn"), code.AddOn);
+    if (code.ModuleMm > 0)
+        doc.WriteString(section, QStringLiteral("ModuleMm"), Numbers::FormatGeneral(code.ModuleMm, FileNumbers));
+    if (code.BarReductionMm > 0)
+        doc.WriteString(section, QStringLiteral("BarReductionMm"), Numbers::FormatGeneral(code.BarReductionMm, FileNumbers));
 }
 
 void writeObject(IniDocument &doc, const TStickyObject &object)
@@ -338,6 +342,14 @@ void readCodeSettings(const SectionReader &r, TStickyBarCode &barcode)
         r.Value("ErrorCorrection");
     barcode.SetShowText(r.Bool("ShowText", true));
     barcode.SetAddOn(r.String("AddOn"));
+    if (const auto module = r.Number("ModuleMm"); module && *module >= 0 && *module <= MaxModuleMm)
+        barcode.SetModuleMm(*module);
+    else if (r.Value("ModuleMm"))
+        r.Unknown("ModuleMm");
+    if (const auto reduction = r.Number("BarReductionMm"); reduction && *reduction >= 0 && *reduction <= MaxBarReductionMm)
+        barcode.SetBarReductionMm(*reduction);
+    else if (r.Value("BarReductionMm"))
+        r.Unknown("BarReductionMm");
 }
 
 void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &parent, TStickyObjectList &into,

@@ -122,6 +122,18 @@ void TStickyBarCode::SetAddOn(const QString &value)
     notify();
 }
 
+void TStickyBarCode::SetModuleMm(double value)
+{
+    FCode.ModuleMm = std::clamp(value, 0.0, MaxModuleMm);
+    notify();
+}
+
+void TStickyBarCode::SetBarReductionMm(double value)
+{
+    FCode.BarReductionMm = std::clamp(value, 0.0, MaxBarReductionMm);
+    notify();
+}
+
 void TStickyBarCode::updateSymbol(const std::function<void(TBarcodeSymbol &)> &change)
 {
     // One notification for the change, whatever the symbol's setters do.

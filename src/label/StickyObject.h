@@ -208,6 +208,10 @@ public:
     void SetCorrection(int value);
     void SetShowText(bool value);
     void SetAddOn(const QString &value);
+    // The module asked for (0: as large as the box allows) and what every
+    // bar loses for ink that spreads, in millimetres.
+    void SetModuleMm(double value);
+    void SetBarReductionMm(double value);
 
     // Why the code would not scan as typed, or empty (see ScanProblem).
     QString ScanProblem() const;

@@ -20,23 +20,24 @@ bool isEan(TSymbology symbology) { return symbology == TSymbology::Ean8 || symbo
 
 TEanCode eanCode(const TLabelCode &code)
 {
-    return TEanCode{code.Symbology == TSymbology::Ean13, code.Code, code.CalcCheckDigit, code.AddOn};
+    return TEanCode{code.Symbology == TSymbology::Ean13, code.Code, code.CalcCheckDigit, code.AddOn, code.ModuleMm,
+                    code.BarReductionMm};
 }
 
-double matrixModuleMm(const TMatrixSymbol &symbol, const QSizeF &boxMm)
+double matrixModuleMm(const TMatrixSymbol &symbol, const QSizeF &boxMm, double askedMm)
 {
     const double quiet = 2.0 * symbol.QuietModules;
-    return std::min(GridModuleMm(symbol.Columns + quiet, boxMm.width()),
-                    GridModuleMm(symbol.Height() + quiet, boxMm.height()));
+    return std::min(SymbolModuleMm(symbol.Columns + quiet, boxMm.width(), askedMm),
+                    SymbolModuleMm(symbol.Height() + quiet, boxMm.height(), askedMm));
 }
 
 // The dark modules row by row, each run of them as one rectangle.
-void paintMatrix(QPainter &painter, const QRectF &box, const TMatrixSymbol &symbol, double dpi)
+void paintMatrix(QPainter &painter, const QRectF &box, const TMatrixSymbol &symbol, const TLabelCode &code, double dpi)
 {
     const bool grid = OnModuleGrid(dpi);
     const auto snap = [grid](double v) { return grid ? std::round(v) : v; };
     const QSizeF boxMm(Units::DotsToMm(box.width(), dpi), Units::DotsToMm(box.height(), dpi));
-    const double module = ModuleDots(matrixModuleMm(symbol, boxMm), dpi);
+    const double module = ModuleDots(matrixModuleMm(symbol, boxMm, code.ModuleMm), dpi);
     const double left = snap(box.left() + (box.width() - symbol.Columns * module) / 2);
     double y = snap(box.top() + (box.height() - symbol.Height() * module) / 2);
     QList<QRectF> runs;
@@ -56,7 +57,7 @@ void paintMatrix(QPainter &painter, const QRectF &box, const TMatrixSymbol &symb
         }
         y += height;
     }
-    FillBars(painter, runs);
+    FillBars(painter, runs, Units::MmToDots(code.BarReductionMm, dpi));
 }
 
 }  // namespace
@@ -68,7 +69,7 @@ void PaintCode(QPainter &painter, const QRectF &box, const TLabelCode &code, dou
     } else if (!IsTwoDimensional(code.Symbology)) {
         PaintLinear(painter, box, code, dpi);
     } else if (const auto symbol = EncodeMatrix(code)) {
-        paintMatrix(painter, box, *symbol, dpi);
+        paintMatrix(painter, box, *symbol, code, dpi);
     } else {
         PaintUnencodable(painter, box, dpi);
     }
@@ -78,11 +79,11 @@ double CodeModuleMm(const TLabelCode &code, const QSizeF &boxMm)
 {
     if (isEan(code.Symbology))
         return EanModuleMm(code.Symbology == TSymbology::Ean13, boxMm.width(),
-                           code.Symbology == TSymbology::Ean13 ? code.AddOn : QString());
+                           code.Symbology == TSymbology::Ean13 ? code.AddOn : QString(), code.ModuleMm);
     if (!IsTwoDimensional(code.Symbology))
         return LinearModuleMm(code, boxMm.width());
     const auto symbol = EncodeMatrix(code);
-    return symbol ? matrixModuleMm(*symbol, boxMm) : 0;
+    return symbol ? matrixModuleMm(*symbol, boxMm, code.ModuleMm) : 0;
 }
 
 QString CodeFitProblem(const TLabelCode &code, const QSizeF &boxMm)
@@ -100,6 +101,10 @@ QString CodeFitProblem(const TLabelCode &code, const QSizeF &boxMm)
     if (module <= 0)
         return QString();  // not encodable: said by the scan check
     const double shown = Rounding::RoundTo(module, 3);
+    if (const double asked = AskedModuleMm(code.ModuleMm); asked > 0 && module < asked - 1e-9)
+        return QCoreApplication::translate("CodePainter", "Modul od %1 mm ne stane u okvir: stane najviše %2 mm. Proširite "
+                                                          "barkod ili smanjite modul.")
+            .arg(Numbers::FormatGeneral(Rounding::RoundTo(asked, 3)), Numbers::FormatGeneral(shown));
     if (module < MinModuleMm() - 1e-9)
         return QCoreApplication::translate("CodePainter", "Okvir je premalen za kod: modul bi bio %1 mm, a pisač ispisuje "
                                                           "najmanje %2 mm. Proširite barkod ili skratite kod.")

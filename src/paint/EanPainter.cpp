@@ -107,9 +107,9 @@ void paintDigits(QPainter &painter, const EanLayout &layout, const QString &digi
 
 }  // namespace
 
-double EanModuleMm(bool ean13, double boxWidthMm, const QString &addOn)
+double EanModuleMm(bool ean13, double boxWidthMm, const QString &addOn, double askedMm)
 {
-    return GridModuleMm(layoutFor(ean13, addOn).Total(), boxWidthMm);
+    return SymbolModuleMm(layoutFor(ean13, addOn).Total(), boxWidthMm, askedMm);
 }
 
 void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double dpi)
@@ -132,7 +132,8 @@ void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double
     const EanLayout layout = layoutFor(code.Ean13, addOn);
     const bool grid = OnModuleGrid(dpi);
     const auto snap = [grid](double v) { return grid ? std::round(v) : v; };
-    const double module = ModuleDots(EanModuleMm(code.Ean13, Units::DotsToMm(box.width(), dpi), addOn), dpi);
+    const double module = ModuleDots(EanModuleMm(code.Ean13, Units::DotsToMm(box.width(), dpi), addOn, code.ModuleMm), dpi);
+    const double reduction = Units::MmToDots(code.BarReductionMm, dpi);
     const double gridStep = grid ? GridStepDots(dpi) : 1;
     const double start = box.left() + (box.width() - layout.Total() * module) / 2;
     const double x0 = (grid ? std::round(start / gridStep) * gridStep : start) + layout.LeftQuiet * module;
@@ -151,7 +152,7 @@ void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double
             bars << QRectF(x, top, w, (isGuard(layout, i) ? guardBottom : barBottom) - top);
         x += w;
     }
-    FillBars(painter, bars);
+    FillBars(painter, bars, reduction);
     paintDigits(painter, layout, digits, x0, module, barBottom, top + height);
-    PaintAddOn(painter, addOn, x, top, guardBottom, module, grid);
+    PaintAddOn(painter, addOn, x, top, guardBottom, module, grid, reduction);
 }

@@ -11,6 +11,8 @@ struct TEanCode {
     QString Code;
     bool CalcCheckDigit = false;
     QString AddOn;  // 2 or 5 digits beside an EAN-13, or empty
+    double ModuleMm = 0;  // asked for; 0: as large as the box allows
+    double BarReductionMm = 0;
 };
 
 // The narrowest module that retail scanners are specified for (80 % of the
@@ -22,7 +24,7 @@ inline constexpr double MinRetailModuleMm = 0.264;
 // the designer, the preview and paper draw the symbol at the same size.
 // Where the box allows it the module is a whole number of 1/300 inch, which
 // is whole dots on every printer of 300, 600 or 1200 dpi.
-double EanModuleMm(bool ean13, double boxWidthMm, const QString &addOn = QString());
+double EanModuleMm(bool ean13, double boxWidthMm, const QString &addOn = QString(), double askedMm = 0);
 
 // Paints the symbol into its box (device units at the given dots per inch):
 // quiet zones inside the box, bars on whole device dots where the device's

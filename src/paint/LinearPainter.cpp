@@ -87,7 +87,7 @@ double LinearModuleMm(const TLabelCode &code, double boxWidthMm)
     const auto bars = encode(code);
     if (!bars || bars->Modules <= 0)
         return 0;
-    return GridModuleMm(bars->Total(), boxWidthMm);
+    return SymbolModuleMm(bars->Total(), boxWidthMm, code.ModuleMm);
 }
 
 QSizeF PostNetSizeMm(const TLabelCode &code)
@@ -142,7 +142,8 @@ void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, d
     const int quiet = bars->Quiet;
     const bool grid = OnModuleGrid(dpi);
     const double total = bars->Total();
-    const double module = ModuleDots(GridModuleMm(total, Units::DotsToMm(box.width(), dpi)), dpi);
+    const double module = ModuleDots(SymbolModuleMm(total, Units::DotsToMm(box.width(), dpi), code.ModuleMm), dpi);
+    const double reduction = Units::MmToDots(code.BarReductionMm, dpi);
     // Each element's edges on whole dots where the device allows it.
     const auto snap = [grid](double v) { return grid ? std::round(v) : v; };
     const double width = bars->Modules * module;
@@ -163,8 +164,8 @@ void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, d
             black << QRectF(left, barBottom - (barBottom - top) * 2 / 5, right - left, (barBottom - top) * 2 / 5);
         x += modules;
     }
-    FillBars(painter, black);
-    PaintAddOn(painter, bars->AddOn, start + snap(x * module), top, barBottom, module, grid);
+    FillBars(painter, black, reduction);
+    PaintAddOn(painter, bars->AddOn, start + snap(x * module), top, barBottom, module, grid, reduction);
     if (textHeight <= 0 || bars->Text.isEmpty())
         return;
     QFont font = SymbolTextFont();

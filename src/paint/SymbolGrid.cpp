@@ -25,6 +25,20 @@ double GridModuleMm(double totalModules, double boxWidthMm)
     return quanta >= 1 ? quanta * quantum : fit;
 }
 
+double AskedModuleMm(double askedMm)
+{
+    const double quantum = Units::DotsToMm(1, ModuleQuantumDpi);
+    return askedMm > 0 ? std::max(1.0, std::round(askedMm / quantum)) * quantum : 0;
+}
+
+double SymbolModuleMm(double totalModules, double boxWidthMm, double askedMm)
+{
+    const double asked = AskedModuleMm(askedMm);
+    if (asked > 0 && asked * totalModules <= boxWidthMm + 1e-9)
+        return asked;
+    return GridModuleMm(totalModules, boxWidthMm);
+}
+
 bool OnModuleGrid(double dpi)
 {
     const double ratio = dpi / ModuleQuantumDpi;
@@ -91,7 +105,7 @@ int AddOnModules(const QString &addOn)
 }
 
 void PaintAddOn(QPainter &painter, const QString &addOn, double x, double top, double barBottom, double module,
-                bool grid)
+                bool grid, double reduction)
 {
     if (AddOnModules(addOn) == 0)
         return;
@@ -116,7 +130,7 @@ void PaintAddOn(QPainter &painter, const QString &addOn, double x, double top, d
             bars << QRectF(start + at * module, top + digitHeight, e.Width * module, barBottom - top - digitHeight);
         at += e.Width;
     }
-    FillBars(painter, bars);
+    FillBars(painter, bars, reduction);
     // The digits' ink nine tenths of the band's height, standing on its
     // bottom, so that none of it reaches above the box.
     QFont font = SymbolTextFont();
@@ -131,16 +145,25 @@ void PaintAddOn(QPainter &painter, const QString &addOn, double x, double top, d
     painter.drawText(QPointF(start + (at * module - width) / 2, top + digitHeight), addOn);
 }
 
-void FillBars(QPainter &painter, const QList<QRectF> &bars)
+void FillBars(QPainter &painter, const QList<QRectF> &bars, double reduction)
 {
+    QList<QRectF> reduced;
+    if (reduction > 0) {
+        reduced.reserve(bars.size());
+        for (const QRectF &bar : bars) {
+            const double cut = std::min(reduction, bar.width() - 1) / 2;
+            reduced << (cut > 0 ? bar.adjusted(cut, 0, -cut, 0) : bar);
+        }
+    }
+    const QList<QRectF> &drawn = reduction > 0 ? reduced : bars;
     if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster) {
-        for (const QRectF &bar : bars)
+        for (const QRectF &bar : drawn)
             painter.fillRect(bar, Qt::black);
         return;
     }
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    painter.drawRects(bars.constData(), int(bars.size()));
+    painter.drawRects(drawn.constData(), int(drawn.size()));
     painter.restore();
 }

@@ -15,6 +15,12 @@ class QPainter;
 // of 1/300 inch, which is whole dots on every printer of 300, 600 or 1200
 // dpi; in a box too small even for that, the box divided evenly.
 double GridModuleMm(double totalModules, double boxWidthMm);
+// The module of such a symbol: the one asked for (a whole number of 1/300
+// inch, the nearest, one at least) when the box holds it, otherwise
+// GridModuleMm; 0 asks for none.
+double SymbolModuleMm(double totalModules, double boxWidthMm, double askedMm);
+// The module asked for as SymbolModuleMm takes it.
+double AskedModuleMm(double askedMm);
 
 // Whether the device's dots fall on that grid (300 dpi and its multiples),
 // and the grid's step in the device's dots.
@@ -33,7 +39,9 @@ QFont SymbolTextFont();
 // Fills the bars (or module runs) of a symbol black. A raster image fills
 // each on its own; a PDF or printer gets them as one drawing, without a
 // change of state for every bar.
-void FillBars(QPainter &painter, const QList<QRectF> &bars);
+// Each bar loses the reduction (in the device's units) from its width, half
+// on either side, keeping one dot at least.
+void FillBars(QPainter &painter, const QList<QRectF> &bars, double reduction = 0);
 
 // A thin empty box where a code that cannot be encoded would stand.
 void PaintUnencodable(QPainter &painter, const QRectF &box, double dpi);
@@ -47,4 +55,4 @@ int AddOnModules(const QString &addOn);
 // Paints the add-on with its left edge (the gap's start) at x: bars from
 // below the digits down to barBottom, the digits above them.
 void PaintAddOn(QPainter &painter, const QString &addOn, double x, double top, double barBottom, double module,
-                bool grid);
+                bool grid, double reduction = 0);

@@ -351,6 +351,8 @@ TEST_F(DefinitionFileTest, NewSettingsRoundTripByName)
     book.SetSymbology(TSymbology::Ean13);
     book.SetCode(QStringLiteral("978020137962"));
     book.SetAddOn(QStringLiteral("52495"));
+    book.SetModuleMm(0.33);
+    book.SetBarReductionMm(0.025);
     auto &text = Create<TStickyText>(sotText);
     text.Element().Lines = {QStringLiteral("Cijena")};
     text.Element().Align = TTextAlign::Right;
@@ -363,8 +365,12 @@ TEST_F(DefinitionFileTest, NewSettingsRoundTripByName)
     const QString written = QString::fromUtf8(DataBytes("STK_000012.def"));
     for (const char *entry : {"Symbology=QRCode\n", "ErrorCorrection=H\n", "Rotation=90\n", "Symbology=Interleaved2of5\n",
                               "Ratio=2.2\n", "ShowText=0\n", "AddOn=52495\n", "Align=Right\n", "Rotation=270\n",
-                              "Type=4\n", "LineDirection=Rising\n", "BarCodeType=1\n"})
+                              "Type=4\n", "LineDirection=Rising\n", "BarCodeType=1\n", "ModuleMm=0.33\n",
+                              "BarReductionMm=0.025\n"})
         EXPECT_TRUE(written.contains(QLatin1String(entry))) << entry;
+    // Only the code that has them: none is written as 0.
+    EXPECT_EQ(written.count(QLatin1String("ModuleMm=")), 1);
+    EXPECT_EQ(written.count(QLatin1String("BarReductionMm=")), 1);
 
     ClearStickyObjects();
     QString error;
@@ -380,6 +386,9 @@ TEST_F(DefinitionFileTest, NewSettingsRoundTripByName)
     EXPECT_DOUBLE_EQ(At<TStickyBarCode>(1).LabelCode().Ratio, 2.2);
     EXPECT_FALSE(At<TStickyBarCode>(1).LabelCode().ShowText);
     EXPECT_EQ(At<TStickyBarCode>(2).LabelCode().AddOn, QStringLiteral("52495"));
+    EXPECT_DOUBLE_EQ(At<TStickyBarCode>(2).LabelCode().ModuleMm, 0.33);
+    EXPECT_DOUBLE_EQ(At<TStickyBarCode>(2).LabelCode().BarReductionMm, 0.025);
+    EXPECT_DOUBLE_EQ(At<TStickyBarCode>(1).LabelCode().ModuleMm, 0);
     EXPECT_EQ(At<TStickyText>(3).Element().Align, TTextAlign::Right);
     EXPECT_EQ(At<TStickyText>(3).Control().Rotation, 270);
     EXPECT_EQ(At<TStickyLine>(4).Element().Direction, TLineDirection::ldRising);
@@ -419,6 +428,9 @@ TEST_F(DefinitionFileTest, WhatThisVersionDoesNotKnowIsReported)
         {"Type=2\nBarCodeType=1\nBarCode=ABC\nSymbology=HanXin\n", "objekt 1: „Symbology=HanXin”"},
         {"Type=2\nSymbology=QRCode\nBarCode=x\nErrorCorrection=Z\n", "objekt 1: „ErrorCorrection=Z”"},
         {"Type=2\nSymbology=Codabar\nBarCode=1\nRatio=4\n", "objekt 1: „Ratio=4”"},
+        {"Type=2\nSymbology=Code128\nBarCode=1\nModuleMm=0,5\nBarReductionMm=0.05\n", ""},
+        {"Type=2\nSymbology=Code128\nBarCode=1\nModuleMm=9\nBarReductionMm=x\n",
+         "objekt 1: „ModuleMm=9”, „BarReductionMm=x”"},
         {"Type=0\nText_0='a'\nRotation=45\nAlign=Justify\n", "objekt 1: „Rotation=45”, „Align=Justify”"},
         {"Type=0\nText_0='a'\nOutline=1\n", "objekt 1: „Outline”"},
         {"Type=3\nShapeType=9\n", "objekt 1: „ShapeType=9”"},

@@ -222,6 +222,28 @@ TEST_F(PropertyGroupsTest, ACodeThatWouldNotScanIsDrawnAsACrossedBox)
     }
 }
 
+// The module asked for and the bar width reduction reach the code; a module
+// that the box cannot hold is said at once.
+TEST_F(PropertyGroupsTest, TheModuleAndTheBarReductionAreKeptPerCode)
+{
+    Open();
+    ChooseSize(label50);
+    auto &barcode = *static_cast<TStickyBarCode *>(form->AddObject(sotBarCode));
+    W<TNumberField>("seWidthObject")->setValue(45);
+    ChooseSymbology(TSymbology::Ean13);
+    W<QLineEdit>("edtBarCode")->setText(QStringLiteral("5901234123457"));
+    auto *module = W<QDoubleSpinBox>("seModule");
+    EXPECT_EQ(module->text(), QStringLiteral("prema okviru"));
+    module->setValue(0.33);
+    EXPECT_DOUBLE_EQ(barcode.LabelCode().ModuleMm, 0.33);
+    EXPECT_TRUE(W<QLabel>("lblCodeProblem")->isHidden());
+    module->setValue(0.5);
+    EXPECT_TRUE(W<QLabel>("lblCodeProblem")->text().startsWith(QStringLiteral("Modul od 0,508 mm ne stane u okvir")))
+        << W<QLabel>("lblCodeProblem")->text().toStdString();
+    W<QDoubleSpinBox>("seBarReduction")->setValue(0.02);
+    EXPECT_DOUBLE_EQ(barcode.LabelCode().BarReductionMm, 0.02);
+}
+
 // Typing a code, or changing its type or check digit, refits the symbol to
 // its box at once: the designer never shows it cut off.
 TEST_F(PropertyGroupsTest, ASymbolFitsItsBoxAsTheCodeIsTyped)

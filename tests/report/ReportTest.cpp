@@ -192,6 +192,56 @@ TEST(ReportTest, PostNetHasItsOwnHeightsAndPitch)
                     .startsWith(QStringLiteral("Okvir je premalen za PostNet")));
 }
 
+// The module asked for (X dimension) is kept, on whole 300-dpi dots, while
+// the box holds it; a box too small is said to be, and the symbol is drawn
+// as large as it can. The bar width reduction narrows every bar by as much,
+// and the code still reads.
+TEST(ReportTest, TheModuleAskedForAndTheBarWidthReduction)
+{
+    const auto narrowest = [](const QImage &page, int row) {
+        int best = page.width();
+        for (int x = 0, run = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, row)) < 128) {
+                ++run;
+            } else if (run > 0) {
+                best = std::min(best, run);
+                run = 0;
+            }
+        }
+        return best;
+    };
+    const auto darkDots = [](const QImage &page, int row) {
+        int dark = 0;
+        for (int x = 0; x < page.width(); ++x)
+            dark += qGray(page.pixel(x, row)) < 128;
+        return dark;
+    };
+    TReport report;
+    auto *barcode = report.Create<TReportBarCode>();
+    barcode->Code = labelCode(TSymbology::Ean13, "590123412345", true);
+    const int row = qRound(Units::MmToDots(20, 300));
+    QImage page = renderOne(report, *barcode, 10000, 10000, 70000, 25000);
+    EXPECT_EQ(narrowest(page, row), 7);  // 70 mm / 113 modules: 7 dots fit
+    const int fittedDark = darkDots(page, row);
+    barcode->Code.ModuleMm = 0.33;     // 3.9 dots: 4
+    page = renderOne(report, *barcode, 10000, 10000, 70000, 25000);
+    EXPECT_EQ(narrowest(page, row), 4);
+    EXPECT_TRUE(CodeFitProblem(barcode->Code, QSizeF(70, 25)).isEmpty());
+    EXPECT_EQ(BarcodeCheck::DecodeAny(page).Text, QStringLiteral("5901234123457"));
+    const int askedDark = darkDots(page, row);
+
+    barcode->Code.BarReductionMm = 25.4 / 300;  // one dot from every bar
+    page = renderOne(report, *barcode, 10000, 10000, 70000, 25000);
+    EXPECT_EQ(narrowest(page, row), 3);
+    EXPECT_EQ(askedDark - darkDots(page, row), 30);  // an EAN-13 has 30 bars
+    EXPECT_EQ(BarcodeCheck::DecodeAny(page).Text, QStringLiteral("5901234123457"));
+    EXPECT_GT(fittedDark, askedDark);
+
+    // 113 modules of 0.339 mm need 38.3 mm.
+    EXPECT_TRUE(CodeFitProblem(barcode->Code, QSizeF(35, 25)).startsWith(QStringLiteral("Modul od 0,339 mm ne stane u okvir")))
+        << CodeFitProblem(barcode->Code, QSizeF(35, 25)).toStdString();
+}
+
 // A barcode keeps the light margins scanners need inside its own box
 // (EAN-13: 11 modules left, 7 right; EAN-8: 7 and 7), so that whatever
 // frames the label does not touch its bars; read without cropping.
