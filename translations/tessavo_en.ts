@@ -1507,6 +1507,10 @@ Saving will write the layout as it is shown. Save anyway?</translation>
         <source>, preskočeni prazni retci: %1</source>
         <translation>, empty rows skipped: %1</translation>
     </message>
+    <message>
+        <source>polja s naljepnicom na arku</source>
+        <translation>the sheet&apos;s cells that hold a label</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSplash</name>

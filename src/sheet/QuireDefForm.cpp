@@ -491,9 +491,12 @@ void TfrmQuireDef::buildDataControls(QBoxLayout *column)
     btnClearData = button("btnClearData", tr("Ukloni"), this);
     lblDataInfo = new QLabel(this);
     lblDataInfo->setObjectName(QStringLiteral("lblDataInfo"));
-    seFirstCell = new QSpinBox(this);
+    // A cell beyond the filled ones is refused with the range, as every
+    // number field refuses.
+    seFirstCell = new TIntField(this);
     seFirstCell->setObjectName(QStringLiteral("seFirstCell"));
     seFirstCell->setRange(1, 1);
+    SetRangeReason(*seFirstCell, tr("polja s naljepnicom na arku"));
     sePage = new QSpinBox(this);
     sePage->setObjectName(QStringLiteral("sePage"));
     sePage->setRange(1, 1);

@@ -655,6 +655,18 @@ TEST_F(QuireDefFormTest, LabelsThatWouldPrintWrongAreListedByCellAndRecord)
     messages.ConfirmAnswer = true;
     Click("btnSavePdf");
     EXPECT_TRUE(QFile::exists(m_dir.File("krivo.pdf")));
+
+    // A starting cell beyond the filled cells is refused with the range.
+    auto *first = W<QSpinBox>("seFirstCell");
+    const int filled = form->Sheet().FilledCellCount();
+    form->activateWindow();
+    first->setFocus();
+    first->selectAll();
+    QTest::keyClicks(first, QString::number(filled + 50));
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_EQ(first->value(), filled);
+    EXPECT_EQ(form->Sheet().FirstCell(), filled);
+    EXPECT_TRUE(RangeRefusal(*first).startsWith(QStringLiteral("Najviše %1").arg(filled))) << RangeRefusal(*first).toStdString();
 }
 
 }  // namespace
