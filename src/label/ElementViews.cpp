@@ -376,6 +376,7 @@ void TBarCodeElementView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QString problem = ShownProblem();
+    setToolTip(problem);
     PaintRotated(painter, ExactViewBox(m_barcode, this), m_barcode.Element().Rotation, [&](const QRectF &turned) {
         if (problem.isEmpty())
             PaintCode(painter, turned, m_barcode.LabelCode(), ppi(this));

@@ -78,15 +78,25 @@ void PaintRefusedCode(QPainter &painter, const QRectF &box, const QString &reaso
     painter.setRenderHint(QPainter::Antialiasing);
     painter.drawLine(box.topLeft(), box.bottomRight());
     painter.drawLine(box.topRight(), box.bottomLeft());
-    QFont font = painter.font();
-    font.setPixelSize(std::max(1, int(std::lround(std::min(Units::MmToDots(2.5, dpi), box.height() / 5)))));
-    painter.setFont(font);
+    // The reason as large as fits, up to 2.5 mm; in a box too small for
+    // even small letters, the cross alone.
     const QRectF room = box.adjusted(box.width() / 10, box.height() / 10, -box.width() / 10, -box.height() / 10);
     const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    const QRectF used = painter.boundingRect(room, flags, reason) & room;
-    painter.fillRect(used, Qt::white);
-    painter.setPen(Qt::darkRed);
-    painter.drawText(room, flags, reason);
+    QFont font = painter.font();
+    QRectF used;
+    for (int pixels = int(std::lround(std::min(Units::MmToDots(2.5, dpi), box.height() / 5))); pixels >= 6; --pixels) {
+        font.setPixelSize(pixels);
+        painter.setFont(font);
+        used = painter.boundingRect(room, flags, reason);
+        if (room.contains(used))
+            break;
+        used = QRectF();
+    }
+    if (!used.isEmpty()) {
+        painter.fillRect(used, Qt::white);
+        painter.setPen(Qt::darkRed);
+        painter.drawText(room, flags, reason);
+    }
     painter.restore();
 }
 
