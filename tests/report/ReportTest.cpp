@@ -131,6 +131,9 @@ TEST(ReportTest, EveryCodeStaysInsideItsBox)
         {TSymbology::Code128, "Tessavo-42", ""},    {TSymbology::Gs1_128, "(01)09521234543213(10)AB1", ""},
         {TSymbology::Codabar, "40156", ""},         {TSymbology::PostNet, "55555", ""},
         {TSymbology::QrCode, "Tessavo", ""},
+        // Modules under one dot at 300 dpi: flagged, and when forced still
+        // drawn, never rounded away to nothing.
+        {TSymbology::Code128, "Tessavo-Code-128-of-a-hundred-characters,-far-too-long-for-its-box-of-forty-mm:-0123456789-abcdefghij", ""},
     };
     for (const auto &c : cases) {
         TReport report;
