@@ -292,32 +292,38 @@ std::vector<TQuireSheet::TCellProblem> TQuireSheet::PrintProblems() const
     return problems;
 }
 
+namespace {
+
+// Where a problem is: the cell or the design, and the record with its line
+// and columns when the record's values cause it. All put in at once, so
+// that a name holding "%1" stays as it is.
+QString problemPlace(const TQuireSheet::TCellProblem &p, TQuireSheet::TProblemPlace place)
+{
+    const QString row = QString::number(p.Row + 1);
+    const QString column = QString::number(p.Col + 1);
+    const QString &id = p.Sticky->ID();
+    const QString &name = p.Sticky->Name();
+    const bool byCell = place == TQuireSheet::TProblemPlace::Cell;
+    if (p.Record < 0)
+        return byCell ? QCoreApplication::translate("QuireSheet", "Redak %1, stupac %2 (%3)").arg(row, column, name)
+                      : QCoreApplication::translate("QuireSheet", "Nacrt %1 (%2)").arg(id, name);
+    const QString record = QString::number(p.Record + 1);
+    const QString line = QString::number(p.Line);
+    const QString columns = EscapeControlCharacters(p.Columns.join(QStringLiteral(", ")));
+    return byCell ? QCoreApplication::translate("QuireSheet", "Zapis %1 (redak %2 datoteke, stupac %3) u retku %4, stupcu %5 (%6)")
+                        .arg(record, line, columns, row, column, name)
+                  : QCoreApplication::translate("QuireSheet", "Zapis %1 (redak %2 datoteke, stupac %3) u nacrtu %4 (%5)")
+                        .arg(record, line, columns, id, name);
+}
+
+}  // namespace
+
 QStringList TQuireSheet::DescribeProblems(const std::vector<TCellProblem> &problems, TProblemPlace place)
 {
     QStringList lines;
     QSet<QString> known;
     for (const TCellProblem &p : problems) {
-        // All at once, so that a name holding "%1" stays as it is.
-        const QString row = QString::number(p.Row + 1);
-        const QString column = QString::number(p.Col + 1);
-        const QString record = QString::number(p.Record + 1);
-        const QString line = QString::number(p.Line);
-        const QString columns = EscapeControlCharacters(p.Columns.join(QStringLiteral(", ")));
-        const QString &id = p.Sticky->ID();
-        const QString &name = p.Sticky->Name();
-        const bool byCell = place == TProblemPlace::Cell;
-        QString where;
-        if (p.Record < 0 && byCell)
-            where = QCoreApplication::translate("QuireSheet", "Redak %1, stupac %2 (%3)").arg(row, column, name);
-        else if (p.Record < 0)
-            where = QCoreApplication::translate("QuireSheet", "Nacrt %1 (%2)").arg(id, name);
-        else if (byCell)
-            where = QCoreApplication::translate("QuireSheet", "Zapis %1 (redak %2 datoteke, stupac %3) u retku %4, stupcu %5 (%6)")
-                        .arg(record, line, columns, row, column, name);
-        else
-            where = QCoreApplication::translate("QuireSheet", "Zapis %1 (redak %2 datoteke, stupac %3) u nacrtu %4 (%5)")
-                        .arg(record, line, columns, id, name);
-        const QString said = where + QStringLiteral(": ") + p.Problem;
+        const QString said = problemPlace(p, place) + QStringLiteral(": ") + p.Problem;
         if (!known.contains(said)) {
             known.insert(said);
             lines << said;

@@ -1,3 +1,4 @@
+#include "core/NumberFormat.h"
 #include "core/NumberField.h"
 #include "label/ColorBox.h"
 #include "label/PropertyGroups.h"
@@ -238,7 +239,8 @@ TEST_F(PropertyGroupsTest, TheModuleAndTheBarReductionAreKeptPerCode)
     EXPECT_DOUBLE_EQ(barcode.LabelCode().ModuleMm, 0.33);
     EXPECT_TRUE(W<QLabel>("lblCodeProblem")->isHidden());
     module->setValue(0.5);
-    EXPECT_TRUE(W<QLabel>("lblCodeProblem")->text().startsWith(QStringLiteral("Modul od 0,508 mm ne stane u okvir")))
+    EXPECT_TRUE(W<QLabel>("lblCodeProblem")->text().startsWith(
+        QStringLiteral("Modul od %1 mm ne stane u okvir").arg(Numbers::FormatGeneral(0.508))))
         << W<QLabel>("lblCodeProblem")->text().toStdString();
     W<QDoubleSpinBox>("seBarReduction")->setValue(0.02);
     EXPECT_DOUBLE_EQ(barcode.LabelCode().BarReductionMm, 0.02);

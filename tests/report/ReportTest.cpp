@@ -1,3 +1,4 @@
+#include "core/NumberFormat.h"
 #include "core/Units.h"
 #include "paint/CodePainter.h"
 #include "paint/EanPainter.h"
@@ -241,7 +242,8 @@ TEST(ReportTest, TheModuleAskedForAndTheBarWidthReduction)
     EXPECT_GT(fittedDark, askedDark);
 
     // 113 modules of 0.339 mm need 38.3 mm.
-    EXPECT_TRUE(CodeFitProblem(barcode->Code, QSizeF(35, 25)).startsWith(QStringLiteral("Modul od 0,339 mm ne stane u okvir")))
+    EXPECT_TRUE(CodeFitProblem(barcode->Code, QSizeF(35, 25))
+                    .startsWith(QStringLiteral("Modul od %1 mm ne stane u okvir").arg(Numbers::FormatGeneral(0.339))))
         << CodeFitProblem(barcode->Code, QSizeF(35, 25)).toStdString();
 }
 
