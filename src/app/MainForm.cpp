@@ -373,6 +373,9 @@ QTreeWidget *TfrmMain::buildList(const char *name)
 {
     auto *list = new QTreeWidget(this);
     list->setObjectName(QLatin1String(name));
+    // The columns exist before their widths are set; a width given to a
+    // column not yet there is lost.
+    list->setColumnCount(3);
     list->setColumnWidth(0, 100);
     list->setColumnWidth(1, 400);
     list->setColumnWidth(2, 200);
@@ -387,10 +390,14 @@ QTreeWidget *TfrmMain::buildList(const char *name)
     list->header()->setSortIndicatorShown(true);
     connect(list->header(), &QHeaderView::sectionClicked, this, [this, list](int column) { HeaderClicked(list, column); });
     connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { RefreshActionStates(); });
-    // Moving with the keys selects the row moved to.
-    connect(list, &QTreeWidget::currentItemChanged, this, [](QTreeWidgetItem *current) {
-        if (current && !current->isSelected())
+    // Moving with the keys selects the row moved to; a row that only became
+    // current as the list took the focus (shown, a heading clicked) stays
+    // unselected, so that no command acts on a row the user never chose.
+    connect(list, &QTreeWidget::currentItemChanged, this, [this, list](QTreeWidgetItem *current) {
+        if (m_listKeyDown && current && !current->isSelected()) {
+            list->clearSelection();
             current->setSelected(true);
+        }
     });
     connect(list, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (acEdit->isEnabled())
@@ -403,6 +410,10 @@ QTreeWidget *TfrmMain::buildList(const char *name)
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
     const bool list = watched == lvStickyList || watched == lvQuireList;
+    if (list && event->type() == QEvent::KeyPress)
+        m_listKeyDown = true;
+    if (list && (event->type() == QEvent::KeyRelease || event->type() == QEvent::FocusOut))
+        m_listKeyDown = false;
     if (event->type() == QEvent::FocusOut && list)
         RefreshActionStates();
     if (event->type() == QEvent::KeyPress && list) {

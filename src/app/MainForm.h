@@ -101,6 +101,7 @@ private:
     class QFileSystemWatcher *m_watcher = nullptr;
     QTimer *m_followTimer = nullptr;
     QString m_stamp;
+    bool m_listKeyDown = false;  // a key is down in one of the lists
     bool m_busy = false;  // a command runs
     QTimer *Timer = nullptr;
 

@@ -2,6 +2,7 @@
 #include "app/MainForm.h"
 #include "app/SplashForm.h"
 #include "catalogue/CatalogueStore.h"
+#include "core/Language.h"
 #include "label/StickyDefForm.h"
 #include "sheet/QuireDefForm.h"
 #include "support/FakeMessages.h"
@@ -430,6 +431,52 @@ TEST_F(MainFormTest, TheListsFollowAnotherProgramsChanges)
     auto *folder = main.findChild<QLabel *>("lblCatalogue");
     ASSERT_NE(folder, nullptr);
     EXPECT_EQ(folder->text(), QDir::toNativeSeparators(m_dir.Path()));
+}
+
+}  // namespace
+
+namespace {
+
+// "Ime" is 400 px wide in both lists, in either language; a heading click
+// sorts and a switch between the lists shows them, and neither selects a
+// row, so that Otvori and Obriši act only on a row the user chose.
+TEST_F(MainFormTest, NamesHaveRoomAndNothingIsSelectedUnasked)
+{
+    SaveDesign("2", "Džem");
+    SaveDesign("3", "Med");
+    Sheet("2", dim).SetName("Cijene");
+    OpenWindow();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    for (const char *name : {"lvStickyList", "lvQuireList"})
+        EXPECT_EQ(List(name)->columnWidth(1), 400) << name;
+
+    QTreeWidget *designs = List("lvStickyList");
+    QHeaderView *header = designs->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(1) + 20, header->height() / 2));
+    EXPECT_EQ(window->ColumnToSortIx(), 1);
+    EXPECT_TRUE(designs->selectedItems().isEmpty());
+    EXPECT_FALSE(window->Action("acEdit")->isEnabled());
+
+    window->Action("acQuireList")->trigger();
+    EXPECT_TRUE(List("lvQuireList")->selectedItems().isEmpty());
+    window->Action("acStickyList")->trigger();
+    EXPECT_TRUE(designs->selectedItems().isEmpty());
+    EXPECT_FALSE(window->Action("acDelete")->isEnabled());
+
+    // The arrows still select the row they move to.
+    designs->setFocus();
+    QTest::keyClick(designs, Qt::Key_End);
+    QTest::keyClick(designs, Qt::Key_Home);
+    ASSERT_EQ(designs->selectedItems().size(), 1);
+    EXPECT_EQ(designs->selectedItems().front(), designs->topLevelItem(0));
+
+    FindWidget<QAction>(window.get(), "miLanguageEnglish")->trigger();
+    for (const char *name : {"lvStickyList", "lvQuireList"}) {
+        EXPECT_EQ(List(name)->headerItem()->text(1), QStringLiteral("Name")) << name;
+        EXPECT_EQ(List(name)->columnWidth(1), 400) << name;
+    }
+    FindWidget<QAction>(window.get(), "miLanguageCroatian")->trigger();
 }
 
 }  // namespace
