@@ -120,10 +120,7 @@ void BM_PeakMemoryOfRecords(benchmark::State &state)
     DataSheetCatalogue c;
     const QString data = c.Records(int(state.range(0)));
     const QString pdf = c.Dir.filePath(QStringLiteral("out.pdf"));
-    double peak = 0;
-    for (auto _ : state)
-        peak = PrintPeakMegabytes(state, {"--catalog", c.Dir.path(), "2", "--data", data, "--pdf", pdf});
-    state.counters["peak_MB"] = peak;
+    MeasurePeakMemory(state, {"--catalog", c.Dir.path(), "2", "--data", data, "--pdf", pdf});
     state.counters["data_MB"] = double(QFileInfo(data).size()) / (1024 * 1024);
 }
 BENCHMARK(BM_PeakMemoryOfRecords)->Arg(270)->Arg(270000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

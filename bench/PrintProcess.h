@@ -71,3 +71,13 @@ inline double PrintPeakMegabytes(benchmark::State &state, const QStringList &arg
     }
     return double(usage.ru_maxrss) / 1024;  // kilobytes on Linux
 }
+
+// The benchmark's runs of tessavo-print, their peak memory as its counter
+// peak_MB.
+inline void MeasurePeakMemory(benchmark::State &state, const QStringList &arguments)
+{
+    double peak = 0;
+    for (auto _ : state)
+        peak = PrintPeakMegabytes(state, arguments);
+    state.counters["peak_MB"] = peak;
+}

@@ -112,20 +112,14 @@ BENCHMARK(BM_MonoPngAt300Dpi)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_PeakMemoryOneShopSheet(benchmark::State &state)
 {
     const Catalogues &c = catalogues();
-    double peak = 0;
-    for (auto _ : state)
-        peak = PrintPeakMegabytes(state, {"--catalog", c.Shop, "5", "--pdf", c.Out("one.pdf")});
-    state.counters["peak_MB"] = peak;
+    MeasurePeakMemory(state, {"--catalog", c.Shop, "5", "--pdf", c.Out("one.pdf")});
 }
 BENCHMARK(BM_PeakMemoryOneShopSheet)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PeakMemoryAllShopSheets(benchmark::State &state)
 {
     const Catalogues &c = catalogues();
-    double peak = 0;
-    for (auto _ : state)
-        peak = PrintPeakMegabytes(state, {"--catalog", c.Shop, "--all", "--pdf", c.Out("all.pdf")});
-    state.counters["peak_MB"] = peak;
+    MeasurePeakMemory(state, {"--catalog", c.Shop, "--all", "--pdf", c.Out("all.pdf")});
 }
 BENCHMARK(BM_PeakMemoryAllShopSheets)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -74,13 +74,7 @@ protected:
             barcode->Control().SetExactHeight(23000);
         });
         ASSERT_TRUE(SaveSticky(*design, false));
-        TQuire &q = Sheet("4", size);
-        ASSERT_TRUE(SaveQuire(q, false));
-        TQuireSheet sheet(q);
-        sheet.BuildQuire();
-        sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
-        ASSERT_TRUE(SaveQuireLayout("4", &sheet.Regions(), false));
-        cells = CellRectsMm(sheet);
+        cells = SaveFilledSheet("4", design);
     }
 
     QString WriteCsv(const QString &name, const QByteArray &bytes)

@@ -38,13 +38,7 @@ protected:
         });
         design->SetName(QStringLiteral("Naziv"));
         ASSERT_TRUE(SaveSticky(*design, false));
-        TQuire &q = Sheet("4", size);
-        ASSERT_TRUE(SaveQuire(q, false));
-        TQuireSheet sheet(q);
-        sheet.BuildQuire();
-        sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
-        ASSERT_TRUE(SaveQuireLayout("4", &sheet.Regions(), false));
-        const QRectF cell = CellRectsMm(sheet).front();
+        const QRectF cell = SaveFilledSheet("4", design).front();
         textBox = QRectF(cell.left() + design->LeftMargin() + 3, cell.top() + design->TopMargin() + 2, widthMm, heightMm);
         cellBox = cell;
     }
@@ -131,12 +125,7 @@ TEST_F(TextFitPrintTest, AFixedTextThatDoesNotFitIsRefusedUnlessForced)
     });
     design->SetName(QStringLiteral("Čokolada"));
     ASSERT_TRUE(SaveSticky(*design, false));
-    TQuire &q = Sheet("4", size);
-    ASSERT_TRUE(SaveQuire(q, false));
-    TQuireSheet sheet(q);
-    sheet.BuildQuire();
-    sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
-    ASSERT_TRUE(SaveQuireLayout("4", &sheet.Regions(), false));
+    SaveFilledSheet("4", design);
     const QString pdf = m_dir.File("fixed.pdf");
     ProgramRun run = RunPrintProgram({"--catalog", m_dir.Path(), "4", "--pdf", pdf});
     EXPECT_EQ(run.Status, 4);

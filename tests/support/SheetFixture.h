@@ -61,6 +61,19 @@ protected:
         t->SetAutoNumberStep(step);
     }
 
+    // A saved sheet of the design's size whose every cell holds the design;
+    // each cell's place in millimetres.
+    static std::vector<QRectF> SaveFilledSheet(const QString &id, TSticky *design)
+    {
+        TQuire &q = Sheet(id, design->Dim());
+        EXPECT_TRUE(SaveQuire(q, false));
+        TQuireSheet sheet(q);
+        sheet.BuildQuire();
+        sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
+        EXPECT_TRUE(SaveQuireLayout(id, &sheet.Regions(), false));
+        return CellRectsMm(sheet);
+    }
+
     // Each cell's place on the page, in millimetres, in cell order.
     static std::vector<QRectF> CellRectsMm(const TQuireSheet &sheet)
     {
