@@ -108,6 +108,19 @@ QSpinBox *numberField(const char *name, QWidget *owner)
     return field;
 }
 
+// A length of a fraction of a millimetre, from 0 to the maximum, shown to
+// the thousandth.
+QDoubleSpinBox *fineLengthField(const char *name, double maximum, double step, QWidget *owner)
+{
+    auto *field = new QDoubleSpinBox(owner);
+    field->setObjectName(QLatin1String(name));
+    field->setRange(0, maximum);
+    field->setDecimals(3);
+    field->setSingleStep(step);
+    field->setSuffix(QStringLiteral(" mm"));
+    return field;
+}
+
 QCheckBox *checkBox(const char *name, const QString &caption, QWidget *owner)
 {
     auto *box = new QCheckBox(caption, owner);
@@ -567,21 +580,11 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
     edtAddOn->setObjectName(QStringLiteral("edtAddOn"));
     edtAddOn->setPlaceholderText(tr("2 ili 5 znamenki"));
     settings->addRow(tr("Dodatak"), edtAddOn);
-    seModule = new QDoubleSpinBox(m_owner);
-    seModule->setObjectName(QStringLiteral("seModule"));
-    seModule->setRange(0, MaxModuleMm);
-    seModule->setDecimals(3);
-    seModule->setSingleStep(0.01);
-    seModule->setSuffix(QStringLiteral(" mm"));
+    seModule = fineLengthField("seModule", MaxModuleMm, 0.01, m_owner);
     seModule->setSpecialValueText(tr("prema okviru"));
     seModule->setToolTip(tr("Širina najuže crte (X). Prema okviru: najšira koja stane."));
     settings->addRow(tr("Modul (X)"), seModule);
-    seBarReduction = new QDoubleSpinBox(m_owner);
-    seBarReduction->setObjectName(QStringLiteral("seBarReduction"));
-    seBarReduction->setRange(0, MaxBarReductionMm);
-    seBarReduction->setDecimals(3);
-    seBarReduction->setSingleStep(0.005);
-    seBarReduction->setSuffix(QStringLiteral(" mm"));
+    seBarReduction = fineLengthField("seBarReduction", MaxBarReductionMm, 0.005, m_owner);
     seBarReduction->setToolTip(tr("Za pisače čija se tinta razlije: svaka crta toliko uža."));
     settings->addRow(tr("Stanjivanje crta"), seBarReduction);
     cbShowText = checkBox("cbShowText", tr("Tekst ispod crtica"), m_owner);

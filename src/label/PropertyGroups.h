@@ -90,8 +90,6 @@ private:
     QGroupBox *gbLabelProperties = nullptr;
     QFontComboBox *cbFontName = nullptr;
     QDoubleSpinBox *seFontSize = nullptr;
-    QDoubleSpinBox *seModule = nullptr;
-    QDoubleSpinBox *seBarReduction = nullptr;
     TColorBox *cbFontColor = nullptr;
     QComboBox *cbTextAlign = nullptr;
     QCheckBox *cbFontBold = nullptr;
@@ -131,5 +129,7 @@ private:
     QDoubleSpinBox *seRatio = nullptr;
     QComboBox *cbErrorCorrection = nullptr;
     QLineEdit *edtAddOn = nullptr;
+    QDoubleSpinBox *seModule = nullptr;
+    QDoubleSpinBox *seBarReduction = nullptr;
     QCheckBox *cbShowText = nullptr;
 };
