@@ -366,7 +366,7 @@ QString TBarCodeElementView::ShownProblem() const
 {
     // A code filled from a data file is judged record by record when the
     // sheet prints.
-    if (m_barcode.Code().contains(QLatin1String("${")))
+    if (TakesDataFields(m_barcode.Code()))
         return QString();
     const QString problem = m_barcode.ScanProblem();
     return problem.isEmpty() ? m_barcode.FitProblem() : problem;

@@ -682,10 +682,10 @@ void TPropertyGroups::ShowCodeProblem()
     code.CalcCheckDigit = cbControlNumber->isChecked();
     code.AddOn = edtAddOn->text();
     QStringList problems;
-    if (QString p = ScanProblem(code); !p.isEmpty())
+    if (QString p = ScanProblem(code); !p.isEmpty() && !TakesDataFields(code.Code))
         problems << p;
     if (const auto *barcode = selected<TStickyBarCode>(sotBarCode))
-        if (QString w = barcode->FitProblem(); !w.isEmpty())
+        if (QString w = barcode->FitProblem(); !w.isEmpty() && !TakesDataFields(code.Code))
             problems << w;
     lblCodeProblem->setText(problems.join(QLatin1Char('\n')));
     lblCodeProblem->setVisible(!problems.isEmpty());

@@ -258,6 +258,9 @@ TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind, TSticky
 TStickyObject *FindStickyObject(std::int32_t tag);
 // Why the barcodes of the list would not scan as typed, one line each.
 QStringList ScanProblems(const TStickyObjectList &list);
+// Whether a code takes fields from a data file ("${EAN}"): it is judged
+// record by record when the sheet prints, not as typed.
+inline bool TakesDataFields(const QString &code) { return code.contains(QLatin1String("${")); }
 // Tags run from 1 to MaxObjectTag; the next is one above the largest, or at
 // the top of the range the smallest one free, so that it never wraps.
 inline constexpr std::int32_t MaxObjectTag = std::numeric_limits<std::int32_t>::max();

@@ -197,6 +197,8 @@ TEST_F(PropertyGroupsTest, ACodeThatWouldNotScanIsDrawnAsACrossedBox)
         {TSymbology::Ean13, "3851234567893", 25, "Crtice su preuske"},
         {TSymbology::Code128, "Tessavo-2026-000123", 45, ""},
         {TSymbology::Code128, "Tessavo-2026-000123", 10, "Okvir je premalen za kod"},
+        // Filled from a data file: judged record by record, not as typed.
+        {TSymbology::Ean13, "${EAN}", 45, ""},
     };
     for (const auto &c : cases) {
         ChooseSymbology(c.Symbology);
@@ -218,6 +220,8 @@ TEST_F(PropertyGroupsTest, ACodeThatWouldNotScanIsDrawnAsACrossedBox)
             EXPECT_TRUE(crossed) << c.Typed << " in " << c.WidthMm;
         } else {
             EXPECT_TRUE(problem.isEmpty()) << c.Typed << ": " << problem.toStdString();
+            EXPECT_TRUE(W<QLabel>("lblCodeProblem")->isHidden())
+                << c.Typed << ": " << W<QLabel>("lblCodeProblem")->text().toStdString();
             EXPECT_GT(qGray(shown.pixel(along)), 200) << c.Typed;
         }
     }
