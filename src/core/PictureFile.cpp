@@ -1,5 +1,6 @@
 #include "core/PictureFile.h"
 
+#include "core/Metafile.h"
 #include "core/Paths.h"
 #include "core/TextFile.h"
 
@@ -135,7 +136,18 @@ std::optional<Loaded> Load(const QString &path, QString *error)
     auto bytes = TextFile::ReadBytes(path, TextFile::MaxPictureBytes, error);
     if (!bytes)
         return std::nullopt;
-    QByteArray drawn = SelfContained(*bytes);
+    QByteArray drawn = *bytes;
+    // A Windows metafile is drawn from the SVG that it converts to.
+    if (Metafile::IsMetafile(drawn)) {
+        const auto svg = Metafile::ToSvg(drawn);
+        if (!svg) {
+            if (error)
+                *error = QCoreApplication::translate("PictureFile", "metadatoteka sustava Windows koja se ne može pročitati");
+            return std::nullopt;
+        }
+        drawn = *svg;
+    }
+    drawn = SelfContained(drawn);
     QBuffer buffer(&drawn);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);

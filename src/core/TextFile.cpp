@@ -31,29 +31,89 @@ qsizetype lineEnd(QByteArrayView bytes, qsizetype start)
     return end;
 }
 
-// One damaged byte damages at most its own line: a line that is valid UTF-8
-// is read as UTF-8, every other one as Windows-1250, the code page of the
-// files that the original Windows program wrote.
-QString decodeLine(QByteArrayView line)
+// Which encoding a line shows. Pure ASCII shows none. A line that is not
+// valid UTF-8 only Windows-1250 explains. A valid UTF-8 line whose letters
+// are those that European text is written in shows UTF-8. Any other valid
+// UTF-8 line is as likely Windows-1250 whose bytes happen to form UTF-8:
+// "TOČŠ ĐŽ" there reads "TOȊ Ў", "Kćšž" reads "K暞".
+enum class LineEvidence { None, Utf8, Cp1250, Either };
+
+// Characters of Latin, Greek and Cyrillic text with their punctuation,
+// currency and letterlike signs. Windows-1250 letters read as UTF-8 land
+// almost only outside them (Latin Extended-B, combining marks, Hebrew and
+// beyond, ideographs).
+bool europeanText(char32_t c)
 {
+    return c < 0x80 || (c >= 0xA0 && c < 0x180) || (c >= 0x370 && c < 0x460) || (c >= 0x2000 && c < 0x2150);
+}
+
+LineEvidence evidenceOf(QByteArrayView line)
+{
+    qsizetype at = 0;
+    while (at < line.size() && uchar(line[at]) < 0x80)
+        ++at;
+    if (at == line.size())
+        return LineEvidence::None;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString decoded = utf8(line);
-    if (!utf8.hasError())
-        return decoded;
+    const QString decoded = utf8(line);
+    if (utf8.hasError())
+        return LineEvidence::Cp1250;
+    for (const char32_t c : QStringView(decoded).toUcs4())
+        if (!europeanText(c))
+            return LineEvidence::Either;
+    return LineEvidence::Utf8;
+}
+
+QString decodeCp1250(QByteArrayView line)
+{
     QStringDecoder cp1250("windows-1250");
     return cp1250.isValid() ? cp1250(line) : QString::fromLatin1(line);
+}
+
+// A line as the file shows it to be written: a line that decodes both ways
+// takes the encoding that more of the file's other lines show, and UTF-8
+// when they are even; so a UTF-8 file with one stray byte keeps its UTF-8.
+QString decodeLine(QByteArrayView line, bool cp1250File)
+{
+    const LineEvidence evidence = evidenceOf(line);
+    if (evidence == LineEvidence::Cp1250 || (evidence == LineEvidence::Either && cp1250File))
+        return decodeCp1250(line);
+    return QString::fromUtf8(line);
+}
+
+// Whether more lines of the bytes only Windows-1250 explains than show
+// UTF-8.
+bool mostlyCp1250(QByteArrayView bytes)
+{
+    qsizetype utf8 = 0, cp1250 = 0;
+    for (qsizetype start = 0; start < bytes.size();) {
+        const qsizetype end = lineEnd(bytes, start);
+        const LineEvidence evidence = evidenceOf(bytes.sliced(start, end - start));
+        utf8 += evidence == LineEvidence::Utf8;
+        cp1250 += evidence == LineEvidence::Cp1250;
+        start = end;
+    }
+    return cp1250 > utf8;
+}
+
+bool validUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8(bytes);
+    return !utf8.hasError();
 }
 
 QString decodeLines(QByteArrayView bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
+    QString whole = utf8(bytes);
     if (!utf8.hasError())
-        return text;
-    text.clear();
+        return whole;
+    const bool cp1250File = mostlyCp1250(bytes);
+    QString text;
     for (qsizetype start = 0; start < bytes.size();) {
         const qsizetype end = lineEnd(bytes, start);
-        text += decodeLine(bytes.sliced(start, end - start));
+        text += decodeLine(bytes.sliced(start, end - start), cp1250File);
         start = end;
     }
     return text;
@@ -102,6 +162,7 @@ TDecodedLines::TDecodedLines(QByteArrayView bytes) : m_bytes(bytes)
     if (bytes.startsWith("\xEF\xBB\xBF"))
         m_at = 3;
     m_utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    m_cp1250 = !m_utf16 && !validUtf8(bytes) && mostlyCp1250(bytes);
 }
 
 QString TDecodedLines::Next()
@@ -114,7 +175,7 @@ QString TDecodedLines::Next()
     }
     const qsizetype start = m_at;
     m_at = lineEnd(m_bytes, start);
-    return decodeLine(m_bytes.sliced(start, m_at - start));
+    return decodeLine(m_bytes.sliced(start, m_at - start), m_cp1250);
 }
 
 std::optional<QByteArray> ReadBytes(const QString &path, qint64 limit, QString *error)

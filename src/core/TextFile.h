@@ -11,10 +11,13 @@
 namespace TextFile {
 
 // Bytes as text. A byte-order mark says UTF-16 (LE or BE) or UTF-8;
-// otherwise each line that is valid UTF-8 is UTF-8 and every other line
-// Windows-1250, the code page of the files that the original Windows program
-// wrote, so that one damaged byte damages at most its line. Line ends are
-// kept as they are.
+// otherwise text that is valid UTF-8 throughout is UTF-8. In any other file
+// each line is read for itself, so that one damaged byte damages at most its
+// line: a line that is not valid UTF-8 is Windows-1250, the code page of the
+// files that the original Windows program wrote, and a line that is valid in
+// both but does not look like UTF-8 text (Windows-1250 letters that happen
+// to form UTF-8) takes the encoding that more of the file's lines show. Line
+// ends are kept as they are.
 QString Decode(const QByteArray &bytes);
 
 // The same a line at a time, each line with its line breaks, so that a
@@ -29,6 +32,7 @@ private:
     QByteArrayView m_bytes;
     qsizetype m_at = 0;
     bool m_utf16 = false;
+    bool m_cp1250 = false;  // lines that decode both ways are Windows-1250
 };
 
 // Files beyond these sizes are refused: far above any real catalogue, label

@@ -385,7 +385,7 @@ void TPropertyGroups::LoadPicture()
         return;
     const QString file = Messages::Current().OpenFileName(
         m_owner, tr("Učitaj sliku"),
-        tr("Slike (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.svg);;Sve datoteke (*)"));
+        tr("Slike (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.svg *.wmf *.emf);;Sve datoteke (*)"));
     if (file.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -1,0 +1,125 @@
+#include "core/Metafile.h"
+
+#include <QtEndian>
+
+#include <emf2svg.h>
+#include <libwmf/api.h>
+#include <libwmf/svg.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+
+namespace Metafile {
+
+namespace {
+
+// The libraries keep state of their own between calls (fonts, error
+// handling); one picture is converted at a time.
+std::mutex converting;
+
+quint32 word32(const QByteArray &bytes, qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
+quint16 word16(const QByteArray &bytes, qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
+
+// An enhanced metafile starts with its header record (type 1) that carries
+// " EMF" at byte 40.
+bool isEmf(const QByteArray &bytes) { return bytes.size() >= 88 && word32(bytes, 0) == 1 && word32(bytes, 40) == 0x464D4520; }
+
+// A Windows metafile starts with the placeable header's key, or with the
+// plain header: type 1 (memory) or 2 (disk), nine words long.
+bool isWmf(const QByteArray &bytes)
+{
+    if (bytes.size() < 18)
+        return false;
+    if (word32(bytes, 0) == 0x9AC6CDD7u)
+        return true;
+    return (word16(bytes, 0) == 1 || word16(bytes, 0) == 2) && word16(bytes, 2) == 9;
+}
+
+// Width and height in pixels with the longer side longSide.
+std::pair<double, double> fitted(double width, double height, int longSide)
+{
+    if (!(width > 0) || !(height > 0))
+        return {double(longSide), double(longSide)};
+    const double scale = longSide / std::max(width, height);
+    return {std::max(1.0, width * scale), std::max(1.0, height * scale)};
+}
+
+std::optional<QByteArray> wmfToSvg(const QByteArray &bytes, int longSide)
+{
+    wmfAPI *api = nullptr;
+    wmfAPI_Options options{};
+    options.function = wmf_svg_function;
+    const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+    if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
+        if (api)
+            wmf_api_destroy(api);
+        return std::nullopt;
+    }
+    const std::unique_ptr<wmfAPI, wmf_error_t (*)(wmfAPI *)> owned(api, wmf_api_destroy);
+    QByteArray input = bytes;
+    wmfD_Rect box{};
+    if (wmf_mem_open(api, reinterpret_cast<unsigned char *>(input.data()), long(input.size())) != wmf_E_None
+        || wmf_scan(api, 0, &box) != wmf_E_None)
+        return std::nullopt;
+    wmf_svg_t *svg = WMF_SVG_GetData(api);
+    svg->out = wmf_stream_create(api, nullptr);
+    svg->Description = const_cast<char *>("");
+    svg->bbox = box;
+    const auto [width, height] = fitted(box.BR.x - box.TL.x, box.BR.y - box.TL.y, longSide);
+    svg->width = static_cast<unsigned int>(width);
+    svg->height = static_cast<unsigned int>(height);
+    const bool played = wmf_play(api, 0, &box) == wmf_E_None;
+    char *text = nullptr;
+    unsigned long length = 0;
+    wmf_stream_destroy(api, svg->out, &text, &length);
+    wmf_mem_close(api);
+    if (!played || !text || length == 0)
+        return std::nullopt;
+    return QByteArray(text, qsizetype(length));
+}
+
+// The frame of the header: the picture's size in hundredths of a
+// millimetre.
+std::pair<double, double> emfFrame(const QByteArray &bytes)
+{
+    const auto at = [&](qsizetype offset) { return double(qint32(word32(bytes, offset))); };
+    return {at(32) - at(24), at(36) - at(28)};
+}
+
+std::optional<QByteArray> emfToSvg(const QByteArray &bytes, int longSide)
+{
+    const auto [frameWidth, frameHeight] = emfFrame(bytes);
+    const auto [width, height] = fitted(frameWidth, frameHeight, longSide);
+    generatorOptions options{};
+    options.nameSpace = const_cast<char *>("");
+    options.emfplus = true;
+    options.svgDelimiter = true;
+    options.imgWidth = width;
+    options.imgHeight = height;
+    QByteArray input = bytes;
+    char *text = nullptr;
+    size_t length = 0;
+    const int done = emf2svg(input.data(), size_t(input.size()), &text, &length, &options);
+    const std::unique_ptr<char, void (*)(void *)> owned(text, std::free);
+    if (!done || !text || length == 0)
+        return std::nullopt;
+    return QByteArray(text, qsizetype(length));
+}
+
+}  // namespace
+
+bool IsMetafile(const QByteArray &bytes) { return isEmf(bytes) || isWmf(bytes); }
+
+std::optional<QByteArray> ToSvg(const QByteArray &bytes, int longSide)
+{
+    const std::lock_guard lock(converting);
+    if (isEmf(bytes))
+        return emfToSvg(bytes, longSide);
+    if (isWmf(bytes))
+        return wmfToSvg(bytes, longSide);
+    return std::nullopt;
+}
+
+}  // namespace Metafile
