@@ -26,6 +26,10 @@ struct TSettings {
     // sheet's id is never given again ("LastStickyID", "LastQuireID").
     std::int64_t LastStickyID = 0;
     std::int64_t LastQuireID = 0;
+    // Whether this program has written the catalogue's designs or sheets:
+    // its file carries either mark above. A catalogue that only the
+    // original Windows program wrote reads as that program read it.
+    bool Marked = false;
 };
 
 // The catalogue: created by LoadCatalogue, alive until the program ends.

@@ -9,6 +9,7 @@
 #include "core/TextFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -141,6 +142,11 @@ void loadDimensions(const IniDocument &doc, LoadMode mode)
     SortDimensions();
 }
 
+bool isMarked(const IniDocument &doc)
+{
+    return doc.Value(kSettings, LastStickyIDKey).has_value() || doc.Value(kSettings, LastQuireIDKey).has_value();
+}
+
 void loadSettings(const IniDocument &doc)
 {
     AppSettings.StyleIx = Numbers::ReadInt(doc.ReadString(kSettings, QStringLiteral("Style")), 0);
@@ -149,6 +155,7 @@ void loadSettings(const IniDocument &doc)
     AppSettings.Language = doc.ReadString(kSettings, QStringLiteral("Language"));
     AppSettings.LastStickyID = Numbers::ParseInt64(doc.ReadString(kSettings, LastStickyIDKey)).value_or(0);
     AppSettings.LastQuireID = Numbers::ParseInt64(doc.ReadString(kSettings, LastQuireIDKey)).value_or(0);
+    AppSettings.Marked = isMarked(doc);
 }
 
 // Captions to sizes, the first size of each caption winning as in
@@ -207,6 +214,43 @@ void loadStickies(const IniDocument &doc, const CaptionIndex &sizes, const TDesi
     }
 }
 
+// A sheet from its line; nullptr when its size is unknown or its name
+// blank. The right and bottom margins decide, coupled with the size's full
+// counts, as the original program loads every sheet. Only where this
+// program wrote the catalogue and the columns (rows) in use are chosen does
+// the stored left (top) margin decide: it is what this program showed, and
+// the right (bottom) margin it wrote beside it leads the original program
+// to the same place. Either way the right and bottom margins then follow
+// the counts in use.
+std::unique_ptr<TQuire> readQuire(const IniEntry &e, const CaptionIndex &sizes, bool marked)
+{
+    FieldReader fields(e.Value);
+    auto q = std::make_unique<TQuire>();
+    q->SetID(e.Key);
+    q->SetName(fields.Next());
+    TDimension *dim = sizes.Find(fields.Next());
+    if (!dim || isBlankName(q->Name()))
+        return nullptr;
+    const double left = fields.NextFloat();
+    const double right = fields.NextFloat();
+    const double top = fields.NextFloat();
+    const double bottom = fields.NextFloat();
+    q->SetDim(dim);
+    q->SetLeftMargin(left);
+    q->SetRightMargin(right);
+    q->SetTopMargin(top);
+    q->SetBottomMargin(bottom);
+    q->SetRowUser(fields.NextInt());
+    q->SetColumnUser(fields.NextInt());
+    const bool chosenColumns = q->StickyPerColumn(false) != q->StickyPerColumn(true);
+    const bool chosenRows = q->StickyPerRow(false) != q->StickyPerRow(true);
+    q->SetLeftMargin(marked && chosenColumns ? left : q->LeftMargin());
+    q->SetTopMargin(marked && chosenRows ? top : q->TopMargin());
+    q->SetRowDistance(fields.NextFloat());
+    q->SetColumnDistance(fields.NextFloat());
+    return q;
+}
+
 // Reads the sheets; with names given, only those whose number or name is
 // one of them.
 void loadQuires(const IniDocument &doc, const CaptionIndex &sizes, const QStringList &only)
@@ -214,32 +258,10 @@ void loadQuires(const IniDocument &doc, const CaptionIndex &sizes, const QString
     for (const IniEntry &e : doc.SectionEntries(QuireSection)) {
         if (!Numbers::IsDecimalDigits(e.Key))
             continue;
-        FieldReader fields(e.Value);
-        auto q = std::make_unique<TQuire>();
-        q->SetID(e.Key);
-        q->SetName(fields.Next());
-        if (!only.isEmpty() && !only.contains(e.Key) && !only.contains(q->Name()))
+        if (!only.isEmpty() && !only.contains(e.Key) && !only.contains(FieldReader(e.Value).Next()))
             continue;
-        TDimension *dim = sizes.Find(fields.Next());
-        if (!dim || isBlankName(q->Name()))
-            continue;
-        const double left = fields.NextFloat();
-        const double right = fields.NextFloat();
-        const double top = fields.NextFloat();
-        const double bottom = fields.NextFloat();
-        q->SetDim(dim);
-        // The counts go in before the margins, so that the coupling works
-        // with the counts the sheet was saved with and the margins come back
-        // as they were saved.
-        q->SetRowUser(fields.NextInt());
-        q->SetColumnUser(fields.NextInt());
-        q->SetLeftMargin(left);
-        q->SetRightMargin(right);
-        q->SetTopMargin(top);
-        q->SetBottomMargin(bottom);
-        q->SetRowDistance(fields.NextFloat());
-        q->SetColumnDistance(fields.NextFloat());
-        Quires.push_back(std::move(q));
+        if (auto q = readQuire(e, sizes, AppSettings.Marked))
+            Quires.push_back(std::move(q));
     }
 }
 
@@ -296,6 +318,35 @@ QSet<QString> designsPlaced()
         for (const TLayoutEntry &e : ReadLayoutFile(q->ID()).value_or(std::vector<TLayoutEntry>()))
             ids.insert(e.StickyId);
     return ids;
+}
+
+// Makes the files of a catalogue that only the original program wrote read
+// the same once it carries this program's marks: a design without objects,
+// for which the original writes no file, gets an empty one, and a sheet
+// whose stored left or top margin the original did not use is written with
+// the margins it loads with. False when a file could not be written.
+bool adoptCatalogue(IniDocument &doc)
+{
+    for (const IniEntry &e : doc.SectionEntries(StickySection)) {
+        const QString path = StickyDefFileName(e.Key);
+        if (Numbers::IsDecimalDigits(e.Key) && !QFileInfo::exists(path) && !TextFile::WriteAtomic(path, QString()))
+            return false;
+    }
+    const CaptionIndex sizes;
+    for (const IniEntry &e : doc.SectionEntries(QuireSection)) {
+        const auto q = Numbers::IsDecimalDigits(e.Key) ? readQuire(e, sizes, false) : nullptr;
+        if (!q)
+            continue;
+        FieldReader stored(e.Value);
+        stored.Next();
+        stored.Next();
+        const double left = stored.NextFloat();
+        stored.Next();
+        const double top = stored.NextFloat();
+        if (!near(q->LeftMargin(), left) || !near(q->TopMargin(), top))
+            doc.WriteString(QuireSection, e.Key, QuireLine(*q));
+    }
+    return true;
 }
 
 }  // namespace
@@ -389,7 +440,7 @@ QString StickyLine(const TSticky &s)
 QString QuireLine(const TQuire &q)
 {
     return fields({q.Name(), caption(q.Dim()), general(q.LeftMargin()),
-                   general(q.RightMargin()), general(q.TopMargin()), general(q.BottomMargin()),
+                   general(q.StoredRightMargin()), general(q.TopMargin()), general(q.StoredBottomMargin()),
                    QString::number(q.RowUser()), QString::number(q.ColumnUser()), general(q.RowDistance()),
                    general(q.ColumnDistance())});
 }
@@ -402,6 +453,9 @@ bool SaveEntryLine(const QString &section, const QString &id, const std::optiona
     std::int64_t &mark = sticky ? AppSettings.LastStickyID : AppSettings.LastQuireID;
     const QString &markKey = sticky ? LastStickyIDKey : LastQuireIDKey;
     return CatalogFile->Update([&](IniDocument &doc) {
+        // The first save into a catalogue that only the original program
+        // wrote takes it over; until that succeeds it stays unmarked.
+        const bool marking = !isMarked(doc) && adoptCatalogue(doc);
         if (line)
             doc.WriteString(section, id, *line);
         else
@@ -412,8 +466,9 @@ bool SaveEntryLine(const QString &section, const QString &id, const std::optiona
         const auto number = Numbers::ParseInt64(id);
         if (number && *number > mark)
             mark = *number;
-        if (mark > written)
+        if (mark > written || marking)
             doc.WriteString(kSettings, markKey, QString::number(mark));
+        AppSettings.Marked = AppSettings.Marked || marking;
     });
 }
 

@@ -33,14 +33,28 @@ void TQuire::SetDim(TDimension *value)
 
 bool TQuire::coupled() const { return FDim && !FDim->IsCircle(); }
 
-double TQuire::freeWidth() const
+double TQuire::freeWidth(bool AMax) const
 {
-    return Rounding::RoundTo(PaperWidth - static_cast<long double>(StickyPerColumn(false)) * FDim->Width(), 2);
+    return Rounding::RoundTo(PaperWidth - static_cast<long double>(StickyPerColumn(AMax)) * FDim->Width(), 2);
 }
 
-double TQuire::freeHeight() const
+double TQuire::freeHeight(bool AMax) const
 {
-    return Rounding::RoundTo(PaperHeight - static_cast<long double>(StickyPerRow(false)) * FDim->Height(), 2);
+    return Rounding::RoundTo(PaperHeight - static_cast<long double>(StickyPerRow(AMax)) * FDim->Height(), 2);
+}
+
+double TQuire::StoredRightMargin() const
+{
+    if (!coupled() || StickyPerColumn(false) == StickyPerColumn(true))
+        return FRightMargin;
+    return freeWidth(true) - FLeftMargin;
+}
+
+double TQuire::StoredBottomMargin() const
+{
+    if (!coupled() || StickyPerRow(false) == StickyPerRow(true))
+        return FBottomMargin;
+    return freeHeight(true) - FTopMargin;
 }
 
 void TQuire::SetLeftMargin(double value)

@@ -46,6 +46,13 @@ public:
     void SetRightMargin(double value);
     void SetTopMargin(double value);
     void SetBottomMargin(double value);
+    // The right and bottom margins as the catalogue file holds them: what
+    // the size's full counts leave beside the left and top margins. A reader
+    // that couples the margins with the full counts (the original program
+    // loads every sheet so) then finds the same left and top margins. With
+    // every row and column in use they are the margins themselves.
+    double StoredRightMargin() const;
+    double StoredBottomMargin() const;
 
     std::int32_t RowUser() const { return FRowUser; }
     void SetRowUser(std::int32_t value) { FRowUser = value; }
@@ -75,8 +82,10 @@ public:
 
 private:
     bool coupled() const;
-    double freeWidth() const;
-    double freeHeight() const;
+    // What the labels leave free across and down the page, with the counts
+    // in use or with the size's full counts.
+    double freeWidth(bool AMax = false) const;
+    double freeHeight(bool AMax = false) const;
 
     QString FID;
     QString FName;

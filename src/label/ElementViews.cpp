@@ -226,6 +226,10 @@ void TTextElementView::storeLines()
     if (m_showing)
         return;
     TTextElement &e = m_text.Element();
+    // An empty box keeps the empty lines a file gave it ("Text_0=''"), so
+    // that saving writes back what it read.
+    if (document()->isEmpty() && e.Lines.join(QString()).isEmpty())
+        return;
     e.Lines.clear();
     e.SoftBreaks.clear();
     const auto turned = turnedLayout();

@@ -379,12 +379,15 @@ void TfrmStickyDef::Prepare()
         }
         LayoutLabel();
         ClearStickyObjects();
-        QStringList skipped;
+        QStringList skipped, leftOut;
+        const QString path = StickyDefFileName(FSticky->ID());
         if (!LoadStickyObjects(FSticky->ID(), TObjectParent{m_areaW, m_areaH}, &m_loadError,
-                               MissingDefinition::NoObjects, &skipped))
+                               MissingDefinition::NoObjects, &skipped, &leftOut))
             ShowMessage(this, m_loadError);
         else if (!skipped.isEmpty())
-            ShowMessage(this, m_loadError = SkippedMessage(StickyDefFileName(FSticky->ID()), skipped));
+            ShowMessage(this, m_loadError = SkippedMessage(path, skipped));
+        if (!leftOut.isEmpty())
+            ShowMessage(this, LeftOutMessage(path, leftOut));
         for (const auto &object : StickyObjects) {
             connectElement(*object);
             m_properties->FillFrom(*object);

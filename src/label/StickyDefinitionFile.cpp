@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -137,6 +138,21 @@ public:
     void Unknown(const char *key) const
     {
         m_skipped << QStringLiteral("„%1=%2”").arg(QLatin1String(key), Value(key).value_or(QString()));
+    }
+    // The keys "Text_<n>" from index `from` on, which a gap in the numbers
+    // leaves unread; they count as read.
+    QStringList TextLinesFrom(qsizetype from) const
+    {
+        static const QRegularExpression textKey(QStringLiteral("^Text_(\\d+)$"), QRegularExpression::CaseInsensitiveOption);
+        QStringList keys;
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            const auto match = textKey.match(m_entries[i].Key);
+            if (match.hasMatch() && match.captured(1).toLongLong() >= from) {
+                m_asked[i] = true;
+                keys << m_entries[i].Key;
+            }
+        }
+        return keys;
     }
     // What the section holds that was not read or not understood: keys no
     // one asked for, and values noted as unknown.
@@ -267,7 +283,9 @@ void writeObject(IniDocument &doc, const TStickyObject &object)
     }
 }
 
-void readText(const SectionReader &r, TStickyText &text)
+// The lines are read up to the first missing number; lines after the gap
+// are left out, and named in *leftOut.
+void readText(const SectionReader &r, TStickyText &text, std::int32_t tag, QStringList *leftOut)
 {
     TTextElement &e = text.Element();
     for (int i = 0;; ++i) {
@@ -276,6 +294,9 @@ void readText(const SectionReader &r, TStickyText &text)
             break;
         e.Lines << UnquoteTextLine(*line);
     }
+    if (const QStringList after = r.TextLinesFrom(e.Lines.size() + 1); !after.isEmpty() && leftOut)
+        *leftOut << QCoreApplication::translate("DefinitionFile", "objekt %1: nema retka Text_%2, pa su izostavljeni %3")
+                        .arg(QString::number(tag), QString::number(e.Lines.size()), after.join(QStringLiteral(", ")));
     for (const QString &item : r.String("SoftBreaks").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const auto line = Numbers::ParseInt64(item);
         if (line && *line >= 1 && *line < e.Lines.size() && !e.SoftBreaks.contains(int(*line)))
@@ -353,7 +374,7 @@ void readCodeSettings(const SectionReader &r, TStickyBarCode &barcode)
 }
 
 void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &parent, TStickyObjectList &into,
-                QStringList *skipped)
+                QStringList *skipped, QStringList *leftOut)
 {
     const std::int32_t type = r.Int("Type", 0);
     TStickyObject *object = CreateStickyObject(parent, type, into, tag);
@@ -404,7 +425,7 @@ void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &p
         readShape(r, static_cast<TStickyShape *>(object)->Element());
         break;
     case sotText:
-        readText(r, *static_cast<TStickyText *>(object));
+        readText(r, *static_cast<TStickyText *>(object), tag, leftOut);
         break;
     }
     if (const QStringList unknown = r.Skipped(); skipped && !unknown.isEmpty())
@@ -414,7 +435,7 @@ void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &p
 }  // namespace
 
 void ReadStickyObjects(const QString &text, const TObjectParent &parent, TStickyObjectList &into,
-                       QStringList *skipped)
+                       QStringList *skipped, QStringList *leftOut)
 {
     // Sections named by a whole number from 1, in the order of the file,
     // which is the drawing order; the first section of a number counts.
@@ -432,8 +453,14 @@ void ReadStickyObjects(const QString &text, const TObjectParent &parent, TSticky
         }
         const auto tag = static_cast<std::int32_t>(*number);
         if (seen.insert(tag).second)
-            readObject(SectionReader(std::move(entries)), tag, parent, into, skipped);
+            readObject(SectionReader(std::move(entries)), tag, parent, into, skipped, leftOut);
     });
+}
+
+QString LeftOutMessage(const QString &path, const QStringList &leftOut)
+{
+    return QCoreApplication::translate("DefinitionFile", "%1: tekst se čita do prvog retka koji nedostaje: %2.")
+        .arg(path, leftOut.join(QStringLiteral("; ")));
 }
 
 QString SkippedMessage(const QString &path, const QStringList &skipped)
@@ -481,13 +508,13 @@ bool SaveStickyObjects(const QString &stickyId, bool deleteOnly, QString *error)
 }
 
 bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, QString *error, MissingDefinition missing,
-                       QStringList *skipped)
+                       QStringList *skipped, QStringList *leftOut)
 {
-    return LoadStickyObjects(stickyId, parent, StickyObjects, error, missing, skipped);
+    return LoadStickyObjects(stickyId, parent, StickyObjects, error, missing, skipped, leftOut);
 }
 
 bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, TStickyObjectList &into, QString *error,
-                       MissingDefinition missing, QStringList *skipped)
+                       MissingDefinition missing, QStringList *skipped, QStringList *leftOut)
 {
     const QString path = StickyDefFileName(stickyId);
     const auto fail = [&](const QString &reason) {
@@ -503,6 +530,6 @@ bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, TSt
     const auto text = TextFile::Read(path, &reason);
     if (!text)
         return fail(reason);
-    ReadStickyObjects(*text, parent, into, skipped);
+    ReadStickyObjects(*text, parent, into, skipped, leftOut);
     return true;
 }

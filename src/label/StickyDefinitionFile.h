@@ -26,19 +26,24 @@ enum class MissingDefinition { NoObjects, Error };
 // cannot be read (or is missing, when that is an error) gives false and the
 // reason, naming the file, in *error. Damaged values take their defaults.
 // What the file holds that this program does not know (an object kind, a
-// key, a value) is left out, and *skipped gets a line for each object.
+// key, a value) is left out, and *skipped gets a line for each object. A
+// text's lines are read up to the first missing "Text_<n>"; *leftOut gets a
+// line for each text with lines after such a gap.
 bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, QString *error = nullptr,
-                       MissingDefinition missing = MissingDefinition::NoObjects, QStringList *skipped = nullptr);
+                       MissingDefinition missing = MissingDefinition::NoObjects, QStringList *skipped = nullptr,
+                       QStringList *leftOut = nullptr);
 // The same into a list that the caller owns.
 bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, TStickyObjectList &into, QString *error,
-                       MissingDefinition missing, QStringList *skipped = nullptr);
+                       MissingDefinition missing, QStringList *skipped = nullptr, QStringList *leftOut = nullptr);
 
 // What the user is told about what was left out of the file at path.
 QString SkippedMessage(const QString &path, const QStringList &skipped);
+// What the user is told about text lines after a gap in the file at path.
+QString LeftOutMessage(const QString &path, const QStringList &leftOut);
 
 // Appends the objects of a definition file's text to the list.
 void ReadStickyObjects(const QString &text, const TObjectParent &parent, TStickyObjectList &into,
-                       QStringList *skipped = nullptr);
+                       QStringList *skipped = nullptr, QStringList *leftOut = nullptr);
 
 // A text line as the file holds it: in single quotes, quotes inside doubled.
 QString QuoteTextLine(const QString &line);

@@ -46,7 +46,8 @@ const char *const kUsage =
     "       tessavo-print [--catalog DIR] (SHEET... | --all) --printer [NAME]\n"
     "       tessavo-print [--catalog DIR] --calibration-page (--pdf FILE | --printer [NAME])\n"
     "       (each with --data FILE, --first-cell N, --copies N, and --force to print\n"
-    "       labels whose barcodes would not scan or whose texts do not fit)\n"
+    "       labels whose barcodes would not scan, whose texts do not fit or whose\n"
+    "       pictures cannot be read)\n"
     "\n"
     "Prints or exports sheets saved in Tessavo, as the sheet editor prints them.\n"
     "SHEET is a sheet's number or its exact name; several sheets go out in one\n"
@@ -70,7 +71,8 @@ const char *const kUsage =
     "                    printed without correction; a printer's calibration, saved in\n"
     "                    Tessavo, corrects what is printed on it (files stay exact)\n"
     "  --force           print even barcodes that would not scan (wrong check digit or\n"
-    "                    length) and texts that do not fit their boxes\n"
+    "                    length) and texts that do not fit their boxes, and labels\n"
+    "                    without pictures that cannot be read\n"
     "  --catalog DIR     the folder of tessavo.ini and Data/ (default: where Tessavo keeps it)\n"
     "  --help            show this text\n"
     "  --version         show the version\n";
@@ -405,6 +407,26 @@ private:
     // One line for each label that would print wrong (a code that would not
     // scan, a text that does not fit), as many as the cap shows; status 4
     // unless forced.
+    // Pictures that cannot be read leave their boxes empty: refused, or with
+    // --force printed without them and said so.
+    std::optional<int> refuseMissingPictures(const TQuireSheet &sheet, bool force)
+    {
+        const QStringList pictures = sheet.PictureErrors();
+        if (pictures.isEmpty())
+            return std::nullopt;
+        for (const QString &line : pictures)
+            fail(Failed, line);
+        if (force) {
+            fail(Ok, QStringLiteral("sheet %1 prints without %2").arg(sheet.Quire().ID(), pictures.size() == 1
+                                                                        ? QStringLiteral("this picture")
+                                                                        : QStringLiteral("these pictures")));
+            return std::nullopt;
+        }
+        return fail(Failed, QStringLiteral("sheet %1 would print without %2 (--force prints anyway)")
+                                .arg(sheet.Quire().ID(), pictures.size() == 1 ? QStringLiteral("a picture")
+                                                                              : QStringLiteral("%1 pictures").arg(pictures.size())));
+    }
+
     std::optional<int> refuseWrongLabels(const TQuireSheet &sheet, bool force)
     {
         if (force)
@@ -494,6 +516,10 @@ private:
                     fail(Failed, error);
                 return Failed;
             }
+            if (const auto status = refuseMissingPictures(*sheet, o.Force))
+                return *status;
+            for (const QString &note : sheet->FileNotes())
+                fail(Ok, note);
             if (const auto status = refuseWrongLabels(*sheet, o.Force))
                 return *status;
             jobs.push_back({quire, sheet->PageCount()});

@@ -264,7 +264,8 @@ void TfrmQuireDef::Prepare()
         showFields();
         FDrawDisabled = false;
         rebuild();
-        if (const QStringList errors = m_sheet->FileErrors(); !errors.isEmpty())
+        if (const QStringList errors = m_sheet->FileErrors() + m_sheet->PictureErrors() + m_sheet->FileNotes();
+            !errors.isEmpty())
             ShowMessage(this, errors.join(QLatin1Char('\n')));
     }
     FDrawDisabled = false;
@@ -409,7 +410,7 @@ void TfrmQuireDef::clearQuire()
 
 void TfrmQuireDef::updateWarnings()
 {
-    QStringList lines = m_sheet->FileErrors();
+    QStringList lines = m_sheet->FileErrors() + m_sheet->PictureErrors() + m_sheet->FileNotes();
     if (const QString fit = FQuire->Fit().Describe(); !fit.isEmpty())
         lines << fit;
     if (const auto problems = m_sheet->PrintProblems(); !problems.empty())
@@ -431,6 +432,11 @@ bool TfrmQuireDef::readyToPrint()
         ShowMessage(this, tr("Arak se ne može ispisati:\n") + errors.join(QLatin1Char('\n')));
         return false;
     }
+    // A label without its picture is printed only when the user says so.
+    if (const QStringList pictures = m_sheet->PictureErrors(); !pictures.isEmpty()
+        && !ConfirmMessage(this, tr("Ove slike nije moguće pročitati:\n") + pictures.join(QLatin1Char('\n'))
+                                     + tr("\n\nIspisati naljepnice bez njih?")))
+        return false;
     if (const auto problems = m_sheet->PrintProblems(); !problems.empty()) {
         const QStringList lines = TQuireSheet::DescribeProblems(problems, TQuireSheet::TProblemPlace::Cell);
         if (!ConfirmMessage(this, tr("Ove naljepnice ispisale bi se krivo:\n") + lines.join(QLatin1Char('\n'))

@@ -156,12 +156,18 @@ void TQuireSheet::loadDesign(const TSticky &sticky)
     design = TPlacedDesign{};
     QStringList &errors = design.Errors;
     QString error;
-    QStringList skipped;
-    if (!LoadStickyObjects(sticky.ID(), TObjectParent{}, design.Objects, &error, MissingDefinition::Error, &skipped))
+    QStringList skipped, leftOut;
+    // The original program writes no file for a design without objects; in
+    // a catalogue that only it wrote, a missing file is such a design.
+    const MissingDefinition missing = AppSettings.Marked ? MissingDefinition::Error : MissingDefinition::NoObjects;
+    if (!LoadStickyObjects(sticky.ID(), TObjectParent{}, design.Objects, &error, missing, &skipped, &leftOut))
         errors << error;
     // A label that would print without part of its design is not printed.
     if (!skipped.isEmpty())
         errors << SkippedMessage(StickyDefFileName(sticky.ID()), skipped);
+    // Lines after a gap were never part of the text as it is read.
+    if (!leftOut.isEmpty())
+        design.Notes << LeftOutMessage(StickyDefFileName(sticky.ID()), leftOut);
     for (const auto &object : design.Objects) {
         for (const QString &name : objectFields(*object))
             if (!design.Fields.contains(name))
@@ -176,7 +182,7 @@ void TQuireSheet::loadDesign(const TSticky &sticky)
         if (const auto loaded = PictureFile::LoadFromData(CatalogPaths.DataFolder, image.ImageName(), &error))
             image.Element().Picture = loaded->Picture;
         else
-            errors << QCoreApplication::translate("TextFile", "Nije moguće pročitati %1: %2").arg(path, error);
+            design.Pictures << QCoreApplication::translate("TextFile", "Nije moguće pročitati %1: %2").arg(path, error);
     }
 }
 
@@ -194,20 +200,30 @@ void TQuireSheet::markCell(TRegionDef &cell)
         static_cast<TReportShape &>(*cell.ppRegion->Children().front()).Pen.Color = color;
 }
 
+QStringList TQuireSheet::ofPlacedDesigns(QStringList TPlacedDesign::*lines) const
+{
+    std::set<QString> placed;
+    for (const auto &cell : FRegionList)
+        if (cell->Sticky)
+            placed.insert(cell->Sticky->ID());
+    QStringList out;
+    for (const auto &[id, design] : m_designs)
+        if (placed.count(id))
+            out << design.*lines;
+    return out;
+}
+
 QStringList TQuireSheet::FileErrors() const
 {
     QStringList errors;
     if (!m_layoutError.isEmpty())
         errors << m_layoutError;
-    std::set<QString> placed;
-    for (const auto &cell : FRegionList)
-        if (cell->Sticky)
-            placed.insert(cell->Sticky->ID());
-    for (const auto &[id, design] : m_designs)
-        if (placed.count(id))
-            errors << design.Errors;
-    return errors + mergeErrors();
+    return errors + ofPlacedDesigns(&TPlacedDesign::Errors) + mergeErrors();
 }
+
+QStringList TQuireSheet::FileNotes() const { return ofPlacedDesigns(&TPlacedDesign::Notes); }
+
+QStringList TQuireSheet::PictureErrors() const { return ofPlacedDesigns(&TPlacedDesign::Pictures); }
 
 std::vector<std::pair<int, int>> TQuireSheet::printedCells() const
 {

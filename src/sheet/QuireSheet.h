@@ -119,6 +119,13 @@ public:
     // page is not what the user saved and must not be printed. One line
     // each, naming the file.
     QStringList FileErrors() const;
+    // What the user is told about the placed designs' files that does not
+    // stop the page: text lines left out after a gap in their numbers.
+    QStringList FileNotes() const;
+    // Pictures of the placed designs that could not be read, one line each
+    // naming the file: the page may be printed without them, and is not
+    // without being asked.
+    QStringList PictureErrors() const;
 
     // A cell that would print wrong: a code that would not scan as typed, a
     // text that does not fit its box. A problem that comes from a data
@@ -167,10 +174,14 @@ private:
     // What each placed design holds, as last read, by design id.
     struct TPlacedDesign {
         std::vector<std::unique_ptr<TStickyObject>> Objects;
-        QStringList Errors;  // files that could not be read
-        QStringList Fields;  // the columns its fields name
+        QStringList Errors;    // files that could not be read
+        QStringList Notes;     // what was left out of them and prints anyway
+        QStringList Pictures;  // pictures that could not be read
+        QStringList Fields;    // the columns its fields name
     };
     std::map<QString, TPlacedDesign> m_designs;
+    // The lines of each placed design that the member holds.
+    QStringList ofPlacedDesigns(QStringList TPlacedDesign::*lines) const;
     std::optional<TCsvTable> m_data;
     QString m_dataPath;
     QString m_dataError;

@@ -169,6 +169,7 @@ TEST(CatalogueLoadTest, LabelDesignsAreSkippedWithoutSizeNameOrNumericKey)
 
 struct SheetCase {
     const char *Name;
+    bool Marked;  // the catalogue carries this program's marks
     const char *Line;
     double Left, Right, Top, Bottom;
     int RowUser, ColumnUser;
@@ -179,11 +180,16 @@ void PrintTo(const SheetCase &c, std::ostream *os) { *os << c.Name; }
 
 class SheetLoadTest : public ::testing::TestWithParam<SheetCase> {};
 
-TEST_P(SheetLoadTest, MarginsComeBackFromRightAndBottom)
+// The margins load as the original program loads them, coupled with the
+// size's full counts; a catalogue that this program wrote keeps the stored
+// left and top margins where rows or columns are chosen. Either way the
+// right and bottom margins follow the counts in use.
+TEST_P(SheetLoadTest, MarginsLoadAsTheirWriterMeantThem)
 {
     const SheetCase &c = GetParam();
     CatalogueFolder cat;
-    cat.Load(QByteArray("[DIM]\n1=70,00;37,00;3;8;\n2=0;40,00;4;6;\n[QUIRE]\n2=") + c.Line + "\n");
+    cat.Load(QByteArray("[DIM]\n1=70,00;37,00;3;8;\n2=0;40,00;4;6;\n") + (c.Marked ? "[SETTINGS]\nLastQuireID=2\n" : "")
+             + "[QUIRE]\n2=" + c.Line + "\n");
     ASSERT_EQ(Quires.size(), 1u);
     const TQuire &q = *Quires[0];
     EXPECT_NEAR(q.LeftMargin(), c.Left, 1e-9);
@@ -199,14 +205,23 @@ TEST_P(SheetLoadTest, MarginsComeBackFromRightAndBottom)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SheetLoadTest,
     ::testing::Values(
-        SheetCase{"FullSheet", "A4;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;", 0, 0, 0.5, 0.5, 0, 0, 0, 0},
-        SheetCase{"DisagreeingMarginsTakeRightAndBottom", "A4;70,00 x 37,00;4;0;3;0,5;0;0;0;0;", 0, 0, 0.5, 0.5, 0, 0,
-                  0, 0},
-        SheetCase{"UserCountsKeepSavedMargins", "A4;70,00 x 37,00;10;60;20;92;5;2;1,5;2,5;", 10, 60, 20, 92, 5, 2, 1.5,
-                  2.5},
-        SheetCase{"UserCountsDisagreeingLine", "A4;70,00 x 37,00;5;60;1;92;5;2;0;0;", 10, 60, 20, 92, 5, 2, 0, 0},
-        SheetCase{"CircleTakesAllFour", "Krug;fi 40,00;4;0;3;0,5;0;0;1;2;", 4, 0, 3, 0.5, 0, 0, 1, 2},
-        SheetCase{"ShortLine", "Kratko;70,00 x 37,00;1;", 0, 0, 1, 0, 0, 0, 0, 0}),
+        SheetCase{"FullSheet", false, "A4;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;", 0, 0, 0.5, 0.5, 0, 0, 0, 0},
+        SheetCase{"DisagreeingMarginsTakeRightAndBottom", false, "A4;70,00 x 37,00;4;0;3;0,5;0;0;0;0;", 0, 0, 0.5,
+                  0.5, 0, 0, 0, 0},
+        SheetCase{"MarkedDisagreeingMarginsTakeRightAndBottom", true, "A4;70,00 x 37,00;4;0;3;0,5;0;0;0;0;", 0, 0,
+                  0.5, 0.5, 0, 0, 0, 0},
+        // The original program's own line: 2 x 2 labels at the top left.
+        SheetCase{"OriginalChosenCountsTakeTheFullCounts", false, "A4;70,00 x 37,00;70;0;222,5;0,5;2;2;0;0;", 0, 70,
+                  0.5, 222.5, 2, 2, 0, 0},
+        SheetCase{"MarkedChosenCountsKeepLeftAndTop", true, "A4;70,00 x 37,00;10;60;20;92;5;2;1,5;2,5;", 10, 60, 20,
+                  92, 5, 2, 1.5, 2.5},
+        SheetCase{"MarkedChosenCountsDisagreeingLine", true, "A4;70,00 x 37,00;5;60;1;92;5;2;0;0;", 5, 65, 1, 111, 5,
+                  2, 0, 0},
+        SheetCase{"MarkedChosenColumnsOnly", true, "A4;70,00 x 37,00;5;60;1;0,5;0;2;0;0;", 5, 65, 0.5, 0.5, 0, 2, 0,
+                  0},
+        SheetCase{"CircleTakesAllFour", false, "Krug;fi 40,00;4;0;3;0,5;0;0;1;2;", 4, 0, 3, 0.5, 0, 0, 1, 2},
+        SheetCase{"MarkedCircleTakesAllFour", true, "Krug;fi 40,00;4;0;3;0,5;2;2;1;2;", 4, 0, 3, 0.5, 2, 2, 1, 2},
+        SheetCase{"ShortLine", false, "Kratko;70,00 x 37,00;1;", 0, 0, 1, 0, 0, 0, 0, 0}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(CatalogueLoadTest, SheetsAreSkippedWithoutSizeNameOrNumericKey)

@@ -373,6 +373,54 @@ TEST_F(StickyDefFormTest, ClosingAsksOnlyWhenSomethingChanged)
     }
 }
 
+// Files that the original program or a hand wrote open as they read: closed
+// untouched, nothing is asked, as nothing the user could see has changed.
+TEST_F(StickyDefFormTest, FilesAsOthersWroteThemOpenAndCloseWithoutAQuestion)
+{
+    const struct {
+        const char *Name;
+        QByteArray Text;
+        QStringList Lines;  // of the text of object 1
+    } cases[] = {
+        {"an empty line", "[1]\r\nType=0\r\nTop=4\r\nLeft=6\r\nHeight=24\r\nWidth=160\r\nText_0=''\r\n", {""}},
+        {"no line", "[1]\r\nType=0\r\nTop=4\r\nLeft=6\r\nHeight=24\r\nWidth=160\r\nFontName=Tahoma\r\n", {}},
+        {"a gap after the first line",
+         "[1]\r\nType=0\r\nTop=4\r\nLeft=6\r\nHeight=40\r\nWidth=160\r\nText_0='Prvi'\r\nText_2='Treći'\r\n",
+         {"Prvi"}},
+        {"pixel keys, Windows-1250",
+         "[1]\r\nType=0\r\nTop=4\r\nLeft=6\r\nHeight=24\r\nWidth=160\r\nText_0='\xC8okolada'\r\nFontName=Arial\r\n"
+         "FontSize=10\r\nFontColor=clBlack\r\nBold=1\r\n[2]\r\nType=3\r\nTop=0\r\nLeft=0\r\nHeight=94\r\nWidth=189\r\n"
+         "ShapeType=2\r\nPenColor=clBlack\r\nPenWidth=1\r\n",
+         {QStringLiteral("Čokolada")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Stickies.clear();
+        auto design = std::make_unique<TSticky>();
+        design->SetID("5");
+        design->SetName("Stara");
+        design->SetDim(label50);
+        ASSERT_TRUE(SaveSticky(*design, false));
+        Stickies.push_back(std::move(design));
+        WriteData("STK_000005.def", c.Text);
+        Open(0);
+        messages.Asked.clear();
+        ASSERT_FALSE(StickyObjects.empty());
+        ASSERT_EQ(StickyObjects.front()->ObjectType(), sotText);
+        EXPECT_EQ(static_cast<TStickyText &>(*StickyObjects.front()).Element().Lines, c.Lines);
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        EXPECT_EQ(messages.Asked, QStringList());
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(DataBytes("STK_000005.def"), c.Text);
+        // Saved, it reads back the same.
+        Open(0);
+        W<QPushButton>("btnSave")->click();
+        ClearStickyObjects();
+        ASSERT_TRUE(LoadStickyObjects("5", TObjectParent{}));
+        EXPECT_EQ(static_cast<TStickyText &>(*StickyObjects.front()).Element().Lines, c.Lines);
+    }
+}
+
 TEST_F(StickyDefFormTest, SaveMessagesComeInOrder)
 {
     const struct {

@@ -318,7 +318,7 @@ TEST_F(PrintProgramTest, BarcodesThatWouldNotScanAreRefusedUnlessForced)
     ASSERT_TRUE(QFile::exists(file));
 }
 
-// Whatever stands where a file should be, the answer is one line and a
+// Whatever stands where a file should be, the answer is a line and a
 // non-zero status, at once: never a hang, a crash or gigabytes of memory.
 TEST_F(PrintProgramTest, HostileFilesGiveOneLineAndAStatus)
 {
@@ -332,10 +332,12 @@ TEST_F(PrintProgramTest, HostileFilesGiveOneLineAndAStatus)
     ASSERT_EQ(Exec({"2", "--pdf", m_dir.File("ok.pdf")}).Status, 0);
 
     enum Kind { Fifo, ZeroLink, Oversized };
+    // A picture is named, then the line that says --force prints without it.
     const struct {
         const char *File;
         int Status;
-    } files[] = {{"tessavo.ini", 2}, {"Data/STK_000002.def", 3}, {"Data/QR_000002.def", 3}, {"Data/IMG_2_9.png", 3}};
+        int Lines;
+    } files[] = {{"tessavo.ini", 2, 1}, {"Data/STK_000002.def", 3, 1}, {"Data/QR_000002.def", 3, 1}, {"Data/IMG_2_9.png", 3, 2}};
     for (const auto &f : files) {
         for (Kind kind : {Fifo, ZeroLink, Oversized}) {
             const QString path = m_dir.File(f.File);
@@ -357,7 +359,7 @@ TEST_F(PrintProgramTest, HostileFilesGiveOneLineAndAStatus)
             }
             const ProgramRun r = Exec({"2", "--pdf", m_dir.File("out.pdf")}, true, {}, 20000);
             EXPECT_EQ(r.Status, f.Status) << f.File << " kind " << kind << ": " << r.Err.toStdString();
-            EXPECT_EQ(r.Err.count('\n'), 1) << f.File << " kind " << kind << ": " << r.Err.toStdString();
+            EXPECT_EQ(r.Err.count('\n'), f.Lines) << f.File << " kind " << kind << ": " << r.Err.toStdString();
             EXPECT_FALSE(QFile::exists(m_dir.File("out.pdf"))) << f.File << " kind " << kind;
             QFile::remove(path);
             ASSERT_TRUE(QFile::rename(saved, path));

@@ -107,7 +107,10 @@ TEST_F(QuireDefFormTest, AnExistingSheetKeepsAndSavesItsStoredMargins)
     EXPECT_EQ(form->Sheet().Regions().size(), 10u);
     Click("btnSave");
     EXPECT_EQ(form->result(), QDialog::Accepted);
-    EXPECT_TRUE(CatalogueText().contains("[QUIRE]\n2=Cijene;70,00 x 37,00;12,34;57,66;20,05;91,95;5;2;0;0;\n"))
+    // The right and bottom margins are written as the size's full 3 x 8
+    // leave them beside the left and top ones, so that the original program
+    // finds the labels where they are shown here.
+    EXPECT_TRUE(CatalogueText().contains("[QUIRE]\n2=Cijene;70,00 x 37,00;12,34;-12,34;20,05;-19,05;5;2;0;0;\n"))
         << CatalogueText().toStdString();
     EXPECT_TRUE(QFile::exists(DataFile("QR_000002.def")));
 }
@@ -448,6 +451,8 @@ TEST_F(QuireDefFormTest, AnUnreadableFileIsNamedAndStopsPrinting)
         {"unreadable definition", "STK_000004.def", true},
         {"unreadable layout", "QR_000002.def", true},
     };
+    // A catalogue that this program wrote: a missing file is a lost one.
+    AppSettings.Marked = true;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         Quires.clear();

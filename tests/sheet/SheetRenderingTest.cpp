@@ -3,6 +3,8 @@
 #include "report/ReportRenderer.h"
 #include "support/SheetFixture.h"
 
+#include <QFile>
+
 namespace {
 
 using SheetRenderingTest = SheetFixture;
@@ -217,8 +219,12 @@ TEST_F(SheetRenderingTest, HostileGeometryIsHeldAndDrawn)
     ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
     ASSERT_EQ(Quires.size(), 1u);
     const TQuire &q = *Quires[0];
-    EXPECT_EQ(q.RightMargin(), 10000);
-    EXPECT_EQ(q.BottomMargin(), -10000);
+    // Held to 10 m, the right and bottom margins place the left and top ones
+    // through the full 3 x 8; then they follow the one label in use.
+    EXPECT_EQ(q.LeftMargin(), -10000);
+    EXPECT_EQ(q.RightMargin(), 10140);
+    EXPECT_EQ(q.TopMargin(), 10001);
+    EXPECT_EQ(q.BottomMargin(), -9741);
     EXPECT_EQ(Stickies[0]->LeftMargin(), 10000);
     EXPECT_EQ(Stickies[0]->TopMargin(), -10000);
     TQuireSheet sheet(*Quires[0]);
@@ -271,3 +277,57 @@ TEST_F(SheetRenderingTest, ADesignFileIsReadOncePerRunOfCells)
 }
 
 }  // namespace
+
+namespace {
+
+// What a placed design's files hold, and what the sheet makes of them.
+struct PlacedFilesCase {
+    const char *Name;
+    bool Marked;         // the catalogue carries this program's marks
+    QByteArray Design;   // the definition file; empty: there is none
+    int Errors, Pictures, Notes;
+    size_t Drawn;        // elements drawn in the cell
+};
+
+}  // namespace
+
+// A design without a file is one without objects in a catalogue that only
+// the original program wrote, and a lost design in one that this program
+// wrote. A picture that cannot be read is named apart from the rest, which
+// is drawn; text lines after a gap are named, and the text is drawn.
+TEST_F(SheetRenderingTest, PlacedDesignsFilesAsTheirWriterMeantThem)
+{
+    const QByteArray shape = "[1]\nType=3\nTop=0\nLeft=0\nHeight=20\nWidth=20\n";
+    const PlacedFilesCase cases[] = {
+        {"no file, the original's catalogue", false, {}, 0, 0, 0, 0},
+        {"no file, this program's catalogue", true, {}, 1, 0, 0, 0},
+        {"missing picture", true, shape + "[2]\nType=1\nHeight=20\nWidth=20\nImageName=IMG_2_2.png\n", 0, 1, 0, 2},
+        {"unreadable picture", false, shape + "[2]\nType=1\nHeight=20\nWidth=20\nImageName=IMG_2_3.emf\n", 0, 1, 0, 2},
+        {"a gap in the text lines", true, shape + "[2]\nType=0\nHeight=40\nWidth=90\nText_0='Prvi'\nText_2='Treći'\n", 0,
+         0, 1, 2},
+    };
+    WriteData("IMG_2_3.emf", QByteArray("\x01\x00\x00\x00", 4) + QByteArray(36, '\0') + " EMF" + QByteArray(60, '\x7f'));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Stickies.clear();
+        Quires.clear();
+        AppSettings.Marked = c.Marked;
+        TSticky *design = Design("2", Size(70, 37, 3, 8));
+        QFile::remove(StickyDefFileName("2"));
+        if (!c.Design.isEmpty())
+            WriteData("STK_000002.def", c.Design);
+        TQuireSheet sheet(Sheet("2", design->Dim()));
+        sheet.BuildQuire();
+        sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
+        EXPECT_EQ(sheet.FileErrors().size(), c.Errors) << sheet.FileErrors().join('\n').toStdString();
+        EXPECT_EQ(sheet.PictureErrors().size(), c.Pictures);
+        EXPECT_EQ(sheet.FileNotes().size(), c.Notes);
+        if (c.Notes) {
+            EXPECT_TRUE(sheet.FileNotes()[0].contains("Text_2")) << sheet.FileNotes()[0].toStdString();
+        }
+        if (c.Pictures) {
+            EXPECT_TRUE(sheet.PictureErrors()[0].contains("IMG_2_")) << sheet.PictureErrors()[0].toStdString();
+        }
+        EXPECT_EQ(sheet.Regions()[0]->ppRegion->Children().size(), c.Drawn);
+    }
+}
