@@ -76,6 +76,14 @@
         <source>objekt %1: broj objekta izvan raspona 1 do %2</source>
         <translation>object %1: object number outside the range 1 to %2</translation>
     </message>
+    <message>
+        <source>objekt %1: nema retka Text_%2, pa su izostavljeni %3</source>
+        <translation>object %1: there is no line Text_%2, so %3 are left out</translation>
+    </message>
+    <message>
+        <source>%1: tekst se čita do prvog retka koji nedostaje: %2.</source>
+        <translation>%1: a text is read up to its first missing line: %2.</translation>
+    </message>
 </context>
 <context>
     <name>FileLock</name>
@@ -197,6 +205,10 @@ Cancel: go on editing</translation>
     <message>
         <source>slika vodi izvan mape Data</source>
         <translation>the picture leads outside the Data folder</translation>
+    </message>
+    <message>
+        <source>metadatoteka sustava Windows koja se ne može pročitati</source>
+        <translation>a Windows metafile that cannot be read</translation>
     </message>
 </context>
 <context>
@@ -817,10 +829,6 @@ Cancel: go on editing</translation>
         <translation>Load picture</translation>
     </message>
     <message>
-        <source>Slike (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.svg);;Sve datoteke (*)</source>
-        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.svg);;All files (*)</translation>
-    </message>
-    <message>
         <source>Oblik</source>
         <translation>Shape</translation>
     </message>
@@ -903,6 +911,10 @@ Cancel: go on editing</translation>
     <message>
         <source>Stanjivanje crta</source>
         <translation>Bar width reduction</translation>
+    </message>
+    <message>
+        <source>Slike (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.svg *.wmf *.emf);;Sve datoteke (*)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.svg *.wmf *.emf);;All files (*)</translation>
     </message>
 </context>
 <context>
@@ -1510,6 +1522,20 @@ Saving will write the layout as it is shown. Save anyway?</translation>
     <message>
         <source>polja s naljepnicom na arku</source>
         <translation>the sheet&apos;s cells that hold a label</translation>
+    </message>
+    <message>
+        <source>Ove slike nije moguće pročitati:
+</source>
+        <translation>These pictures cannot be read:
+</translation>
+    </message>
+    <message>
+        <source>
+
+Ispisati naljepnice bez njih?</source>
+        <translation>
+
+Print the labels without them?</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,8 @@
 #include <libwmf/svg.h>
 
 #include <algorithm>
+#include <clocale>
+#include <locale.h>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -108,6 +110,25 @@ std::optional<QByteArray> emfToSvg(const QByteArray &bytes, int longSide)
     return QByteArray(text, qsizetype(length));
 }
 
+// The libraries write their numbers with printf: under a regional format
+// with a decimal comma, "0,5" would break the SVG. This thread writes them
+// with a point while it lives.
+class CNumbers {
+public:
+    CNumbers() : m_c(newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr))), m_previous(uselocale(m_c)) {}
+    ~CNumbers()
+    {
+        uselocale(m_previous);
+        freelocale(m_c);
+    }
+    CNumbers(const CNumbers &) = delete;
+    CNumbers &operator=(const CNumbers &) = delete;
+
+private:
+    locale_t m_c;
+    locale_t m_previous;
+};
+
 }  // namespace
 
 bool IsMetafile(const QByteArray &bytes) { return isEmf(bytes) || isWmf(bytes); }
@@ -115,6 +136,7 @@ bool IsMetafile(const QByteArray &bytes) { return isEmf(bytes) || isWmf(bytes); 
 std::optional<QByteArray> ToSvg(const QByteArray &bytes, int longSide)
 {
     const std::lock_guard lock(converting);
+    const CNumbers numbers;
     if (isEmf(bytes))
         return emfToSvg(bytes, longSide);
     if (isWmf(bytes))

@@ -224,6 +224,43 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"ShortLine", false, "Kratko;70,00 x 37,00;1;", 0, 0, 1, 0, 0, 0, 0, 0}),
     [](const auto &info) { return std::string(info.param.Name); });
 
+// The first save into a catalogue that only the original program wrote
+// marks it, and leaves every file reading as before: a design without a file
+// gets an empty one, and a sheet whose stored left and top margins the
+// original did not use is written with those it loaded. Either program
+// reads the same from the file afterwards.
+TEST(CatalogueLoadTest, TheFirstSaveTakesOverAnOriginalCatalogue)
+{
+    CatalogueFolder cat;
+    const QByteArray original = "[DIM]\r\n1=70,00;37,00;3;8;\r\n[STICKY]\r\n2=Prazna;70,00 x 37,00;0;0;0;0;\r\n"
+                                "3=Druga;70,00 x 37,00;0;0;0;0;\r\n[QUIRE]\r\n"
+                                "2=Mali;70,00 x 37,00;70;0;222,5;0,5;2;2;0;0;\r\n"
+                                "3=Puni;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;\r\n";
+    cat.Load(original);
+    EXPECT_FALSE(AppSettings.Marked);
+    const QString definition = cat.Folder().File("Data/STK_000002.def");
+    ASSERT_FALSE(QFileInfo::exists(definition));
+    ASSERT_EQ(Quires.size(), 2u);
+    EXPECT_EQ(Quires[0]->LeftMargin(), 0);
+    EXPECT_EQ(Quires[0]->TopMargin(), 0.5);
+    // Saving nothing but the other design.
+    ASSERT_TRUE(SaveSticky(*Stickies[1], false));
+    EXPECT_TRUE(AppSettings.Marked);
+    EXPECT_TRUE(QFileInfo::exists(definition));
+    EXPECT_EQ(cat.Folder().ReadBytes("Data/STK_000002.def"), QByteArray());
+    const QString text = cat.FileText();
+    EXPECT_TRUE(text.contains("LastStickyID=3")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\n2=Mali;70,00 x 37,00;0;0;0,5;0,5;2;2;0;0;\n")) << text.toStdString();
+    // The full sheet's line, which both read alike, is as it was.
+    EXPECT_TRUE(text.contains("\n3=Puni;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;\n")) << text.toStdString();
+    cat.LoadEmpty();
+    EXPECT_TRUE(AppSettings.Marked);
+    ASSERT_EQ(Quires.size(), 2u);
+    EXPECT_EQ(Quires[0]->LeftMargin(), 0);
+    EXPECT_EQ(Quires[0]->TopMargin(), 0.5);
+    EXPECT_EQ(Quires[0]->RightMargin(), 70);
+}
+
 TEST(CatalogueLoadTest, SheetsAreSkippedWithoutSizeNameOrNumericKey)
 {
     CatalogueFolder cat;

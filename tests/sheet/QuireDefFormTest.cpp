@@ -440,6 +440,38 @@ TEST_F(QuireDefFormTest, ASheetOffThePageIsMarkedAndAskedAbout)
 
 // A file that cannot be read is named when the sheet opens, and the sheet
 // is not printed without it.
+// A picture that cannot be read is named when the sheet opens and in its
+// warning; printing and the PDF ask first, and print the rest only on "Da".
+TEST_F(QuireDefFormTest, APictureThatCannotBeReadIsPrintedWithoutOnlyWhenAsked)
+{
+    TQuire &q = Sheet("2", prices);
+    q.SetName("Cijene");
+    TQuireSheet filled(q);
+    filled.BuildQuire();
+    filled.Fill(ChooseCells(filled.Regions(), 0, 1, 1), priceLabel);
+    ASSERT_TRUE(SaveQuireLayout("2", &filled.Regions(), false));
+    WriteData("STK_000004.def", DataBytes("STK_000004.def")
+                                    + "[9]\nType=1\nTop=0\nLeft=0\nHeight=20\nWidth=20\nImageName=IMG_4_9.png\n");
+    Open(0);
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_TRUE(messages.Shown[0].contains("IMG_4_9.png")) << messages.Shown[0].toStdString();
+    EXPECT_TRUE(W<QLabel>("lblSheetWarning")->text().contains("IMG_4_9.png"));
+    messages.SaveAnswer = m_dir.File("sheet.pdf");
+    messages.PrintAnswer = true;
+    messages.PrintToFile = m_dir.File("printed.pdf");
+    for (bool yes : {false, true}) {
+        messages.Asked.clear();
+        messages.ConfirmAnswer = yes;
+        Click("btnSavePdf");
+        Click("btnPrint");
+        ASSERT_EQ(messages.Asked.size(), 2);
+        EXPECT_TRUE(messages.Asked[0].startsWith("Ove slike nije moguće pročitati:\n")) << messages.Asked[0].toStdString();
+        EXPECT_TRUE(messages.Asked[0].contains("IMG_4_9.png"));
+        EXPECT_EQ(QFile::exists(m_dir.File("sheet.pdf")), yes);
+        EXPECT_EQ(messages.PrintDialogs, yes ? 1 : 0);
+    }
+}
+
 TEST_F(QuireDefFormTest, AnUnreadableFileIsNamedAndStopsPrinting)
 {
     const struct {

@@ -1,0 +1,257 @@
+// A catalogue as the original Windows program writes it (Windows-1250, CRLF,
+// pixel keys only, a decimal comma, a design without objects and so without
+// a file, a sheet of chosen counts whose stored left and top margins that
+// program never reads, clip-art logos as WMF and EMF) prints where that
+// program put every element; the same after this program has opened and
+// saved it; and once it carries this program's marks, a lost file stops it.
+#include "support/Metafiles.h"
+#include "support/PdfRaster.h"
+#include "support/PrintProgram.h"
+#include "support/SheetFixture.h"
+
+#include "catalogue/CatalogueStore.h"
+#include "label/StickyDefForm.h"
+#include "sheet/QuireDefForm.h"
+#include "support/FakeMessages.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QStringEncoder>
+
+namespace {
+
+QByteArray cp1250(const QString &text) { return QStringEncoder("windows-1250")(text); }
+
+// Names whose Windows-1250 bytes happen to be valid UTF-8 as well.
+const QString kSheetName = QStringLiteral("Cijene TOČŠ ĐŽ");
+const QString kLogoName = QStringLiteral("Kćšž");
+
+// The catalogue file: the size, three designs (2: a price, 3: without
+// objects, 4: two logos), one 2 x 2 sheet of the 3 x 8 size. The sheet's
+// stored left and top margins (70 and 222,5) are not what the original
+// loads: from the right and bottom ones it places the block at left 0,
+// top 0,5.
+QByteArray originalCatalogue()
+{
+    return cp1250(QStringLiteral("[DIM]\r\n1=70,00;37,00;3;8;\r\n"
+                                 "[STICKY]\r\n2=Šljive 500 g;70,00 x 37,00;0;0;0;0;\r\n"
+                                 "3=Prazna;70,00 x 37,00;0;0;0;0;\r\n4=%1;70,00 x 37,00;0;0;0;0;\r\n"
+                                 "[QUIRE]\r\n2=%2;70,00 x 37,00;70;0;222,5;0,5;2;2;0;0;\r\n"
+                                 "[SETTINGS]\r\nStyle=0\r\nWidth=900\r\nHeight=600\r\n")
+                      .arg(kLogoName, kSheetName));
+}
+
+// A price: two texts, one with a no-break space after its Č, and a green
+// box at 25,4 x 12,7 mm of 12,7 x 6,35 mm; pixels at 96 an inch.
+QByteArray priceDesign()
+{
+    return cp1250(QStringLiteral(
+        "[1]\r\nType=0\r\nTop=4\r\nLeft=6\r\nHeight=24\r\nWidth=200\r\nText_0='KOVAČ\u00A0100 g'\r\n"
+        "FontName=DejaVu Sans\r\nFontSize=10\r\nFontColor=clBlack\r\n"
+        "[2]\r\nType=0\r\nTop=100\r\nLeft=6\r\nHeight=24\r\nWidth=200\r\nText_0='Šljive'\r\n"
+        "FontName=DejaVu Sans\r\nFontSize=10\r\nFontColor=clBlack\r\n"
+        "[3]\r\nType=3\r\nTop=48\r\nLeft=96\r\nHeight=24\r\nWidth=48\r\nShapeType=0\r\nPenColor=clLime\r\n"
+        "PenWidth=1\r\nPenStyle=0\r\nBrushColor=clLime\r\nBrushStyle=0\r\n"));
+}
+
+// The logos, each 25,4 x 12,7 mm: the WMF at the top, the EMF 19,05 mm down.
+QByteArray logoDesign()
+{
+    return "[1]\r\nType=1\r\nTop=0\r\nLeft=0\r\nHeight=48\r\nWidth=96\r\nImageName=IMG_4_1.wmf\r\n"
+           "[2]\r\nType=1\r\nTop=72\r\nLeft=0\r\nHeight=48\r\nWidth=96\r\nImageName=IMG_4_2.emf\r\n";
+}
+
+// Row 0: the price, the design without objects; row 1: the logos, the price.
+const QByteArray kLayout = "[0]\r\nRow=0\r\nCol=0\r\nSticky=2\r\n[1]\r\nRow=0\r\nCol=1\r\nSticky=3\r\n"
+                           "[2]\r\nRow=1\r\nCol=0\r\nSticky=4\r\n[3]\r\nRow=1\r\nCol=1\r\nSticky=2\r\n";
+
+constexpr int kDpi = 150;
+
+int px(double mm) { return int(std::lround(mm * kDpi / 25.4)); }
+
+bool near(QRgb pixel, QRgb wanted) { return std::abs(qRed(pixel) - qRed(wanted)) < 60 && std::abs(qGreen(pixel) - qGreen(wanted)) < 60 && std::abs(qBlue(pixel) - qBlue(wanted)) < 60; }
+
+// The box, in mm, of the pixels of that colour inside the area (mm).
+QRectF boxOf(const QImage &page, QRectF areaMm, QRgb colour)
+{
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+    for (int y = px(areaMm.top()); y < px(areaMm.bottom()); ++y)
+        for (int x = px(areaMm.left()); x < px(areaMm.right()); ++x)
+            if (near(page.pixel(x, y), colour)) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+    if (right < 0)
+        return {};
+    const double mm = 25.4 / kDpi;
+    return QRectF(left * mm, top * mm, (right - left) * mm, (bottom - top) * mm);
+}
+
+bool blank(const QImage &page, QRectF areaMm)
+{
+    for (int y = px(areaMm.top()); y < px(areaMm.bottom()); ++y)
+        for (int x = px(areaMm.left()); x < px(areaMm.right()); ++x)
+            if (page.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+    return true;
+}
+
+void expectBox(const QRectF &found, const QRectF &wanted, const char *what)
+{
+    const double tolerance = 0.35;  // two dots at 150 dpi
+    EXPECT_NEAR(found.left(), wanted.left(), tolerance) << what;
+    EXPECT_NEAR(found.top(), wanted.top(), tolerance) << what;
+    EXPECT_NEAR(found.right(), wanted.right(), tolerance) << what;
+    EXPECT_NEAR(found.bottom(), wanted.bottom(), tolerance) << what;
+}
+
+class OriginalCatalogueTest : public SheetFixture {
+protected:
+    void SetUp() override
+    {
+        SheetFixture::SetUp();
+        m_dir.Write("tessavo.ini", originalCatalogue());
+        WriteData("STK_000002.def", priceDesign());
+        WriteData("STK_000004.def", logoDesign());
+        WriteData("QR_000002.def", kLayout);
+        WriteData("IMG_4_1.wmf", Metafiles::TwoColourWmf());
+        WriteData("IMG_4_2.emf", Metafiles::TwoColourEmf());
+    }
+    ProgramRun Print(const QString &png, QStringList more = {}) const
+    {
+        return RunPrintProgram(QStringList{"--catalog", m_dir.Path(), "2", "--png", png, "--dpi", QString::number(kDpi)}
+                               + more);
+    }
+    QImage Printed(QStringList more = {}) const
+    {
+        const QString png = m_dir.File("page.png");
+        QFile::remove(png);
+        const ProgramRun run = Print(png, more);
+        EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
+        return QImage(png).convertToFormat(QImage::Format_RGB32);
+    }
+    // Opens every design in the designer and the sheet in the sheet
+    // editor, and saves each as it is.
+    void OpenAndSaveEverything()
+    {
+        ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
+        FakeMessages messages;
+        for (int i = 0; i < int(Stickies.size()); ++i) {
+            TfrmStickyDef designer;
+            designer.FStickyIx = i;
+            designer.Prepare();
+            designer.show();
+            designer.findChild<QPushButton *>("btnSave")->click();
+            EXPECT_EQ(designer.result(), QDialog::Accepted) << i;
+        }
+        TfrmQuireDef editor;
+        editor.FQuireIx = 0;
+        editor.Prepare();
+        editor.findChild<QPushButton *>("btnSave")->click();
+        EXPECT_EQ(editor.result(), QDialog::Accepted);
+        EXPECT_EQ(messages.Shown, QStringList());
+        EXPECT_EQ(messages.Asked, QStringList());
+    }
+};
+
+// Where the original program puts each element, in mm from the page's
+// corner: the block of 2 x 2 labels of 70 x 37 mm at left 0, top 0,5.
+void expectAsTheOriginalPrints(const QImage &page)
+{
+    ASSERT_FALSE(page.isNull());
+    const QRectF cells[] = {{0, 0.5, 70, 37}, {70, 0.5, 70, 37}, {0, 37.5, 70, 37}, {70, 37.5, 70, 37}};
+    for (const QRectF &cell : {cells[0], cells[3]}) {
+        expectBox(boxOf(page, cell, qRgb(0, 255, 0)), QRectF(cell.left() + 25.4, cell.top() + 12.7, 12.7, 6.35),
+                  "the green box");
+    }
+    EXPECT_TRUE(blank(page, cells[1])) << "the design without objects";
+    const QRectF logos = cells[2];
+    expectBox(boxOf(page, logos, qRgb(255, 0, 0)), QRectF(0, 37.5, 12.7, 12.7).united(QRectF(0, 56.55, 12.7, 12.7)),
+              "the red halves");
+    expectBox(boxOf(page, logos, qRgb(0, 0, 255)), QRectF(12.7, 37.5, 12.7, 12.7).united(QRectF(12.7, 56.55, 12.7, 12.7)),
+              "the blue halves");
+    // The one logo's box and the other's do not meet: both are drawn.
+    EXPECT_TRUE(boxOf(page, QRectF(0, 50.5, 25, 5.8), qRgb(255, 0, 0)).isNull());
+    EXPECT_FALSE(boxOf(page, QRectF(0, 37.5, 25, 12.5), qRgb(255, 0, 0)).isNull()) << "the WMF";
+    EXPECT_FALSE(boxOf(page, QRectF(0, 56.8, 25, 12.5), qRgb(255, 0, 0)).isNull()) << "the EMF";
+    // Beyond the 2 x 2 block the page stays white.
+    EXPECT_TRUE(blank(page, QRectF(140.5, 0, 69, 297)));
+    EXPECT_TRUE(blank(page, QRectF(0, 75, 210, 222)));
+}
+
+TEST_F(OriginalCatalogueTest, PrintsAsTheOriginalDidBeforeAndAfterASave)
+{
+    const QImage before = Printed();
+    expectAsTheOriginalPrints(before);
+    // The texts with their letters, as a PDF holds them.
+    const QString pdf = m_dir.File("page.pdf");
+    ASSERT_EQ(RunPrintProgram({"--catalog", m_dir.Path(), "2", "--pdf", pdf}).Status, 0);
+    const auto words = PdfWords(pdf);
+    ASSERT_TRUE(words);
+    const QString text = PdfLines(*words).join('\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("KOVAČ"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Šljive"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QChar(0x0220))) << text.toStdString();
+    const ProgramRun list = RunPrintProgram({"--catalog", m_dir.Path(), "--list"});
+    EXPECT_TRUE(list.Out.contains(kSheetName)) << list.Out.toStdString();
+
+    OpenAndSaveEverything();
+    EXPECT_TRUE(AppSettings.Marked);
+    ASSERT_EQ(Stickies.size(), 3u);
+    EXPECT_EQ(Stickies[2]->Name(), kLogoName);
+    EXPECT_EQ(Quires[0]->Name(), kSheetName);
+    EXPECT_EQ(DataBytes("STK_000003.def"), QByteArray());
+    const QImage after = Printed();
+    expectAsTheOriginalPrints(after);
+    EXPECT_EQ(after, before);
+
+    // Now the catalogue is this program's: a file deleted by hand is lost.
+    ASSERT_TRUE(QFile::remove(DataFile("STK_000003.def")));
+    const ProgramRun lost = Print(m_dir.File("lost.png"));
+    EXPECT_EQ(lost.Status, 3);
+    EXPECT_TRUE(lost.Err.contains("STK_000003.def")) << lost.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(m_dir.File("lost.png")));
+}
+
+// A logo that is missing or cannot be read stops the sheet, naming it;
+// --force prints the rest of the cell and says what it left out.
+TEST_F(OriginalCatalogueTest, PicturesThatCannotBeReadAreNamedAndForcedOut)
+{
+    const struct {
+        const char *Name;
+        bool Remove;
+        QByteArray Bytes;
+    } cases[] = {
+        {"missing", true, {}},
+        {"a damaged metafile", false, Metafiles::TwoColourWmf().left(30)},
+        {"not a picture", false, "Ovo nije slika."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Remove)
+            QFile::remove(DataFile("IMG_4_1.wmf"));
+        else
+            WriteData("IMG_4_1.wmf", c.Bytes);
+        const ProgramRun refused = Print(m_dir.File("refused.png"));
+        EXPECT_EQ(refused.Status, 3);
+        EXPECT_TRUE(refused.Err.contains("IMG_4_1.wmf")) << refused.Err.toStdString();
+        EXPECT_TRUE(refused.Err.contains("--force")) << refused.Err.toStdString();
+        EXPECT_FALSE(QFile::exists(m_dir.File("refused.png")));
+
+        const QString png = m_dir.File("forced.png");
+        const ProgramRun forced = Print(png, {"--force"});
+        EXPECT_EQ(forced.Status, 0) << forced.Err.toStdString();
+        EXPECT_TRUE(forced.Err.contains("IMG_4_1.wmf")) << forced.Err.toStdString();
+        const QImage page = QImage(png).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(page.isNull());
+        EXPECT_TRUE(boxOf(page, QRectF(0, 37.5, 30, 12.6), qRgb(255, 0, 0)).isNull()) << "the WMF's box is empty";
+        expectBox(boxOf(page, QRectF(0, 37.5, 70, 37), qRgb(255, 0, 0)), QRectF(0, 56.55, 12.7, 12.7), "the EMF");
+        expectBox(boxOf(page, QRectF(0, 0.5, 70, 37), qRgb(0, 255, 0)), QRectF(25.4, 13.2, 12.7, 6.35), "the price");
+        WriteData("IMG_4_1.wmf", Metafiles::TwoColourWmf());
+    }
+}
+
+}  // namespace
