@@ -142,6 +142,15 @@ void loadDimensions(const IniDocument &doc, LoadMode mode)
     SortDimensions();
 }
 
+// Only the original program, which writes Windows-1250, wrote the names of
+// a catalogue without this program's marks: a name that reads both ways is
+// Windows-1250 unless the file shows more UTF-8.
+TextFile::TLeaning catalogueLeaning(const QByteArray &bytes)
+{
+    const bool marked = bytes.contains(LastStickyIDKey.toLatin1() + '=') || bytes.contains(LastQuireIDKey.toLatin1() + '=');
+    return marked ? TextFile::TLeaning::Utf8 : TextFile::TLeaning::Cp1250;
+}
+
 bool isMarked(const IniDocument &doc)
 {
     return doc.Value(kSettings, LastStickyIDKey).has_value() || doc.Value(kSettings, LastQuireIDKey).has_value();
@@ -356,9 +365,9 @@ bool LoadCatalogue(const CataloguePaths &paths, LoadMode mode, QString *error, c
     CatalogPaths = paths;
     if (mode == LoadMode::ReadWrite)
         QDir().mkpath(paths.DataFolder);
-    CatalogFile = std::make_unique<IniFile>(paths.CatalogFile);
+    CatalogFile = std::make_unique<IniFile>(paths.CatalogFile, catalogueLeaning);
     CompletePendingSaves();
-    const auto text = TextFile::Read(paths.CatalogFile, error);
+    const auto text = TextFile::Read(paths.CatalogFile, error, catalogueLeaning);
     // A catalogue that cannot be read is not taken for an empty one: nothing
     // is written into it.
     if (!text)

@@ -241,13 +241,13 @@ void IniDocument::DeleteKey(const QString &section, const QString &key)
     s->reindexKeys();
 }
 
-IniFile::IniFile(QString path) : m_path(std::move(path)) {}
+IniFile::IniFile(QString path, TextFile::TLeaningOf leaning) : m_path(std::move(path)), m_leaning(std::move(leaning)) {}
 
 QString IniFile::LockFileName(const QString &path) { return path + QStringLiteral(".lock"); }
 
 IniDocument IniFile::Read() const
 {
-    return IniDocument::Parse(TextFile::Read(m_path).value_or(QString()));
+    return IniDocument::Parse(TextFile::Read(m_path, nullptr, m_leaning).value_or(QString()));
 }
 
 QString IniFile::ReadString(const QString &section, const QString &key, const QString &fallback) const
@@ -277,7 +277,7 @@ bool IniFile::Update(const std::function<void(IniDocument &)> &change)
         return false;
     }
     QString error;
-    const auto text = TextFile::Read(m_path, &error);
+    const auto text = TextFile::Read(m_path, &error, m_leaning);
     if (!text) {
         m_error = error;
         return false;

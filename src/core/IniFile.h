@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TextFile.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -72,7 +74,9 @@ private:
 // A missing file reads as empty and comes into being with the first write.
 class IniFile {
 public:
-    explicit IniFile(QString path);
+    // leaning, when given, tells from the file's bytes how its lines that
+    // are valid both as UTF-8 and as Windows-1250 are read.
+    explicit IniFile(QString path, TextFile::TLeaningOf leaning = {});
 
     const QString &FileName() const { return m_path; }
 
@@ -97,5 +101,6 @@ public:
 
 private:
     QString m_path;
+    TextFile::TLeaningOf m_leaning;
     QString m_error;
 };

@@ -71,8 +71,9 @@ QString decodeCp1250(QByteArrayView line)
 }
 
 // A line as the file shows it to be written: a line that decodes both ways
-// takes the encoding that more of the file's other lines show, and UTF-8
-// when they are even; so a UTF-8 file with one stray byte keeps its UTF-8.
+// takes the encoding that more of the file's other lines show, and the
+// file's leaning when they are even; so a UTF-8 file with one stray byte
+// keeps its UTF-8.
 QString decodeLine(QByteArrayView line, bool cp1250File)
 {
     const LineEvidence evidence = evidenceOf(line);
@@ -82,8 +83,8 @@ QString decodeLine(QByteArrayView line, bool cp1250File)
 }
 
 // Whether more lines of the bytes only Windows-1250 explains than show
-// UTF-8.
-bool mostlyCp1250(QByteArrayView bytes)
+// UTF-8, or as many when the file leans to Windows-1250.
+bool mostlyCp1250(QByteArrayView bytes, TLeaning leaning)
 {
     qsizetype utf8 = 0, cp1250 = 0;
     for (qsizetype start = 0; start < bytes.size();) {
@@ -93,7 +94,7 @@ bool mostlyCp1250(QByteArrayView bytes)
         cp1250 += evidence == LineEvidence::Cp1250;
         start = end;
     }
-    return cp1250 > utf8;
+    return cp1250 > utf8 || (cp1250 == utf8 && leaning == TLeaning::Cp1250);
 }
 
 bool validUtf8(QByteArrayView bytes)
@@ -103,13 +104,15 @@ bool validUtf8(QByteArrayView bytes)
     return !utf8.hasError();
 }
 
-QString decodeLines(QByteArrayView bytes)
+QString decodeLines(QByteArrayView bytes, TLeaning leaning)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString whole = utf8(bytes);
-    if (!utf8.hasError())
+    if (!utf8.hasError() && leaning == TLeaning::Utf8)
         return whole;
-    const bool cp1250File = mostlyCp1250(bytes);
+    const bool cp1250File = mostlyCp1250(bytes, leaning);
+    if (!cp1250File && !utf8.hasError())
+        return whole;
     QString text;
     for (qsizetype start = 0; start < bytes.size();) {
         const qsizetype end = lineEnd(bytes, start);
@@ -145,7 +148,7 @@ QString decodeUtf16(QByteArrayView bytes, QStringDecoder::Encoding encoding)
 
 }  // namespace
 
-QString Decode(const QByteArray &bytes)
+QString Decode(const QByteArray &bytes, TLeaning leaning)
 {
     // A byte-order mark says what the text is.
     if (bytes.startsWith("\xFF\xFE"))
@@ -153,8 +156,8 @@ QString Decode(const QByteArray &bytes)
     if (bytes.startsWith("\xFE\xFF"))
         return decodeUtf16(QByteArrayView(bytes).sliced(2), QStringDecoder::Utf16BE);
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return decodeLines(QByteArrayView(bytes).sliced(3));
-    return decodeLines(bytes);
+        return decodeLines(QByteArrayView(bytes).sliced(3), TLeaning::Utf8);
+    return decodeLines(bytes, leaning);
 }
 
 TDecodedLines::TDecodedLines(QByteArrayView bytes) : m_bytes(bytes)
@@ -162,7 +165,7 @@ TDecodedLines::TDecodedLines(QByteArrayView bytes) : m_bytes(bytes)
     if (bytes.startsWith("\xEF\xBB\xBF"))
         m_at = 3;
     m_utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-    m_cp1250 = !m_utf16 && !validUtf8(bytes) && mostlyCp1250(bytes);
+    m_cp1250 = !m_utf16 && !validUtf8(bytes) && mostlyCp1250(bytes, TLeaning::Utf8);
 }
 
 QString TDecodedLines::Next()
@@ -226,7 +229,7 @@ std::optional<QByteArray> ReadBytes(const QString &path, qint64 limit, QString *
     return bytes;
 }
 
-std::optional<QString> Read(const QString &path, QString *error)
+std::optional<QString> Read(const QString &path, QString *error, const TLeaningOf &leaning)
 {
     // A missing file (or a link to nothing) reads as empty.
     if (!QFileInfo::exists(path))
@@ -234,7 +237,7 @@ std::optional<QString> Read(const QString &path, QString *error)
     const auto bytes = ReadBytes(path, MaxTextBytes, error);
     if (!bytes)
         return std::nullopt;
-    return Decode(*bytes);
+    return Decode(*bytes, leaning ? leaning(*bytes) : TLeaning::Utf8);
 }
 
 namespace {

@@ -10,6 +10,13 @@
 // Reading and writing the program's text files.
 namespace TextFile {
 
+// Which encoding a line that is valid both as UTF-8 and as Windows-1250
+// takes in a file whose other lines show as much of either: UTF-8, or
+// Windows-1250 for a file that a program writing only Windows-1250 wrote.
+enum class TLeaning { Utf8, Cp1250 };
+// Which way a file leans, told from its bytes.
+using TLeaningOf = std::function<TLeaning(const QByteArray &)>;
+
 // Bytes as text. A byte-order mark says UTF-16 (LE or BE) or UTF-8;
 // otherwise text that is valid UTF-8 throughout is UTF-8. In any other file
 // each line is read for itself, so that one damaged byte damages at most its
@@ -17,8 +24,9 @@ namespace TextFile {
 // files that the original Windows program wrote, and a line that is valid in
 // both but does not look like UTF-8 text (Windows-1250 letters that happen
 // to form UTF-8) takes the encoding that more of the file's lines show. Line
-// ends are kept as they are.
-QString Decode(const QByteArray &bytes);
+// ends are kept as they are. A file that leans to Windows-1250 is read line
+// by line even when it is valid UTF-8 throughout.
+QString Decode(const QByteArray &bytes, TLeaning leaning = TLeaning::Utf8);
 
 // The same a line at a time, each line with its line breaks, so that a
 // large file need not be held decoded whole. Text in UTF-16 comes as one
@@ -47,7 +55,8 @@ std::optional<QByteArray> ReadBytes(const QString &path, qint64 limit, QString *
 
 // The whole file as text; an empty text when the file does not exist.
 // nullopt, with the reason in *error, when it exists but cannot be read.
-std::optional<QString> Read(const QString &path, QString *error = nullptr);
+// leaning, when given, tells from the bytes which way the file leans.
+std::optional<QString> Read(const QString &path, QString *error = nullptr, const TLeaningOf &leaning = {});
 
 // Writes the text as UTF-8 through a temporary file in the same folder
 // ("<name>.tessavo-XXXXXX", the name shortened to stay within the system's

@@ -432,6 +432,13 @@ void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &p
         *skipped << QCoreApplication::translate("DefinitionFile", "objekt %1: %2").arg(tag).arg(unknown.join(QStringLiteral(", ")));
 }
 
+// This program writes every object's place in millimetres as well; a file
+// without them the original program wrote, in Windows-1250.
+TextFile::TLeaning definitionLeaning(const QByteArray &bytes)
+{
+    return bytes.contains("TopMm=") ? TextFile::TLeaning::Utf8 : TextFile::TLeaning::Cp1250;
+}
+
 }  // namespace
 
 void ReadStickyObjects(const QString &text, const TObjectParent &parent, TStickyObjectList &into,
@@ -527,7 +534,7 @@ bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, TSt
     if (LeadsOutside(CatalogPaths.DataFolder, path))
         return fail(QCoreApplication::translate("TextFile", "datoteka vodi izvan mape Data"));
     QString reason;
-    const auto text = TextFile::Read(path, &reason);
+    const auto text = TextFile::Read(path, &reason, definitionLeaning);
     if (!text)
         return fail(reason);
     ReadStickyObjects(*text, parent, into, skipped, leftOut);

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -259,6 +260,36 @@ TEST(CatalogueLoadTest, TheFirstSaveTakesOverAnOriginalCatalogue)
     EXPECT_EQ(Quires[0]->LeftMargin(), 0);
     EXPECT_EQ(Quires[0]->TopMargin(), 0.5);
     EXPECT_EQ(Quires[0]->RightMargin(), 70);
+}
+
+// A name whose Windows-1250 bytes happen to be valid UTF-8 reads with its
+// letters from a catalogue without this program's marks, which only the
+// original program wrote, and keeps them through a save; a marked catalogue
+// keeps its UTF-8.
+TEST(CatalogueLoadTest, NamesReadInTheEncodingOfTheirWriter)
+{
+    const QString toc = QStringLiteral("TOČŠ ĐŽ"), berries = QStringLiteral("Jagode \U0001F353");
+    const struct {
+        const char *Name;
+        QByteArray File;
+        QString Sticky;
+    } cases[] = {
+        {"the original's", QStringEncoder("windows-1250")("[DIM]\r\n1=70,00;37,00;3;8;\r\n[STICKY]\r\n2=" + toc + ";70,00 x 37,00;0;0;0;0;\r\n"),
+         toc},
+        {"this program's", ("[DIM]\n1=70,00;37,00;3;8;\n[STICKY]\n2=" + berries + ";70,00 x 37,00;0;0;0;0;\n[SETTINGS]\nLastStickyID=2\n").toUtf8(),
+         berries},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        CatalogueFolder cat;
+        cat.Load(c.File);
+        ASSERT_EQ(Stickies.size(), 1u);
+        EXPECT_EQ(Stickies[0]->Name(), c.Sticky);
+        ASSERT_TRUE(SaveSticky(*Stickies[0], false));
+        cat.LoadEmpty();
+        ASSERT_EQ(Stickies.size(), 1u);
+        EXPECT_EQ(Stickies[0]->Name(), c.Sticky);
+    }
 }
 
 TEST(CatalogueLoadTest, SheetsAreSkippedWithoutSizeNameOrNumericKey)

@@ -55,10 +55,12 @@ TEST(TextFileTest, LinesValidInBothEncodingsFollowTheFile)
         ASSERT_FALSE(misread.contains(QChar::ReplacementCharacter)) << name.toStdString();
         ASSERT_NE(misread, name);
     }
+    using TextFile::TLeaning;
     const struct {
         const char *Name;
         QByteArray Bytes;
         QStringList Lines;
+        TLeaning Leaning = TLeaning::Utf8;
     } cases[] = {
         {"Windows-1250 throughout, CRLF",
          cp1250(cokolada + "\r\n" + toc + "\r\n" + kc + "\r\n" + kovac + "\r\n"),
@@ -74,12 +76,20 @@ TEST(TextFileTest, LinesValidInBothEncodingsFollowTheFile)
         {"even: the lines that decode both ways stay UTF-8",
          cp1250(cokolada + "\n") + (sljive + "\n").toUtf8() + cp1250(kc + "\n"),
          {cokolada, sljive, QString::fromUtf8(cp1250(kc))}},
+        {"even, leaning to Windows-1250", cp1250(cokolada + "\n") + (sljive + "\n").toUtf8() + cp1250(kc + "\n"),
+         {cokolada, sljive, kc}, TLeaning::Cp1250},
+        {"one name alone, leaning to Windows-1250", cp1250("Text_0='" + kovac + "'\r\n"), {"Text_0='" + kovac + "'"},
+         TLeaning::Cp1250},
+        {"UTF-8 letters, leaning to Windows-1250", ("Jagode \U0001F353\n" + sljive + "\n").toUtf8(),
+         {QStringLiteral("Jagode \U0001F353"), sljive}, TLeaning::Cp1250},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
-        QStringList whole = TextFile::Decode(c.Bytes).split(QRegularExpression(QStringLiteral("\r?\n")));
+        QStringList whole = TextFile::Decode(c.Bytes, c.Leaning).split(QRegularExpression(QStringLiteral("\r?\n")));
         ASSERT_EQ(whole.takeLast(), QString());
         EXPECT_EQ(whole, c.Lines);
+        if (c.Leaning != TLeaning::Utf8)
+            continue;  // the line-by-line reader is for data files, which lean to UTF-8
         QStringList lines;
         TextFile::TDecodedLines reader(c.Bytes);
         for (QString line = reader.Next(); !line.isEmpty(); line = reader.Next())

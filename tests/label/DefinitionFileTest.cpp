@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringEncoder>
 
 namespace {
 
@@ -472,6 +473,35 @@ TEST_F(DefinitionFileTest, ObjectNumbersAtAndBeyondTheRange)
             // A new object beside it still gets a tag of its own.
             EXPECT_EQ(NextObjectTag(), 1);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A text whose Windows-1250 bytes happen to be valid UTF-8 reads with its
+// letters from a file that the original program wrote (places in pixels
+// only); a file that this program wrote (places in millimetres as well)
+// keeps its UTF-8, signs outside European text included.
+TEST_F(DefinitionFileTest, AFileReadsInTheEncodingOfItsWriter)
+{
+    const QString kovac = QStringLiteral("KOVAČ\u00A0100 g"), berries = QStringLiteral("Jagode \U0001F353");
+    const struct {
+        const char *Name;
+        QByteArray File;
+        QString Line;
+    } cases[] = {
+        {"the original's", QStringEncoder("windows-1250")("[1]\r\nType=0\r\nTop=4\r\nLeft=6\r\nText_0='" + kovac + "'\r\n"),
+         kovac},
+        {"this program's", ("[1]\nType=0\nTop=4\nLeft=6\nTopMm=1.058\nLeftMm=1.588\nText_0='" + berries + "'\n").toUtf8(),
+         berries},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Load(c.File);
+        ASSERT_EQ(StickyObjects.size(), 1u);
+        EXPECT_EQ(At<TStickyText>(0).Element().Lines, QStringList{c.Line});
     }
 }
 
