@@ -1257,10 +1257,6 @@ Their cells with this label will be left empty.
         <translation>Tools</translation>
     </message>
     <message>
-        <source>Red. br.</source>
-        <translation>No.</translation>
-    </message>
-    <message>
         <source>Ime</source>
         <translation>Name</translation>
     </message>
@@ -1287,6 +1283,10 @@ Their cells with this label will be left empty.
     <message>
         <source>Da li ste sigurni da želite izaći iz aplikacije?</source>
         <translation>Are you sure you want to leave the program?</translation>
+    </message>
+    <message>
+        <source>Broj</source>
+        <translation>No.</translation>
     </message>
 </context>
 <context>

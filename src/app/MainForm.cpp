@@ -5,6 +5,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueEdits.h"
 #include "catalogue/CatalogueStore.h"
+#include "core/NumberFormat.h"
 #include "core/Language.h"
 #include "core/Messages.h"
 #include "core/ScopedFlag.h"
@@ -75,13 +76,19 @@ QString ClockText(const QDateTime &time, const QLocale &locale)
 
 namespace {
 
-// A list row: compares by the sort column's text in list text order.
+// A list row: compares by the sort column's text in list text order; the
+// numbers of the first column by value, so that 10 follows 9.
 class TListRow : public QTreeWidgetItem {
 public:
     using QTreeWidgetItem::QTreeWidgetItem;
     bool operator<(const QTreeWidgetItem &other) const override
     {
         const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        if (column == 0) {
+            const auto a = Numbers::ParseInt64(text(0)), b = Numbers::ParseInt64(other.text(0));
+            if (a && b && *a != *b)
+                return *a < *b;
+        }
         return CompareListText(text(column), other.text(column)) < 0;
     }
 };
@@ -325,7 +332,7 @@ void TfrmMain::retranslate()
     m_quireEntries[1]->setText(tr("&Otvori arak"));
     m_quireEntries[2]->setText(tr("O&briši arak"));
     m_toolBar->setWindowTitle(tr("Alati"));
-    const QStringList headers = {tr("Red. br."), tr("Ime"), tr("Dimenzije")};
+    const QStringList headers = {tr("Broj"), tr("Ime"), tr("Dimenzije")};
     lvStickyList->setHeaderLabels(headers);
     lvQuireList->setHeaderLabels(headers);
     updateClock();
@@ -447,11 +454,8 @@ void TfrmMain::fillList(QTreeWidget *list, int count, const std::function<void(i
 {
     list->setUpdatesEnabled(false);
     list->clear();
-    for (int i = 0; i < count; ++i) {
-        auto *item = new TListRow(list);
-        item->setText(0, QString::number(i + 1));
-        row(i, *item);
-    }
+    for (int i = 0; i < count; ++i)
+        row(i, *new TListRow(list));
     sortList(list);
     list->setUpdatesEnabled(true);
 }
@@ -460,6 +464,9 @@ void TfrmMain::FillStickyList()
 {
     fillList(lvStickyList, int(Stickies.size()), [](int i, QTreeWidgetItem &item) {
         const TSticky &s = *Stickies[i];
+        // The number that stays with the design, as tessavo-print and the
+        // messages name it.
+        item.setText(0, s.ID());
         item.setText(1, s.Name());
         item.setText(2, s.Dim() ? s.Dim()->Caption() : QString());
         item.setData(0, Qt::UserRole, QVariant::fromValue(quintptr(&s)));
@@ -470,6 +477,7 @@ void TfrmMain::FillQuireList()
 {
     fillList(lvQuireList, int(Quires.size()), [](int i, QTreeWidgetItem &item) {
         const TQuire &q = *Quires[i];
+        item.setText(0, q.ID());
         item.setText(1, q.Name());
         item.setText(2, q.Dim() ? q.Dim()->Caption() : QString());
         item.setData(0, Qt::UserRole, QVariant::fromValue(quintptr(&q)));

@@ -99,6 +99,12 @@ TNumberField::TNumberField(QWidget *parent) : QDoubleSpinBox(parent)
 
 QValidator::State TNumberField::validate(QString &input, int &pos) const
 {
+    // Either separator is a decimal one: "0.5" typed under a decimal comma
+    // is half a millimetre, not 5 with a thousands separator.
+    const QString decimal = locale().decimalPoint();
+    const QChar other = decimal == QLatin1String(",") ? QLatin1Char('.') : QLatin1Char(',');
+    if (!input.contains(decimal) && input.count(other) == 1)
+        input.replace(other, decimal);
     const QValidator::State state = QDoubleSpinBox::validate(input, pos);
     // A number outside the range may be typed; the editing ends at the limit.
     if (state == QValidator::Invalid

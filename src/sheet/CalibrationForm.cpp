@@ -2,6 +2,7 @@
 
 #include "catalogue/PrinterCalibration.h"
 #include "core/Messages.h"
+#include "core/NumberField.h"
 #include "report/Report.h"
 #include "report/ReportRenderer.h"
 #include "sheet/CalibrationPage.h"
@@ -79,6 +80,11 @@ TfrmCalibration::TfrmCalibration(QWidget *parent) : QDialog(parent)
     buttons->addWidget(btnCancel);
     layout->addLayout(buttons);
 
+    // Enter, after a measurement is typed, computes the correction; it never
+    // prints a page.
+    for (QPushButton *button : {btnPrintPage, btnSave, btnCancel})
+        button->setAutoDefault(false);
+    btnCompute->setDefault(true);
     connect(cbPrinter, &QComboBox::currentTextChanged, this, [this] { showPrinter(); });
     connect(btnPrintPage, &QPushButton::clicked, this, [this] { printPage(); });
     connect(btnCompute, &QPushButton::clicked, this, [this] { compute(); });
@@ -89,7 +95,7 @@ TfrmCalibration::TfrmCalibration(QWidget *parent) : QDialog(parent)
 
 QDoubleSpinBox *TfrmCalibration::field(const char *name, double minimum, double maximum, const QString &suffix)
 {
-    auto *f = new QDoubleSpinBox(this);
+    auto *f = new TNumberField(this);
     f->setObjectName(QLatin1String(name));
     f->setDecimals(2);
     f->setSingleStep(0.1);
@@ -112,6 +118,10 @@ void TfrmCalibration::showPrinter()
 // On the chosen printer, without any correction.
 void TfrmCalibration::printPage()
 {
+    if (cbPrinter->currentText().trimmed().isEmpty()) {
+        ShowMessage(this, tr("Upišite ili odaberite pisač."));
+        return;
+    }
     const QPrinterInfo info = QPrinterInfo::printerInfo(cbPrinter->currentText());
     if (info.isNull()) {
         ShowMessage(this, tr("Nema pisača %1.").arg(cbPrinter->currentText()));

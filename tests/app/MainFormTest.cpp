@@ -7,6 +7,7 @@
 #include "sheet/QuireDefForm.h"
 #include "support/FakeMessages.h"
 #include "support/FindWidget.h"
+#include "support/PrintProgram.h"
 #include "support/SheetFixture.h"
 
 #include <QAction>
@@ -104,7 +105,7 @@ TEST(ClockTest, DayMonthNameYearAndTime)
     EXPECT_EQ(ClockText(t, QLocale(QLocale::English, QLocale::UnitedStates)), QStringLiteral("03 December 2026 08:05:09"));
 }
 
-TEST_F(MainFormTest, ListsSortAsTextAndShareTheSortColumn)
+TEST_F(MainFormTest, ListsSortAndShareTheSortColumn)
 {
     for (int i = 0; i < 12; ++i) {
         auto s = std::make_unique<TSticky>();
@@ -117,19 +118,51 @@ TEST_F(MainFormTest, ListsSortAsTextAndShareTheSortColumn)
     Sheet("3", dim).SetName("A");
     OpenWindow();
     QTreeWidget *stickies = List("lvStickyList");
+    // The first column shows each design's number, by value.
     EXPECT_EQ(Column(stickies, 0),
-              QStringList({"1", "10", "11", "12", "2", "3", "4", "5", "6", "7", "8", "9"}));
+              QStringList({"2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"}));
     window->HeaderClicked(stickies, 0);  // the first click sorts descending
     EXPECT_EQ(Column(stickies, 0),
-              QStringList({"9", "8", "7", "6", "5", "4", "3", "2", "12", "11", "10", "1"}));
+              QStringList({"13", "12", "11", "10", "9", "8", "7", "6", "5", "4", "3", "2"}));
     window->HeaderClicked(stickies, 0);
-    EXPECT_EQ(Column(stickies, 0).first(), QStringLiteral("1"));
+    EXPECT_EQ(Column(stickies, 0).first(), QStringLiteral("2"));
 
     window->HeaderClicked(stickies, 1);  // by name, descending
     EXPECT_EQ(Column(stickies, 1).first(), QStringLiteral("N2"));
     EXPECT_EQ(window->ColumnToSortIx(), 1);
     window->FillQuireList();  // the sheets follow the same column, their own direction
     EXPECT_EQ(Column(List("lvQuireList"), 1), QStringList({"A", "b"}));
+}
+
+// The window, tessavo-print's list and its arguments mean a sheet by one
+// number, which stays with the sheet when another is deleted.
+TEST_F(MainFormTest, OneSheetNumberEverywhere)
+{
+    SaveDesign("2", "Cijena");
+    for (const char *id : {"2", "3", "4"}) {
+        TQuire &q = Sheet(id, dim);
+        q.SetName(QStringLiteral("Arak %1").arg(id));
+        ASSERT_TRUE(SaveQuire(q, false));
+    }
+    OpenWindow();
+    window->Action("acQuireList")->trigger();
+    QTreeWidget *list = List("lvQuireList");
+    list->setCurrentItem(list->findItems("Arak 3", Qt::MatchExactly, 1).value(0));
+    window->Delete();
+    ASSERT_EQ(Quires.size(), 2u);
+    QStringList shown;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        shown << list->topLevelItem(i)->text(0) + " " + list->topLevelItem(i)->text(1);
+    EXPECT_EQ(shown, QStringList({"2 Arak 2", "4 Arak 4"}));
+
+    const ProgramRun listed = RunPrintProgram({"--catalog", m_dir.Path(), "--list"});
+    ASSERT_EQ(listed.Status, 0) << listed.Err.toStdString();
+    QStringList printed;
+    for (const QString &line : listed.Out.split('\n', Qt::SkipEmptyParts))
+        printed << line.section('\t', 0, 0) + " " + line.section('\t', 1, 1);
+    EXPECT_EQ(printed, shown);
+    EXPECT_EQ(RunPrintProgram({"--catalog", m_dir.Path(), "4", "--pdf", m_dir.File("4.pdf")}).Status, 0);
+    EXPECT_EQ(RunPrintProgram({"--catalog", m_dir.Path(), "3", "--pdf", m_dir.File("3.pdf")}).Status, 2);
 }
 
 TEST_F(MainFormTest, OpenAndDeleteActOnTheRowShown)

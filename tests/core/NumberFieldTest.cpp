@@ -74,3 +74,29 @@ TEST(NumberFieldTest, ValuesOutsideTheRangeAreRefusedVisibly)
 }
 
 }  // namespace
+
+namespace {
+
+// A decimal point and a decimal comma are both decimal separators, under
+// either regional format: "0.5" under a decimal comma is not 5.
+TEST(NumberFieldTest, EitherSeparatorIsDecimal)
+{
+    for (const QLocale &locale : {QLocale(QLocale::Croatian, QLocale::Croatia), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        for (const char *typed : {"0.5", "0,5", "12.25", "12,25"}) {
+            SCOPED_TRACE(locale.name().toStdString() + " " + typed);
+            QWidget window;
+            TNumberField *field = LengthField("seLeft", &window);
+            field->setLocale(locale);
+            field->setDecimals(2);
+            field->setRange(0, 100);
+            window.show();
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, QString::fromLatin1(typed));
+            QTest::keyClick(field, Qt::Key_Return);
+            EXPECT_DOUBLE_EQ(field->value(), QString::fromLatin1(typed).replace(',', '.').toDouble());
+        }
+    }
+}
+
+}  // namespace

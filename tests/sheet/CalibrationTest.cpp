@@ -17,6 +17,7 @@
 #include <QDoubleSpinBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -175,6 +176,26 @@ TEST_F(CalibrationTest, TheDialogWorksOutAndKeepsTheCorrection)
     FindWidget<QDoubleSpinBox>(&again, "seMeasuredBX")->setValue(120);
     FindWidget<QPushButton>(&again, "btnCompute")->click();
     EXPECT_EQ(messages.Shown.size(), 1);
+}
+
+// Enter after a typed measurement computes the correction and never prints
+// a page; asked to print without a printer, the dialog says so.
+TEST_F(CalibrationTest, EnterComputesAndNeverPrints)
+{
+    FakeMessages messages;
+    TfrmCalibration dialog;
+    dialog.show();
+    FindWidget<QComboBox>(&dialog, "cbPrinter")->setEditText(QString());
+    auto *measured = FindWidget<QDoubleSpinBox>(&dialog, "seMeasuredAX");
+    measured->setFocus();
+    measured->selectAll();
+    QTest::keyClicks(measured, measured->locale().toString(31.4, 'f', 1));
+    QTest::keyClick(measured, Qt::Key_Return);
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join('\n').toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(FindWidget<QDoubleSpinBox>(&dialog, "seOffsetX")->value(), 0);  // computed
+    FindWidget<QPushButton>(&dialog, "btnPrintPage")->click();
+    EXPECT_EQ(messages.Shown, QStringList{"Upišite ili odaberite pisač."});
 }
 
 }  // namespace
