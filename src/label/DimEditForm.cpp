@@ -2,6 +2,7 @@
 
 #include "catalogue/Dimension.h"
 #include "core/NumberField.h"
+#include "core/WheelGuard.h"
 
 #include <QButtonGroup>
 #include <QDoubleSpinBox>
@@ -110,6 +111,7 @@ TfrmDimEdit::TfrmDimEdit(QWidget *parent) : QDialog(parent)
     connect(seHeightObject, &QDoubleSpinBox::valueChanged, this, [this](double v) { heightChanged(v); });
     connect(btnSave, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    KeepWheelForFocusedFields(this);
 }
 
 int TfrmDimEdit::StickyType() const { return m_types->checkedId(); }

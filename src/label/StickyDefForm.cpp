@@ -11,6 +11,7 @@
 #include "core/Screen.h"
 #include "core/TextFile.h"
 #include "core/Units.h"
+#include "core/WheelGuard.h"
 #include "label/DimEditForm.h"
 #include "label/ElementViews.h"
 #include "label/PropertyGroups.h"
@@ -94,6 +95,7 @@ TfrmStickyDef::TfrmStickyDef(QWidget *parent) : QDialog(parent)
     setWindowTitle(tr("Definicija naljepnice"));
     setFixedSize(983, 678);
     buildControls();
+    KeepWheelForFocusedFields(this);
 }
 
 TfrmStickyDef::~TfrmStickyDef()

@@ -3,6 +3,7 @@
 #include "catalogue/PrinterCalibration.h"
 #include "core/Messages.h"
 #include "core/NumberField.h"
+#include "core/WheelGuard.h"
 #include "report/Report.h"
 #include "report/ReportRenderer.h"
 #include "sheet/CalibrationPage.h"
@@ -90,6 +91,7 @@ TfrmCalibration::TfrmCalibration(QWidget *parent) : QDialog(parent)
     connect(btnCompute, &QPushButton::clicked, this, [this] { compute(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { save(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    KeepWheelForFocusedFields(this);
     showPrinter();
 }
 

@@ -7,6 +7,7 @@
 #include "core/NumberField.h"
 #include "core/ScrollingColumn.h"
 #include "core/ScopedFlag.h"
+#include "core/WheelGuard.h"
 #include "label/StickyObject.h"
 #include "report/ReportRenderer.h"
 #include "report/ReportViewer.h"
@@ -58,6 +59,7 @@ TfrmQuireDef::TfrmQuireDef(QWidget *parent) : QDialog(parent)
     setWindowTitle(tr("Definicija arka"));
     setFixedSize(991, 720);
     buildControls();
+    KeepWheelForFocusedFields(this);
 }
 
 TfrmQuireDef::~TfrmQuireDef() { FDrawDisabled = true; }

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <malloc.h>
 
@@ -419,6 +420,42 @@ TEST_F(StickyDefFormTest, FilesAsOthersWroteThemOpenAndCloseWithoutAQuestion)
         ASSERT_TRUE(LoadStickyObjects("5", TObjectParent{}));
         EXPECT_EQ(static_cast<TStickyText &>(*StickyObjects.front()).Element().Lines, c.Lines);
     }
+}
+
+// The wheel over a list or number field that the user has not clicked
+// scrolls past it: the design is unchanged. Clicked, the field turns, and
+// the change can be undone.
+TEST_F(StickyDefFormTest, TheWheelTurnsOnlyAFieldWithTheFocus)
+{
+    Open();
+    ChooseSize(label50);
+    TStickyObject *text = form->AddObject(sotText);
+    form->SelectObject(text);
+    const QString before = StickyObjectsText();
+    QApplication::setActiveWindow(form.get());
+    const auto wheel = [](QWidget *w) {
+        const QPoint at = w->rect().center();
+        QWheelEvent e(QPointF(at), QPointF(w->mapToGlobal(at)), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    };
+    for (const char *name : {"cbFontName", "seFontSize"}) {
+        SCOPED_TRACE(name);
+        auto *field = W<QWidget>(name);
+        ASSERT_TRUE(field->isVisible());
+        W<QWidget>("edtName")->setFocus();
+        wheel(field);
+        EXPECT_EQ(StickyObjectsText(), before);
+        EXPECT_FALSE(field->hasFocus());
+    }
+    auto *size = W<QWidget>("seFontSize");
+    QApplication::setActiveWindow(form.get());
+    size->setFocus();
+    ASSERT_TRUE(size->hasFocus());
+    wheel(size);
+    EXPECT_NE(StickyObjectsText(), before);
+    form->findChild<QAction *>("actUndo")->trigger();
+    EXPECT_EQ(StickyObjectsText(), before);
 }
 
 TEST_F(StickyDefFormTest, SaveMessagesComeInOrder)
