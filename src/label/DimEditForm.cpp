@@ -2,7 +2,7 @@
 
 #include "catalogue/Dimension.h"
 #include "core/NumberField.h"
-#include "core/WheelGuard.h"
+#include "core/FieldGuards.h"
 
 #include <QButtonGroup>
 #include <QDoubleSpinBox>

@@ -11,7 +11,7 @@
 #include "core/Screen.h"
 #include "core/TextFile.h"
 #include "core/Units.h"
-#include "core/WheelGuard.h"
+#include "core/FieldGuards.h"
 #include "label/DimEditForm.h"
 #include "label/ElementViews.h"
 #include "label/PropertyGroups.h"
@@ -96,6 +96,7 @@ TfrmStickyDef::TfrmStickyDef(QWidget *parent) : QDialog(parent)
     setFixedSize(983, 678);
     buildControls();
     KeepWheelForFocusedFields(this);
+    LeaveShortcutsToWindow(this, {actUndo, actRedo});
 }
 
 TfrmStickyDef::~TfrmStickyDef()

@@ -3,7 +3,7 @@
 #include "catalogue/PrinterCalibration.h"
 #include "core/Messages.h"
 #include "core/NumberField.h"
-#include "core/WheelGuard.h"
+#include "core/FieldGuards.h"
 #include "report/Report.h"
 #include "report/ReportRenderer.h"
 #include "sheet/CalibrationPage.h"

@@ -7,7 +7,7 @@
 #include "core/NumberField.h"
 #include "core/ScrollingColumn.h"
 #include "core/ScopedFlag.h"
-#include "core/WheelGuard.h"
+#include "core/FieldGuards.h"
 #include "label/StickyObject.h"
 #include "report/ReportRenderer.h"
 #include "report/ReportViewer.h"

@@ -458,6 +458,37 @@ TEST_F(StickyDefFormTest, TheWheelTurnsOnlyAFieldWithTheFocus)
     EXPECT_EQ(StickyObjectsText(), before);
 }
 
+// Ctrl+Z and Ctrl+Y are the designer's wherever the focus is, in a number
+// field and in the name field too.
+TEST_F(StickyDefFormTest, UndoAndRedoKeysWorkInAField)
+{
+    Open();
+    ChooseSize(label50);
+    TStickyObject *text = form->AddObject(sotText);
+    form->SelectObject(text);
+    QApplication::setActiveWindow(form.get());
+    const QString before = StickyObjectsText();
+    for (const char *name : {"seFontSize", "edtName"}) {
+        SCOPED_TRACE(name);
+        auto *size = W<QAbstractSpinBox>("seFontSize");
+        size->setFocus();
+        size->selectAll();
+        QTest::keyClicks(size, "20");
+        QTest::keyClick(size, Qt::Key_Tab);
+        const QString changed = StickyObjectsText();
+        ASSERT_NE(changed, before);
+        QWidget *focus = W<QWidget>(name);
+        focus->setFocus();
+        ASSERT_TRUE(focus->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(StickyObjectsText(), before);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(StickyObjectsText(), changed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(StickyObjectsText(), before);
+    }
+}
+
 TEST_F(StickyDefFormTest, SaveMessagesComeInOrder)
 {
     const struct {

@@ -1,10 +1,13 @@
-#include "core/WheelGuard.h"
+#include "core/FieldGuards.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -31,6 +34,31 @@ protected:
     }
 };
 
+// Lets a shortcut of the actions pass a field that would take the key for
+// itself.
+class TShortcutPass : public QObject {
+public:
+    TShortcutPass(QObject *parent, QList<QAction *> actions) : QObject(parent), m_actions(std::move(actions)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const QKeySequence key(static_cast<QKeyEvent *>(event)->keyCombination());
+        for (const QAction *action : m_actions) {
+            if (action->shortcuts().contains(key)) {
+                event->ignore();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QList<QAction *> m_actions;
+};
+
 template <class Field>
 void guard(QWidget *root, QObject *filter)
 {
@@ -47,4 +75,14 @@ void KeepWheelForFocusedFields(QWidget *root)
     auto *filter = new TWheelGuard(root);
     guard<QAbstractSpinBox>(root, filter);
     guard<QComboBox>(root, filter);
+}
+
+void LeaveShortcutsToWindow(QWidget *root, const QList<QAction *> &actions)
+{
+    auto *filter = new TShortcutPass(root, actions);
+    // A number field takes the focus for the line inside it.
+    for (QWidget *field : root->findChildren<QLineEdit *>())
+        field->installEventFilter(filter);
+    for (QWidget *field : root->findChildren<QAbstractSpinBox *>())
+        field->installEventFilter(filter);
 }
