@@ -1537,6 +1537,10 @@ Ispisati naljepnice bez njih?</source>
 
 Print the labels without them?</translation>
     </message>
+    <message>
+        <source>PDF je spremljen u %1.</source>
+        <translation>The PDF is saved in %1.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSplash</name>

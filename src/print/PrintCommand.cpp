@@ -375,7 +375,8 @@ private:
     // Every page the copies times over, in order.
     static TPages copies(const TPages &pages, int count)
     {
-        return {pages.Count * count, [pages](int k) -> const TReport & { return pages.Page(k % pages.Count); }};
+        return {pages.Count * count, [pages](int k) -> const TReport & { return pages.Page(k % pages.Count); },
+                pages.Title};
     }
 
     // The calibration page, never corrected.
@@ -536,8 +537,11 @@ private:
     static TPages pagesOf(const std::vector<SheetJob> &jobs, const Options &o, std::unique_ptr<TQuireSheet> last)
     {
         int count = 0;
-        for (const SheetJob &job : jobs)
+        QStringList names;
+        for (const SheetJob &job : jobs) {
             count += job.Pages;
+            names << job.Quire->Name();
+        }
         struct Current {
             std::size_t Job = 0;
             std::unique_ptr<TQuireSheet> Sheet;
@@ -557,7 +561,8 @@ private:
                     }
                     current->Sheet->ShowPage(k);
                     return current->Sheet->Report();
-                }};
+                },
+                names.join(QStringLiteral(", "))};
     }
 
     std::FILE *m_out;

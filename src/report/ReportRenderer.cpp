@@ -162,6 +162,8 @@ QImage GreyIfUncoloured(const QImage &page)
 void WritePdf(const TPages &pages, QIODevice &device)
 {
     QPdfWriter pdf(&device);
+    pdf.setTitle(pages.Title);
+    pdf.setCreator(QStringLiteral("Tessavo"));
     pdf.setCreator(QStringLiteral("Tessavo"));
     pdf.setPageLayout(A4PageLayout());
     pdf.setResolution(1200);

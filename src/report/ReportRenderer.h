@@ -38,6 +38,8 @@ QImage GreyIfUncoloured(const QImage &page);
 struct TPages {
     int Count = 1;
     std::function<const TReport &(int)> Page;
+    // What they are, for the title of a PDF and a print job.
+    QString Title{};
 
     static TPages One(const TReport &report)
     {

@@ -468,8 +468,14 @@ void TfrmQuireDef::savePdf()
     if (path.isEmpty())
         return;
     QString error;
-    if (!m_sheet->AllPages([&](const TPages &pages) { return WritePagesPdf(pages, path, &error); }))
+    const auto write = [&](TPages pages) {
+        pages.Title = name;
+        return WritePagesPdf(pages, path, &error);
+    };
+    if (!m_sheet->AllPages(write))
         ShowMessage(this, tr("Unable to write to %1").arg(path) + QStringLiteral("\n") + error);
+    else
+        ShowMessage(this, tr("PDF je spremljen u %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 TQuire TfrmQuireDef::edited() const

@@ -221,6 +221,8 @@ QStringList TQuireSheet::FileErrors() const
     return errors + ofPlacedDesigns(&TPlacedDesign::Errors) + mergeErrors();
 }
 
+QString TQuireSheet::pagesTitle() const { return m_quire.Name(); }
+
 QStringList TQuireSheet::FileNotes() const { return ofPlacedDesigns(&TPlacedDesign::Notes); }
 
 QStringList TQuireSheet::PictureErrors() const { return ofPlacedDesigns(&TPlacedDesign::Pictures); }

@@ -80,10 +80,12 @@ public:
     {
         const int shown = m_page;
         auto result = WithoutFrames([&](const TReport &) {
-            return output(TPages{PageCount(), [this](int k) -> const TReport & {
+            return output(TPages{PageCount(),
+                                 [this](int k) -> const TReport & {
                                      ShowPage(k);
                                      return m_report;
-                                 }});
+                                 },
+                                 pagesTitle()});
         });
         ShowPage(shown);
         return result;
@@ -180,6 +182,8 @@ private:
         QStringList Fields;    // the columns its fields name
     };
     std::map<QString, TPlacedDesign> m_designs;
+    // The title of the sheet's pages: its name.
+    QString pagesTitle() const;
     // The lines of each placed design that the member holds.
     QStringList ofPlacedDesigns(QStringList TPlacedDesign::*lines) const;
     std::optional<TCsvTable> m_data;

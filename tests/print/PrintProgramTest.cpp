@@ -487,6 +487,7 @@ TEST_F(PrintProgramTest, SeveralSheetsInOneRun)
     ProgramRun r = Exec({"3", "Cijene A4", "--pdf", pdf});
     ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
     ASSERT_EQ(PdfPageCount(pdf), 2);
+    EXPECT_EQ(PdfTitle(pdf), QStringLiteral("Prazan, Cijene A4"));  // the sheets' names
     const auto first = ZbarCodes(RasterisePdf(pdf, 200, {}, 1), m_dir.File("zbar.png"));
     const auto second = ZbarCodes(RasterisePdf(pdf, 200, {}, 2), m_dir.File("zbar.png"));
     ASSERT_TRUE(first && second) << "zbarimg is missing";

@@ -360,7 +360,9 @@ TEST_F(QuireDefFormTest, PrintAndPdfLeaveOutTheFrames)
         // The first cell's corner: a frame would be dark there.
         EXPECT_EQ(page.pixel(1, 3), qRgb(255, 255, 255)) << file;
     }
-    EXPECT_TRUE(messages.Shown.isEmpty());
+    EXPECT_EQ(PdfTitle(m_dir.File("sheet.pdf")), QStringLiteral("Cijene"));
+    // The PDF's place is said; printing says nothing.
+    EXPECT_EQ(messages.Shown, QStringList{QStringLiteral("PDF je spremljen u %1.").arg(m_dir.File("sheet.pdf"))});
 
     messages.PrintAnswer = false;  // cancelled: nothing printed, frames back
     QFile::remove(m_dir.File("printed.pdf"));

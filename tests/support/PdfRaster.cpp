@@ -78,13 +78,27 @@ std::optional<QStringList> ZbarCodes(const QImage &image, const QString &scratch
     return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-int PdfPageCount(const QString &pdfPath)
+namespace {
+
+// A line of what pdfinfo says about the file, by its name ("Pages",
+// "Title"); empty when pdfinfo fails or says nothing of it.
+QString pdfInfo(const QString &pdfPath, const QString &name)
 {
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {pdfPath});
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return -1;
-    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
-    const auto m = pages.match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
+        return QString();
+    const QRegularExpression line(QStringLiteral("^%1:[ \\t]*(.*)$").arg(name), QRegularExpression::MultilineOption);
+    return line.match(QString::fromUtf8(p.readAllStandardOutput())).captured(1).trimmed();
 }
+
+}  // namespace
+
+int PdfPageCount(const QString &pdfPath)
+{
+    bool ok = false;
+    const int pages = pdfInfo(pdfPath, QStringLiteral("Pages")).toInt(&ok);
+    return ok ? pages : -1;
+}
+
+QString PdfTitle(const QString &pdfPath) { return pdfInfo(pdfPath, QStringLiteral("Title")); }

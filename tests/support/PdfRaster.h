@@ -11,6 +11,9 @@
 QImage RasterisePdf(const QString &pdfPath, int dpi, const QRect &crop = {}, int page = 1);
 // The number of pages, through pdfinfo; -1 when it fails.
 int PdfPageCount(const QString &pdfPath);
+// The title in the document's information, through pdfinfo; empty when it
+// has none or pdfinfo fails.
+QString PdfTitle(const QString &pdfPath);
 
 #include <QRectF>
 #include <QStringList>
