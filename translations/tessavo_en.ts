@@ -853,11 +853,11 @@ Cancel: go on editing</translation>
         <translation>Direction</translation>
     </message>
     <message>
-        <source>Bar kod</source>
+        <source>Barkod</source>
         <translation>Barcode</translation>
     </message>
     <message>
-        <source>Tip bar koda</source>
+        <source>Tip barkoda</source>
         <translation>Barcode type</translation>
     </message>
     <message>
@@ -1096,7 +1096,7 @@ Cancel: go on editing</translation>
         <translation>that many fit down A4</translation>
     </message>
     <message>
-        <source>Broj kolona</source>
+        <source>Broj stupaca</source>
         <translation>Columns</translation>
     </message>
     <message>
@@ -1131,7 +1131,7 @@ Cancel: go on editing</translation>
 <context>
     <name>TfrmMain</name>
     <message>
-        <source>Da li ste sigurni da želite obrisati definiciju naljepnice?</source>
+        <source>Jeste li sigurni da želite obrisati definiciju naljepnice?</source>
         <translation>Are you sure you want to delete the label design?</translation>
     </message>
     <message>
@@ -1189,15 +1189,15 @@ Their cells with this label will be left empty.
         <translation>&amp;Look</translation>
     </message>
     <message>
-        <source>White</source>
+        <source>Bijeli</source>
         <translation>White</translation>
     </message>
     <message>
-        <source>Blue</source>
+        <source>Plavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <source>Dark</source>
+        <source>Tamni</source>
         <translation>Dark</translation>
     </message>
     <message>
@@ -1277,11 +1277,11 @@ Their cells with this label will be left empty.
         <translation>Please select the sheet design you want to change!</translation>
     </message>
     <message>
-        <source>Da li ste sigurni da želite obrisati definiciju arka?</source>
+        <source>Jeste li sigurni da želite obrisati definiciju arka?</source>
         <translation>Are you sure you want to delete the sheet design?</translation>
     </message>
     <message>
-        <source>Da li ste sigurni da želite izaći iz aplikacije?</source>
+        <source>Jeste li sigurni da želite izaći iz programa?</source>
         <translation>Are you sure you want to leave the program?</translation>
     </message>
     <message>
@@ -1712,11 +1712,11 @@ Print the labels without them?</translation>
         <translation>Add line</translation>
     </message>
     <message>
-        <source>Dodaj bar kod</source>
+        <source>Dodaj barkod</source>
         <translation>Add barcode</translation>
     </message>
     <message>
-        <source>Dodaj barcode</source>
+        <source>Dodaj barkod u naljepnicu</source>
         <translation>Add a barcode</translation>
     </message>
     <message>

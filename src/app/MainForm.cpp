@@ -97,7 +97,7 @@ public:
 // the design, whose cells will be emptied.
 QString DeleteStickyQuestion(const QString &stickyId)
 {
-    const QString question = TfrmMain::tr("Da li ste sigurni da želite obrisati definiciju naljepnice?");
+    const QString question = TfrmMain::tr("Jeste li sigurni da želite obrisati definiciju naljepnice?");
     const auto sheets = SheetsUsingSticky(stickyId);
     if (sheets.empty())
         return question;
@@ -315,9 +315,9 @@ void TfrmMain::retranslate()
     m_programMenu->setTitle(tr("&Program"));
     m_looksMenu->setTitle(tr("&Izgled"));
     // The looks keep the names they are known by.
-    m_looks[0]->setText(tr("White"));
-    m_looks[1]->setText(tr("Blue"));
-    m_looks[2]->setText(tr("Dark"));
+    m_looks[0]->setText(tr("Bijeli"));
+    m_looks[1]->setText(tr("Plavi"));
+    m_looks[2]->setText(tr("Tamni"));
     m_languageMenu->setTitle(tr("&Jezik"));
     m_languageSystem->setText(tr("Prema sustavu"));
     m_calibration->setText(tr("&Umjeravanje pisača..."));
@@ -666,7 +666,7 @@ void TfrmMain::deleteNow()
             ShowMessage(this, tr("Molimo Vas da označite definiciju arka koju želite promijeniti!"));
             return;
         }
-        if (!ConfirmMessage(this, tr("Da li ste sigurni da želite obrisati definiciju arka?")))
+        if (!ConfirmMessage(this, tr("Jeste li sigurni da želite obrisati definiciju arka?")))
             return;
         QString error;
         if (!DeleteQuire(index, &error)) {
@@ -691,7 +691,7 @@ void TfrmMain::updateClock() { m_clock->setText(ClockText(QDateTime::currentDate
 
 bool TfrmMain::ConfirmExit()
 {
-    if (!ConfirmMessage(this, tr("Da li ste sigurni da želite izaći iz aplikacije?")))
+    if (!ConfirmMessage(this, tr("Jeste li sigurni da želite izaći iz programa?")))
         return false;
     AppSettings.FormWidth = width();
     AppSettings.FormHeight = height();

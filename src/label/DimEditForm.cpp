@@ -78,7 +78,7 @@ TfrmDimEdit::TfrmDimEdit(QWidget *parent) : QDialog(parent)
     fields->addWidget(lblHeightObject, 1, 0);
     fields->addWidget(seHeightObject, 1, 1);
     fields->addWidget(lblHeightUnit, 1, 2);
-    fields->addWidget(label("lblMaxCol", tr("Broj kolona"), this), 2, 0);
+    fields->addWidget(label("lblMaxCol", tr("Broj stupaca"), this), 2, 0);
     fields->addWidget(seMaxCol, 2, 1);
     fields->addWidget(label("lblMaxRow", tr("Broj redova"), this), 3, 0);
     fields->addWidget(seMaxRow, 3, 1);

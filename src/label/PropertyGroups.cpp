@@ -545,9 +545,9 @@ QComboBox *symbologyList(QWidget *owner)
 
 void TPropertyGroups::buildBarCode(QBoxLayout *column)
 {
-    gbBarCodeProperties = group("gbBarCodeProperties", tr("Bar kod"), m_owner);
+    gbBarCodeProperties = group("gbBarCodeProperties", tr("Barkod"), m_owner);
     auto *layout = new QVBoxLayout(gbBarCodeProperties);
-    rgBarCodeType = new QGroupBox(tr("Tip bar koda"), m_owner);
+    rgBarCodeType = new QGroupBox(tr("Tip barkoda"), m_owner);
     rgBarCodeType->setObjectName(QStringLiteral("rgBarCodeType"));
     cbSymbology = symbologyList(rgBarCodeType);
     (new QVBoxLayout(rgBarCodeType))->addWidget(cbSymbology);
@@ -556,7 +556,7 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
     edtBarCode->setObjectName(QStringLiteral("edtBarCode"));
     cbControlNumber = checkBox("cbControlNumber", tr("Izračunaj kontrolni broj"), m_owner);
     layout->addWidget(rgBarCodeType);
-    layout->addWidget(new QLabel(tr("Bar kod"), m_owner));
+    layout->addWidget(new QLabel(tr("Barkod"), m_owner));
     layout->addWidget(edtBarCode);
     lblCodeProblem = new QLabel(m_owner);
     lblCodeProblem->setObjectName(QStringLiteral("lblCodeProblem"));

@@ -195,7 +195,7 @@ void TfrmStickyDef::buildControls()
                              p.drawLine(4, 20, 20, 4);
                          }),
                          toolbar);
-    btnBarCode = toolButton("btnBarCode", tr("Dodaj bar kod"), tr("Dodaj barcode"),
+    btnBarCode = toolButton("btnBarCode", tr("Dodaj barkod"), tr("Dodaj barkod u naljepnicu"),
                             drawnIcon([](QPainter &p) {
                                 int x = 3;
                                 for (int w : {1, 2, 1, 3, 1, 1, 2, 1, 2})

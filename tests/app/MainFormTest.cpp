@@ -188,7 +188,7 @@ TEST_F(MainFormTest, OpenAndDeleteActOnTheRowShown)
     list->setCurrentItem(list->topLevelItem(2));  // Zid, the first design
     messages.ConfirmAnswer = false;
     window->Delete();
-    EXPECT_EQ(messages.Asked, QStringList({"Da li ste sigurni da želite obrisati definiciju naljepnice?"}));
+    EXPECT_EQ(messages.Asked, QStringList({"Jeste li sigurni da želite obrisati definiciju naljepnice?"}));
     EXPECT_EQ(Stickies.size(), 4u);
     EXPECT_TRUE(QFile::exists(DataFile("STK_000002.def")));
 
@@ -309,7 +309,7 @@ TEST_F(MainFormTest, DeletingASheetRemovesItsLayoutAndKey)
     window->Action("acQuireList")->trigger();
     List("lvQuireList")->setCurrentItem(List("lvQuireList")->topLevelItem(0));
     window->Delete();
-    EXPECT_EQ(messages.Asked, QStringList({"Da li ste sigurni da želite obrisati definiciju arka?"}));
+    EXPECT_EQ(messages.Asked, QStringList({"Jeste li sigurni da želite obrisati definiciju arka?"}));
     EXPECT_TRUE(Quires.empty());
     EXPECT_FALSE(QFile::exists(DataFile("QR_000002.def")));
     EXPECT_FALSE(CatalogueText().contains("Arak"));
@@ -328,7 +328,7 @@ TEST_F(MainFormTest, DeletingAUsedDesignNamesTheSheetsAndEmptiesTheirCells)
     window->Delete();
     EXPECT_EQ(messages.Asked, QStringList({"Naljepnicu koriste arci: Police.\n"
                                            "Njihova polja s ovom naljepnicom ostat će prazna.\n\n"
-                                           "Da li ste sigurni da želite obrisati definiciju naljepnice?"}));
+                                           "Jeste li sigurni da želite obrisati definiciju naljepnice?"}));
     EXPECT_TRUE(Stickies.empty());
     EXPECT_FALSE(DataBytes("QR_000002.def").contains("Sticky=4"));
     EXPECT_EQ(NextStickyID(), QStringLiteral("5"));
@@ -367,6 +367,9 @@ TEST_F(MainFormTest, LooksAreTickedAndWritten)
     AppSettings.StyleIx = 2;
     OpenWindow();
     EXPECT_TRUE(window->Action("miDark")->isChecked());
+    // Named in the program's language.
+    EXPECT_EQ(window->Action("miWhite")->text() + window->Action("miBlue")->text() + window->Action("miDark")->text(),
+              QStringLiteral("BijeliPlaviTamni"));
     window->Action("miBlue")->trigger();
     EXPECT_EQ(AppSettings.StyleIx, 1);
     EXPECT_TRUE(window->Action("miBlue")->isChecked());
