@@ -663,10 +663,12 @@ void TPropertyGroups::showCodeSettings()
     showRow(edtAddOn, info.AddOnOption);
     const QStringList captions = CorrectionCaptions(info.Correction);
     if (cbErrorCorrection->count() != captions.size() || cbErrorCorrection->itemText(0) != captions.value(0)) {
-        const int level = cbErrorCorrection->currentIndex();
+        // The level shown is the selected code's own.
+        const auto *barcode = selected<TStickyBarCode>(sotBarCode);
+        const int level = barcode ? barcode->LabelCode().Correction : cbErrorCorrection->currentIndex();
         cbErrorCorrection->clear();
         cbErrorCorrection->addItems(captions);
-        cbErrorCorrection->setCurrentIndex(std::max(level, 0));
+        cbErrorCorrection->setCurrentIndex(std::clamp(level, 0, int(captions.size()) - 1));
     }
     showRow(cbErrorCorrection, !captions.isEmpty());
     cbShowText->setVisible(HasTextOption(symbology));

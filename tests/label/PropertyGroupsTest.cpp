@@ -606,7 +606,11 @@ TEST_F(PropertyGroupsTest, EachSymbologyShowsOnlyItsSettings)
         EXPECT_EQ(shown("cbShowText"), c.Text) << key;
         EXPECT_EQ(shown("edtAddOn"), c.AddOn) << key;
         if (c.Correction) {
-            EXPECT_EQ(W<QComboBox>("cbErrorCorrection")->itemText(0), QString::fromUtf8(c.FirstLevel)) << key;
+            auto *level = W<QComboBox>("cbErrorCorrection");
+            EXPECT_EQ(level->itemText(0), QString::fromUtf8(c.FirstLevel)) << key;
+            // The level shown is the one the code has and its file says.
+            const auto &code = static_cast<const TStickyBarCode &>(*form->Selected()).LabelCode();
+            EXPECT_EQ(level->currentIndex(), code.Correction) << key;
         }
         if (c.Ratio) {
             EXPECT_DOUBLE_EQ(W<QDoubleSpinBox>("seRatio")->minimum(), c.MinRatio) << key;
