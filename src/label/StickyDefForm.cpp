@@ -649,6 +649,14 @@ bool TfrmStickyDef::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == pDesigner && event->type() == QEvent::KeyPress && designerKey(static_cast<QKeyEvent *>(event)))
         return true;
+    // Escape ends the editing of a text and keeps what was typed; the next
+    // Escape is the window's.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        if (auto *text = qobject_cast<TTextElementView *>(watched); text && text->hasFocus()) {
+            pDesigner->setFocus();
+            return true;
+        }
+    }
     if (watched == pDesigner->viewport() && event->type() == QEvent::Wheel) {
         auto *wheel = static_cast<QWheelEvent *>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {

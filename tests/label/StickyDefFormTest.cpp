@@ -489,6 +489,27 @@ TEST_F(StickyDefFormTest, UndoAndRedoKeysWorkInAField)
     }
 }
 
+// Escape ends the editing of a text and keeps what was typed; a second
+// Escape is the designer's, which asks about the change.
+TEST_F(StickyDefFormTest, EscapeEndsTextEditingFirst)
+{
+    Open();
+    ChooseSize(label50);
+    QApplication::setActiveWindow(form.get());
+    TStickyObject *text = form->AddObject(sotText);
+    QWidget *view = form->ViewOf(text);
+    ASSERT_TRUE(view->hasFocus());
+    QTest::keyClicks(view, "Jabuke");
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(view->hasFocus());
+    EXPECT_TRUE(messages.Asked.isEmpty());
+    EXPECT_EQ(static_cast<TStickyText &>(*text).Element().Lines, QStringList{"Jabuke"});
+    messages.ThreeWayAnswer = Messages::Answer::Cancel;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(messages.Asked, QStringList({"Spremiti promjene?"}));
+}
+
 TEST_F(StickyDefFormTest, SaveMessagesComeInOrder)
 {
     const struct {
