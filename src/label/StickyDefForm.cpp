@@ -786,6 +786,13 @@ bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *, QMouseEvent 
         m_guideY.reset();
         if (!m_dragged && m_selection.size() > 1)
             SelectObject(target);  // a click, not a drag: that object alone
+        // A click selects and moves nothing, even an object that lies
+        // partly outside the label.
+        if (!m_dragged) {
+            PlaceNodes(target);
+            ShowPosition(target);
+            return false;
+        }
         for (TStickyObject *object : m_selection) {
             TElementBox &b = object->Control();
             b.Top = std::max(b.Top, 0);

@@ -510,6 +510,29 @@ TEST_F(StickyDefFormTest, EscapeEndsTextEditingFirst)
     EXPECT_EQ(messages.Asked, QStringList({"Spremiti promjene?"}));
 }
 
+// A click selects an object that lies partly outside the label without
+// moving it; nothing is there to undo.
+TEST_F(StickyDefFormTest, SelectingNeverMoves)
+{
+    Stickies.clear();
+    auto design = std::make_unique<TSticky>();
+    design->SetID("5");
+    design->SetName("Izvan");
+    design->SetDim(label50);
+    ASSERT_TRUE(SaveSticky(*design, false));
+    Stickies.push_back(std::move(design));
+    WriteData("STK_000005.def", "[1]\nType=3\nTop=-2\nLeft=-2\nHeight=20\nWidth=20\nTopMm=-0.5\nLeftMm=-0.5\n"
+                                "HeightMm=5\nWidthMm=5\n");
+    Open(0);
+    TStickyObject *shape = StickyObjects.front().get();
+    const QString before = StickyObjectsText();
+    Mouse(MouseTarget(shape), QEvent::MouseButtonPress, {5, 5});
+    Mouse(MouseTarget(shape), QEvent::MouseButtonRelease, {5, 5});
+    EXPECT_EQ(form->Selected(), shape);
+    EXPECT_EQ(StickyObjectsText(), before);
+    EXPECT_FALSE(form->findChild<QAction *>("actUndo")->isEnabled());
+}
+
 TEST_F(StickyDefFormTest, SaveMessagesComeInOrder)
 {
     const struct {
