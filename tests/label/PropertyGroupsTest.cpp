@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QDir>
 #include <QFile>
 #include <QFontComboBox>
 #include <QGroupBox>
@@ -371,6 +372,22 @@ TEST_F(PropertyGroupsTest, PicturesAreCopiedIntoData)
     ASSERT_EQ(StickyObjects.size(), 3u);
     const auto &loaded = static_cast<TStickyImage &>(*StickyObjects[2]);
     EXPECT_EQ(loaded.Element().Picture.pixel(0, 0), qRgb(255, 0, 0));
+}
+
+// A new design that is cancelled leaves no picture behind in Data/.
+TEST_F(PropertyGroupsTest, ACancelledNewDesignLeavesNoPicture)
+{
+    Open();
+    ChooseSize(label50);
+    form->AddObject(sotImage);
+    messages.OpenAnswer = WritePicture("Logo.png", Qt::blue);
+    W<QPushButton>("btnLoadImage")->click();
+    ASSERT_TRUE(messages.Shown.isEmpty());
+    messages.ThreeWayAnswer = Messages::Answer::No;
+    W<QPushButton>("btnCancel")->click();
+    EXPECT_EQ(messages.Asked, QStringList({"Spremiti promjene?"}));
+    EXPECT_TRUE(QDir(CatalogPaths.DataFolder).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << QDir(CatalogPaths.DataFolder).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
 }
 
 TEST_F(PropertyGroupsTest, ShapeChoicesReachTheElementAndTheFile)
