@@ -1135,16 +1135,6 @@ Cancel: go on editing</translation>
         <translation>Are you sure you want to delete the label design?</translation>
     </message>
     <message>
-        <source>Naljepnicu koriste arci: %1.
-Njihova polja s ovom naljepnicom ostat će prazna.
-
-</source>
-        <translation>The label is used by the sheets: %1.
-Their cells with this label will be left empty.
-
-</translation>
-    </message>
-    <message>
         <source>Izbor jezika nije spremljen u katalog.</source>
         <translation>The choice of language was not saved in the catalogue.</translation>
     </message>
@@ -1288,6 +1278,22 @@ Their cells with this label will be left empty.
         <source>Broj</source>
         <translation>No.</translation>
     </message>
+    <message numerus="yes">
+        <source>Naljepnicu koristi %n arak: %1.
+Njegova polja s ovom naljepnicom ostat će prazna.
+
+</source>
+        <translation>
+            <numerusform>The label is used by %n sheet: %1.
+Its cells with this label will be left empty.
+
+</numerusform>
+            <numerusform>The label is used by %n sheets: %1.
+Their cells with this label will be left empty.
+
+</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmQuireDef</name>
@@ -1410,10 +1416,6 @@ Their cells with this label will be left empty.
     <message>
         <source>Označite naljepnicu kojom želite ispuniti arak!</source>
         <translation>Select the label to fill the sheet with!</translation>
-    </message>
-    <message>
-        <source>Obrisana naljepnica u %1 polja: ostaju prazna.</source>
-        <translation>A deleted label in %1 cells: they stay empty.</translation>
     </message>
     <message>
         <source>Arak se ne može ispisati:
@@ -1540,6 +1542,13 @@ Print the labels without them?</translation>
     <message>
         <source>PDF je spremljen u %1.</source>
         <translation>The PDF is saved in %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Obrisana naljepnica u %n polju: ostaje prazno.</source>
+        <translation>
+            <numerusform>A deleted label in %n cell: it stays empty.</numerusform>
+            <numerusform>A deleted label in %n cells: they stay empty.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

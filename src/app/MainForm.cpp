@@ -104,7 +104,8 @@ QString DeleteStickyQuestion(const QString &stickyId)
     QStringList names;
     for (const TQuire *q : sheets)
         names << q->Name();
-    return TfrmMain::tr("Naljepnicu koriste arci: %1.\nNjihova polja s ovom naljepnicom ostat će prazna.\n\n")
+    return TfrmMain::tr("Naljepnicu koristi %n arak: %1.\nNjegova polja s ovom naljepnicom ostat će prazna.\n\n", nullptr,
+                        int(names.size()))
                .arg(names.join(QStringLiteral(", ")))
         + question;
 }

@@ -70,15 +70,18 @@ bool InstallLanguage(TLanguage language)
     removeTranslator(state.Qt);
     state.Language = language;
     const QString key = LanguageKey(language);
-    // Croatian is the language the texts are written in; English comes from
-    // the translation built in. Qt's own texts are English unless translated.
+    // Croatian is the language the texts are written in, with their plural
+    // forms built in; English comes from the translation built in. Qt's own
+    // texts are English unless translated.
     bool loaded = true;
     if (language == TLanguage::English) {
         state.Program = install(QStringLiteral("tessavo_") + key, QStringLiteral(":/i18n"));
         loaded = state.Program != nullptr;
     } else {
+        // Only the plural forms of the texts that count.
+        state.Program = install(QStringLiteral("tessavo_") + key, QStringLiteral(":/i18n"));
         state.Qt = install(QStringLiteral("qtbase_") + key, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-        loaded = state.Qt != nullptr;
+        loaded = state.Program != nullptr && state.Qt != nullptr;
     }
     return loaded;
 }

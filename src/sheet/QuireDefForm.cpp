@@ -423,7 +423,7 @@ void TfrmQuireDef::updateWarnings()
     for (const auto &cell : m_sheet->Regions())
         missing += cell->MissingStickyId.isEmpty() ? 0 : 1;
     if (missing > 0)
-        lines << tr("Obrisana naljepnica u %1 polja: ostaju prazna.").arg(missing);
+        lines << tr("Obrisana naljepnica u %n polju: ostaje prazno.", nullptr, missing);
     lblSheetWarning->setText(lines.join(QLatin1Char('\n')));
     lblSheetWarning->setVisible(!lines.isEmpty());
 }

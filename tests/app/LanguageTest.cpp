@@ -61,8 +61,8 @@ Vocabulary readVocabulary()
         if (xml.name() == QLatin1String("source"))
             for (const QString &w : wordsOf(xml.readElementText()))
                 croatian.insert(w);
-        else if (xml.name() == QLatin1String("translation"))
-            for (const QString &w : wordsOf(xml.readElementText()))
+        else if (xml.name() == QLatin1String("translation"))  // with its plural forms
+            for (const QString &w : wordsOf(xml.readElementText(QXmlStreamReader::IncludeChildElements)))
                 english.insert(w);
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();

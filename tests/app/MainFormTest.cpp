@@ -326,12 +326,54 @@ TEST_F(MainFormTest, DeletingAUsedDesignNamesTheSheetsAndEmptiesTheirCells)
     OpenWindow();
     List("lvStickyList")->setCurrentItem(List("lvStickyList")->topLevelItem(0));
     window->Delete();
-    EXPECT_EQ(messages.Asked, QStringList({"Naljepnicu koriste arci: Police.\n"
-                                           "Njihova polja s ovom naljepnicom ostat će prazna.\n\n"
+    EXPECT_EQ(messages.Asked, QStringList({"Naljepnicu koristi 1 arak: Police.\n"
+                                           "Njegova polja s ovom naljepnicom ostat će prazna.\n\n"
                                            "Jeste li sigurni da želite obrisati definiciju naljepnice?"}));
     EXPECT_TRUE(Stickies.empty());
     EXPECT_FALSE(DataBytes("QR_000002.def").contains("Sticky=4"));
     EXPECT_EQ(NextStickyID(), QStringLiteral("5"));
+}
+
+// The question counts the sheets in the forms of the language: Croatian has
+// three (1 arak, 2 arka, 5 araka), English two.
+TEST_F(MainFormTest, TheSheetsUsingADesignAreCountedInTheLanguagesForms)
+{
+    const struct {
+        TLanguage Language;
+        int Sheets;
+        const char *Start;
+    } cases[] = {
+        {TLanguage::Croatian, 1, "Naljepnicu koristi 1 arak: A2.\nNjegova polja"},
+        {TLanguage::Croatian, 2, "Naljepnicu koriste 2 arka: A2, A3.\nNjihova polja"},
+        {TLanguage::Croatian, 5, "Naljepnicu koristi 5 araka: A2, A3, A4, A5, A6.\nNjihova polja"},
+        {TLanguage::English, 1, "The label is used by 1 sheet: A2.\nIts cells"},
+        {TLanguage::English, 2, "The label is used by 2 sheets: A2, A3.\nTheir cells"},
+        {TLanguage::English, 5, "The label is used by 5 sheets: A2, A3, A4, A5, A6.\nTheir cells"},
+    };
+    TSticky *design = Design("4", dim, [] { CreateStickyObject({}, sotShape); });
+    ASSERT_TRUE(SaveSticky(*design, false));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Start);
+        ASSERT_TRUE(InstallLanguage(c.Language));
+        Quires.clear();
+        for (int i = 0; i < c.Sheets; ++i) {
+            const QString id = QString::number(i + 2);
+            TQuire &q = Sheet(id, dim);
+            q.SetName("A" + id);
+            TQuireSheet sheet(q);
+            sheet.BuildQuire();
+            sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
+            ASSERT_TRUE(SaveQuireLayout(id, &sheet.Regions(), false));
+        }
+        OpenWindow();
+        List("lvStickyList")->setCurrentItem(List("lvStickyList")->topLevelItem(0));
+        messages.Asked.clear();
+        messages.ConfirmAnswer = false;
+        window->Delete();
+        ASSERT_EQ(messages.Asked.size(), 1);
+        EXPECT_TRUE(messages.Asked[0].startsWith(QString::fromUtf8(c.Start))) << messages.Asked[0].toStdString();
+    }
+    InstallLanguage(TLanguage::Croatian);
 }
 
 TEST_F(MainFormTest, ExitAsksAndStoresTheWindowSize)

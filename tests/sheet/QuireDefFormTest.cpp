@@ -561,7 +561,7 @@ TEST_F(QuireDefFormTest, ACellWhoseDesignIsGoneIsMarked)
     EXPECT_EQ(cells[0]->Sticky, nullptr);
     EXPECT_EQ(cells[0]->ppRegion->PenColor, clFuchsia);
     EXPECT_EQ(cells[1]->ppRegion->PenColor, clBlack);
-    EXPECT_EQ(W<QLabel>("lblSheetWarning")->text(), QStringLiteral("Obrisana naljepnica u 1 polja: ostaju prazna."));
+    EXPECT_EQ(W<QLabel>("lblSheetWarning")->text(), QStringLiteral("Obrisana naljepnica u 1 polju: ostaje prazno."));
 }
 
 // A sheet whose designs were all deleted keeps its size in the list, so that

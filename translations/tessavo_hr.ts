@@ -1,0 +1,38 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hr_HR" sourcelanguage="hr_HR">
+<context>
+    <name>TfrmMain</name>
+    <message numerus="yes">
+        <source>Naljepnicu koristi %n arak: %1.
+Njegova polja s ovom naljepnicom ostat će prazna.
+
+</source>
+        <translation>
+            <numerusform>Naljepnicu koristi %n arak: %1.
+Njegova polja s ovom naljepnicom ostat će prazna.
+
+</numerusform>
+            <numerusform>Naljepnicu koriste %n arka: %1.
+Njihova polja s ovom naljepnicom ostat će prazna.
+
+</numerusform>
+            <numerusform>Naljepnicu koristi %n araka: %1.
+Njihova polja s ovom naljepnicom ostat će prazna.
+
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmQuireDef</name>
+    <message numerus="yes">
+        <source>Obrisana naljepnica u %n polju: ostaje prazno.</source>
+        <translation>
+            <numerusform>Obrisana naljepnica u %n polju: ostaje prazno.</numerusform>
+            <numerusform>Obrisana naljepnica u %n polja: ostaju prazna.</numerusform>
+            <numerusform>Obrisana naljepnica u %n polja: ostaju prazna.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
