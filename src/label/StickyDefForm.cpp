@@ -93,7 +93,10 @@ TfrmStickyDef::TfrmStickyDef(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmStickyDef"));
     setWindowTitle(tr("Definicija naljepnice"));
-    setFixedSize(983, 678);
+    // Opens at its own size; a person may make it larger, or smaller on a
+    // small or magnified screen, where the property column scrolls.
+    resize(983, 678);
+    setMinimumSize(760, 520);
     buildControls();
     KeepWheelForFocusedFields(this);
     LeaveShortcutsToWindow(this, {actUndo, actRedo});
@@ -281,16 +284,19 @@ void TfrmStickyDef::buildControls()
     };
     column->addStretch();
 
-    auto *work = new QVBoxLayout;
-    work->addWidget(toolbar);
-    work->addWidget(pDesigner, 1);
+    // The commands across the whole window, so that every one of them shows
+    // in either language.
     auto *middle = new QHBoxLayout;
-    middle->addLayout(work, 1);
+    middle->addWidget(pDesigner, 1);
     middle->addWidget(ScrollingColumn(right, "saProperties", this));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pControl);
+    layout->addWidget(toolbar);
     layout->addLayout(middle, 1);
     buildHistory(toolbar, layout);
+    // Never so narrow that a command goes behind the toolbar's overflow.
+    const QMargins around = layout->contentsMargins();
+    setMinimumWidth(std::max(minimumWidth(), toolbar->sizeHint().width() + around.left() + around.right()));
 
     for (int i = 0; i < 8; ++i) {
         // On the surface, above the label, so that they scroll with it.

@@ -57,7 +57,10 @@ TfrmQuireDef::TfrmQuireDef(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmQuireDef"));
     setWindowTitle(tr("Definicija arka"));
-    setFixedSize(991, 720);
+    // Opens at its own size; a person may make it larger, or smaller on a
+    // small or magnified screen, where the controls' column scrolls.
+    resize(991, 720);
+    setMinimumSize(760, 520);
     buildControls();
     KeepWheelForFocusedFields(this);
 }

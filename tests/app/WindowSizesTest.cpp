@@ -1,0 +1,110 @@
+// Both editors can be made smaller, as on a 1024 x 768 screen or at a scale
+// factor of 1.5 on a 1600 x 1000 one, and larger: at every size every
+// command and button can be reached, in either language.
+#include "core/Language.h"
+#include "label/StickyDefForm.h"
+#include "sheet/QuireDefForm.h"
+#include "support/FakeMessages.h"
+#include "support/SheetFixture.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+class WindowSizesTest : public SheetFixture {
+protected:
+    void SetUp() override
+    {
+        SheetFixture::SetUp();
+        CatalogFile = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
+        Size(70, 37, 3, 8);
+    }
+    void TearDown() override
+    {
+        InstallLanguage(TLanguage::Croatian);
+        SheetFixture::TearDown();
+    }
+    FakeMessages messages;
+};
+
+// Whether the widget shows whole inside the window.
+bool reachable(const QWidget *widget, const QWidget *window)
+{
+    if (!widget->isVisibleTo(window))
+        return false;
+    const QRect inWindow(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    return window->rect().contains(inWindow);
+}
+
+struct SizeCase {
+    const char *Name;
+    QSize Size;  // empty: the window's own
+};
+
+const SizeCase kSizes[] = {
+    {"its own size", {}},
+    {"1024 x 768 with a taskbar", {1000, 700}},
+    {"1600 x 1000 at 1.5", {1060, 620}},
+    {"the smallest it allows", {1, 1}},
+    {"a large screen", {1600, 1000}},
+};
+
+TEST_F(WindowSizesTest, EveryCommandOfTheDesignerCanBeReached)
+{
+    for (TLanguage language : {TLanguage::Croatian, TLanguage::English}) {
+        ASSERT_TRUE(InstallLanguage(language));
+        for (const SizeCase &c : kSizes) {
+            SCOPED_TRACE(LanguageKey(language).toStdString() + ", " + c.Name);
+            TfrmStickyDef form;
+            form.Prepare();
+            if (!c.Size.isEmpty())
+                form.resize(c.Size);
+            form.show();
+            QApplication::processEvents();
+            // Never smaller than fits a 1024 x 768 screen at 1.5.
+            EXPECT_LE(form.minimumWidth(), 1000);
+            EXPECT_LE(form.minimumHeight(), 620);
+            EXPECT_EQ(form.size(), c.Size.isEmpty() ? QSize(983, 678) : c.Size.expandedTo(form.minimumSize()));
+            auto *toolbar = form.findChild<QToolBar *>("ToolBarControls");
+            ASSERT_TRUE(toolbar);
+            const auto buttons = toolbar->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+            int commands = 0;
+            for (const QToolButton *b : buttons) {
+                if (b->objectName() == QLatin1String("qt_toolbar_ext_button"))
+                    continue;  // the toolbar's own overflow button, hidden while all fits
+                EXPECT_FALSE(b->objectName().isEmpty());
+                ++commands;
+                EXPECT_TRUE(reachable(b, &form)) << b->objectName().toStdString();
+            }
+            EXPECT_GE(commands, 9);
+            for (const char *name : {"btnSave", "btnCancel"})
+                EXPECT_TRUE(reachable(form.findChild<QWidget *>(name), &form)) << name;
+        }
+    }
+}
+
+TEST_F(WindowSizesTest, EveryButtonOfTheSheetEditorCanBeReached)
+{
+    for (TLanguage language : {TLanguage::Croatian, TLanguage::English}) {
+        ASSERT_TRUE(InstallLanguage(language));
+        for (const SizeCase &c : kSizes) {
+            SCOPED_TRACE(LanguageKey(language).toStdString() + ", " + c.Name);
+            TfrmQuireDef form;
+            form.Prepare();
+            if (!c.Size.isEmpty())
+                form.resize(c.Size);
+            form.show();
+            QApplication::processEvents();
+            EXPECT_LE(form.minimumWidth(), 1000);
+            EXPECT_LE(form.minimumHeight(), 620);
+            EXPECT_EQ(form.size(), c.Size.isEmpty() ? QSize(991, 720) : c.Size.expandedTo(form.minimumSize()));
+            for (const char *name : {"btnFillQuire", "btnClearQuire", "btnPrint", "btnSavePdf", "btnSave", "btnCancel"})
+                EXPECT_TRUE(reachable(form.findChild<QWidget *>(name), &form)) << name;
+        }
+    }
+}
+
+}  // namespace
