@@ -25,4 +25,17 @@ double PixelsPerInch() { return stored(); }
 
 void SetPixelsPerInch(double ppi) { stored() = ppi > 0 ? ppi : 96.0; }
 
+QSize FittedWindowSize(QSize wanted, QSize available)
+{
+    // Room for a title bar and the frame's edges.
+    const QSize frame(16, 40);
+    return wanted.boundedTo(available - frame).expandedTo(QSize(1, 1));
+}
+
+QSize FittedWindowSize(QSize wanted)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? FittedWindowSize(wanted, screen->availableGeometry().size()) : wanted;
+}
+
 }  // namespace Screen

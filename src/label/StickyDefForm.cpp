@@ -95,7 +95,7 @@ TfrmStickyDef::TfrmStickyDef(QWidget *parent) : QDialog(parent)
     setWindowTitle(tr("Definicija naljepnice"));
     // Opens at its own size; a person may make it larger, or smaller on a
     // small or magnified screen, where the property column scrolls.
-    resize(983, 678);
+    resize(Screen::FittedWindowSize(QSize(983, 678)));
     setMinimumSize(760, 520);
     buildControls();
     KeepWheelForFocusedFields(this);

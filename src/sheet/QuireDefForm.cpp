@@ -8,6 +8,7 @@
 #include "core/ScrollingColumn.h"
 #include "core/ScopedFlag.h"
 #include "core/FieldGuards.h"
+#include "core/Screen.h"
 #include "label/StickyObject.h"
 #include "report/ReportRenderer.h"
 #include "report/ReportViewer.h"
@@ -59,7 +60,7 @@ TfrmQuireDef::TfrmQuireDef(QWidget *parent) : QDialog(parent)
     setWindowTitle(tr("Definicija arka"));
     // Opens at its own size; a person may make it larger, or smaller on a
     // small or magnified screen, where the controls' column scrolls.
-    resize(991, 720);
+    resize(Screen::FittedWindowSize(QSize(991, 720)));
     setMinimumSize(760, 520);
     buildControls();
     KeepWheelForFocusedFields(this);

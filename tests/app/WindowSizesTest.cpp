@@ -2,6 +2,7 @@
 // factor of 1.5 on a 1600 x 1000 one, and larger: at every size every
 // command and button can be reached, in either language.
 #include "core/Language.h"
+#include "core/Screen.h"
 #include "label/StickyDefForm.h"
 #include "sheet/QuireDefForm.h"
 #include "support/FakeMessages.h"
@@ -51,6 +52,23 @@ const SizeCase kSizes[] = {
     {"the smallest it allows", {1, 1}},
     {"a large screen", {1600, 1000}},
 };
+
+// A window opens at its own size where the screen has room for it and
+// its frame, otherwise as large as fits.
+TEST(FittedWindowSizeTest, TheOwnSizeWhereItFits)
+{
+    const struct {
+        const char *Name;
+        QSize Available, Fitted;
+    } cases[] = {
+        {"1920 x 1080", {1920, 1040}, {983, 678}},
+        {"1024 x 768 less a taskbar", {1024, 728}, {983, 678}},
+        {"1600 x 1000 at 1.5, less a taskbar", {1067, 640}, {983, 600}},
+        {"800 x 600", {800, 600}, {784, 560}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Screen::FittedWindowSize(QSize(983, 678), c.Available), c.Fitted) << c.Name;
+}
 
 TEST_F(WindowSizesTest, EveryCommandOfTheDesignerCanBeReached)
 {
