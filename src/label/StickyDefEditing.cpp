@@ -31,6 +31,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 namespace {
@@ -294,6 +295,30 @@ void TfrmStickyDef::DuplicateSelection()
         pasteObjects(selectionCopy(), tr("udvostručavanje"));
 }
 
+// How far the pasted objects move: the shift down and right; but where
+// they would start beyond the label's right or bottom edge, out of sight (a
+// copy from a larger label), back so that they end at that edge, and never
+// past the left or top edge.
+std::pair<TThousandths, TThousandths> TfrmStickyDef::pasteOffset(const TStickyObjectList &pasted, TThousandths shift) const
+{
+    TThousandths left = std::numeric_limits<TThousandths>::max(), top = left;
+    TThousandths right = std::numeric_limits<TThousandths>::min(), bottom = right;
+    for (const auto &o : pasted) {
+        const TElementBox &b = o->Control();
+        left = std::min(left, b.ExactLeft());
+        top = std::min(top, b.ExactTop());
+        right = std::max(right, Units::AddThousandths(b.ExactLeft(), b.ExactWidth()));
+        bottom = std::max(bottom, Units::AddThousandths(b.ExactTop(), b.ExactHeight()));
+    }
+    const auto inside = [](TThousandths from, TThousandths to, TThousandths move, TThousandths room) {
+        if (from + move < room)
+            return move;
+        return std::max<TThousandths>(room - to, -from);
+    };
+    return {inside(left, right, shift, Units::PixelsToThousandths(m_areaW, Screen::PixelsPerInch())),
+            inside(top, bottom, shift, Units::PixelsToThousandths(m_areaH, Screen::PixelsPerInch()))};
+}
+
 void TfrmStickyDef::pasteObjects(const TCopiedObjects &copied, const QString &what)
 {
     if (!FDim)
@@ -322,12 +347,13 @@ void TfrmStickyDef::pasteObjects(const TCopiedObjects &copied, const QString &wh
         if (free)
             break;
     }
+    const auto [dx, dy] = pasteOffset(pasted, shift);
     std::vector<TStickyObject *> added;
     for (auto &object : pasted) {
         TElementBox &b = object->Control();
         const std::int32_t sourceTag = b.Tag;
-        b.SetExactLeft(Units::AddThousandths(b.ExactLeft(), shift));
-        b.SetExactTop(Units::AddThousandths(b.ExactTop(), shift));
+        b.SetExactLeft(Units::AddThousandths(b.ExactLeft(), dx));
+        b.SetExactTop(Units::AddThousandths(b.ExactTop(), dy));
         b.Tag = NextObjectTag();
         if (object->ObjectType() == sotImage) {
             auto &image = static_cast<TStickyImage &>(*object);

@@ -138,6 +138,8 @@ private:
     // The objects whose exact boxes hold the point (pixels of the printable
     // area), topmost first.
     std::vector<TStickyObject *> objectsAt(QPointF point) const;
+    std::pair<TThousandths, TThousandths> pasteOffset(const std::vector<std::unique_ptr<TStickyObject>> &pasted,
+                                                      TThousandths shift) const;
     void pasteObjects(const struct TCopiedObjects &copied, const QString &what);
     void restackViews();
     double displayDpi() const;

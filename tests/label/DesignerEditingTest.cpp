@@ -246,6 +246,28 @@ TEST_F(DesignerEditingTest, CutPasteAndDuplicate)
     EXPECT_EQ(StickyObjects.size(), 3u);
 }
 
+// A copy from a larger label, pasted where it would lie beyond this label's
+// edge and out of sight, lands inside it.
+TEST_F(DesignerEditingTest, APasteBeyondTheLabelLandsInside)
+{
+    openDesign();
+    TStickyObject *shape = object(sotShape);
+    shape->Control().SetExactLeft(60000);  // beyond the 50 mm label, as on a larger one
+    shape->Control().SetExactTop(30000);
+    const TThousandths width = shape->Control().ExactWidth(), height = shape->Control().ExactHeight();
+    select(sotShape);
+    surface()->setFocus();
+    trigger("actCopy");
+    trigger("actPaste");
+    const TElementBox &pasted = selection().at(0)->Control();
+    // The area inside the label's margins, shown at a zoom of 1.
+    const QWidget *area = W<QWidget>("pSticky");
+    const TThousandths labelWidth = Units::PixelsToThousandths(area->width(), 96);
+    const TThousandths labelHeight = Units::PixelsToThousandths(area->height(), 96);
+    EXPECT_EQ(pasted.ExactLeft(), std::max<TThousandths>(0, labelWidth - width));
+    EXPECT_EQ(pasted.ExactTop(), std::max<TThousandths>(0, labelHeight - height));
+}
+
 // With several objects selected, a change in the property groups goes to
 // each of the same kind, and only the field that changed.
 TEST_F(DesignerEditingTest, ThePropertyGroupsEditWhatTheSelectionShares)
