@@ -6,6 +6,8 @@
 #include "core/IniFile.h"
 #include "core/Paths.h"
 
+#include <QSize>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,6 +28,11 @@ struct TSettings {
     // sheet's id is never given again ("LastStickyID", "LastQuireID").
     std::int64_t LastStickyID = 0;
     std::int64_t LastQuireID = 0;
+    // The sizes the designer and the sheet editor were last left at; empty
+    // until one is closed ("DesignerWidth", "DesignerHeight",
+    // "SheetEditorWidth", "SheetEditorHeight").
+    QSize DesignerSize{};
+    QSize SheetEditorSize{};
     // Whether this program has written the catalogue's designs or sheets:
     // its file carries either mark above. A catalogue that only the
     // original Windows program wrote reads as that program read it.

@@ -156,6 +156,23 @@ bool isMarked(const IniDocument &doc)
     return doc.Value(kSettings, LastStickyIDKey).has_value() || doc.Value(kSettings, LastQuireIDKey).has_value();
 }
 
+// A window's size by the keys "<name>Width" and "<name>Height"; empty when
+// either is missing or not a size.
+QSize readSize(const IniDocument &doc, const QString &name)
+{
+    const QSize size(Numbers::ReadInt(doc.ReadString(kSettings, name + QStringLiteral("Width")), 0),
+                     Numbers::ReadInt(doc.ReadString(kSettings, name + QStringLiteral("Height")), 0));
+    return size.width() > 0 && size.height() > 0 ? size : QSize();
+}
+
+void writeSize(IniDocument &doc, const QString &name, QSize size)
+{
+    if (size.isEmpty())
+        return;
+    doc.WriteString(kSettings, name + QStringLiteral("Width"), QString::number(size.width()));
+    doc.WriteString(kSettings, name + QStringLiteral("Height"), QString::number(size.height()));
+}
+
 void loadSettings(const IniDocument &doc)
 {
     AppSettings.StyleIx = Numbers::ReadInt(doc.ReadString(kSettings, QStringLiteral("Style")), 0);
@@ -165,6 +182,8 @@ void loadSettings(const IniDocument &doc)
     AppSettings.LastStickyID = Numbers::ParseInt64(doc.ReadString(kSettings, LastStickyIDKey)).value_or(0);
     AppSettings.LastQuireID = Numbers::ParseInt64(doc.ReadString(kSettings, LastQuireIDKey)).value_or(0);
     AppSettings.Marked = isMarked(doc);
+    AppSettings.DesignerSize = readSize(doc, QStringLiteral("Designer"));
+    AppSettings.SheetEditorSize = readSize(doc, QStringLiteral("SheetEditor"));
 }
 
 // Captions to sizes, the first size of each caption winning as in
@@ -397,6 +416,8 @@ bool SaveSettings()
         doc.WriteString(kSettings, QStringLiteral("Height"), QString::number(AppSettings.FormHeight));
         if (!AppSettings.Language.isEmpty())
             doc.WriteString(kSettings, QStringLiteral("Language"), AppSettings.Language);
+        writeSize(doc, QStringLiteral("Designer"), AppSettings.DesignerSize);
+        writeSize(doc, QStringLiteral("SheetEditor"), AppSettings.SheetEditorSize);
     });
 }
 

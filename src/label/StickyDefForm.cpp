@@ -95,7 +95,8 @@ TfrmStickyDef::TfrmStickyDef(QWidget *parent) : QDialog(parent)
     setWindowTitle(tr("Definicija naljepnice"));
     // Opens at its own size; a person may make it larger, or smaller on a
     // small or magnified screen, where the property column scrolls.
-    resize(Screen::FittedWindowSize(QSize(983, 678)));
+    // The size it was last left at, or its own.
+    resize(Screen::FittedWindowSize(AppSettings.DesignerSize.isEmpty() ? QSize(983, 678) : AppSettings.DesignerSize));
     setMinimumSize(760, 520);
     buildControls();
     KeepWheelForFocusedFields(this);
@@ -1058,3 +1059,8 @@ void TfrmStickyDef::buildHistory(QToolBar *toolbar, QVBoxLayout *layout)
     }
 }
 
+void TfrmStickyDef::done(int result)
+{
+    AppSettings.DesignerSize = size();
+    QDialog::done(result);
+}

@@ -101,6 +101,8 @@ public:
     // Esc, "Odustani" and the close box ask "Spremiti promjene?" when
     // something changed since the window opened.
     void reject() override;
+    // Keeps the window's size for the next time it opens.
+    void done(int result) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -60,7 +60,8 @@ TfrmQuireDef::TfrmQuireDef(QWidget *parent) : QDialog(parent)
     setWindowTitle(tr("Definicija arka"));
     // Opens at its own size; a person may make it larger, or smaller on a
     // small or magnified screen, where the controls' column scrolls.
-    resize(Screen::FittedWindowSize(QSize(991, 720)));
+    // The size it was last left at, or its own.
+    resize(Screen::FittedWindowSize(AppSettings.SheetEditorSize.isEmpty() ? QSize(991, 720) : AppSettings.SheetEditorSize));
     setMinimumSize(760, 520);
     buildControls();
     KeepWheelForFocusedFields(this);
@@ -625,4 +626,10 @@ void TfrmQuireDef::reject()
 {
     if (MayCloseWithoutSaving(this, m_sheet && savedState() != m_openedState, [this] { save(); }))
         QDialog::reject();
+}
+
+void TfrmQuireDef::done(int result)
+{
+    AppSettings.SheetEditorSize = size();
+    QDialog::done(result);
 }

@@ -48,6 +48,8 @@ public:
     // Esc, "Odustani" and the close box ask "Spremiti promjene?" when
     // something changed since the window opened.
     void reject() override;
+    // Keeps the window's size for the next time it opens.
+    void done(int result) override;
 
 private:
     // The sheet as the fields show it, as it would be saved.

@@ -125,4 +125,33 @@ TEST_F(WindowSizesTest, EveryButtonOfTheSheetEditorCanBeReached)
     }
 }
 
+// An editor opens at the size it was last left at, and the catalogue keeps
+// that size for the next start.
+TEST_F(WindowSizesTest, TheEditorsKeepTheirSize)
+{
+    {
+        TfrmStickyDef designer;
+        designer.Prepare();
+        designer.show();
+        designer.resize(1100, 700);
+        designer.reject();
+    }
+    {
+        TfrmQuireDef editor;
+        editor.Prepare();
+        editor.show();
+        editor.resize(900, 640);
+        editor.reject();
+    }
+    TfrmStickyDef designer;
+    EXPECT_EQ(designer.size(), QSize(1100, 700));
+    TfrmQuireDef editor;
+    EXPECT_EQ(editor.size(), QSize(900, 640));
+    ASSERT_TRUE(SaveSettings());
+    AppSettings = TSettings();
+    ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
+    EXPECT_EQ(AppSettings.DesignerSize, QSize(1100, 700));
+    EXPECT_EQ(AppSettings.SheetEditorSize, QSize(900, 640));
+}
+
 }  // namespace
