@@ -365,6 +365,13 @@ Cancel: go on editing</translation>
     </message>
 </context>
 <context>
+    <name>SizeList</name>
+    <message>
+        <source>%1 x %2 = %3 na arku</source>
+        <translation>%1 x %2 = %3 on a sheet</translation>
+    </message>
+</context>
+<context>
     <name>Symbology</name>
     <message>
         <source>Code 39 i Code 93</source>

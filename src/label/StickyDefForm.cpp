@@ -18,6 +18,7 @@
 #include "label/Snapping.h"
 #include "label/StickyDefinitionFile.h"
 #include "label/StickyObject.h"
+#include "label/SizeList.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -126,6 +127,7 @@ void TfrmStickyDef::buildControls()
     auto *sizeColumn = new QVBoxLayout;
     cbDim = new QComboBox(this);
     cbDim->setObjectName(QStringLiteral("cbDim"));
+    ShowSheetCounts(cbDim);
     btnAddDim = new QPushButton(tr("Dodaj novu"), this);
     btnAddDim->setObjectName(QStringLiteral("btnAddDim"));
     btnAddDim->setAutoDefault(false);
@@ -362,7 +364,7 @@ void TfrmStickyDef::fillSizes()
     ScopedFlag guard(m_guard);
     cbDim->clear();
     for (const auto &d : Dimensions)
-        cbDim->addItem(d->Caption());
+        AddSize(cbDim, *d);
     cbDim->setCurrentIndex(-1);
 }
 

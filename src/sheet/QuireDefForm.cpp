@@ -10,6 +10,7 @@
 #include "core/FieldGuards.h"
 #include "core/Screen.h"
 #include "label/StickyObject.h"
+#include "label/SizeList.h"
 #include "report/ReportRenderer.h"
 #include "report/ReportViewer.h"
 #include "sheet/CalibrationPage.h"
@@ -81,6 +82,7 @@ void TfrmQuireDef::buildControls()
     edtName->setObjectName(QStringLiteral("edtName"));
     cbDim = new QComboBox(this);
     cbDim->setObjectName(QStringLiteral("cbDim"));
+    ShowSheetCounts(cbDim);
     form->addRow(tr("Naziv arka"), edtName);
     form->addRow(tr("Dimenzija"), cbDim);
     column->addLayout(form);
@@ -240,7 +242,7 @@ void TfrmQuireDef::Prepare()
     cbDim->clear();
     for (const auto &d : Dimensions)
         if (FindStickyByDim(d.get()) || d.get() == own)
-            cbDim->addItem(d->Caption());
+            AddSize(cbDim, *d);
     cbDim->setCurrentIndex(-1);
 
     if (existing) {

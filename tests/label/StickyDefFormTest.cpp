@@ -1,5 +1,6 @@
 #include "core/NumberField.h"
 #include "label/DimEditForm.h"
+#include "label/SizeList.h"
 #include "support/DesignerFixture.h"
 
 #include <QComboBox>
@@ -531,6 +532,19 @@ TEST_F(StickyDefFormTest, SelectingNeverMoves)
     EXPECT_EQ(form->Selected(), shape);
     EXPECT_EQ(StickyObjectsText(), before);
     EXPECT_FALSE(form->findChild<QAction *>("actUndo")->isEnabled());
+}
+
+// The open size list says how many labels a sheet of each size holds; the
+// closed one shows the size alone.
+TEST_F(StickyDefFormTest, TheSizeListCountsTheLabelsOfASheet)
+{
+    Open();
+    auto *sizes = W<QComboBox>("cbDim");
+    const int index = sizes->findText(label50->Caption());
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(SizeRowText(sizes, index), label50->Caption() + QStringLiteral(" — 4 x 11 = 44 na arku"));
+    sizes->setCurrentIndex(index);
+    EXPECT_EQ(sizes->currentText(), label50->Caption());
 }
 
 TEST_F(StickyDefFormTest, SaveMessagesComeInOrder)

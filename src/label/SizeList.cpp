@@ -1,0 +1,47 @@
+#include "label/SizeList.h"
+
+#include "catalogue/Dimension.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int CountRole = Qt::UserRole + 1;
+
+QString rowText(const QModelIndex &index)
+{
+    const QString caption = index.data(Qt::DisplayRole).toString();
+    const QString count = index.data(CountRole).toString();
+    return count.isEmpty() ? caption : caption + QStringLiteral(" — ") + count;
+}
+
+// The open list's rows: the caption and the count.
+class TSizeRow : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = rowText(index);
+    }
+};
+
+}  // namespace
+
+void ShowSheetCounts(QComboBox *sizes) { sizes->setItemDelegate(new TSizeRow(sizes)); }
+
+void AddSize(QComboBox *sizes, const TDimension &size)
+{
+    sizes->addItem(size.Caption());
+    const QString count = QCoreApplication::translate("SizeList", "%1 x %2 = %3 na arku")
+                              .arg(size.MaxCol())
+                              .arg(size.MaxRow())
+                              .arg(size.MaxCol() * size.MaxRow());
+    sizes->setItemData(sizes->count() - 1, count, CountRole);
+}
+
+QString SizeRowText(const QComboBox *sizes, int index) { return rowText(sizes->model()->index(index, 0)); }

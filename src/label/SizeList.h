@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class TDimension;
+
+// A window's list of label sizes: each size by its caption, which is the
+// text the list holds and shows when closed; the open list also says how
+// many labels a sheet of the size holds ("70,00 x 37,00 — 3 x 8 = 24 na
+// arku").
+void ShowSheetCounts(QComboBox *sizes);
+void AddSize(QComboBox *sizes, const TDimension &size);
+// A row of the open list as it reads.
+QString SizeRowText(const QComboBox *sizes, int index);
