@@ -13,6 +13,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <functional>
+
 namespace {
 
 class WindowSizesTest : public SheetFixture {
@@ -70,59 +72,54 @@ TEST(FittedWindowSizeTest, TheOwnSizeWhereItFits)
         EXPECT_EQ(Screen::FittedWindowSize(QSize(983, 678), c.Available), c.Fitted) << c.Name;
 }
 
-TEST_F(WindowSizesTest, EveryCommandOfTheDesignerCanBeReached)
+// Opens the editor at each size in each language: its minimum fits a
+// 1024 x 768 screen at 1.5, and every widget that reach() names shows whole
+// inside the window.
+template <class Form>
+void expectReachableAtEverySize(QSize own, const std::function<QList<QWidget *>(Form &)> &reach)
 {
     for (TLanguage language : {TLanguage::Croatian, TLanguage::English}) {
         ASSERT_TRUE(InstallLanguage(language));
         for (const SizeCase &c : kSizes) {
             SCOPED_TRACE(LanguageKey(language).toStdString() + ", " + c.Name);
-            TfrmStickyDef form;
+            Form form;
             form.Prepare();
             if (!c.Size.isEmpty())
                 form.resize(c.Size);
             form.show();
             QApplication::processEvents();
-            // Never smaller than fits a 1024 x 768 screen at 1.5.
             EXPECT_LE(form.minimumWidth(), 1000);
             EXPECT_LE(form.minimumHeight(), 620);
-            EXPECT_EQ(form.size(), c.Size.isEmpty() ? QSize(983, 678) : c.Size.expandedTo(form.minimumSize()));
-            auto *toolbar = form.findChild<QToolBar *>("ToolBarControls");
-            ASSERT_TRUE(toolbar);
-            const auto buttons = toolbar->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
-            int commands = 0;
-            for (const QToolButton *b : buttons) {
-                if (b->objectName() == QLatin1String("qt_toolbar_ext_button"))
-                    continue;  // the toolbar's own overflow button, hidden while all fits
-                EXPECT_FALSE(b->objectName().isEmpty());
-                ++commands;
-                EXPECT_TRUE(reachable(b, &form)) << b->objectName().toStdString();
-            }
-            EXPECT_GE(commands, 9);
-            for (const char *name : {"btnSave", "btnCancel"})
-                EXPECT_TRUE(reachable(form.findChild<QWidget *>(name), &form)) << name;
+            EXPECT_EQ(form.size(), c.Size.isEmpty() ? own : c.Size.expandedTo(form.minimumSize()));
+            for (const QWidget *w : reach(form))
+                EXPECT_TRUE(reachable(w, &form)) << w->objectName().toStdString();
         }
     }
 }
 
+TEST_F(WindowSizesTest, EveryCommandOfTheDesignerCanBeReached)
+{
+    expectReachableAtEverySize<TfrmStickyDef>({983, 678}, [](TfrmStickyDef &form) {
+        QList<QWidget *> widgets{form.findChild<QWidget *>("btnSave"), form.findChild<QWidget *>("btnCancel")};
+        auto *toolbar = form.findChild<QToolBar *>("ToolBarControls");
+        for (QToolButton *b : toolbar->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+            // The toolbar's own overflow button is hidden while all fits.
+            if (b->objectName() != QLatin1String("qt_toolbar_ext_button"))
+                widgets << b;
+        }
+        EXPECT_GE(widgets.size(), 11);
+        return widgets;
+    });
+}
+
 TEST_F(WindowSizesTest, EveryButtonOfTheSheetEditorCanBeReached)
 {
-    for (TLanguage language : {TLanguage::Croatian, TLanguage::English}) {
-        ASSERT_TRUE(InstallLanguage(language));
-        for (const SizeCase &c : kSizes) {
-            SCOPED_TRACE(LanguageKey(language).toStdString() + ", " + c.Name);
-            TfrmQuireDef form;
-            form.Prepare();
-            if (!c.Size.isEmpty())
-                form.resize(c.Size);
-            form.show();
-            QApplication::processEvents();
-            EXPECT_LE(form.minimumWidth(), 1000);
-            EXPECT_LE(form.minimumHeight(), 620);
-            EXPECT_EQ(form.size(), c.Size.isEmpty() ? QSize(991, 720) : c.Size.expandedTo(form.minimumSize()));
-            for (const char *name : {"btnFillQuire", "btnClearQuire", "btnPrint", "btnSavePdf", "btnSave", "btnCancel"})
-                EXPECT_TRUE(reachable(form.findChild<QWidget *>(name), &form)) << name;
-        }
-    }
+    expectReachableAtEverySize<TfrmQuireDef>({991, 720}, [](TfrmQuireDef &form) {
+        QList<QWidget *> widgets;
+        for (const char *name : {"btnFillQuire", "btnClearQuire", "btnPrint", "btnSavePdf", "btnSave", "btnCancel"})
+            widgets << form.findChild<QWidget *>(name);
+        return widgets;
+    });
 }
 
 // An editor opens at the size it was last left at, and the catalogue keeps

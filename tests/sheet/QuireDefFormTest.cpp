@@ -78,6 +78,17 @@ protected:
         return ids;
     }
     QString CatalogueText() const { return QString::fromUtf8(m_dir.ReadBytes("tessavo.ini")); }
+    // Sheet 2, "Cijene", with the price label in the cell of row 1, column 1,
+    // its layout saved.
+    void SavePriceSheet()
+    {
+        TQuire &q = Sheet("2", prices);
+        q.SetName("Cijene");
+        TQuireSheet filled(q);
+        filled.BuildQuire();
+        filled.Fill(ChooseCells(filled.Regions(), 0, 1, 1), priceLabel);
+        ASSERT_TRUE(SaveQuireLayout("2", &filled.Regions(), false));
+    }
 
     FakeMessages messages;
     std::unique_ptr<TfrmQuireDef> form;
@@ -440,18 +451,11 @@ TEST_F(QuireDefFormTest, ASheetOffThePageIsMarkedAndAskedAbout)
     EXPECT_EQ(Quires.size(), 1u);
 }
 
-// A file that cannot be read is named when the sheet opens, and the sheet
-// is not printed without it.
 // A picture that cannot be read is named when the sheet opens and in its
 // warning; printing and the PDF ask first, and print the rest only on "Da".
 TEST_F(QuireDefFormTest, APictureThatCannotBeReadIsPrintedWithoutOnlyWhenAsked)
 {
-    TQuire &q = Sheet("2", prices);
-    q.SetName("Cijene");
-    TQuireSheet filled(q);
-    filled.BuildQuire();
-    filled.Fill(ChooseCells(filled.Regions(), 0, 1, 1), priceLabel);
-    ASSERT_TRUE(SaveQuireLayout("2", &filled.Regions(), false));
+    SavePriceSheet();
     WriteData("STK_000004.def", DataBytes("STK_000004.def")
                                     + "[9]\nType=1\nTop=0\nLeft=0\nHeight=20\nWidth=20\nImageName=IMG_4_9.png\n");
     Open(0);
@@ -474,6 +478,8 @@ TEST_F(QuireDefFormTest, APictureThatCannotBeReadIsPrintedWithoutOnlyWhenAsked)
     }
 }
 
+// A file that cannot be read is named when the sheet opens, and the sheet
+// is not printed without it.
 TEST_F(QuireDefFormTest, AnUnreadableFileIsNamedAndStopsPrinting)
 {
     const struct {
@@ -490,12 +496,7 @@ TEST_F(QuireDefFormTest, AnUnreadableFileIsNamedAndStopsPrinting)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         Quires.clear();
-        TQuire &q = Sheet("2", prices);
-        q.SetName("Cijene");
-        TQuireSheet filled(q);
-        filled.BuildQuire();
-        filled.Fill(ChooseCells(filled.Regions(), 0, 1, 1), priceLabel);
-        ASSERT_TRUE(SaveQuireLayout("2", &filled.Regions(), false));
+        SavePriceSheet();
         ASSERT_TRUE(SaveStickyObjects("4", false));
         QFile::remove(DataFile(c.File));
         if (c.Folder)
