@@ -1301,6 +1301,18 @@ Their cells with this label will be left empty.
 </numerusform>
         </translation>
     </message>
+    <message>
+        <source>Još nema nijedne naljepnice.
+Kreirajte prvu naljepnicu gumbom „Kreiraj”.</source>
+        <translation>No labels yet.
+Create the first label with the “Create” button.</translation>
+    </message>
+    <message>
+        <source>Još nema nijednog arka.
+Kreirajte prvi arak gumbom „Kreiraj”: arak slaže naljepnice na list.</source>
+        <translation>No sheets yet.
+Create the first sheet with the “Create” button: a sheet lays labels out on a page.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmQuireDef</name>

@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/AboutForm.h"
+#include "app/CatalogueList.h"
 #include "app/Looks.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueEdits.h"
@@ -336,6 +337,11 @@ void TfrmMain::retranslate()
     const QStringList headers = {tr("Broj"), tr("Ime"), tr("Dimenzije")};
     lvStickyList->setHeaderLabels(headers);
     lvQuireList->setHeaderLabels(headers);
+    // What a new user does first.
+    static_cast<TCatalogueList *>(lvStickyList)
+        ->SetEmptyText(tr("Još nema nijedne naljepnice.\nKreirajte prvu naljepnicu gumbom „Kreiraj”."));
+    static_cast<TCatalogueList *>(lvQuireList)
+        ->SetEmptyText(tr("Još nema nijednog arka.\nKreirajte prvi arak gumbom „Kreiraj”: arak slaže naljepnice na list."));
     updateClock();
 }
 
@@ -379,7 +385,7 @@ void TfrmMain::buildToolBar()
 
 QTreeWidget *TfrmMain::buildList(const char *name)
 {
-    auto *list = new QTreeWidget(this);
+    auto *list = new TCatalogueList(this);
     list->setObjectName(QLatin1String(name));
     // The columns exist before their widths are set; a width given to a
     // column not yet there is lost.

@@ -136,6 +136,30 @@ TEST_F(MainFormTest, ListsSortAndShareTheSortColumn)
 
 // The window, tessavo-print's list and its arguments mean a sheet by one
 // number, which stays with the sheet when another is deleted.
+// An empty list says in its middle what to do first; a list with rows
+// shows only the rows.
+TEST_F(MainFormTest, AnEmptyListSaysWhatToDoFirst)
+{
+    OpenWindow();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTreeWidget *list = List("lvStickyList");
+    // Pixels other than the list's background across its middle.
+    const auto inked = [list] {
+        const QImage shown = list->viewport()->grab().toImage();
+        const QRgb background = shown.pixel(2, shown.height() / 2);
+        int count = 0;
+        for (int y = shown.height() / 3; y < shown.height() * 2 / 3; ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                count += shown.pixel(x, y) != background;
+        return count;
+    };
+    EXPECT_GT(inked(), 50);
+    SaveDesign("2", "Džem");
+    window->FillStickyList();
+    EXPECT_EQ(inked(), 0);
+}
+
 TEST_F(MainFormTest, OneSheetNumberEverywhere)
 {
     SaveDesign("2", "Cijena");
