@@ -923,6 +923,142 @@ Cancel: go on editing</translation>
         <source>Slike (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.svg *.wmf *.emf);;Sve datoteke (*)</source>
         <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.svg *.wmf *.emf);;All files (*)</translation>
     </message>
+    <message>
+        <source>font</source>
+        <translation>font</translation>
+    </message>
+    <message>
+        <source>veličinu fonta</source>
+        <translation>font size</translation>
+    </message>
+    <message>
+        <source>boju teksta</source>
+        <translation>text colour</translation>
+    </message>
+    <message>
+        <source>poravnanje teksta</source>
+        <translation>text alignment</translation>
+    </message>
+    <message>
+        <source>podebljana slova</source>
+        <translation>bold</translation>
+    </message>
+    <message>
+        <source>kosa slova</source>
+        <translation>italic</translation>
+    </message>
+    <message>
+        <source>podcrtavanje</source>
+        <translation>underline</translation>
+    </message>
+    <message>
+        <source>precrtavanje</source>
+        <translation>strikeout</translation>
+    </message>
+    <message>
+        <source>smanjivanje teksta</source>
+        <translation>shrinking the text</translation>
+    </message>
+    <message>
+        <source>brojanje</source>
+        <translation>numbering</translation>
+    </message>
+    <message>
+        <source>prvi broj</source>
+        <translation>first number</translation>
+    </message>
+    <message>
+        <source>korak brojanja</source>
+        <translation>numbering step</translation>
+    </message>
+    <message>
+        <source>zadnji broj</source>
+        <translation>last number</translation>
+    </message>
+    <message>
+        <source>sliku</source>
+        <translation>picture</translation>
+    </message>
+    <message>
+        <source>vrstu oblika</source>
+        <translation>shape kind</translation>
+    </message>
+    <message>
+        <source>boju obruba</source>
+        <translation>outline colour</translation>
+    </message>
+    <message>
+        <source>debljinu obruba</source>
+        <translation>outline width</translation>
+    </message>
+    <message>
+        <source>stil obruba</source>
+        <translation>outline style</translation>
+    </message>
+    <message>
+        <source>boju ispune</source>
+        <translation>fill colour</translation>
+    </message>
+    <message>
+        <source>stil ispune</source>
+        <translation>fill style</translation>
+    </message>
+    <message>
+        <source>smjer linije</source>
+        <translation>line direction</translation>
+    </message>
+    <message>
+        <source>boju linije</source>
+        <translation>line colour</translation>
+    </message>
+    <message>
+        <source>debljinu linije</source>
+        <translation>line width</translation>
+    </message>
+    <message>
+        <source>stil linije</source>
+        <translation>line style</translation>
+    </message>
+    <message>
+        <source>vrstu barkoda</source>
+        <translation>barcode type</translation>
+    </message>
+    <message>
+        <source>sadržaj barkoda</source>
+        <translation>barcode data</translation>
+    </message>
+    <message>
+        <source>kontrolni broj</source>
+        <translation>check digit</translation>
+    </message>
+    <message>
+        <source>tekst ispod barkoda</source>
+        <translation>text under the barcode</translation>
+    </message>
+    <message>
+        <source>omjer crta</source>
+        <translation>bar ratio</translation>
+    </message>
+    <message>
+        <source>ispravljanje pogrešaka</source>
+        <translation>error correction</translation>
+    </message>
+    <message>
+        <source>dodatak barkoda</source>
+        <translation>barcode add-on</translation>
+    </message>
+    <message>
+        <source>modul barkoda</source>
+        <translation>barcode module</translation>
+    </message>
+    <message>
+        <source>stanjivanje crta</source>
+        <translation>bar width reduction</translation>
+    </message>
+    <message>
+        <source>promjenu svojstva</source>
+        <translation>changing a property</translation>
+    </message>
 </context>
 <context>
     <name>TTextElementView</name>
@@ -1780,20 +1916,8 @@ Print the labels without them?</translation>
         <translation>Rotation</translation>
     </message>
     <message>
-        <source>promjenu svojstva</source>
-        <translation>changing a property</translation>
-    </message>
-    <message>
         <source>promjenu dimenzije</source>
         <translation>changing the size</translation>
-    </message>
-    <message>
-        <source>promjenu margina</source>
-        <translation>changing the margins</translation>
-    </message>
-    <message>
-        <source>promjenu položaja</source>
-        <translation>changing the position</translation>
     </message>
     <message>
         <source>zakret</source>
@@ -1884,6 +2008,38 @@ Saving will replace that file with what is shown. Save anyway?</translation>
     <message>
         <source>spremi je kao novu naljepnicu</source>
         <translation>save it as a new label</translation>
+    </message>
+    <message>
+        <source>lijevu marginu</source>
+        <translation>left margin</translation>
+    </message>
+    <message>
+        <source>desnu marginu</source>
+        <translation>right margin</translation>
+    </message>
+    <message>
+        <source>gornju marginu</source>
+        <translation>top margin</translation>
+    </message>
+    <message>
+        <source>donju marginu</source>
+        <translation>bottom margin</translation>
+    </message>
+    <message>
+        <source>položaj objekta</source>
+        <translation>object position</translation>
+    </message>
+    <message>
+        <source>širinu objekta</source>
+        <translation>object width</translation>
+    </message>
+    <message>
+        <source>visinu objekta</source>
+        <translation>object height</translation>
+    </message>
+    <message>
+        <source>%1: kliknite na naljepnicu ili povucite okvir na njoj. Enter ga stavlja na slobodno mjesto, Esc odustaje.</source>
+        <translation>%1: click on the label or drag a box on it. Enter puts it in a free place, Esc gives up.</translation>
     </message>
 </context>
 <context>

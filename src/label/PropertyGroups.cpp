@@ -27,6 +27,8 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace {
 
 // A pick list's entries and the codes they stand for.
@@ -187,10 +189,68 @@ void TPropertyGroups::forOthers(int kind, const std::function<void(T &)> &what)
         }
 }
 
-void TPropertyGroups::changed(TStickyObject &object)
+namespace {
+
+// What a change of each field is called in the undo history, after
+// "Poništi" and "Ponovi".
+const std::pair<const char *, const char *> kChangeNames[] = {
+    {"cbFontName", QT_TRANSLATE_NOOP("TPropertyGroups", "font")},
+    {"seFontSize", QT_TRANSLATE_NOOP("TPropertyGroups", "veličinu fonta")},
+    {"cbFontColor", QT_TRANSLATE_NOOP("TPropertyGroups", "boju teksta")},
+    {"cbTextAlign", QT_TRANSLATE_NOOP("TPropertyGroups", "poravnanje teksta")},
+    {"cbFontBold", QT_TRANSLATE_NOOP("TPropertyGroups", "podebljana slova")},
+    {"cbFontItalic", QT_TRANSLATE_NOOP("TPropertyGroups", "kosa slova")},
+    {"cbFontUnderLine", QT_TRANSLATE_NOOP("TPropertyGroups", "podcrtavanje")},
+    {"cbFontStrike", QT_TRANSLATE_NOOP("TPropertyGroups", "precrtavanje")},
+    {"cbShrinkToFit", QT_TRANSLATE_NOOP("TPropertyGroups", "smanjivanje teksta")},
+    {"cbAutoNumber", QT_TRANSLATE_NOOP("TPropertyGroups", "brojanje")},
+    {"seAutoNumberStart", QT_TRANSLATE_NOOP("TPropertyGroups", "prvi broj")},
+    {"seAutoNumberStep", QT_TRANSLATE_NOOP("TPropertyGroups", "korak brojanja")},
+    {"seAutoNumberEnd", QT_TRANSLATE_NOOP("TPropertyGroups", "zadnji broj")},
+    {"btnLoadImage", QT_TRANSLATE_NOOP("TPropertyGroups", "sliku")},
+    {"cbShapeKind", QT_TRANSLATE_NOOP("TPropertyGroups", "vrstu oblika")},
+    {"cbPenColor", QT_TRANSLATE_NOOP("TPropertyGroups", "boju obruba")},
+    {"sePenSize", QT_TRANSLATE_NOOP("TPropertyGroups", "debljinu obruba")},
+    {"cbPenStyle", QT_TRANSLATE_NOOP("TPropertyGroups", "stil obruba")},
+    {"cbBrushColor", QT_TRANSLATE_NOOP("TPropertyGroups", "boju ispune")},
+    {"cbBrushStyle", QT_TRANSLATE_NOOP("TPropertyGroups", "stil ispune")},
+    {"cbLineDirection", QT_TRANSLATE_NOOP("TPropertyGroups", "smjer linije")},
+    {"cbLineColor", QT_TRANSLATE_NOOP("TPropertyGroups", "boju linije")},
+    {"seLineWidth", QT_TRANSLATE_NOOP("TPropertyGroups", "debljinu linije")},
+    {"cbLineStyle", QT_TRANSLATE_NOOP("TPropertyGroups", "stil linije")},
+    {"cbSymbology", QT_TRANSLATE_NOOP("TPropertyGroups", "vrstu barkoda")},
+    {"edtBarCode", QT_TRANSLATE_NOOP("TPropertyGroups", "sadržaj barkoda")},
+    {"cbControlNumber", QT_TRANSLATE_NOOP("TPropertyGroups", "kontrolni broj")},
+    {"cbShowText", QT_TRANSLATE_NOOP("TPropertyGroups", "tekst ispod barkoda")},
+    {"seRatio", QT_TRANSLATE_NOOP("TPropertyGroups", "omjer crta")},
+    {"cbErrorCorrection", QT_TRANSLATE_NOOP("TPropertyGroups", "ispravljanje pogrešaka")},
+    {"edtAddOn", QT_TRANSLATE_NOOP("TPropertyGroups", "dodatak barkoda")},
+    {"seModule", QT_TRANSLATE_NOOP("TPropertyGroups", "modul barkoda")},
+    {"seBarReduction", QT_TRANSLATE_NOOP("TPropertyGroups", "stanjivanje crta")},
+};
+
+// The named field that holds the widget, or none.
+std::pair<const QObject *, const char *> namedField(const QObject *widget)
 {
-    if (OnObjectChanged)
-        OnObjectChanged(object);
+    for (const QObject *o = widget; o; o = o->parent())
+        for (const auto &[name, change] : kChangeNames)
+            if (o->objectName() == QLatin1String(name))
+                return {o, change};
+    return {nullptr, nullptr};
+}
+
+}  // namespace
+
+void TPropertyGroups::changed(TStickyObject &object, const QObject *source)
+{
+    if (!OnObjectChanged)
+        return;
+    // The field given, or whose signal brought the change, else the one
+    // being typed in.
+    auto [field, change] = namedField(source ? source : sender());
+    if (!field)
+        std::tie(field, change) = namedField(QApplication::focusWidget());
+    OnObjectChanged(object, change ? tr(change) : tr("promjenu svojstva"), field);
 }
 
 void TPropertyGroups::Select(TStickyObject *object) { m_selected = object; }
@@ -400,7 +460,7 @@ void TPropertyGroups::LoadPicture()
     const QImage &picture = loaded->Picture;
     const QByteArray &bytes = loaded->Bytes;
     image->Element().Picture = picture;
-    changed(*image);
+    changed(*image, btnLoadImage);
 
     // The copy keeps the chosen file's bytes and the case of its extension;
     // it is written to Data/ when the design is saved.

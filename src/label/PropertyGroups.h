@@ -51,8 +51,10 @@ public:
     // copying it into Data/.
     void LoadPicture();
 
-    // Called after a change reached an object, so that its view is redrawn.
-    std::function<void(TStickyObject &)> OnObjectChanged;
+    // Called after a change reached an object, so that its view is redrawn,
+    // with what the change was ("veličinu fonta") and the field it came
+    // from, or none.
+    std::function<void(TStickyObject &, const QString &what, const QObject *field)> OnObjectChanged;
     // The objects selected with the one shown; a change made in the groups
     // goes to those of the same kind too, field by field.
     std::function<std::vector<TStickyObject *>()> SelectedWith;
@@ -72,7 +74,7 @@ private:
     // Does what to every other selected object of the kind, then shows it.
     template <class T>
     void forOthers(int kind, const std::function<void(T &)> &what);
-    void changed(TStickyObject &object);
+    void changed(TStickyObject &object, const QObject *source = nullptr);
     void applyTextFont();
     void autoNumberClicked(bool on);
     void applyShape();

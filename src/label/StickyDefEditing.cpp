@@ -10,6 +10,7 @@
 #include "core/Units.h"
 #include "label/ElementViews.h"
 #include "label/ObjectClipboard.h"
+#include "label/Placement.h"
 #include "label/PropertyGroups.h"
 #include "label/Snapping.h"
 #include "label/StickyDefinitionFile.h"
@@ -36,11 +37,13 @@
 
 namespace {
 
-// Drawn above the objects: a frame around each selected object when there
-// are several, and the rubber band. It lets the mouse through.
+// Drawn above the label and the space around it: the snapping guides, a
+// frame around each selected object when there are several, and the rubber
+// band. It lets the mouse through.
 class TSelectionOverlay : public QWidget {
 public:
-    TSelectionOverlay(QWidget *area, std::function<void(QPainter &)> paint) : QWidget(area), m_paint(std::move(paint))
+    TSelectionOverlay(QWidget *surface, std::function<void(QPainter &)> paint)
+        : QWidget(surface), m_paint(std::move(paint))
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setObjectName(QStringLiteral("SelectionOverlay"));
@@ -61,8 +64,10 @@ private:
 
 void TfrmStickyDef::buildEditActions(QMenu *edit)
 {
-    m_overlay = new TSelectionOverlay(pSticky, [this](QPainter &painter) {
-        paintGridAndGuides(painter);
+    m_overlay = new TSelectionOverlay(m_surface, [this](QPainter &painter) {
+        // In the printable area's pixels.
+        painter.translate(pSticky->mapTo(m_surface, QPoint()));
+        paintGuides(painter);
         painter.setPen(QPen(QColor(0x30, 0x70, 0xd0), 1, Qt::DashLine));
         if (m_selection.size() > 1)
             for (const TStickyObject *object : m_selection)
@@ -72,7 +77,9 @@ void TfrmStickyDef::buildEditActions(QMenu *edit)
             painter.drawRect(m_band);
         }
     });
-    pSticky->installEventFilter(this);
+    // Created before the handles, so that they lie above it.
+    for (QWidget *area : {m_surface, pStickyWithMargins, pSticky})
+        area->installEventFilter(this);
     pDesigner->setFocusPolicy(Qt::StrongFocus);
     pDesigner->installEventFilter(this);
     pDesigner->viewport()->installEventFilter(this);
@@ -235,8 +242,6 @@ void TfrmStickyDef::restackViews()
     for (const auto &object : StickyObjects)
         if (QWidget *view = ViewOf(object.get()))
             view->raise();
-    m_overlay->setGeometry(pSticky->rect());
-    m_overlay->raise();
 }
 
 std::vector<TStickyObject *> TfrmStickyDef::objectsAt(QPointF point) const
@@ -405,22 +410,21 @@ bool TfrmStickyDef::designerKey(QKeyEvent *event)
     }
 }
 
-bool TfrmStickyDef::areaMouse(QMouseEvent *event)
+bool TfrmStickyDef::areaMouse(QMouseEvent *event, QPoint at)
 {
-    const QPoint p = event->position().toPoint();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         // Presses on objects reach the area too, when their views pass them on.
-        if (!objectsAt(p).empty())
+        if (!objectsAt(at).empty())
             return false;
-        m_bandStart = p;
-        m_band = QRect(p, QSize(1, 1));
+        m_bandStart = at;
+        m_band = QRect(at, QSize(1, 1));
         pDesigner->setFocus();
         return true;
     case QEvent::MouseMove:
         if (m_band.isNull())
             return false;
-        m_band = QRect(m_bandStart, p).normalized();
+        m_band = QRect(m_bandStart, at).normalized();
         m_overlay->update();
         return true;
     case QEvent::MouseButtonRelease: {
@@ -440,6 +444,50 @@ bool TfrmStickyDef::areaMouse(QMouseEvent *event)
     }
     default:
         return false;
+    }
+}
+
+bool TfrmStickyDef::placingMouse(QMouseEvent *event, QPoint at)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (event->button() != Qt::LeftButton) {
+            ChoosePlacing(std::nullopt);
+            return true;
+        }
+        m_bandStart = at;
+        m_band = QRect(at, QSize(1, 1));
+        pDesigner->setFocus();
+        return true;
+    case QEvent::MouseMove:
+        if (!m_band.isNull()) {
+            m_band = QRect(m_bandStart, at).normalized();
+            m_overlay->update();
+        }
+        return true;
+    case QEvent::MouseButtonRelease: {
+        if (m_band.isNull())
+            return true;
+        const QRect band = m_band;
+        m_band = QRect();
+        m_overlay->update();
+        const int kind = *m_placing;
+        ChoosePlacing(std::nullopt);
+        const QPointF from = areaMm(m_bandStart);
+        // A click puts the object's corner there at its starting size; a
+        // drag gives its box.
+        const bool dragged = std::max(band.width(), band.height()) >= QApplication::startDragDistance();
+        const QRectF box = dragged ? QRectF(from, areaMm(at)).normalized()
+                                   : QRectF(from, NewObjectSize(kind, newObjectRoom()));
+        const TLineDirection direction = DraggedLineDirection(m_bandStart, at);
+        PlaceObject(kind, box, [&](TStickyObject &object) {
+            if (dragged && kind == sotLine)
+                static_cast<TStickyLine &>(object).Element().Direction = direction;
+        });
+        return true;
+    }
+    default:
+        return true;
     }
 }
 

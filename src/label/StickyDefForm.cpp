@@ -14,11 +14,13 @@
 #include "core/FieldGuards.h"
 #include "label/DimEditForm.h"
 #include "label/ElementViews.h"
+#include "label/Placement.h"
 #include "label/PropertyGroups.h"
 #include "label/Snapping.h"
 #include "label/StickyDefinitionFile.h"
 #include "label/StickyObject.h"
 #include "label/SizeList.h"
+#include "paint/LabelPainter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,6 +43,8 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -279,11 +283,10 @@ void TfrmStickyDef::buildControls()
     m_properties = new TPropertyGroups(this, column);
     m_properties->SetPendingPictures(&m_pendingPictures);
     m_properties->SelectedWith = [this] { return m_selection; };
-    m_properties->OnObjectChanged = [this](TStickyObject &object) {
+    m_properties->OnObjectChanged = [this](TStickyObject &object, const QString &what, const QObject *field) {
         refreshView(object);
-        // One step for what is typed or chosen in one control.
-        const QWidget *control = QApplication::focusWidget();
-        noteChange(tr("promjenu svojstva"), mergeId(control ? control->objectName() : QString()));
+        // One step for what is typed or chosen in one field.
+        noteChange(what, mergeId(field ? field->objectName() : QString()));
     };
     column->addStretch();
 
@@ -322,25 +325,30 @@ void TfrmStickyDef::buildControls()
         sizeChosen();
         noteChange(tr("promjenu dimenzije"));
     });
-    const std::pair<TNumberField *, void (TSticky::*)(double)> marginSetters[] = {
-        {seLeft, &TSticky::SetLeftMargin},
-        {seRight, &TSticky::SetRightMargin},
-        {seTop, &TSticky::SetTopMargin},
-        {seBottom, &TSticky::SetBottomMargin}};
-    for (const auto &[field, setter] : marginSetters)
-        connect(field, &QDoubleSpinBox::valueChanged, this, [this, field = field, setter = setter](double v) {
+    const std::tuple<TNumberField *, void (TSticky::*)(double), QString> marginSetters[] = {
+        {seLeft, &TSticky::SetLeftMargin, tr("lijevu marginu")},
+        {seRight, &TSticky::SetRightMargin, tr("desnu marginu")},
+        {seTop, &TSticky::SetTopMargin, tr("gornju marginu")},
+        {seBottom, &TSticky::SetBottomMargin, tr("donju marginu")}};
+    for (const auto &[field, setter, what] : marginSetters)
+        connect(field, &QDoubleSpinBox::valueChanged, this, [this, field = field, setter = setter, what = what](double v) {
             if (m_guard || !FSticky)
                 return;
             ((*FSticky).*setter)(v);
             LayoutLabel();
-            noteChange(tr("promjenu margina"), mergeId(field->objectName()));
+            noteChange(what, mergeId(field->objectName()));
         });
-    for (TNumberField *f : {seTopObject, seLeftObject, seWidthObject, seHeightObject})
-        connect(f, &QDoubleSpinBox::valueChanged, this, [this, f] {
+    const std::pair<TNumberField *, QString> positionChanges[] = {
+        {seTopObject, tr("položaj objekta")},
+        {seLeftObject, tr("položaj objekta")},
+        {seWidthObject, tr("širinu objekta")},
+        {seHeightObject, tr("visinu objekta")}};
+    for (const auto &[field, what] : positionChanges)
+        connect(field, &QDoubleSpinBox::valueChanged, this, [this, field = field, what = what] {
             if (m_guard)
                 return;  // shown, not typed
             positionChanged();
-            noteChange(tr("promjenu položaja"), mergeId(f->objectName()));
+            noteChange(what, mergeId(field->objectName()));
         });
     connect(cbRotation, &QComboBox::activated, this, [this] {
         rotationChanged(cbRotation->currentData().toInt());
@@ -349,11 +357,16 @@ void TfrmStickyDef::buildControls()
     connect(btnAddDim, &QPushButton::clicked, this, [this] { addDimension(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { save(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
-    connect(btnText, &QToolButton::clicked, this, [this] { AddObject(sotText); });
-    connect(btnPicture, &QToolButton::clicked, this, [this] { AddObject(sotImage); });
-    connect(btnShape, &QToolButton::clicked, this, [this] { AddObject(sotShape); });
-    connect(btnBarCode, &QToolButton::clicked, this, [this] { AddObject(sotBarCode); });
-    connect(btnLine, &QToolButton::clicked, this, [this] { AddObject(sotLine); });
+    for (int kind : {sotText, sotImage, sotShape, sotBarCode, sotLine}) {
+        QToolButton *button = placingButton(kind);
+        button->setCheckable(true);
+        button->setToolTip(tr("%1: kliknite na naljepnicu ili povucite okvir na njoj. Enter ga stavlja na slobodno "
+                              "mjesto, Esc odustaje.")
+                               .arg(button->text()));
+        connect(button, &QToolButton::clicked, this, [this, kind](bool on) {
+            ChoosePlacing(on ? std::optional<int>(kind) : std::nullopt);
+        });
+    }
     connect(btnDeleteSelected, &QToolButton::clicked, this, [this] { DeleteSelection(); });
     connect(btnDeleteAll, &QToolButton::clicked, this, [this] { deleteAll(); });
     ShowProperties(nullptr);
@@ -474,7 +487,7 @@ void TfrmStickyDef::LayoutLabel()
         RefreshElementView(view, *const_cast<TStickyObject *>(object));
     SetZooming(pSticky, false);
     if (m_overlay)
-        m_overlay->setGeometry(pSticky->rect());
+        m_overlay->setGeometry(m_surface->rect());
     if (FCurrentNodeControl)
         PlaceNodes(FCurrentNodeControl);
 }
@@ -504,19 +517,96 @@ void TfrmStickyDef::addDimension()
 
 TStickyObject *TfrmStickyDef::AddObject(int kind)
 {
+    const QSizeF size = NewObjectSize(kind, newObjectRoom());
+    std::vector<QRectF> taken;
+    for (const auto &object : StickyObjects)
+        taken.push_back(object->Control().MmRect());
+    return PlaceObject(kind, QRectF(FreePlace(size, areaSizeMm(), taken), size));
+}
+
+TStickyObject *TfrmStickyDef::PlaceObject(int kind, const QRectF &boxMm,
+                                          const std::function<void(TStickyObject &)> &adjust)
+{
     TStickyObject *object = CreateStickyObject(TObjectParent{m_areaW, m_areaH}, kind);
     if (!object)
         return nullptr;
+    const QRectF box = KeptInside(boxMm, areaSizeMm());
+    TElementBox &b = object->Control();
+    b.SetExactLeft(Units::RoundToThousandths(box.left()));
+    b.SetExactTop(Units::RoundToThousandths(box.top()));
+    b.SetExactWidth(Units::RoundToThousandths(box.width()));
+    b.SetExactHeight(Units::RoundToThousandths(box.height()));
+    if (kind == sotBarCode)
+        static_cast<TStickyBarCode *>(object)->FitSymbolToElement();
+    if (adjust)
+        adjust(*object);
     connectElement(*object);
-    m_properties->FillFrom(*object);
-    PlaceNodes(object);
-    ShowProperties(object);
+    setSelection({object});
     if (kind == sotText) {
         static_cast<TStickyText *>(object)->RecalcMaxLines();
         ViewOf(object)->setFocus();
     }
     noteChange(tr("dodavanje objekta"));
     return object;
+}
+
+QToolButton *TfrmStickyDef::placingButton(int kind) const
+{
+    switch (kind) {
+    case sotText:
+        return btnText;
+    case sotImage:
+        return btnPicture;
+    case sotShape:
+        return btnShape;
+    case sotLine:
+        return btnLine;
+    default:
+        return btnBarCode;
+    }
+}
+
+void TfrmStickyDef::ChoosePlacing(std::optional<int> kind)
+{
+    m_placing = kind;
+    for (int each : {sotText, sotImage, sotShape, sotBarCode, sotLine})
+        placingButton(each)->setChecked(kind == each);
+    for (QWidget *area : {m_surface, pStickyWithMargins, pSticky}) {
+        if (kind)
+            area->setCursor(Qt::CrossCursor);
+        else
+            area->unsetCursor();
+    }
+}
+
+void TfrmStickyDef::keyPressEvent(QKeyEvent *event)
+{
+    if (m_placing && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        const int kind = *m_placing;
+        ChoosePlacing(std::nullopt);
+        AddObject(kind);
+        return;
+    }
+    if (m_placing && event->key() == Qt::Key_Escape) {
+        ChoosePlacing(std::nullopt);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+TNewObjectRoom TfrmStickyDef::newObjectRoom() const
+{
+    // The defaults of a new text and a new code, as they are created.
+    TStickyObjectList probe;
+    const TObjectParent parent{m_areaW, m_areaH};
+    const auto &text = static_cast<const TStickyText &>(*CreateStickyObject(parent, sotText, probe, 1));
+    const auto &code = static_cast<const TStickyBarCode &>(*CreateStickyObject(parent, sotBarCode, probe, 2));
+    const double ppi = Screen::PixelsPerInch();
+    // Whole pixels, so that the line fits the box as it is stored.
+    const double line = std::ceil(TextLineHeight(text.Element().Font, ppi) - 1e-9);
+    const QSizeF codeSize = ScanningCodeSize(code.LabelCode());
+    return TNewObjectRoom{areaSizeMm(), Units::ThousandthsToMm(Units::PixelsToThousandths(line, ppi)), codeSize.width(),
+                          codeSize.height()};
 }
 
 void TfrmStickyDef::connectElement(TStickyObject &object)
@@ -674,19 +764,27 @@ bool TfrmStickyDef::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if (watched == pSticky && event->type() == QEvent::Resize && m_overlay)
-        m_overlay->setGeometry(pSticky->rect());
+    if (watched == pSticky && event->type() == QEvent::Paint) {
+        // Under the objects, which the area draws after it.
+        QPainter painter(pSticky);
+        paintGrid(painter);
+        return false;
+    }
     const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove
         || event->type() == QEvent::MouseButtonRelease;
     if (!mouse)
         return QDialog::eventFilter(watched, event);
-    if (watched == pSticky)
-        return areaMouse(static_cast<QMouseEvent *>(event));
     auto *mouseEvent = static_cast<QMouseEvent *>(event);
-    for (int i = 0; i < 8; ++i)
-        if (watched == FNodes[i])
-            return nodeMouse(i, mouseEvent);
+    const QPoint at = pSticky->mapFromGlobal(mouseEvent->globalPosition()).toPoint();
+    const auto node = std::find(FNodes.begin(), FNodes.end(), watched);
     const auto target = m_mouseTargets.find(watched);
+    const bool onArea = watched == pSticky || watched == pStickyWithMargins || watched == m_surface;
+    if (m_placing && (onArea || node != FNodes.end() || target != m_mouseTargets.end()))
+        return placingMouse(mouseEvent, at);
+    if (onArea)
+        return areaMouse(mouseEvent, at);
+    if (node != FNodes.end())
+        return nodeMouse(int(node - FNodes.begin()), mouseEvent);
     if (target != m_mouseTargets.end())
         return elementMouse(*target->second, ViewOf(target->second), mouseEvent);
     return QDialog::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPoint>
 #include <QPointF>
+#include <QRectF>
 
 #include <array>
 #include <functional>
@@ -20,6 +21,7 @@ class QComboBox;
 class QUndoStack;
 class QGroupBox;
 class QLineEdit;
+class QKeyEvent;
 class QMouseEvent;
 class QPushButton;
 class QScrollArea;
@@ -52,8 +54,18 @@ public:
     TPropertyGroups &Properties() const { return *m_properties; }
     QUndoStack &History() const { return *m_undo; }
 
-    // Adds an object of a kind at the printable area's corner and selects it.
+    // Adds an object of a kind at its starting size where it covers no
+    // other object, and selects it.
     TStickyObject *AddObject(int kind);
+    // Adds an object of a kind in that box (millimetres of the printable
+    // area), moved inside the area where it lies beyond, and selects it;
+    // what is to differ from the kind's defaults is done by adjust.
+    TStickyObject *PlaceObject(int kind, const QRectF &boxMm,
+                               const std::function<void(TStickyObject &)> &adjust = {});
+    // The kind that the next click or drag on the label adds, once; none
+    // for selecting. Escape puts it down, Enter adds it at a free place.
+    std::optional<int> PlacingKind() const { return m_placing; }
+    void ChoosePlacing(std::optional<int> kind);
 
     void LayoutLabel();
     void PlaceNodes(TStickyObject *object);
@@ -106,6 +118,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -136,7 +149,15 @@ private:
     QAction *editAction(class QMenu *menu, const char *name, const QString &text, const QList<QKeySequence> &keys,
                         const std::function<void()> &what);
     bool designerKey(class QKeyEvent *event);
-    bool areaMouse(QMouseEvent *event);
+    // Presses, moves and releases on the label or around it, at a point of
+    // the printable area's pixels.
+    bool areaMouse(QMouseEvent *event, QPoint at);
+    bool placingMouse(QMouseEvent *event, QPoint at);
+    // Pixels of the printable area as shown, and millimetres.
+    QPointF areaMm(QPointF pixels) const;
+    QSizeF areaSizeMm() const;
+    struct TNewObjectRoom newObjectRoom() const;
+    QToolButton *placingButton(int kind) const;
     // The objects whose exact boxes hold the point (pixels of the printable
     // area), topmost first.
     std::vector<TStickyObject *> objectsAt(QPointF point) const;
@@ -146,7 +167,8 @@ private:
     void restackViews();
     double displayDpi() const;
     struct TSnapLines snapLines() const;
-    void paintGridAndGuides(class QPainter &painter) const;
+    void paintGrid(class QPainter &painter) const;
+    void paintGuides(class QPainter &painter) const;
     // How near, in screen pixels, a line pulls what is dragged; and from how
     // many screen pixels to the millimetre the grid shows.
     static constexpr double SnapDistance = 5;
@@ -177,7 +199,8 @@ private:
     std::map<const TStickyObject *, QWidget *> m_views;
     std::map<const QObject *, TStickyObject *> m_mouseTargets;
     std::vector<TStickyObject *> m_selection;
-    QWidget *m_overlay = nullptr;  // selection frames and the rubber band
+    QWidget *m_overlay = nullptr;  // guides, selection frames and the rubber band
+    std::optional<int> m_placing;
     QPoint m_bandStart;
     QRect m_band;
     bool m_toggleOnRelease = false;

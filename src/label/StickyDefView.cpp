@@ -116,17 +116,24 @@ TSnapLines TfrmStickyDef::snapLines() const
     return lines;
 }
 
-void TfrmStickyDef::paintGridAndGuides(QPainter &painter) const
+void TfrmStickyDef::paintGrid(QPainter &painter) const
 {
     const QPointF origin = ExactOrigin(pSticky);
     const double mm = Units::MmToDots(1, displayDpi());
-    if (mm >= GridShownFrom) {
-        painter.setPen(QPen(QColor(0x80, 0x90, 0xa0, 60), 1));
-        for (double x = origin.x(); x < pSticky->width(); x += mm)
-            painter.drawLine(QPointF(x, 0), QPointF(x, pSticky->height()));
-        for (double y = origin.y(); y < pSticky->height(); y += mm)
-            painter.drawLine(QPointF(0, y), QPointF(pSticky->width(), y));
-    }
+    if (mm < GridShownFrom)
+        return;
+    painter.setPen(QPen(QColor(0x80, 0x90, 0xa0, 60), 1));
+    for (double x = origin.x(); x < pSticky->width(); x += mm)
+        painter.drawLine(QPointF(x, 0), QPointF(x, pSticky->height()));
+    for (double y = origin.y(); y < pSticky->height(); y += mm)
+        painter.drawLine(QPointF(0, y), QPointF(pSticky->width(), y));
+}
+
+void TfrmStickyDef::paintGuides(QPainter &painter) const
+{
+    const QPointF origin = ExactOrigin(pSticky);
+    painter.save();
+    painter.setClipRect(pSticky->rect());
     painter.setPen(QPen(QColor(0xe0, 0x20, 0xa0), 1));
     if (m_guideX) {
         const double x = origin.x() + Units::MmToDots(*m_guideX, displayDpi());
@@ -136,4 +143,18 @@ void TfrmStickyDef::paintGridAndGuides(QPainter &painter) const
         const double y = origin.y() + Units::MmToDots(*m_guideY, displayDpi());
         painter.drawLine(QPointF(0, y), QPointF(pSticky->width(), y));
     }
+    painter.restore();
+}
+
+QPointF TfrmStickyDef::areaMm(QPointF pixels) const
+{
+    return (pixels - ExactOrigin(pSticky)) / Units::MmToDots(1, displayDpi());
+}
+
+QSizeF TfrmStickyDef::areaSizeMm() const
+{
+    if (!FDim || !FSticky)
+        return {};
+    return {std::max(0.0, FDim->Width() - FSticky->LeftMargin() - FSticky->RightMargin()),
+            std::max(0.0, FDim->Height() - FSticky->TopMargin() - FSticky->BottomMargin())};
 }

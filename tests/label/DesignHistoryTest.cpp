@@ -22,12 +22,13 @@ using DesignHistoryTest = SavedDesignFixture;
 struct Change {
     const char *Name;
     std::function<void(DesignHistoryTest &)> Make;
+    const char *Undo;  // the undo command's text
 };
 
 class DesignHistoryCase : public DesignHistoryTest, public ::testing::WithParamInterface<Change> {
 public:
     // The steps, reachable from the table.
-    void AddShape() { QTest::mouseClick(W<QToolButton>("btnShape"), Qt::LeftButton); }
+    void AddShape() { Place("btnShape", {5, 5}); }
     void DeleteSelected()
     {
         select(sotShape);
@@ -81,18 +82,18 @@ public:
 };
 
 const Change kChanges[] = {
-    {"add", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).AddShape(); }},
-    {"delete", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).DeleteSelected(); }},
-    {"drag", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).DragShape(); }},
-    {"resize", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).ResizeByHandle(); }},
-    {"typed position", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).TypePosition(); }},
-    {"typed text", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).TypeText(); }},
-    {"font size", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).TypeFontSize(); }},
-    {"barcode code", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).TypeCode(); }},
-    {"symbology", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).ChooseSymbology(); }},
-    {"turn", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).Turn(); }},
-    {"margin", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).TypeMargin(); }},
-    {"size", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).ChooseOtherSize(); }},
+    {"add", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).AddShape(); }, "Poništi dodavanje objekta"},
+    {"delete", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).DeleteSelected(); }, "Poništi brisanje objekta"},
+    {"drag", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).DragShape(); }, "Poništi pomicanje objekta"},
+    {"resize", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).ResizeByHandle(); }, "Poništi promjenu veličine"},
+    {"typed position", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).TypePosition(); }, "Poništi položaj objekta"},
+    {"typed text", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).TypeText(); }, "Poništi upis teksta"},
+    {"font size", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).TypeFontSize(); }, "Poništi veličinu fonta"},
+    {"barcode code", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).TypeCode(); }, "Poništi sadržaj barkoda"},
+    {"symbology", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).ChooseSymbology(); }, "Poništi vrstu barkoda"},
+    {"turn", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).Turn(); }, "Poništi zakret"},
+    {"margin", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).TypeMargin(); }, "Poništi gornju marginu"},
+    {"size", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).ChooseOtherSize(); }, "Poništi promjenu dimenzije"},
 };
 
 void PrintTo(const Change &c, std::ostream *os) { *os << c.Name; }
@@ -106,7 +107,7 @@ TEST_P(DesignHistoryCase, UndoneAndRedoneInOneStep)
     ASSERT_NE(after, before) << "nothing changed";
     // A drag, or typing in one field, is one step.
     EXPECT_EQ(form->History().count(), 1);
-    EXPECT_TRUE(W<QAction>("actUndo")->text().startsWith(QStringLiteral("Poništi "))) << W<QAction>("actUndo")->text().toStdString();
+    EXPECT_EQ(W<QAction>("actUndo")->text(), QString::fromUtf8(GetParam().Undo));
 
     form->setFocus();
     key(Qt::Key_Z, Qt::ControlModifier);
@@ -138,9 +139,9 @@ TEST_F(DesignHistoryTest, StepsGoBackInOrder)
 {
     openDesign();
     const QString start = design();
-    QTest::mouseClick(W<QToolButton>("btnShape"), Qt::LeftButton);
+    Place("btnShape", {5, 5});
     const QString oneShape = design();
-    QTest::mouseClick(W<QToolButton>("btnText"), Qt::LeftButton);
+    Place("btnText", {5, 40});
     EXPECT_EQ(form->History().count(), 2);
     W<QAction>("actUndo")->trigger();
     EXPECT_EQ(design(), oneShape);
@@ -149,7 +150,7 @@ TEST_F(DesignHistoryTest, StepsGoBackInOrder)
     EXPECT_FALSE(W<QAction>("actUndo")->isEnabled());
     W<QAction>("actRedo")->trigger();
     EXPECT_EQ(design(), oneShape);
-    QTest::mouseClick(W<QToolButton>("btnBarCode"), Qt::LeftButton);
+    Place("btnBarCode", {60, 5});
     EXPECT_FALSE(W<QAction>("actRedo")->isEnabled());
 }
 

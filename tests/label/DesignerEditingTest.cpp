@@ -151,6 +151,8 @@ TEST_F(DesignerEditingTest, AnObjectUnderAnotherIsReached)
 {
     openDesign();
     TStickyObject *frame = form->AddObject(sotShape);
+    W<TNumberField>("seLeftObject")->setValue(0);
+    W<TNumberField>("seTopObject")->setValue(0);
     W<TNumberField>("seWidthObject")->setValue(48.5);
     W<TNumberField>("seHeightObject")->setValue(25);
     const TElementBox &code = object(sotBarCode)->Control();

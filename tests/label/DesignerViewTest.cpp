@@ -158,4 +158,32 @@ TEST_F(DesignerViewTest, AtFourHundredADragSettlesOnTheGrid)
     EXPECT_EQ(object(sotShape)->Control().ExactLeft(), 25000);
 }
 
+// The grid lies under the objects: inside a shape filled white no line
+// shows, while beside it the grid does.
+TEST_F(DesignerViewTest, TheGridIsDrawnUnderTheObjects)
+{
+    openDesign();
+    form->SetZoom(4.0);
+    form->SelectObject(nullptr);
+    const QImage shown = area()->grab().toImage();
+    const QRect shape = form->ViewOf(object(sotShape))->geometry();
+    const auto greyPixels = [&](const QRect &part) {
+        int grey = 0;
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x)
+                grey += shown.pixelColor(x, y) != QColor(Qt::white);
+        return grey;
+    };
+    // The shape's inside, clear of its pen and of the code over its corner.
+    const QRect code = form->ViewOf(object(sotBarCode))->geometry();
+    const QRect inside(QPoint(code.right() + 6, shape.top() + 6), shape.bottomRight() - QPoint(6, 6));
+    ASSERT_GT(inside.width(), 20);
+    ASSERT_GT(inside.height(), 20);
+    EXPECT_EQ(greyPixels(inside), 0);
+    // The label's white above it, clear of the text, shows the grid.
+    const QRect above(inside.left(), 4, inside.width(), shape.top() - 10);
+    ASSERT_GT(above.height(), 20);
+    EXPECT_GT(greyPixels(above), above.width());
+}
+
 }  // namespace

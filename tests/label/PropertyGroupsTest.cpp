@@ -117,6 +117,7 @@ TEST_F(PropertyGroupsTest, TypingStaysWithinTheBoxsLines)
     Open();
     ChooseSize(label50);
     TStickyText &text = AddText({});
+    W<TNumberField>("seHeightObject")->setValue(20);
     auto *view = qobject_cast<TTextElementView *>(form->ViewOf(&text));
     ASSERT_NE(view, nullptr);
     text.RecalcMaxLines();
@@ -706,7 +707,7 @@ TEST_F(PropertyGroupsTest, ATurnSwapsTheBoxAndTurnsTheDrawing)
 TEST_F(PropertyGroupsTest, LineChoicesReachTheElementAndTheFile)
 {
     OpenDesign12();
-    QTest::mouseClick(W<QToolButton>("btnLine"), Qt::LeftButton);
+    Place("btnLine", {5, 5});
     ASSERT_EQ(StickyObjects.size(), 1u);
     auto &line = static_cast<TStickyLine &>(*StickyObjects[0]);
     EXPECT_TRUE(W<QGroupBox>("gbLineProperties")->isVisibleTo(form.get()));

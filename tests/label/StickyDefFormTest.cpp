@@ -21,7 +21,20 @@
 
 namespace {
 
-using StickyDefFormTest = DesignerFixture;
+class StickyDefFormTest : public DesignerFixture {
+protected:
+    // A shape of 65 x 65 pixels at the area's corner, drawn and selected.
+    TStickyObject *AddSquare()
+    {
+        TStickyObject *shape = form->AddObject(sotShape);
+        TElementBox &box = shape->Control();
+        box.Left = box.Top = 0;
+        box.Width = box.Height = 65;
+        RefreshElementView(form->ViewOf(shape), *shape);
+        form->PlaceNodes(shape);
+        return shape;
+    }
+};
 
 TEST_F(StickyDefFormTest, ANewDesignShowsNothingUntilASizeIsChosen)
 {
@@ -71,7 +84,7 @@ TEST_F(StickyDefFormTest, DraggingMovesAndReleasingClamps)
 {
     Open();
     ChooseSize(label50);
-    TStickyObject *shape = form->AddObject(sotShape);  // 65 x 65 at 0, 0
+    TStickyObject *shape = AddSquare();
     QWidget *target = MouseTarget(shape);
     Drag(target, {10, 10}, {{30, 15}, {40, 20}});
     EXPECT_EQ(shape->Control().Left, 30);
@@ -146,7 +159,7 @@ TEST_F(StickyDefFormTest, HandlesSitAroundTheSelection)
 {
     Open();
     ChooseSize(label50);
-    TStickyObject *shape = form->AddObject(sotShape);
+    TStickyObject *shape = AddSquare();
     shape->Control().Left = 20;
     shape->Control().Top = 10;
     form->PlaceNodes(shape);

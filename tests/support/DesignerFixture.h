@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QTest>
+#include <QToolButton>
 
 // A catalogue with a few sizes and an open label designer.
 class DesignerFixture : public LabelFixture {
@@ -82,6 +84,19 @@ protected:
             last = p;
         }
         Mouse(w, QEvent::MouseButtonRelease, w->mapFromGlobal(origin + last), modifiers);
+    }
+    // Chooses an add command of the toolbar and clicks on the label at a
+    // point of its printable area; or drags there, when a path is given.
+    void Place(const char *button, QPoint at, std::initializer_list<QPoint> path = {}) const
+    {
+        QTest::mouseClick(W<QToolButton>(button), Qt::LeftButton);
+        QWidget *area = W<QWidget>("pSticky");
+        if (path.size() == 0) {
+            Mouse(area, QEvent::MouseButtonPress, at);
+            Mouse(area, QEvent::MouseButtonRelease, at);
+        } else {
+            Drag(area, at, path);
+        }
     }
     QString CatalogueText() const { return QString::fromUtf8(m_dir.ReadBytes("tessavo.ini")); }
 

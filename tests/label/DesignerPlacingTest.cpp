@@ -1,0 +1,220 @@
+// Adding objects in the designer: a click with an add command chosen puts
+// the new object there, a drag gives its box; new objects start at a size
+// that fits the label and do not land on one another.
+#include "core/Units.h"
+#include "support/DesignerFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QToolButton>
+
+namespace {
+
+class DesignerPlacingTest : public DesignerFixture {
+protected:
+    // Millimetres of a point of the printable area at zoom 1, margins 0.
+    static double mm(int pixels) { return Units::DotsToMm(pixels, Screen::PixelsPerInch()); }
+    static double pixelMm() { return mm(1); }
+    static QSizeF area(const TDimension *dim) { return {dim->Width(), dim->Height()}; }
+    static bool inside(const QRectF &box, const QSizeF &area)
+    {
+        constexpr double e = 1e-3;
+        return box.left() >= -e && box.top() >= -e && box.right() <= area.width() + e && box.bottom() <= area.height() + e;
+    }
+    static std::vector<QRectF> boxes()
+    {
+        std::vector<QRectF> result;
+        for (const auto &o : StickyObjects)
+            result.push_back(o->Control().MmRect());
+        return result;
+    }
+};
+
+struct Kind {
+    const char *Button;
+    TStickyObjectType Type;
+};
+
+const Kind kKinds[] = {
+    {"btnText", sotText}, {"btnPicture", sotImage}, {"btnShape", sotShape}, {"btnBarCode", sotBarCode}, {"btnLine", sotLine},
+};
+
+TEST_F(DesignerPlacingTest, AClickPutsTheNewObjectThereInsideTheLabel)
+{
+    for (const Kind &k : kKinds) {
+        SCOPED_TRACE(k.Button);
+        Open();
+        ChooseSize(label50);
+        Place(k.Button, {40, 19});
+        ASSERT_EQ(StickyObjects.size(), 1u);
+        EXPECT_EQ(StickyObjects[0]->ObjectType(), k.Type);
+        EXPECT_EQ(form->Selected(), StickyObjects[0].get());
+        const QRectF box = StickyObjects[0]->Control().MmRect();
+        EXPECT_TRUE(inside(box, area(label50))) << box.left() << " " << box.top() << " " << box.width() << " x " << box.height();
+        // At the click, unless that would take it beyond the label's edge.
+        EXPECT_NEAR(box.top(), std::min(mm(19), 25 - box.height()), 0.001);
+        EXPECT_NEAR(box.left(), std::min(mm(40), 50 - box.width()), 0.001);
+        // One object for one choice of the command.
+        EXPECT_FALSE(form->PlacingKind());
+        EXPECT_FALSE(W<QToolButton>(k.Button)->isChecked());
+    }
+}
+
+TEST_F(DesignerPlacingTest, ADragGivesTheBox)
+{
+    for (const Kind &k : kKinds) {
+        SCOPED_TRACE(k.Button);
+        Open();
+        ChooseSize(label50);
+        Place(k.Button, {20, 10}, {{60, 30}, {120, 60}});
+        ASSERT_EQ(StickyObjects.size(), 1u);
+        const QRectF box = StickyObjects[0]->Control().MmRect();
+        EXPECT_NEAR(box.left(), mm(20), pixelMm());
+        EXPECT_NEAR(box.top(), mm(10), pixelMm());
+        EXPECT_NEAR(box.width(), mm(100), pixelMm());
+        EXPECT_NEAR(box.height(), mm(50), pixelMm());
+    }
+}
+
+TEST_F(DesignerPlacingTest, ADragBeyondTheLabelOrFromOutsideItStaysInside)
+{
+    Open();
+    ChooseSize(label50);
+    // From outside the label, up and left, past its corner.
+    Place("btnShape", {150, 80}, {{100, 40}, {-30, -20}});
+    ASSERT_EQ(StickyObjects.size(), 1u);
+    EXPECT_TRUE(inside(StickyObjects[0]->Control().MmRect(), area(label50)));
+    // A click beside the label, on the grey surface.
+    QTest::mouseClick(W<QToolButton>("btnText"), Qt::LeftButton);
+    QWidget *surface = W<QScrollArea>("pDesigner")->widget();
+    const QPoint beside = W<QWidget>("pSticky")->mapTo(surface, QPoint(100, 200));
+    Mouse(surface, QEvent::MouseButtonPress, beside);
+    Mouse(surface, QEvent::MouseButtonRelease, beside);
+    ASSERT_EQ(StickyObjects.size(), 2u);
+    EXPECT_EQ(StickyObjects[1]->ObjectType(), sotText);
+    EXPECT_TRUE(inside(StickyObjects[1]->Control().MmRect(), area(label50)));
+}
+
+TEST_F(DesignerPlacingTest, ALineRunsAlongItsDrag)
+{
+    struct Case {
+        QPoint From, To;
+        TLineDirection Expected;
+    };
+    const Case cases[] = {
+        {{10, 10}, {90, 50}, TLineDirection::ldFalling},
+        {{90, 10}, {10, 50}, TLineDirection::ldRising},
+        {{10, 20}, {110, 24}, TLineDirection::ldHorizontal},
+        {{40, 5}, {42, 80}, TLineDirection::ldVertical},
+    };
+    for (const Case &c : cases) {
+        Open();
+        ChooseSize(label50);
+        Place("btnLine", c.From, {c.To});
+        ASSERT_EQ(StickyObjects.size(), 1u);
+        EXPECT_EQ(static_cast<TStickyLine &>(*StickyObjects[0]).Element().Direction, c.Expected)
+            << c.From.x() << "," << c.From.y() << " to " << c.To.x() << "," << c.To.y();
+    }
+}
+
+// Enter puts the chosen kind where there is room; Escape puts the command
+// down and leaves the designer open.
+TEST_F(DesignerPlacingTest, EnterAddsAtAFreePlaceAndEscapeGivesUp)
+{
+    Open();
+    ChooseSize(label50);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::mouseClick(W<QToolButton>("btnShape"), Qt::LeftButton);
+    EXPECT_EQ(form->PlacingKind(), std::optional<int>(sotShape));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(form->PlacingKind());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(messages.Asked.isEmpty());
+    EXPECT_TRUE(StickyObjects.empty());
+
+    QTest::mouseClick(W<QToolButton>("btnShape"), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(StickyObjects.size(), 1u);
+    EXPECT_FALSE(form->PlacingKind());
+    // A second click on the chosen command puts it down too.
+    QTest::mouseClick(W<QToolButton>("btnText"), Qt::LeftButton);
+    QTest::mouseClick(W<QToolButton>("btnText"), Qt::LeftButton);
+    EXPECT_FALSE(form->PlacingKind());
+}
+
+// Object after object, each goes where nothing is yet, inside the label.
+TEST_F(DesignerPlacingTest, SuccessiveObjectsDoNotLandOnOneAnother)
+{
+    TDimension *a6 = Size(105, 74, 2, 4);
+    SortDimensions();
+    Open();
+    ChooseSize(a6);
+    for (int kind : {sotText, sotBarCode, sotShape, sotImage, sotLine, sotText, sotShape, sotBarCode})
+        form->AddObject(kind);
+    const std::vector<QRectF> placed = boxes();
+    ASSERT_EQ(placed.size(), 8u);
+    for (size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_TRUE(inside(placed[i], area(a6))) << i;
+        for (size_t j = 0; j < i; ++j) {
+            const QRectF common = placed[i].intersected(placed[j]);
+            EXPECT_TRUE(common.width() < 1e-3 || common.height() < 1e-3) << i << " on " << j;
+        }
+    }
+}
+
+// What a new object starts as suits the label: a text one line high, a
+// code that a till scans, nothing larger than the label.
+TEST_F(DesignerPlacingTest, NewObjectsFitTheLabel)
+{
+    TDimension *price = Size(70, 37, 3, 8);
+    TDimension *small = Size(25.4, 10, 7, 27);
+    SortDimensions();
+    for (TDimension *dim : {price, small, label50}) {
+        SCOPED_TRACE(dim->Caption().toStdString());
+        Open();
+        ChooseSize(dim);
+        for (const Kind &k : kKinds) {
+            TStickyObject *object = form->AddObject(k.Type);
+            EXPECT_TRUE(inside(object->Control().MmRect(), area(dim))) << k.Button;
+        }
+        auto &text = static_cast<TStickyText &>(*StickyObjects[0]);
+        EXPECT_EQ(text.MaxLines(), 1);
+        EXPECT_NEAR(text.Element().MmRect().width(), dim->Width(), pixelMm());
+    }
+    // On a price label a new code asks for its digits rather than carrying
+    // made-up ones; typed, it reads at a till as it is: bars no thinner
+    // than retail scanners are made for, at the label's size.
+    Open();
+    ChooseSize(price);
+    auto &code = static_cast<TStickyBarCode &>(*form->AddObject(sotBarCode));
+    EXPECT_EQ(W<QLabel>("lblCodeProblem")->text(), QStringLiteral("Upišite kod."));
+    W<QLineEdit>("edtBarCode")->setFocus();
+    QTest::keyClicks(W<QLineEdit>("edtBarCode"), QStringLiteral("96385074"));
+    EXPECT_EQ(code.Code(), QStringLiteral("96385074"));
+    EXPECT_EQ(code.ScanProblem(), QString());
+    EXPECT_EQ(code.FitProblem(), QString());
+    EXPECT_GE(code.ModuleMm(), 0.33);
+    EXPECT_TRUE(W<QLabel>("lblCodeProblem")->text().isEmpty());
+}
+
+// The rubber band starts beside the label too, so that objects under a
+// frame as large as the label can be chosen.
+TEST_F(DesignerPlacingTest, TheRubberBandStartsBesideTheLabel)
+{
+    Open();
+    ChooseSize(label50);
+    TStickyObject *frame = form->PlaceObject(sotShape, QRectF(0, 0, 50, 25));
+    TStickyObject *text = form->PlaceObject(sotText, QRectF(5, 5, 20, 6));
+    form->SelectObject(nullptr);
+    QWidget *surface = W<QScrollArea>("pDesigner")->widget();
+    QWidget *label = W<QWidget>("pSticky");
+    Drag(surface, label->mapTo(surface, QPoint(-6, -6)), {label->mapTo(surface, QPoint(100, 40))});
+    const std::vector<TStickyObject *> chosen = form->Selection();
+    EXPECT_EQ(chosen.size(), 2u);
+    EXPECT_NE(std::find(chosen.begin(), chosen.end(), frame), chosen.end());
+    EXPECT_NE(std::find(chosen.begin(), chosen.end(), text), chosen.end());
+}
+
+}  // namespace
