@@ -2041,6 +2041,14 @@ Saving will replace that file with what is shown. Save anyway?</translation>
         <source>%1: kliknite na naljepnicu ili povucite okvir na njoj. Enter ga stavlja na slobodno mjesto, Esc odustaje.</source>
         <translation>%1: click on the label or drag a box on it. Enter puts it in a free place, Esc gives up.</translation>
     </message>
+    <message>
+        <source>Novi arak s ovom naljepnicom</source>
+        <translation>New sheet with this label</translation>
+    </message>
+    <message>
+        <source>Sprema naljepnicu i otvara novi arak njezine veličine, sa svim poljima ispunjenima njome.</source>
+        <translation>Saves the label and opens a new sheet of its size with every cell filled with it.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

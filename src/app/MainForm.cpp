@@ -610,9 +610,23 @@ void TfrmMain::createNow()
         TfrmStickyDef designer(this);
         designer.Prepare();
         if (ExecDialog(designer) == QDialog::Accepted)
-            FillStickyList();
+            designerSaved(designer);
     }
     RefreshActionStates();
+}
+
+void TfrmMain::designerSaved(const TfrmStickyDef &designer)
+{
+    FillStickyList();
+    if (!designer.NewSheetAsked())
+        return;
+    TfrmQuireDef editor(this);
+    editor.Prepare();
+    editor.StartWith(designer.Sticky().ID());
+    if (ExecDialog(editor) != QDialog::Accepted)
+        return;
+    FillQuireList();
+    showView(mvQuire);
 }
 
 void TfrmMain::Edit()
@@ -632,7 +646,7 @@ void TfrmMain::editNow()
         designer.FStickyIx = index;
         designer.Prepare();
         if (ExecDialog(designer) == QDialog::Accepted)
-            FillStickyList();
+            designerSaved(designer);
     } else {
         if (index < 0) {
             ShowMessage(this, tr("Molimo Vas da označite arak koju želite promijeniti!"));

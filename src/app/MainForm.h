@@ -12,6 +12,7 @@ class QStackedWidget;
 class QTimer;
 class QToolBar;
 class QTreeWidget;
+class TfrmStickyDef;
 class QTreeWidgetItem;
 
 enum TMainView { mvSticky, mvQuire };
@@ -81,6 +82,9 @@ private:
     void guarded(const std::function<void()> &command);
     void createNow();
     void editNow();
+    // A design was saved: the lists follow, and a new sheet with it opens
+    // where the designer asked for one.
+    void designerSaved(const TfrmStickyDef &designer);
     void deleteNow();
     // What tells whether the catalogue file changed: its size, time and node.
     QString catalogueStamp() const;

@@ -167,8 +167,14 @@ void TfrmStickyDef::buildControls()
     btnCancel = new QPushButton(tr("Odustani"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setAutoDefault(false);
+    btnNewSheet = new QPushButton(tr("Novi arak s ovom naljepnicom"), this);
+    btnNewSheet->setObjectName(QStringLiteral("btnNewSheet"));
+    btnNewSheet->setAutoDefault(false);
+    btnNewSheet->setToolTip(tr("Sprema naljepnicu i otvara novi arak njezine veličine, sa svim poljima ispunjenima "
+                               "njome."));
     saveColumn->addWidget(btnSave);
     saveColumn->addWidget(btnCancel);
+    saveColumn->addWidget(btnNewSheet);
     top->addLayout(saveColumn);
 
     auto *toolbar = new QToolBar(this);
@@ -357,6 +363,11 @@ void TfrmStickyDef::buildControls()
     connect(btnAddDim, &QPushButton::clicked, this, [this] { addDimension(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { save(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
+    connect(btnNewSheet, &QPushButton::clicked, this, [this] {
+        m_newSheet = true;
+        save();
+        m_newSheet = result() == QDialog::Accepted;
+    });
     for (int kind : {sotText, sotImage, sotShape, sotBarCode, sotLine}) {
         QToolButton *button = placingButton(kind);
         button->setCheckable(true);

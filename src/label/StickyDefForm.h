@@ -48,6 +48,9 @@ public:
     void Prepare();
 
     TSticky &Sticky() const { return *FSticky; }
+    // "Novi arak s ovom naljepnicom" saved the design and closed the window:
+    // a new sheet of its size, every cell filled with it, is to open.
+    bool NewSheetAsked() const { return m_newSheet; }
     TDimension *Dim() const { return FDim; }
     TStickyObject *Selected() const { return FCurrentNodeControl; }
     QWidget *ViewOf(const TStickyObject *object) const;
@@ -228,6 +231,8 @@ private:
     TNumberField *seBottom = nullptr;
     QPushButton *btnSave = nullptr;
     QPushButton *btnCancel = nullptr;
+    QPushButton *btnNewSheet = nullptr;
+    bool m_newSheet = false;
     QToolButton *btnText = nullptr;
     QToolButton *btnPicture = nullptr;
     QToolButton *btnShape = nullptr;

@@ -412,6 +412,20 @@ void TfrmQuireDef::fillQuire()
     cbDim->setEnabled(false);
 }
 
+void TfrmQuireDef::StartWith(const QString &stickyId)
+{
+    TSticky *sticky = FindStickyById(stickyId);
+    if (!sticky || !sticky->Dim())
+        return;
+    cbDim->setCurrentIndex(cbDim->findText(sticky->Dim()->Caption()));
+    edtName->setText(sticky->Name());
+    for (int i = 0; i < lvStickyList->topLevelItemCount(); ++i)
+        if (QTreeWidgetItem *item = lvStickyList->topLevelItem(i); item->data(0, Qt::UserRole).toString() == stickyId)
+            lvStickyList->setCurrentItem(item);
+    m_sheet->Fill(ChooseCells(m_sheet->Regions(), 0, 1, 1), sticky);
+    cbDim->setEnabled(false);
+}
+
 void TfrmQuireDef::clearQuire()
 {
     m_sheet->Clear(ChooseCells(m_sheet->Regions(), WorkMode(), seRowWork->value(), seColumnWork->value()));

@@ -40,6 +40,10 @@ public:
     // Fills the fields for FQuireIx; call it before showing the window.
     void Prepare();
 
+    // Starts a new sheet with a design: of its size and name, every cell
+    // filled with it. Call it after Prepare().
+    void StartWith(const QString &stickyId);
+
     // The sheet as edited so far.
     TQuire &Quire() const { return *FQuire; }
     TQuireSheet &Sheet() const { return *m_sheet; }

@@ -9,6 +9,7 @@
 #include "sheet/QuireSheet.h"
 #include "support/BarcodeCheck.h"
 #include "support/DesignerFixture.h"
+#include "support/Keyboard.h"
 #include "support/PdfRaster.h"
 
 #include <QComboBox>
@@ -86,16 +87,6 @@ const char *const kParagraph =
     "otvaranja čuvati u hladnjaku i potrošiti u roku od četiri tjedna. Najbolje uz palačinke, kruh s "
     "maslacem ili sir.";
 
-// Types the text as a keyboard would, Croatian letters included.
-void type(QWidget &view, const QString &text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(&view, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(&view, &release);
-    }
-}
 
 std::function<void(TStickyObject &, QWidget &)> text(double points, bool bold, QStringList paragraphs)
 {
@@ -107,7 +98,7 @@ std::function<void(TStickyObject &, QWidget &)> text(double points, bool bold, Q
         for (qsizetype i = 0; i < paragraphs.size(); ++i) {
             if (i > 0)
                 QTest::keyClick(&view, Qt::Key_Return);
-            type(view, paragraphs[i]);
+            TypeText(view, paragraphs[i]);
         }
     };
 }
