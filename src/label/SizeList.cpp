@@ -2,9 +2,13 @@
 
 #include "catalogue/Dimension.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QStyle>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +46,11 @@ void AddSize(QComboBox *sizes, const TDimension &size)
                               .arg(size.MaxRow())
                               .arg(size.MaxCol() * size.MaxRow());
     sizes->setItemData(sizes->count() - 1, count, CountRole);
+    // The open list as wide as its longest row, with room for the scroll bar.
+    QAbstractItemView *view = sizes->view();
+    const int row = view->fontMetrics().horizontalAdvance(SizeRowText(sizes, sizes->count() - 1));
+    const int room = row + 2 * view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
+    view->setMinimumWidth(std::max(view->minimumWidth(), room));
 }
 
 QString SizeRowText(const QComboBox *sizes, int index) { return rowText(sizes->model()->index(index, 0)); }

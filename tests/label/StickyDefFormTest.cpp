@@ -3,6 +3,7 @@
 #include "label/SizeList.h"
 #include "support/DesignerFixture.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QApplication>
 #include <QPixmapCache>
@@ -558,6 +559,13 @@ TEST_F(StickyDefFormTest, TheSizeListCountsTheLabelsOfASheet)
     EXPECT_EQ(SizeRowText(sizes, index), label50->Caption() + QStringLiteral(" — 4 x 11 = 44 na arku"));
     sizes->setCurrentIndex(index);
     EXPECT_EQ(sizes->currentText(), label50->Caption());
+    // Open, the list is wide enough for its rows: none is cut short.
+    sizes->showPopup();
+    QAbstractItemView *rows = sizes->view();
+    const QRect shown = rows->visualRect(rows->model()->index(index, 0));
+    EXPECT_GE(std::min(shown.width(), rows->viewport()->width()),
+              rows->fontMetrics().horizontalAdvance(SizeRowText(sizes, index)) + 8);
+    sizes->hidePopup();
 }
 
 TEST_F(StickyDefFormTest, SaveMessagesComeInOrder)
