@@ -380,7 +380,7 @@ void TPropertyGroups::applyTextFont()
         return;
     TFontDef &font = text->Element().Font;
     const TFontDef before = font;
-    font.Name = cbFontName->currentFont().family();
+    font.Name = cbFontName->currentText().trimmed().isEmpty() ? font.Name : cbFontName->currentText().trimmed();
     font.Size = FontPointsNearest(seFontSize->value());
     font.Color = cbFontColor->Value();
     font.Bold = cbFontBold->isChecked();
@@ -761,6 +761,9 @@ void TPropertyGroups::FillFrom(TStickyObject &object)
         const auto &text = static_cast<TStickyText &>(object);
         const TFontDef &font = text.Element().Font;
         cbFontName->setCurrentFont(QFont(font.Name));
+        // A font this machine lacks (Tahoma from Windows) keeps its name:
+        // the list shows it, and other changes leave it in the file.
+        cbFontName->setEditText(font.Name);
         seFontSize->setValue(font.Size);
         cbFontColor->SetValue(font.Color);
         cbFontBold->setChecked(font.Bold);

@@ -789,7 +789,8 @@ bool TfrmStickyDef::eventFilter(QObject *watched, QEvent *event)
     const QPoint at = pSticky->mapFromGlobal(mouseEvent->globalPosition()).toPoint();
     const auto node = std::find(FNodes.begin(), FNodes.end(), watched);
     const auto target = m_mouseTargets.find(watched);
-    const bool onArea = watched == pSticky || watched == pStickyWithMargins || watched == m_surface;
+    const bool onArea = watched == pSticky || watched == pStickyWithMargins || watched == m_surface
+        || watched == pDesigner->viewport();
     if (m_placing && (onArea || node != FNodes.end() || target != m_mouseTargets.end()))
         return placingMouse(mouseEvent, at);
     if (onArea)

@@ -94,6 +94,16 @@ TEST_F(DesignerPlacingTest, ADragBeyondTheLabelOrFromOutsideItStaysInside)
     ASSERT_EQ(StickyObjects.size(), 2u);
     EXPECT_EQ(StickyObjects[1]->ObjectType(), sotText);
     EXPECT_TRUE(inside(StickyObjects[1]->Control().MmRect(), area(label50)));
+    // And far from it, where the scrolling area has room to spare.
+    QTest::mouseClick(W<QToolButton>("btnBarCode"), Qt::LeftButton);
+    QWidget *room = W<QScrollArea>("pDesigner")->viewport();
+    const QPoint far(room->width() - 20, room->height() - 20);
+    ASSERT_FALSE(surface->geometry().contains(far));
+    Mouse(room, QEvent::MouseButtonPress, far);
+    Mouse(room, QEvent::MouseButtonRelease, far);
+    ASSERT_EQ(StickyObjects.size(), 3u);
+    EXPECT_EQ(StickyObjects[2]->ObjectType(), sotBarCode);
+    EXPECT_TRUE(inside(StickyObjects[2]->Control().MmRect(), area(label50)));
 }
 
 TEST_F(DesignerPlacingTest, ALineRunsAlongItsDrag)

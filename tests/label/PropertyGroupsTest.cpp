@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -517,6 +518,29 @@ TEST_F(PropertyGroupsTest, FontChangesReachTheText)
     EXPECT_EQ(text.Element().Font.Color, 0x00800000u);
     EXPECT_EQ(form->ViewOf(&text)->font().pointSize(), 20);
     EXPECT_TRUE(form->ViewOf(&text)->font().bold());
+    // Another font from the list.
+    auto *fonts = W<QFontComboBox>("cbFontName");
+    fonts->setCurrentFont(QFont(QStringLiteral("DejaVu Serif")));
+    EXPECT_EQ(text.Element().Font.Name, QStringLiteral("DejaVu Serif"));
+}
+
+// A font the machine lacks, as files of the original program name it,
+// shows by its name and stays in the file through other changes.
+TEST_F(PropertyGroupsTest, AFontThisMachineLacksKeepsItsName)
+{
+    Open();
+    ChooseSize(label50);
+    TStickyText &text = AddText({"Cijena"});
+    ASSERT_EQ(text.Element().Font.Name, QStringLiteral("Tahoma"));
+    ASSERT_FALSE(QFontDatabase::families().contains(QStringLiteral("Tahoma")));
+    form->SelectObject(nullptr);
+    form->SelectObject(&text);
+    EXPECT_EQ(W<QFontComboBox>("cbFontName")->currentText(), QStringLiteral("Tahoma"));
+    W<QDoubleSpinBox>("seFontSize")->setValue(16);
+    W<QCheckBox>("cbFontItalic")->click();
+    EXPECT_EQ(text.Element().Font.Size, 16);
+    EXPECT_EQ(text.Element().Font.Name, QStringLiteral("Tahoma"));
+    EXPECT_TRUE(StickyObjectsText().contains(QStringLiteral("FontName=Tahoma")));
 }
 
 }  // namespace
