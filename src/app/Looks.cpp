@@ -1,9 +1,12 @@
 #include "app/Looks.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace Looks {
 
@@ -63,6 +66,33 @@ QPalette aquaGraphite()
     return p;
 }
 
+// Fusion outlines check boxes and radio buttons a shade darker than the
+// window, which on a dark window is as dark as the box: the dark look draws
+// a light ring and frame around them.
+class TOutlinedIndicators : public QProxyStyle {
+public:
+    TOutlinedIndicators() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element != PE_IndicatorRadioButton && element != PE_IndicatorCheckBox)
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setBrush(Qt::NoBrush);
+        const bool enabled = option->state & State_Enabled;
+        painter->setPen(QPen(enabled ? QColor(0x9a, 0xa0, 0xa8) : QColor(0x5a, 0x5f, 0x66), 1));
+        const QRectF box = QRectF(option->rect).adjusted(1, 1, -1, -1);
+        if (element == PE_IndicatorRadioButton)
+            painter->drawEllipse(box);
+        else
+            painter->drawRoundedRect(box, 1, 1);
+        painter->restore();
+    }
+};
+
 }  // namespace
 
 void RememberPlatformLook()
@@ -80,7 +110,7 @@ void Apply(int styleIx)
         QApplication::setPalette(icebergClassico());
         break;
     case 2:
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setStyle(new TOutlinedIndicators);
         QApplication::setPalette(aquaGraphite());
         break;
     default:

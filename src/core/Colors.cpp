@@ -2,6 +2,9 @@
 
 #include "core/NumberFormat.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+
 #include <array>
 
 namespace Colors {
@@ -111,6 +114,12 @@ QColor ToQColor(TColor color)
 TColor FromQColor(const QColor &color)
 {
     return TColor(color.red()) | (TColor(color.green()) << 8) | (TColor(color.blue()) << 16);
+}
+
+QString WarningStyle()
+{
+    const bool dark = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+    return QStringLiteral("color: %1").arg(dark ? QStringLiteral("#ff7a7a") : QStringLiteral("#c00000"));
 }
 
 }  // namespace Colors

@@ -44,4 +44,8 @@ struct NamedColor {
 const NamedColor *NamedColors();
 int NamedColorCount();
 
+// A style sheet's colour for warnings in the windows: dark red on a light
+// look, a light red on a dark one.
+QString WarningStyle();
+
 }  // namespace Colors

@@ -3,6 +3,7 @@
 #include "barcode/ScanCheck.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueEdits.h"
+#include "core/Colors.h"
 #include "core/Messages.h"
 #include "core/NumberField.h"
 #include "core/PictureFile.h"
@@ -621,7 +622,7 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
     lblCodeProblem = new QLabel(m_owner);
     lblCodeProblem->setObjectName(QStringLiteral("lblCodeProblem"));
     lblCodeProblem->setWordWrap(true);
-    lblCodeProblem->setStyleSheet(QStringLiteral("color: #c00000"));
+    lblCodeProblem->setStyleSheet(Colors::WarningStyle());
     layout->addWidget(lblCodeProblem);
     layout->addWidget(cbControlNumber);
 

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueStore.h"
 #include "catalogue/EntrySave.h"
+#include "core/Colors.h"
 #include "core/Messages.h"
 #include "core/NumberField.h"
 #include "core/ScrollingColumn.h"
@@ -173,7 +174,7 @@ void TfrmQuireDef::buildControls()
     lblSheetWarning = new QLabel(this);
     lblSheetWarning->setObjectName(QStringLiteral("lblSheetWarning"));
     lblSheetWarning->setWordWrap(true);
-    lblSheetWarning->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
+    lblSheetWarning->setStyleSheet(Colors::WarningStyle() + QStringLiteral("; font-weight: bold"));
     lblSheetWarning->hide();
     auto *right = new QVBoxLayout;
     right->addWidget(lblSheetWarning);

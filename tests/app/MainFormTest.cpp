@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -20,6 +21,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOption>
 #include <QTreeWidget>
 
 namespace {
@@ -448,6 +451,24 @@ TEST_F(MainFormTest, LooksAreTickedAndWritten)
     window->Action("miDark")->trigger();
     EXPECT_TRUE(CatalogueText().contains("Style=2"));
     EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), 100);
+    // Unticked radio buttons and check boxes stand out from the dark window.
+    for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{new QRadioButton(QStringLiteral("arkom")),
+                                                                           new QCheckBox(QStringLiteral("okviri"))}) {
+        std::unique_ptr<QAbstractButton> owned(button);
+        button->resize(button->sizeHint());
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const bool radio = qobject_cast<QRadioButton *>(button);
+        const QRect mark = button->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+        const QImage shown = button->grab().toImage();
+        const int window = QApplication::palette().color(QPalette::Window).lightness();
+        int brightest = 0;
+        for (int y = mark.top(); y <= mark.bottom(); ++y)
+            for (int x = mark.left(); x <= mark.right(); ++x)
+                brightest = std::max(brightest, shown.pixelColor(x, y).lightness());
+        EXPECT_GT(brightest - window, 60) << (radio ? "radio button" : "check box");
+    }
     window->Action("miWhite")->trigger();
 }
 
