@@ -60,6 +60,7 @@ QPalette aquaGraphite()
     p.setColor(QPalette::Dark, QColor(0x18, 0x1a, 0x1d));
     p.setColor(QPalette::BrightText, QColor(0xff, 0x6b, 0x6b));
     p.setColor(QPalette::Link, QColor(0x6c, 0xb4, 0xee));
+    p.setColor(QPalette::PlaceholderText, QColor(0x8a, 0x8f, 0x97));
     p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x7a, 0x7f, 0x87));
     p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x7a, 0x7f, 0x87));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x7a, 0x7f, 0x87));

@@ -536,14 +536,19 @@ void TfrmQuireDef::buildDataControls(QBoxLayout *column)
     sePage = new QSpinBox(this);
     sePage->setObjectName(QStringLiteral("sePage"));
     sePage->setRange(1, 1);
+    // One thing a row, so that nothing is cut short in the narrow column;
+    // what the file holds wraps.
+    lblDataInfo->setWordWrap(true);
     grid->addWidget(edtDataFile, 0, 0, 1, 2);
-    grid->addWidget(btnChooseData, 0, 2);
-    grid->addWidget(btnClearData, 0, 3);
-    grid->addWidget(lblDataInfo, 1, 0, 1, 4);
-    grid->addWidget(new QLabel(tr("Počni od polja"), this), 2, 0);
-    grid->addWidget(seFirstCell, 2, 1);
-    grid->addWidget(new QLabel(tr("Stranica"), this), 2, 2);
-    grid->addWidget(sePage, 2, 3);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(btnChooseData);
+    buttons->addWidget(btnClearData);
+    grid->addLayout(buttons, 1, 0, 1, 2);
+    grid->addWidget(lblDataInfo, 2, 0, 1, 2);
+    grid->addWidget(new QLabel(tr("Počni od polja"), this), 3, 0);
+    grid->addWidget(seFirstCell, 3, 1);
+    grid->addWidget(new QLabel(tr("Stranica"), this), 4, 0);
+    grid->addWidget(sePage, 4, 1);
     column->addWidget(box);
 }
 

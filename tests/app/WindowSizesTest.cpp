@@ -9,7 +9,11 @@
 #include "support/SheetFixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -100,7 +104,8 @@ void expectReachableAtEverySize(QSize own, const std::function<QList<QWidget *>(
 TEST_F(WindowSizesTest, EveryCommandOfTheDesignerCanBeReached)
 {
     expectReachableAtEverySize<TfrmStickyDef>({983, 678}, [](TfrmStickyDef &form) {
-        QList<QWidget *> widgets{form.findChild<QWidget *>("btnSave"), form.findChild<QWidget *>("btnCancel")};
+        QList<QWidget *> widgets{form.findChild<QWidget *>("btnSave"), form.findChild<QWidget *>("btnCancel"),
+                                 form.findChild<QWidget *>("btnNewSheet")};
         auto *toolbar = form.findChild<QToolBar *>("ToolBarControls");
         for (QToolButton *b : toolbar->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
             // The toolbar's own overflow button is hidden while all fits.
@@ -120,6 +125,41 @@ TEST_F(WindowSizesTest, EveryButtonOfTheSheetEditorCanBeReached)
             widgets << form.findChild<QWidget *>(name);
         return widgets;
     });
+}
+
+// At its smallest, in either language and with what a data file holds
+// shown, the sheet editor cuts no caption short.
+TEST_F(WindowSizesTest, NoCaptionOfTheSheetEditorIsCutShort)
+{
+    m_dir.Write("artikli.csv", "Naziv;Kod\nMed;1\n;\nČokoladne pločice s lješnjacima 100 g;2\n;\n");
+    messages.OpenAnswer = m_dir.File("artikli.csv");
+    for (TLanguage language : {TLanguage::Croatian, TLanguage::English}) {
+        ASSERT_TRUE(InstallLanguage(language));
+        SCOPED_TRACE(LanguageKey(language).toStdString());
+        TfrmQuireDef form;
+        form.Prepare();
+        form.resize(1, 1);
+        form.show();
+        form.findChild<QPushButton *>("btnChooseData")->click();
+        QApplication::processEvents();
+        auto *info = form.findChild<QLabel *>("lblDataInfo");
+        ASSERT_FALSE(info->text().isEmpty());
+        EXPECT_LE(info->width(), form.width());
+        int checked = 0;
+        for (QWidget *w : form.findChildren<QWidget *>()) {
+            const auto *label = qobject_cast<QLabel *>(w);
+            const bool caption = (label && !label->wordWrap() && !label->text().isEmpty())
+                || qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w);
+            if (!caption || !w->isVisibleTo(&form))
+                continue;
+            ++checked;
+            EXPECT_GE(w->width(), w->sizeHint().width()) << (label ? label->text() : w->objectName()).toStdString();
+        }
+        EXPECT_GT(checked, 15);
+        auto *file = form.findChild<QLineEdit *>("edtDataFile");
+        file->clear();
+        EXPECT_GE(file->width(), file->fontMetrics().horizontalAdvance(file->placeholderText()) + 12);
+    }
 }
 
 // An editor opens at the size it was last left at, and the catalogue keeps
