@@ -168,6 +168,9 @@ TNumberField *LengthField(const char *name, QWidget *parent)
     auto *field = new TNumberField(parent);
     field->setObjectName(QLatin1String(name));
     field->setSuffix(QStringLiteral(" mm"));
+    // As wide in every language and whatever its range, so that a form's
+    // captions keep their room.
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("000,00 mm")) + 32);
     return field;
 }
 

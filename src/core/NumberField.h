@@ -37,7 +37,8 @@ protected:
     void fixup(QString &input) const override;
 };
 
-// A length field named for tests and lookups, with " mm" after the value.
+// A length field named for tests and lookups, with " mm" after the value,
+// as wide as a length of three digits and two decimals.
 TNumberField *LengthField(const char *name, QWidget *parent);
 
 // A range takes effect only when its maximum is above its minimum; otherwise

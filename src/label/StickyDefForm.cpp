@@ -149,10 +149,6 @@ void TfrmStickyDef::buildControls()
     seRight = lengthField("seRight", this);
     seTop = lengthField("seTop", this);
     seBottom = lengthField("seBottom", this);
-    // As wide with a label size chosen as without: the top bar keeps its
-    // places whatever the fields' ranges.
-    for (TNumberField *f : {seLeft, seRight, seTop, seBottom})
-        f->setFixedWidth(f->fontMetrics().horizontalAdvance(QStringLiteral("000,00 mm")) + 32);
     const std::pair<const char *, TNumberField *> marginFields[] = {
         {QT_TR_NOOP("Lijeva"), seLeft}, {QT_TR_NOOP("Desna"), seRight}, {QT_TR_NOOP("Gornja"), seTop}, {QT_TR_NOOP("Donja"), seBottom}};
     for (int i = 0; i < 4; ++i) {
