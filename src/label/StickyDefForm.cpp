@@ -125,6 +125,8 @@ void TfrmStickyDef::buildControls()
     auto *nameColumn = new QVBoxLayout;
     edtName = new QLineEdit(this);
     edtName->setObjectName(QStringLiteral("edtName"));
+    // Each caption just above its field.
+    nameColumn->addStretch();
     nameColumn->addWidget(new QLabel(tr("Naziv naljepnice"), this));
     nameColumn->addWidget(edtName);
     top->addLayout(nameColumn, 2);
@@ -135,6 +137,7 @@ void TfrmStickyDef::buildControls()
     btnAddDim = new QPushButton(tr("Dodaj novu"), this);
     btnAddDim->setObjectName(QStringLiteral("btnAddDim"));
     btnAddDim->setAutoDefault(false);
+    sizeColumn->addStretch();
     sizeColumn->addWidget(new QLabel(tr("Dimenzija naljepnice"), this));
     auto *sizeRow = new QHBoxLayout;
     sizeRow->addWidget(cbDim, 1);
