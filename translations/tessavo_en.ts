@@ -161,18 +161,6 @@
 <context>
     <name>Messages</name>
     <message>
-        <source>Da</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Ne</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Odustani</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Spremiti promjene?</source>
         <translation>Save the changes?</translation>
     </message>
@@ -183,6 +171,18 @@ Odustani: nastavi uređivati</source>
         <translation>Yes: %1
 No: discard these changes
 Cancel: go on editing</translation>
+    </message>
+    <message>
+        <source>&amp;Da</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Ne</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Odustani</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -984,18 +984,6 @@ Cancel: go on editing</translation>
         <translation>shape kind</translation>
     </message>
     <message>
-        <source>boju obruba</source>
-        <translation>outline colour</translation>
-    </message>
-    <message>
-        <source>debljinu obruba</source>
-        <translation>outline width</translation>
-    </message>
-    <message>
-        <source>stil obruba</source>
-        <translation>outline style</translation>
-    </message>
-    <message>
         <source>boju ispune</source>
         <translation>fill colour</translation>
     </message>
@@ -1058,6 +1046,18 @@ Cancel: go on editing</translation>
     <message>
         <source>promjenu svojstva</source>
         <translation>changing a property</translation>
+    </message>
+    <message>
+        <source>boju okvira</source>
+        <translation>frame colour</translation>
+    </message>
+    <message>
+        <source>debljinu okvira</source>
+        <translation>frame width</translation>
+    </message>
+    <message>
+        <source>stil okvira</source>
+        <translation>frame style</translation>
     </message>
 </context>
 <context>
@@ -1319,7 +1319,7 @@ Cancel: go on editing</translation>
     </message>
     <message>
         <source>&amp;Izgled</source>
-        <translation>&amp;Look</translation>
+        <translation>Loo&amp;k</translation>
     </message>
     <message>
         <source>Bijeli</source>
@@ -1339,7 +1339,7 @@ Cancel: go on editing</translation>
     </message>
     <message>
         <source>Prema sustavu</source>
-        <translation>As the system</translation>
+        <translation>Follow system</translation>
     </message>
     <message>
         <source>&amp;Umjeravanje pisača...</source>
@@ -1550,7 +1550,7 @@ Create the first sheet with the “Create” button: a sheet lays labels out on 
     </message>
     <message>
         <source>Isprazni</source>
-        <translation>Empty</translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Ispiši arak</source>

@@ -26,9 +26,9 @@ public:
     Answer YesNoCancel(QWidget *parent, const QString &text) override
     {
         QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::NoButton, parent);
-        QPushButton *yes = box.addButton(QCoreApplication::translate("Messages", "Da"), QMessageBox::YesRole);
-        QPushButton *no = box.addButton(QCoreApplication::translate("Messages", "Ne"), QMessageBox::NoRole);
-        QPushButton *cancel = box.addButton(QCoreApplication::translate("Messages", "Odustani"), QMessageBox::RejectRole);
+        QPushButton *yes = box.addButton(QCoreApplication::translate("Messages", "&Da"), QMessageBox::YesRole);
+        QPushButton *no = box.addButton(QCoreApplication::translate("Messages", "&Ne"), QMessageBox::NoRole);
+        QPushButton *cancel = box.addButton(QCoreApplication::translate("Messages", "&Odustani"), QMessageBox::RejectRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(cancel);
         box.exec();

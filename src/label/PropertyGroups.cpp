@@ -210,9 +210,9 @@ const std::pair<const char *, const char *> kChangeNames[] = {
     {"seAutoNumberEnd", QT_TRANSLATE_NOOP("TPropertyGroups", "zadnji broj")},
     {"btnLoadImage", QT_TRANSLATE_NOOP("TPropertyGroups", "sliku")},
     {"cbShapeKind", QT_TRANSLATE_NOOP("TPropertyGroups", "vrstu oblika")},
-    {"cbPenColor", QT_TRANSLATE_NOOP("TPropertyGroups", "boju obruba")},
-    {"sePenSize", QT_TRANSLATE_NOOP("TPropertyGroups", "debljinu obruba")},
-    {"cbPenStyle", QT_TRANSLATE_NOOP("TPropertyGroups", "stil obruba")},
+    {"cbPenColor", QT_TRANSLATE_NOOP("TPropertyGroups", "boju okvira")},
+    {"sePenSize", QT_TRANSLATE_NOOP("TPropertyGroups", "debljinu okvira")},
+    {"cbPenStyle", QT_TRANSLATE_NOOP("TPropertyGroups", "stil okvira")},
     {"cbBrushColor", QT_TRANSLATE_NOOP("TPropertyGroups", "boju ispune")},
     {"cbBrushStyle", QT_TRANSLATE_NOOP("TPropertyGroups", "stil ispune")},
     {"cbLineDirection", QT_TRANSLATE_NOOP("TPropertyGroups", "smjer linije")},
@@ -483,6 +483,7 @@ void TPropertyGroups::buildShape(QBoxLayout *column)
     sePenSize = new QSpinBox(m_owner);
     sePenSize->setObjectName(QStringLiteral("sePenSize"));
     sePenSize->setRange(1, 10);
+    sePenSize->setSuffix(QStringLiteral(" px"));
     sePenSize->setValue(1);
     cbPenStyle = pickList("cbPenStyle", kPenStyles, m_owner);
     penForm->addRow(tr("Boja"), cbPenColor);
@@ -514,6 +515,7 @@ void TPropertyGroups::buildLine(QBoxLayout *column)
     seLineWidth = new QSpinBox(m_owner);
     seLineWidth->setObjectName(QStringLiteral("seLineWidth"));
     seLineWidth->setRange(1, 20);
+    seLineWidth->setSuffix(QStringLiteral(" px"));
     cbLineStyle = pickList("cbLineStyle", kLinePenStyles, m_owner);
     form->addRow(tr("Smjer"), cbLineDirection);
     form->addRow(tr("Boja"), cbLineColor);

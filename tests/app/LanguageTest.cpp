@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFontComboBox>
@@ -21,10 +22,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMap>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 
@@ -219,6 +223,55 @@ TEST_F(LanguageTest, QtsOwnButtonsFollowTheLanguage)
         QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
         EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(c.Yes));
         EXPECT_EQ(box.button(QMessageBox::No)->text(), QString::fromUtf8(c.No));
+    }
+}
+
+// The letter after "&" in a text, lower case; none without one.
+QChar mnemonic(const QString &text)
+{
+    const int at = text.indexOf(QLatin1Char('&'));
+    return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+}
+
+// No two entries of one menu, nor two menus of the bar, share a letter, and
+// the three answers of "Spremiti promjene?" have theirs; in either language.
+TEST_F(LanguageTest, MnemonicsAreDistinct)
+{
+    for (TLanguage language : {TLanguage::Croatian, TLanguage::English}) {
+        ASSERT_TRUE(InstallLanguage(language));
+        SCOPED_TRACE(LanguageKey(language).toStdString());
+        TfrmMain window;
+        const auto distinct = [](const QList<QAction *> &actions, const QString &where) {
+            QMap<QChar, QString> taken;
+            for (const QAction *a : actions) {
+                const QChar letter = mnemonic(a->text());
+                if (letter.isNull())
+                    continue;
+                EXPECT_FALSE(taken.contains(letter)) << where.toStdString() << ": " << a->text().toStdString() << " and "
+                                                     << taken.value(letter).toStdString();
+                taken[letter] = a->text();
+            }
+        };
+        QList<QAction *> bar = window.menuBar()->actions();
+        distinct(bar, QStringLiteral("menu bar"));
+        for (const QAction *menu : bar)
+            if (menu->menu())
+                distinct(menu->menu()->actions(), menu->text());
+
+        Messages::SetCurrent(nullptr);  // the program's own boxes
+        QStringList answers;
+        QTimer::singleShot(0, [&answers] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton *b : box->buttons())
+                answers << b->text();
+            box->reject();
+        });
+        EXPECT_EQ(Messages::Current().YesNoCancel(nullptr, QStringLiteral("Spremiti promjene?")), Messages::Answer::Cancel);
+        Messages::SetCurrent(&messages);
+        ASSERT_EQ(answers.size(), 3);
+        EXPECT_EQ(answers.filter(QStringLiteral("&")).size(), 3) << answers.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(QSet<QChar>({mnemonic(answers[0]), mnemonic(answers[1]), mnemonic(answers[2])}).size(), 3);
     }
 }
 
