@@ -21,7 +21,7 @@
 
 #include <cmath>
 #include <functional>
-#include <optional>
+#include <vector>
 #include <iostream>
 
 namespace {
@@ -56,7 +56,7 @@ TEST(NewcomerPathTest, FromAnEmptyCatalogueToAPdfOfASheetOfOneDesign)
         what();
     };
     bool designed = false, pdfSaved = false;
-    std::optional<TQuire> sheet;
+    std::vector<QRectF> cells;  // in millimetres on the page
     messages.OnExec = [&](QDialog &dialog) {
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -79,7 +79,12 @@ TEST(NewcomerPathTest, FromAnEmptyCatalogueToAPdfOfASheetOfOneDesign)
             act([&] { QTest::mouseClick(w("btnNewSheet"), Qt::LeftButton); });
             designed = dialog.result() == QDialog::Accepted;
         } else if (auto *editor = qobject_cast<TfrmQuireDef *>(&dialog)) {
-            sheet = editor->Quire();
+            // The cells as the sheet lays them, while its size is alive (a
+            // reload of the catalogue makes new size records).
+            const TQuire &sheet = editor->Quire();
+            for (int row = 0; row < sheet.StickyPerRow(false); ++row)
+                for (int column = 0; column < sheet.StickyPerColumn(false); ++column)
+                    cells.emplace_back(sheet.CalcLeft(column), sheet.CalcTop(row), sheet.Dim()->Width(), sheet.Dim()->Height());
             act([&] { QTest::mouseClick(w("btnSavePdf"), Qt::LeftButton); });
             actions += 2;  // the file dialog: a name typed, and Enter
             pdfSaved = QFileInfo::exists(pdf);
@@ -103,13 +108,13 @@ TEST(NewcomerPathTest, FromAnEmptyCatalogueToAPdfOfASheetOfOneDesign)
     const auto codes = ZbarCodes(page, folder.Folder().File("page.png"));
     ASSERT_TRUE(codes);
     EXPECT_EQ(*codes, QStringList{QStringLiteral("96385074")});
-    ASSERT_TRUE(sheet);
+    ASSERT_EQ(cells.size(), 24u);
     const auto dots = [](double mm) { return int(std::lround(mm / 25.4 * Dpi)); };
-    for (int row = 0; row < 8; ++row)
-        for (int column = 0; column < 3; ++column) {
-            const QRect cell(dots(sheet->CalcLeft(column)), dots(sheet->CalcTop(row)), dots(70), dots(37));
-            EXPECT_EQ(BarcodeCheck::DecodeAny(page.copy(cell)).Text, QStringLiteral("96385074")) << row << "," << column;
-        }
+    for (const QRectF &cell : cells) {
+        const QRect inPage(dots(cell.left()), dots(cell.top()), dots(cell.width()), dots(cell.height()));
+        EXPECT_EQ(BarcodeCheck::DecodeAny(page.copy(inPage)).Text, QStringLiteral("96385074"))
+            << cell.left() << ", " << cell.top();
+    }
 }
 
 }  // namespace
