@@ -6,13 +6,13 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueEdits.h"
 #include "catalogue/CatalogueStore.h"
-#include "core/NumberFormat.h"
 #include "core/Language.h"
-#include "core/Messages.h"
+#include "core/NumberFormat.h"
 #include "core/ScopedFlag.h"
-#include "label/StickyDefForm.h"
-#include "sheet/CalibrationForm.h"
-#include "sheet/QuireDefForm.h"
+#include "designer/StickyDefForm.h"
+#include "sheeteditor/CalibrationForm.h"
+#include "sheeteditor/QuireDefForm.h"
+#include "widgets/Messages.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -4,9 +4,9 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueStore.h"
 #include "core/Language.h"
-#include "core/Messages.h"
 #include "core/NumberFormat.h"
 #include "core/Paths.h"
+#include "widgets/Messages.h"
 
 #include <QApplication>
 #include <QDir>

@@ -201,3 +201,24 @@ int DigitSum(std::int64_t value)
         sum += int(value % 10);
     return sum;
 }
+
+void InitBarCodeSymbol(TBarcodeSymbol &symbol)
+{
+    symbol.SetTop(0);
+    symbol.SetLeft(0);
+    symbol.SetHeight(50);
+    symbol.SetWidth(100);
+    symbol.SetTyp(bcCodeEAN8);
+    symbol.SetModul(2);
+    symbol.SetRatio(2.0);
+    symbol.SetText(QStringLiteral("12345678"));
+}
+
+void ShowCodeAtBottom(TBarcodeSymbol &symbol)
+{
+    symbol.SetShowText(bcoCode);
+    auto onChange = symbol.OnChange();
+    symbol.SetOnChange({});
+    symbol.SetShowTextPosition(stpBottomCenter);
+    symbol.SetOnChange(std::move(onChange));
+}

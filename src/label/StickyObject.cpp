@@ -1,6 +1,5 @@
 #include "label/StickyObject.h"
 
-#include "barcode/BarCodeImage.h"
 #include "barcode/BarcodeErrors.h"
 #include "barcode/ScanCheck.h"
 #include "catalogue/Catalogue.h"

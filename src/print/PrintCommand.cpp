@@ -10,6 +10,7 @@
 #include "core/Screen.h"
 #include "core/TextFile.h"
 #include "label/StickyObject.h"
+#include "printing/PagePrinter.h"
 #include "report/PngFile.h"
 #include "report/ReportRenderer.h"
 #include "sheet/CalibrationPage.h"

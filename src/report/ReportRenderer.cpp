@@ -1,6 +1,5 @@
 #include "report/ReportRenderer.h"
 
-#include "core/Messages.h"
 #include "core/TextFile.h"
 #include "core/Units.h"
 #include "paint/CodePainter.h"
@@ -12,7 +11,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 #include <cmath>
 
@@ -193,36 +191,4 @@ bool WritePagesPdf(const TPages &pages, const QString &path, QString *error)
             return true;
         },
         error);
-}
-
-bool PrintPages(const TPages &pages, QPrinter &printer, const TPrintCorrection &correction)
-{
-    printer.setFullPage(true);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const double dpi = printer.resolution();
-    // With a full page the device's origin is the paper's corner.
-    const TPageMapping mapping{dpi * correction.ScaleX, dpi * correction.ScaleY,
-                               QPointF(Units::MmToDots(correction.OffsetXMm, dpi),
-                                       Units::MmToDots(correction.OffsetYMm, dpi))};
-    for (int k = 0; k < pages.Count; ++k) {
-        if (k > 0 && !printer.newPage())
-            return false;
-        RenderPage(pages.Page(k), painter, mapping, false);
-    }
-    return painter.end();
-}
-
-bool PrintPagesWithDialog(const TPages &pages, QWidget *parent,
-                          const std::function<TPrintCorrection(const QString &printer)> &correctionFor)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(A4PageLayout());
-    if (!Messages::Current().SetUpPrinter(printer, parent))
-        return false;
-    // A printer's correction; files (a PDF through the dialog) stay exact.
-    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat || !printer.outputFileName().isEmpty();
-    return PrintPages(pages, printer,
-                      correctionFor && !toFile ? correctionFor(printer.printerName()) : TPrintCorrection{});
 }

@@ -9,7 +9,6 @@
 class QPageLayout;
 class QPainter;
 class QIODevice;
-class QPrinter;
 class QWidget;
 class TReport;
 
@@ -64,12 +63,3 @@ struct TPrintCorrection {
     double ScaleX = 1;
     double ScaleY = 1;
 };
-
-// The pages on a printer already set up (A4, portrait), corrected.
-bool PrintPages(const TPages &pages, QPrinter &printer, const TPrintCorrection &correction = {});
-
-// Shows the print dialog (printer, copies) and prints when the user
-// confirms, with the chosen printer's correction. False when cancelled or
-// when printing failed.
-bool PrintPagesWithDialog(const TPages &pages, QWidget *parent,
-                          const std::function<TPrintCorrection(const QString &printer)> &correctionFor = {});

@@ -2,8 +2,8 @@
 // catalogue to a PDF, counting what they do on the way.
 #include "app/MainForm.h"
 #include "catalogue/Catalogue.h"
-#include "label/StickyDefForm.h"
-#include "sheet/QuireDefForm.h"
+#include "designer/StickyDefForm.h"
+#include "sheeteditor/QuireDefForm.h"
 #include "support/BarcodeCheck.h"
 #include "support/CatalogueFixture.h"
 #include "support/FakeMessages.h"

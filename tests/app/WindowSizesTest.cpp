@@ -3,8 +3,8 @@
 // command and button can be reached, in either language.
 #include "core/Language.h"
 #include "core/Screen.h"
-#include "label/StickyDefForm.h"
-#include "sheet/QuireDefForm.h"
+#include "designer/StickyDefForm.h"
+#include "sheeteditor/QuireDefForm.h"
 #include "support/FakeMessages.h"
 #include "support/SheetFixture.h"
 

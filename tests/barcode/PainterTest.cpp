@@ -1,4 +1,4 @@
-#include "barcode/BarCodeImage.h"
+#include "barcode/Barcode.h"
 #include "barcode/Barcode.h"
 #include "support/BarcodeCheck.h"
 
@@ -188,42 +188,19 @@ TEST_F(PainterTest, PainterStateIsRestoredAndErrorsReachTheCaller)
     EXPECT_ANY_THROW(s.DrawBarcode(p));
 }
 
-TEST(BarCodeImageTest, ANewImageShowsTheEan8Of12345678)
+// A new code's symbol: an EAN-8 of 12345678 at module 2, 50 pixels high,
+// its code under the bars.
+TEST(BarcodeDefaultsTest, ANewSymbolIsTheEan8Of12345678)
 {
-    TBarCode image;
-    TBarcodeSymbol &s = *image.Symbol();
-    EXPECT_EQ(image.width(), 100);
-    EXPECT_EQ(image.height(), 50);
+    TBarcodeSymbol s;
+    InitBarCodeSymbol(s);
+    ShowCodeAtBottom(s);
+    EXPECT_EQ(s.Height(), 50);
     EXPECT_EQ(s.Typ(), bcCodeEAN8);
     EXPECT_EQ(s.Text(), QStringLiteral("12345678"));
     EXPECT_EQ(s.Modul(), 2);
-    EXPECT_EQ(s.Height(), 50);
     EXPECT_EQ(s.ShowText(), bcoCode);
     EXPECT_EQ(s.ShowTextPosition(), stpBottomCenter);
-    ASSERT_EQ(image.Picture().size(), QSize(100, 50));
-    // The first paint printed the code at the top left, in a white box.
-    EXPECT_FALSE(dark(image.Picture(), 0, 1));
-    EXPECT_TRUE(dark(image.Picture(), 0, 49));
-    // The next paint puts it at the bottom, centred: the top left is bars
-    // again, the white box sits in the middle of the bottom.
-    image.ReDrawBarCode();
-    EXPECT_TRUE(dark(image.Picture(), 0, 1));
-    EXPECT_TRUE(dark(image.Picture(), 0, 49));
-    EXPECT_FALSE(dark(image.Picture(), 50, 48));
-}
-
-TEST(BarCodeImageTest, RepaintsOnEveryNotificationAndShowsErrorsAsBlank)
-{
-    TBarCode image;
-    image.resize(300, 80);
-    image.Symbol()->SetModul(1);
-    ASSERT_EQ(image.Picture().size(), QSize(300, 80));
-    image.Symbol()->SetColor(0x000000FF);  // silent: no repaint yet
-    EXPECT_EQ(image.Picture().pixel(1, 1), qRgb(255, 255, 255));
-    image.Symbol()->SetHeight(70);
-    EXPECT_EQ(image.Picture().pixel(1, 1), qRgb(255, 0, 0));
-    EXPECT_ANY_THROW(image.Symbol()->SetText("abc"));
-    EXPECT_EQ(inkBox(image.Picture()), QRect());
 }
 
 TEST(BarCodeImageTest, DrawnEan13DecodesAtEveryAngle)

@@ -1,6 +1,6 @@
 // A length field keeps the exact value it shows rounded: pressing Enter on
 // it changes nothing, and a typed value is taken as typed.
-#include "core/NumberField.h"
+#include "widgets/NumberField.h"
 
 #include <QApplication>
 #include <QTest>

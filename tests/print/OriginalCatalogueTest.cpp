@@ -10,8 +10,8 @@
 #include "support/SheetFixture.h"
 
 #include "catalogue/CatalogueStore.h"
-#include "label/StickyDefForm.h"
-#include "sheet/QuireDefForm.h"
+#include "designer/StickyDefForm.h"
+#include "sheeteditor/QuireDefForm.h"
 #include "support/FakeMessages.h"
 
 #include <QFile>

@@ -2,6 +2,7 @@
 // barcode decodes, every text starts where the geometry puts it, and no
 // frame reaches the paper.
 #include "core/Units.h"
+#include "printing/PagePrinter.h"
 #include "report/ReportRenderer.h"
 #include "support/BarcodeCheck.h"
 #include "support/PdfRaster.h"

@@ -2,7 +2,6 @@
 // designer and on the PDF page, rasterised at the same scale, covers the
 // same place, texts keep their lines, and barcodes on a whole printed page
 // scan with two independent readers.
-#include "core/NumberField.h"
 #include "core/Units.h"
 #include "report/ReportRenderer.h"
 #include "sheet/QuireLayout.h"
@@ -11,6 +10,7 @@
 #include "support/DesignerFixture.h"
 #include "support/Keyboard.h"
 #include "support/PdfRaster.h"
+#include "widgets/NumberField.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "catalogue/CatalogueStore.h"
-#include "label/ElementViews.h"
-#include "label/StickyDefForm.h"
+#include "designer/ElementViews.h"
+#include "designer/StickyDefForm.h"
 #include "label/StickyDefinitionFile.h"
 #include "support/FakeMessages.h"
 #include "support/FindWidget.h"

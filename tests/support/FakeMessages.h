@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Messages.h"
+#include "widgets/Messages.h"
 
 #include <QDialog>
 #include <QPrinter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/NumberField.h"
 #include "support/DesignerFixture.h"
+#include "widgets/NumberField.h"
 
 #include <QLineEdit>
 #include <QTest>

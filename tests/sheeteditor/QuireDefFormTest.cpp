@@ -1,10 +1,10 @@
 #include "catalogue/CatalogueStore.h"
-#include "core/NumberField.h"
-#include "sheet/QuireDefForm.h"
+#include "sheeteditor/QuireDefForm.h"
 #include "support/FakeMessages.h"
 #include "support/FindWidget.h"
 #include "support/PdfRaster.h"
 #include "support/SheetFixture.h"
+#include "widgets/NumberField.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "label/Placement.h"
+#include "designer/Placement.h"
 
 #include "label/StickyObject.h"
 #include "paint/CodePainter.h"

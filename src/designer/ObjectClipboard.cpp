@@ -1,4 +1,4 @@
-#include "label/ObjectClipboard.h"
+#include "designer/ObjectClipboard.h"
 
 #include "catalogue/Catalogue.h"
 #include "core/IniFile.h"

@@ -1,4 +1,4 @@
-#include "report/ReportViewer.h"
+#include "sheeteditor/ReportViewer.h"
 
 #include "core/Units.h"
 #include "report/Report.h"

@@ -1,4 +1,4 @@
-#include "core/FieldGuards.h"
+#include "widgets/FieldGuards.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>

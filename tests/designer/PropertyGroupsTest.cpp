@@ -1,10 +1,10 @@
 #include "core/NumberFormat.h"
-#include "core/NumberField.h"
-#include "label/ColorBox.h"
-#include "label/PropertyGroups.h"
+#include "designer/PropertyGroups.h"
 #include "support/BarcodeCheck.h"
 #include "support/DesignerFixture.h"
 #include "support/SystemError.h"
+#include "widgets/ColorBox.h"
+#include "widgets/NumberField.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -14,7 +14,7 @@
 
 #include "catalogue/EntrySave.h"
 #include "core/Units.h"
-#include "label/DesignHistory.h"
+#include "designer/DesignHistory.h"
 
 class QAction;
 class QComboBox;

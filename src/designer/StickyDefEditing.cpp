@@ -1,20 +1,20 @@
 // Editing in the designer: the selection, the keyboard, the drawing order,
 // alignment and the clipboard.
-#include "label/StickyDefForm.h"
+#include "designer/StickyDefForm.h"
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueEdits.h"
-#include "core/NumberField.h"
 #include "core/ScopedFlag.h"
 #include "core/Screen.h"
 #include "core/Units.h"
-#include "label/ElementViews.h"
-#include "label/ObjectClipboard.h"
-#include "label/Placement.h"
-#include "label/PropertyGroups.h"
-#include "label/Snapping.h"
+#include "designer/ElementViews.h"
+#include "designer/ObjectClipboard.h"
+#include "designer/Placement.h"
+#include "designer/PropertyGroups.h"
+#include "designer/Snapping.h"
 #include "label/StickyDefinitionFile.h"
 #include "label/StickyObject.h"
+#include "widgets/NumberField.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,12 +1,13 @@
-#include "sheet/CalibrationForm.h"
+#include "sheeteditor/CalibrationForm.h"
 
 #include "catalogue/PrinterCalibration.h"
-#include "core/Messages.h"
-#include "core/NumberField.h"
-#include "core/FieldGuards.h"
+#include "printing/PagePrinter.h"
 #include "report/Report.h"
 #include "report/ReportRenderer.h"
 #include "sheet/CalibrationPage.h"
+#include "widgets/FieldGuards.h"
+#include "widgets/Messages.h"
+#include "widgets/NumberField.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

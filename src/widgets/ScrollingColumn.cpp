@@ -1,4 +1,4 @@
-#include "core/ScrollingColumn.h"
+#include "widgets/ScrollingColumn.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

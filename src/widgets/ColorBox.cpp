@@ -1,6 +1,6 @@
-#include "label/ColorBox.h"
+#include "widgets/ColorBox.h"
 
-#include "core/Messages.h"
+#include "widgets/Messages.h"
 
 #include <QAbstractItemView>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "label/DimEditForm.h"
+#include "designer/DimEditForm.h"
 
 #include "catalogue/Dimension.h"
-#include "core/NumberField.h"
-#include "core/FieldGuards.h"
+#include "widgets/FieldGuards.h"
+#include "widgets/NumberField.h"
 
 #include <QButtonGroup>
 #include <QDoubleSpinBox>

@@ -1,4 +1,4 @@
-#include "label/SizeList.h"
+#include "widgets/SizeList.h"
 
 #include "catalogue/Dimension.h"
 

@@ -1,7 +1,7 @@
-#include "core/NumberField.h"
-#include "label/DimEditForm.h"
-#include "label/SizeList.h"
+#include "designer/DimEditForm.h"
 #include "support/DesignerFixture.h"
+#include "widgets/NumberField.h"
+#include "widgets/SizeList.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "core/NumberField.h"
+#include "widgets/NumberField.h"
 
 #include <cmath>
 #include <memory>

@@ -1,8 +1,8 @@
 // Undo and redo in the designer, driven by keys and the mouse: every kind of
 // change goes back and comes again, a drag or typing in one field is one
 // step, and a design whose change was undone saves the very file it had.
-#include "core/NumberField.h"
 #include "support/SavedDesignFixture.h"
+#include "widgets/NumberField.h"
 
 #include <QAction>
 #include <QLineEdit>

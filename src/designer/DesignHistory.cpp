@@ -1,4 +1,4 @@
-#include "label/DesignHistory.h"
+#include "designer/DesignHistory.h"
 
 bool TDesignState::picturesEqual(const TDesignState &other) const
 {

@@ -1,15 +1,15 @@
-#include "label/PropertyGroups.h"
+#include "designer/PropertyGroups.h"
 
 #include "barcode/ScanCheck.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueEdits.h"
 #include "core/Colors.h"
-#include "core/Messages.h"
-#include "core/NumberField.h"
 #include "core/PictureFile.h"
 #include "core/ScopedFlag.h"
-#include "label/ColorBox.h"
 #include "label/StickyObject.h"
+#include "widgets/ColorBox.h"
+#include "widgets/Messages.h"
+#include "widgets/NumberField.h"
 
 #include <QApplication>
 #include <QCheckBox>

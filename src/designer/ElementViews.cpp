@@ -1,4 +1,4 @@
-#include "label/ElementViews.h"
+#include "designer/ElementViews.h"
 
 #include "core/Screen.h"
 #include "core/Units.h"

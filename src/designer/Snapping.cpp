@@ -1,4 +1,4 @@
-#include "label/Snapping.h"
+#include "designer/Snapping.h"
 
 #include <cmath>
 
