@@ -222,3 +222,16 @@ void ShowCodeAtBottom(TBarcodeSymbol &symbol)
     symbol.SetShowTextPosition(stpBottomCenter);
     symbol.SetOnChange(std::move(onChange));
 }
+
+QString TBarcodeSymbol::DisplayText() const
+{
+    // For EAN the digits that the bars carry, check digit included.
+    switch (FTyp) {
+    case bcCodeEAN8:
+        return FCheckSum ? ApplyCheckSum(PadWithZeros(7).right(7)) : PadWithZeros(8);
+    case bcCodeEAN13:
+        return FCheckSum ? ApplyCheckSum(PadWithZeros(12)) : PadWithZeros(13);
+    default:
+        return FText;
+    }
+}

@@ -1,17 +1,12 @@
 #pragma once
 
 #include "core/Colors.h"
-#include "core/FontDef.h"
 
-#include <QPoint>
-#include <QSize>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
-
-class QPainter;
 
 enum TCheckSumMethod { csmNone, csmModulo10 };
 enum TBarcodeOption { bcoNone, bcoCode, bcoTyp, bcoBoth };
@@ -98,8 +93,6 @@ public:
     void SetColor(TColor value) { FColor = value; }
     TColor ColorBar() const { return FColorBar; }
     void SetColorBar(TColor value) { FColorBar = value; }
-    const TFontDef &ShowTextFont() const { return FShowTextFont; }
-    void SetShowTextFont(const TFontDef &value);  // always
     const TNotifyEvent &OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent value) { FOnChange = std::move(value); }
 
@@ -131,20 +124,9 @@ public:
     // computed them.
     const std::array<std::int8_t, 4> &Modules() const { return modules; }
 
-    // Painting (BarcodePainter.cpp). DrawBarcode paints the bars rotated by
-    // Angle with the top-left corner of their bounding box at (Left, Top),
-    // then the text as ShowText says, and leaves the painter's font, pen and
-    // brush as it found them. Errors of BuildPattern reach the caller.
-    void DrawBarcode(QPainter &canvas);
-    void DrawText(QPainter &canvas);
-    // The bounding box of the rotated bars.
-    int CanvasWidth();
-    int CanvasHeight();
-    static QPoint RotatePoint(QPoint point, double alpha);
     // The code as printed under the bars: for EAN-8 and EAN-13 exactly the
     // digits that the bars carry, check digit included; otherwise Text.
     QString DisplayText() const;
-    static QPoint RotationOrigin(QPoint point, QSize size, double alpha);
 
     // Stores a rewritten text without notification; the encoders use it.
     void StoreText(const QString &value) { FText = value; }
@@ -158,8 +140,6 @@ private:
     template <class T>
     void setNotifying(T &field, const T &value);
     void ComputeWidthClasses();
-    void DrawBars(const QString &pattern, QPainter &canvas);
-    double alpha() const;
     int patternWidth(const QString &pattern) const;
 
     std::int32_t FHeight = 0;
@@ -177,10 +157,7 @@ private:
     TCheckSumMethod FCheckSumMethod = csmModulo10;
     TNotifyEvent FOnChange;
     std::array<std::int8_t, 4> modules{};
-    TFontDef FShowTextFont = DefaultShowTextFont();
     TShowTextPosition FShowTextPosition = stpTopLeft;
-
-    static TFontDef DefaultShowTextFont();
 };
 
 // The 5-digit add-on check: the last character of s is dropped, the rest

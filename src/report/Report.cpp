@@ -6,8 +6,6 @@
 
 TThousandths TReport::ToThousandths(double value) const
 {
-    if (m_units == TReportUnits::utScreenPixels)
-        return Units::PixelsToThousandths(value, m_ppi);
     return Units::RoundToThousandths(value);
 }
 

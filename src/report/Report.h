@@ -6,7 +6,6 @@
 #include <type_traits>
 #include <vector>
 
-enum class TReportUnits { utMillimeters, utScreenPixels };
 
 // An A4 portrait page of elements, all placed in its title band. Positions
 // and sizes are set in the report's current units and kept in thousandths
@@ -16,8 +15,6 @@ public:
     static constexpr TThousandths mmPaperWidth = 210000;
     static constexpr TThousandths mmPaperHeight = 297000;
 
-    TReportUnits Units() const { return m_units; }
-    void SetUnits(TReportUnits units) { m_units = units; }
     // Screen pixels are counted at this many per inch.
     double PixelsPerInch() const { return m_ppi; }
     void SetPixelsPerInch(double ppi) { m_ppi = ppi; }
@@ -47,7 +44,6 @@ public:
 private:
     void adopt(std::unique_ptr<TReportElement> element, TReportRegion *region);
 
-    TReportUnits m_units = TReportUnits::utMillimeters;
     double m_ppi = 96;
     std::vector<std::unique_ptr<TReportElement>> m_title;
 };

@@ -103,6 +103,5 @@ public:
 class TReportBarCode : public TReportElement {
 public:
     Kind ElementKind() const override { return Kind::BarCode; }
-    bool AutoSize = false;
     TLabelCode Code;
 };

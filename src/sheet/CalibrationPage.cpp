@@ -38,7 +38,6 @@ std::vector<QPointF> CalibrationCrosshairs()
 void BuildCalibrationPage(TReport &report)
 {
     report.Clear();
-    report.SetUnits(TReportUnits::utMillimeters);
     // Rulers: a tick every millimetre, longer every 5 and 10, numbered
     // every 10.
     for (int mm = int(RulerStartMm); mm <= 200; ++mm) {

@@ -64,7 +64,6 @@ void TQuireSheet::BuildQuire()
     FRegionList.clear();
     FCircleBorderList.clear();
     m_report.SetPixelsPerInch(Screen::PixelsPerInch());
-    m_report.SetUnits(TReportUnits::utMillimeters);
     if (m_quire.Dim()) {
         for (int r = 0; r < m_quire.StickyPerRow(false); ++r)
             for (int c = 0; c < m_quire.StickyPerColumn(false); ++c)
@@ -477,7 +476,6 @@ void TQuireSheet::addElement(TRegionDef &cell, const TStickyObject &object)
     case sotBarCode: {
         const auto &source = static_cast<const TStickyBarCode &>(object);
         auto *barcode = m_report.Create<TReportBarCode>(region);
-        barcode->AutoSize = false;
         barcode->Code = source.LabelCode();
         element = barcode;
         break;

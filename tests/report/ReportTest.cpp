@@ -23,22 +23,18 @@ TLabelCode labelCode(TSymbology symbology, const char *code, bool calcCheckDigit
     return c;
 }
 
-TEST(ReportTest, UnitsSwitchWithoutMovingAnything)
+TEST(ReportTest, BoundsAreHeldInThousandths)
 {
     TReport report;
-    report.SetPixelsPerInch(96);
     auto *region = report.Create<TReportRegion>();
     report.SetBounds(*region, 10.5, 20.25, 70, 37);
     EXPECT_EQ(region->mmLeft, 10500);
     EXPECT_EQ(region->mmTop, 20250);
-    report.SetUnits(TReportUnits::utScreenPixels);
     auto *memo = report.Create<TReportMemo>(region);
-    report.SetBounds(*memo, 189, 8, 189, 94);
-    EXPECT_EQ(memo->mmLeft, Units::PixelsToThousandths(189, 96));
-    EXPECT_EQ(memo->mmHeight, Units::PixelsToThousandths(94, 96));
+    report.SetBounds(*memo, 50.006, 2.117, 50.006, 24.871);
+    EXPECT_EQ(memo->mmLeft, 50006);
+    EXPECT_EQ(memo->mmHeight, 24871);
     EXPECT_EQ(memo->Region(), region);
-    EXPECT_EQ(region->mmLeft, 10500);  // the switch moved nothing
-    report.SetUnits(TReportUnits::utMillimeters);
     EXPECT_EQ(report.ToThousandths(1.0005), 1000);  // half to even
     EXPECT_EQ(report.ToThousandths(1.0015), 1002);
 }
