@@ -136,6 +136,49 @@
     </message>
 </context>
 <context>
+    <name>LabelProducts</name>
+    <message>
+        <source>nije datoteka proizvoda gLabelsa</source>
+        <translation>not a gLabels product file</translation>
+    </message>
+    <message>
+        <source>Na arku su naljepnice više oblika.</source>
+        <translation>The sheet holds labels of several shapes.</translation>
+    </message>
+    <message>
+        <source>Proizvod nema rasporeda naljepnica.</source>
+        <translation>The product has no layout of labels.</translation>
+    </message>
+    <message>
+        <source>Eliptične naljepnice ovaj program nema.</source>
+        <translation>This program has no elliptical labels.</translation>
+    </message>
+    <message>
+        <source>Naljepnice za CD ovaj program nema.</source>
+        <translation>This program has no CD labels.</translation>
+    </message>
+    <message>
+        <source>Oblik „%1” ovaj program nema.</source>
+        <translation>This program has no shape “%1”.</translation>
+    </message>
+    <message>
+        <source>Naljepnice su na arku u više rasporeda.</source>
+        <translation>The labels lie on the sheet in several layouts.</translation>
+    </message>
+    <message>
+        <source>Veličina papira „%1” nije poznata.</source>
+        <translation>The paper size “%1” is unknown.</translation>
+    </message>
+    <message>
+        <source>Naljepnice se na arku preklapaju.</source>
+        <translation>The labels on the sheet overlap.</translation>
+    </message>
+    <message>
+        <source>Naljepnice izlaze izvan papira.</source>
+        <translation>The labels reach beyond the paper.</translation>
+    </message>
+</context>
+<context>
     <name>MatrixCode</name>
     <message>
         <source>Kod je predug za %1.</source>
