@@ -1494,6 +1494,53 @@ Create the first sheet with the “Create” button: a sheet lays labels out on 
     </message>
 </context>
 <context>
+    <name>TfrmProducts</name>
+    <message>
+        <source>%1 na arku</source>
+        <translation>%1 on a sheet</translation>
+    </message>
+    <message>
+        <source>Odaberi proizvod</source>
+        <translation>Choose a product</translation>
+    </message>
+    <message>
+        <source>proizvođač, oznaka, veličina (70 x 37) ili broj na arku</source>
+        <translation>maker, code, size (70 x 37) or labels a sheet</translation>
+    </message>
+    <message>
+        <source>Proizvođač</source>
+        <translation>Maker</translation>
+    </message>
+    <message>
+        <source>Oznaka</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Veličina (mm)</source>
+        <translation>Size (mm)</translation>
+    </message>
+    <message>
+        <source>Na arku</source>
+        <translation>A sheet</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>&amp;Odaberi</source>
+        <translation>&amp;Choose</translation>
+    </message>
+    <message>
+        <source>Odustani</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Baza proizvoda gLabelsa (paket glabels-data) nije instalirana.</source>
+        <translation>gLabels&apos; product database (package glabels-data) is not installed.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmQuireDef</name>
     <message>
         <source>Definicija arka</source>
@@ -1747,6 +1794,14 @@ Print the labels without them?</translation>
             <numerusform>A deleted label in %n cell: it stays empty.</numerusform>
             <numerusform>A deleted label in %n cells: they stay empty.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Iz proizvoda…</source>
+        <translation>From a product…</translation>
+    </message>
+    <message>
+        <source>Dimenzija, margine i razmaci proizvoda po proizvođaču i oznaci</source>
+        <translation>A product&apos;s size, margins and gaps, by maker and code</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "core/ScopedFlag.h"
 #include "core/Screen.h"
 #include "label/StickyObject.h"
+#include "products/ProductSizes.h"
 #include "report/ReportRenderer.h"
 #include "sheet/CalibrationPage.h"
 #include "sheet/QuireLayout.h"
@@ -16,6 +17,7 @@
 #include "widgets/FieldGuards.h"
 #include "widgets/Messages.h"
 #include "widgets/NumberField.h"
+#include "widgets/ProductDialog.h"
 #include "widgets/ScrollingColumn.h"
 #include "widgets/SizeList.h"
 
@@ -86,7 +88,12 @@ void TfrmQuireDef::buildControls()
     cbDim->setObjectName(QStringLiteral("cbDim"));
     ShowSheetCounts(cbDim);
     form->addRow(tr("Naziv arka"), edtName);
-    form->addRow(tr("Dimenzija"), cbDim);
+    btnFromProduct = button("btnFromProduct", tr("Iz proizvoda…"), this);
+    btnFromProduct->setToolTip(tr("Dimenzija, margine i razmaci proizvoda po proizvođaču i oznaci"));
+    auto *sizeRow = new QHBoxLayout;
+    sizeRow->addWidget(cbDim, 1);
+    sizeRow->addWidget(btnFromProduct);
+    form->addRow(tr("Dimenzija"), sizeRow);
     column->addLayout(form);
 
     auto *margins = new QGroupBox(tr("Margine arka"), this);
@@ -193,6 +200,7 @@ void TfrmQuireDef::buildControls()
         w->setEnabled(false);
 
     connect(cbDim, &QComboBox::currentIndexChanged, this, [this] { cbDimChange(); });
+    connect(btnFromProduct, &QPushButton::clicked, this, [this] { chooseProduct(); });
     for (TNumberField *f : {seLeft, seRight, seTop, seBottom})
         connect(f, &QDoubleSpinBox::valueChanged, this, [this, f] { marginChanged(f); });
     // A change by the user reaches the sheet and rebuilds the grid.
@@ -271,7 +279,7 @@ void TfrmQuireDef::Prepare()
             }
             applySize(true);
         }
-        cbDim->setEnabled(false);
+        lockSize();
         showFields();
         FDrawDisabled = false;
         rebuild();
@@ -411,7 +419,7 @@ void TfrmQuireDef::fillQuire()
         return;
     }
     m_sheet->Fill(ChooseCells(m_sheet->Regions(), WorkMode(), seRowWork->value(), seColumnWork->value()), sticky);
-    cbDim->setEnabled(false);
+    lockSize();
 }
 
 void TfrmQuireDef::StartWith(const QString &stickyId)
@@ -425,7 +433,37 @@ void TfrmQuireDef::StartWith(const QString &stickyId)
         if (QTreeWidgetItem *item = lvStickyList->topLevelItem(i); item->data(0, Qt::UserRole).toString() == stickyId)
             lvStickyList->setCurrentItem(item);
     m_sheet->Fill(ChooseCells(m_sheet->Regions(), 0, 1, 1), sticky);
+    lockSize();
+}
+
+void TfrmQuireDef::lockSize()
+{
     cbDim->setEnabled(false);
+    btnFromProduct->setEnabled(false);
+}
+
+void TfrmQuireDef::chooseProduct()
+{
+    TfrmProducts products(this);
+    if (ExecDialog(products) == QDialog::Accepted && products.Chosen())
+        StartWithProduct(*products.Chosen());
+}
+
+void TfrmQuireDef::StartWithProduct(const TLabelProduct &product)
+{
+    const TProductSheet sheet = ProductSheet(product);
+    QString error;
+    TDimension *size = SizeForProduct(sheet, &error);
+    if (!error.isEmpty())
+        ShowMessage(this, error);
+    if (cbDim->findText(size->Caption()) < 0)
+        AddSize(cbDim, *size);
+    cbDim->setCurrentIndex(cbDim->findText(size->Caption()));
+    ApplyProductSheet(*FQuire, sheet);
+    showFields();
+    rebuild();
+    if (edtName->text().trimmed().isEmpty())
+        edtName->setText(product.Brand + QLatin1Char(' ') + product.Part);
 }
 
 void TfrmQuireDef::clearQuire()

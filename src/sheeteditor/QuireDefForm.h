@@ -23,6 +23,7 @@ class TQuire;
 class TQuireSheet;
 class TReportViewer;
 class TSticky;
+struct TLabelProduct;
 
 // "Definicija arka": creates or changes one sheet, fills its cells with
 // label designs, previews and prints it. It works on a copy of the sheet
@@ -43,6 +44,9 @@ public:
     // Starts a new sheet with a design: of its size and name, every cell
     // filled with it. Call it after Prepare().
     void StartWith(const QString &stickyId);
+    // Starts a new sheet as a product of label stock: its size (found or
+    // added to the catalogue), grid, margins and gaps, and its name.
+    void StartWithProduct(const TLabelProduct &product);
 
     // The sheet as edited so far.
     TQuire &Quire() const { return *FQuire; }
@@ -66,6 +70,9 @@ private:
     bool readyToPrint();
     void buildControls();
     void cbDimChange();
+    void chooseProduct();
+    // The size is the sheet's for good: its cells are filled, or it is saved.
+    void lockSize();
     void applySize(bool keepStoredMargins);
     void showFields();
     void marginChanged(TNumberField *field);
@@ -104,6 +111,7 @@ private:
     QButtonGroup *m_workModes = nullptr;
     QSpinBox *seRowWork = nullptr;
     QSpinBox *seColumnWork = nullptr;
+    QPushButton *btnFromProduct = nullptr;
     QPushButton *btnFillQuire = nullptr;
     QPushButton *btnClearQuire = nullptr;
     QPushButton *btnPrint = nullptr;

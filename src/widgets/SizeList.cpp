@@ -41,16 +41,18 @@ void ShowSheetCounts(QComboBox *sizes) { sizes->setItemDelegate(new TSizeRow(siz
 void AddSize(QComboBox *sizes, const TDimension &size)
 {
     sizes->addItem(size.Caption());
-    const QString count = QCoreApplication::translate("SizeList", "%1 x %2 = %3 na arku")
-                              .arg(size.MaxCol())
-                              .arg(size.MaxRow())
-                              .arg(size.MaxCol() * size.MaxRow());
+    const QString count = SheetCountText(size.MaxCol(), size.MaxRow());
     sizes->setItemData(sizes->count() - 1, count, CountRole);
     // The open list as wide as its longest row, with room for the scroll bar.
     QAbstractItemView *view = sizes->view();
     const int row = view->fontMetrics().horizontalAdvance(SizeRowText(sizes, sizes->count() - 1));
     const int room = row + 2 * view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
     view->setMinimumWidth(std::max(view->minimumWidth(), room));
+}
+
+QString SheetCountText(int across, int down)
+{
+    return QCoreApplication::translate("SizeList", "%1 x %2 = %3 na arku").arg(across).arg(down).arg(across * down);
 }
 
 QString SizeRowText(const QComboBox *sizes, int index) { return rowText(sizes->model()->index(index, 0)); }

@@ -11,5 +11,7 @@ class TDimension;
 // arku").
 void ShowSheetCounts(QComboBox *sizes);
 void AddSize(QComboBox *sizes, const TDimension &size);
+// How many labels a sheet holds: "3 x 8 = 24 na arku".
+QString SheetCountText(int across, int down);
 // A row of the open list as it reads.
 QString SizeRowText(const QComboBox *sizes, int index);
