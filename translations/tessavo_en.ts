@@ -1313,6 +1313,14 @@ Cancel: go on editing</translation>
         <source>visina A4</source>
         <translation>the height of A4</translation>
     </message>
+    <message>
+        <source>Iz proizvoda…</source>
+        <translation>From a product…</translation>
+    </message>
+    <message>
+        <source>Dimenzija proizvoda po proizvođaču i oznaci</source>
+        <translation>A product&apos;s size, by maker and code</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>

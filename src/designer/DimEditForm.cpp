@@ -2,7 +2,9 @@
 
 #include "catalogue/Dimension.h"
 #include "widgets/FieldGuards.h"
+#include "widgets/Messages.h"
 #include "widgets/NumberField.h"
+#include "widgets/ProductDialog.h"
 
 #include <QButtonGroup>
 #include <QDoubleSpinBox>
@@ -87,8 +89,13 @@ TfrmDimEdit::TfrmDimEdit(QWidget *parent) : QDialog(parent)
     btnSave->setObjectName(QStringLiteral("btnSave"));
     btnCancel = new QPushButton(tr("Odustani"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnFromProduct = new QPushButton(tr("Iz proizvoda…"), this);
+    btnFromProduct->setObjectName(QStringLiteral("btnFromProduct"));
+    btnFromProduct->setAutoDefault(false);
+    btnFromProduct->setToolTip(tr("Dimenzija proizvoda po proizvođaču i oznaci"));
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(rgStickyType);
+    buttons->addWidget(btnFromProduct);
     buttons->addStretch();
     auto *row = new QHBoxLayout;
     row->addWidget(btnSave);
@@ -111,6 +118,13 @@ TfrmDimEdit::TfrmDimEdit(QWidget *parent) : QDialog(parent)
     connect(seHeightObject, &QDoubleSpinBox::valueChanged, this, [this](double v) { heightChanged(v); });
     connect(btnSave, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnFromProduct, &QPushButton::clicked, this, [this] {
+        TfrmProducts products(this);
+        if (ExecDialog(products) != QDialog::Accepted || !products.Chosen())
+            return;
+        m_product = *products.Chosen();
+        accept();
+    });
     KeepWheelForFocusedFields(this);
 }
 

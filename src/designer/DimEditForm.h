@@ -1,6 +1,10 @@
 #pragma once
 
+#include "products/LabelProducts.h"
+
 #include <QDialog>
+
+#include <optional>
 
 class QButtonGroup;
 class QDoubleSpinBox;
@@ -10,8 +14,9 @@ class QGroupBox;
 class QPushButton;
 
 // "Nova dimenzija": a new label size, a rectangle of width by height or a
-// circle of a diameter, with how many fit across and down an A4 sheet. The
-// dialog only asks; the caller builds the size from its fields.
+// circle of a diameter, with how many fit across and down an A4 sheet, or
+// a product of label stock. The dialog only asks; the caller builds the
+// size from its fields or its product.
 class TfrmDimEdit : public QDialog {
     Q_OBJECT
 public:
@@ -24,6 +29,9 @@ public:
     double HeightValue() const;
     int MaxCol() const;
     int MaxRow() const;
+    // The product chosen with "Iz proizvoda…", which closed the dialog: the
+    // size is the product's, not the fields'.
+    const std::optional<TLabelProduct> &Product() const { return m_product; }
 
 private:
     void typeChanged();
@@ -43,4 +51,6 @@ private:
     QSpinBox *seMaxRow = nullptr;
     QPushButton *btnSave = nullptr;
     QPushButton *btnCancel = nullptr;
+    QPushButton *btnFromProduct = nullptr;
+    std::optional<TLabelProduct> m_product;
 };

@@ -16,6 +16,7 @@
 #include "label/StickyDefinitionFile.h"
 #include "label/StickyObject.h"
 #include "paint/LabelPainter.h"
+#include "products/ProductSizes.h"
 #include "widgets/FieldGuards.h"
 #include "widgets/Messages.h"
 #include "widgets/NumberField.h"
@@ -507,18 +508,23 @@ void TfrmStickyDef::addDimension()
     TfrmDimEdit editor(this);
     if (ExecDialog(editor) != QDialog::Accepted)
         return;
-    auto dim = std::make_unique<TDimension>();
-    if (editor.StickyType() == 1) {
-        dim->SetStickyType(stCircle);
-        dim->SetFi(editor.WidthValue());
-    } else {
-        dim->SetWidth(editor.WidthValue());
-        dim->SetHeight(editor.HeightValue());
-    }
-    dim->SetMaxRow(editor.MaxRow());
-    dim->SetMaxCol(editor.MaxCol());
     QString error;
-    TDimension *added = AddDimension(std::move(dim), &error);
+    TDimension *added = nullptr;
+    if (editor.Product()) {
+        added = SizeForProduct(ProductSheet(*editor.Product()), &error);
+    } else {
+        auto dim = std::make_unique<TDimension>();
+        if (editor.StickyType() == 1) {
+            dim->SetStickyType(stCircle);
+            dim->SetFi(editor.WidthValue());
+        } else {
+            dim->SetWidth(editor.WidthValue());
+            dim->SetHeight(editor.HeightValue());
+        }
+        dim->SetMaxRow(editor.MaxRow());
+        dim->SetMaxCol(editor.MaxCol());
+        added = AddDimension(std::move(dim), &error);
+    }
     if (!error.isEmpty())
         ShowMessage(this, error);
     fillSizes();

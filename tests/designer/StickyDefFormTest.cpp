@@ -1,21 +1,23 @@
 #include "designer/DimEditForm.h"
 #include "support/DesignerFixture.h"
 #include "widgets/NumberField.h"
+#include "widgets/ProductDialog.h"
 #include "widgets/SizeList.h"
 
 #include <QAbstractItemView>
-#include <QComboBox>
 #include <QApplication>
-#include <QPixmapCache>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWheelEvent>
 
 #include <malloc.h>
@@ -633,6 +635,41 @@ TEST_F(StickyDefFormTest, AddingASizeThroughTheDimensionEditor)
     // Added after the lines the file has (none here), not in sorted place.
     EXPECT_TRUE(CatalogueText().contains("[DIM]\n1=70,00;29,70;3;10;\n"));
     EXPECT_TRUE(W<QPushButton>("btnSave")->isEnabled());
+}
+
+// "Iz proizvoda…" in the dimension editor: the product's size, grid
+// included, becomes the design's, added once.
+TEST_F(StickyDefFormTest, AddingASizeFromAProduct)
+{
+    Open();
+    messages.OnExec = [](QDialog &dialog) {
+        if (auto *products = qobject_cast<TfrmProducts *>(&dialog)) {
+            auto *search = products->findChild<QLineEdit *>("edtSearch");
+            search->setFocus();
+            QTest::keyClicks(search, "avery l7160");
+            auto *list = products->findChild<QTreeWidget *>("lvProducts");
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                if (!list->topLevelItem(i)->isHidden()) {
+                    list->setCurrentItem(list->topLevelItem(i));
+                    break;
+                }
+            products->findChild<QPushButton *>("btnChoose")->click();
+        } else {
+            dialog.findChild<QPushButton *>("btnFromProduct")->click();
+        }
+    };
+    W<QPushButton>("btnAddDim")->click();
+    EXPECT_EQ(messages.Dialogs, 2);
+    ASSERT_EQ(Dimensions.size(), 3u);
+    ASSERT_NE(form->Dim(), nullptr);
+    EXPECT_NEAR(form->Dim()->Width(), 63.99, 0.005);
+    EXPECT_NEAR(form->Dim()->Height(), 38.1, 0.005);
+    EXPECT_EQ(form->Dim()->MaxCol(), 3);
+    EXPECT_EQ(form->Dim()->MaxRow(), 7);
+    EXPECT_EQ(W<QComboBox>("cbDim")->currentText(), form->Dim()->Caption());
+    // The same product again finds that size.
+    W<QPushButton>("btnAddDim")->click();
+    EXPECT_EQ(Dimensions.size(), 3u);
 }
 
 struct DimCase {
