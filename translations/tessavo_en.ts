@@ -1811,6 +1811,14 @@ Print the labels without them?</translation>
         <source>Dimenzija, margine i razmaci proizvoda po proizvođaču i oznaci</source>
         <translation>A product&apos;s size, margins and gaps, by maker and code</translation>
     </message>
+    <message>
+        <source>Probni ispis</source>
+        <translation>Test print</translation>
+    </message>
+    <message>
+        <source>Okviri svih naljepnica i ono što je u njima, na običnom papiru, da se prisloni uz arak pod svjetlom</source>
+        <translation>Every label&apos;s outline and what it holds, on plain paper, to hold against the sheet under a light</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSplash</name>

@@ -46,9 +46,9 @@ const char *const kUsage =
     "       tessavo-print [--catalog DIR] (SHEET... | --all) --png FILE [--dpi N] [--mono]\n"
     "       tessavo-print [--catalog DIR] (SHEET... | --all) --printer [NAME]\n"
     "       tessavo-print [--catalog DIR] --calibration-page (--pdf FILE | --printer [NAME])\n"
-    "       (each with --data FILE, --first-cell N, --copies N, and --force to print\n"
-    "       labels whose barcodes would not scan, whose texts do not fit or whose\n"
-    "       pictures cannot be read)\n"
+    "       (each with --data FILE, --first-cell N, --copies N, --outlines, and\n"
+    "       --force to print labels whose barcodes would not scan, whose texts do\n"
+    "       not fit or whose pictures cannot be read)\n"
     "\n"
     "Prints or exports sheets saved in Tessavo, as the sheet editor prints them.\n"
     "SHEET is a sheet's number or its exact name; several sheets go out in one\n"
@@ -71,6 +71,8 @@ const char *const kUsage =
     "  --calibration-page  the page that calibrates a printer: rulers and crosshairs,\n"
     "                    printed without correction; a printer's calibration, saved in\n"
     "                    Tessavo, corrects what is printed on it (files stay exact)\n"
+    "  --outlines        draw every label's outline too: a test print on plain paper\n"
+    "                    to hold against the label stock under a light\n"
     "  --force           print even barcodes that would not scan (wrong check digit or\n"
     "                    length) and texts that do not fit their boxes, and labels\n"
     "                    without pictures that cannot be read\n"
@@ -92,6 +94,7 @@ struct Options {
     QString PrinterName;
     int Copies = 1;
     bool Force = false;
+    bool Outlines = false;
     std::optional<QString> Data;
     int FirstCell = 1;
 };
@@ -151,6 +154,8 @@ private:
                 o.Mono = true;
             } else if (a == QLatin1String("--force")) {
                 o.Force = true;
+            } else if (a == QLatin1String("--outlines")) {
+                o.Outlines = true;
             } else if (a == QLatin1String("--catalog")) {
                 status = value(i, o.Catalog, "--catalog");
             } else if (a == QLatin1String("--pdf")) {
@@ -532,7 +537,8 @@ private:
         return std::nullopt;
     }
 
-    // The pages of every sheet, one after another, without frames; each
+    // The pages of every sheet, one after another, without frames (with
+    // them for --outlines); each
     // sheet is built again when its first page is asked for, and the one
     // before it let go. The last sheet checked, already built, is kept.
     static TPages pagesOf(const std::vector<SheetJob> &jobs, const Options &o, std::unique_ptr<TQuireSheet> last)
@@ -549,7 +555,7 @@ private:
         };
         auto current = std::make_shared<Current>(Current{jobs.size() - 1, std::move(last)});
         if (current->Sheet)
-            current->Sheet->ShowFrames(false);
+            current->Sheet->ShowFrames(o.Outlines);
         return {count, [jobs, o, current](int k) -> const TReport & {
                     std::size_t job = 0;
                     while (k >= jobs[job].Pages)
@@ -557,7 +563,7 @@ private:
                     if (!current->Sheet || current->Job != job) {
                         current->Sheet.reset();
                         current->Sheet = buildSheet(*jobs[job].Quire, o);
-                        current->Sheet->ShowFrames(false);
+                        current->Sheet->ShowFrames(o.Outlines);
                         current->Job = job;
                     }
                     current->Sheet->ShowPage(k);

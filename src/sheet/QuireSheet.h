@@ -60,16 +60,22 @@ public:
     // Empties the chosen cells and hides what was drawn in them.
     void Clear(const std::vector<TRegionDef *> &cells);
 
-    // The page without frames, for paper and files; the frames come back as
-    // they were afterwards.
+    // The page with its frames shown or not, for paper and files; the
+    // frames come back as they were afterwards. Frames on paper make a test
+    // print, every label's outline, to hold against the stock.
     template <class Output>
-    auto WithoutFrames(Output &&output)
+    auto WithFrames(bool frames, Output &&output)
     {
         const bool shown = m_framesShown;
-        ShowFrames(false);
+        ShowFrames(frames);
         auto result = output(std::as_const(m_report));
         ShowFrames(shown);
         return result;
+    }
+    template <class Output>
+    auto WithoutFrames(Output &&output)
+    {
+        return WithFrames(false, std::forward<Output>(output));
     }
 
     // Every page for paper and files, without frames: with a data file one

@@ -167,15 +167,19 @@ void TfrmQuireDef::buildControls()
     btnFillQuire = button("btnFillQuire", tr("Ispuni"), this);
     btnClearQuire = button("btnClearQuire", tr("Isprazni"), this);
     btnPrint = button("btnPrint", tr("Ispiši arak"), this);
+    btnTestPrint = button("btnTestPrint", tr("Probni ispis"), this);
+    btnTestPrint->setToolTip(tr("Okviri svih naljepnica i ono što je u njima, na običnom papiru, da se prisloni uz "
+                                "arak pod svjetlom"));
     btnSavePdf = button("btnSavePdf", tr("Spremi PDF"), this);
     btnSave = button("btnSave", tr("Spremi"), this);
     btnCancel = button("btnCancel", tr("Odustani"), this);
     buttons->addWidget(btnFillQuire, 0, 0);
     buttons->addWidget(btnClearQuire, 0, 1);
     buttons->addWidget(btnPrint, 1, 0);
-    buttons->addWidget(btnSavePdf, 1, 1);
-    buttons->addWidget(btnSave, 2, 0);
-    buttons->addWidget(btnCancel, 2, 1);
+    buttons->addWidget(btnTestPrint, 1, 1);
+    buttons->addWidget(btnSavePdf, 2, 0, 1, 2);
+    buttons->addWidget(btnSave, 3, 0);
+    buttons->addWidget(btnCancel, 3, 1);
 
     vQuire = new TReportViewer(this);
     vQuire->setObjectName(QStringLiteral("vQuire"));
@@ -222,6 +226,7 @@ void TfrmQuireDef::buildControls()
     connect(btnFillQuire, &QPushButton::clicked, this, [this] { fillQuire(); });
     connect(btnClearQuire, &QPushButton::clicked, this, [this] { clearQuire(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { printQuire(); });
+    connect(btnTestPrint, &QPushButton::clicked, this, [this] { testPrint(); });
     connect(btnSavePdf, &QPushButton::clicked, this, [this] { savePdf(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { save(); });
     connect(btnChooseData, &QPushButton::clicked, this, [this] { chooseData(); });
@@ -516,6 +521,15 @@ void TfrmQuireDef::printQuire()
     if (!readyToPrint())
         return;
     m_sheet->AllPages([this](const TPages &pages) { return PrintPagesWithDialog(pages, this, PrintCorrectionFor); });
+}
+
+void TfrmQuireDef::testPrint()
+{
+    if (!readyToPrint())
+        return;
+    m_sheet->WithFrames(true, [this](const TReport &page) {
+        return PrintPagesWithDialog(TPages::One(page), this, PrintCorrectionFor);
+    });
 }
 
 void TfrmQuireDef::savePdf()

@@ -81,6 +81,8 @@ private:
     void fillQuire();
     void clearQuire();
     void printQuire();
+    // The page shown with every label's outline, on plain paper.
+    void testPrint();
     void savePdf();
     void save();
     // Another program saved or deleted the sheet since it was opened: asks
@@ -115,6 +117,7 @@ private:
     QPushButton *btnFillQuire = nullptr;
     QPushButton *btnClearQuire = nullptr;
     QPushButton *btnPrint = nullptr;
+    QPushButton *btnTestPrint = nullptr;
     QPushButton *btnSavePdf = nullptr;
     QPushButton *btnSave = nullptr;
     QPushButton *btnCancel = nullptr;

@@ -121,7 +121,8 @@ TEST_F(WindowSizesTest, EveryButtonOfTheSheetEditorCanBeReached)
 {
     expectReachableAtEverySize<TfrmQuireDef>({991, 720}, [](TfrmQuireDef &form) {
         QList<QWidget *> widgets;
-        for (const char *name : {"btnFillQuire", "btnClearQuire", "btnPrint", "btnSavePdf", "btnSave", "btnCancel"})
+        for (const char *name : {"btnFillQuire", "btnClearQuire", "btnPrint", "btnTestPrint", "btnSavePdf", "btnSave",
+                                 "btnCancel", "btnFromProduct"})
             widgets << form.findChild<QWidget *>(name);
         return widgets;
     });

@@ -132,6 +132,36 @@ TEST_F(PrintProgramTest, APngOfAFilledSheetDecodesInEveryCell)
     EXPECT_EQ(FolderHash(), before);  // nothing written into the catalogue
 }
 
+// --outlines draws every label's outline, filled or not, for a test print
+// on plain paper; without it no outline reaches the page.
+TEST_F(PrintProgramTest, OutlinesMakeATestPrint)
+{
+    constexpr int Dpi = 200;
+    const auto topEdgeInk = [&](const QString &png) {
+        // Along the top edge of the empty first cell, 0.5 mm from the top.
+        const QImage page(png);
+        const int y0 = qRound(0.5 / 25.4 * Dpi);
+        int most = 0;
+        for (int y = y0 - 1; y <= y0 + 3; ++y) {
+            int dark = 0;
+            for (int x = qRound(10 / 25.4 * Dpi); x < qRound(60 / 25.4 * Dpi); ++x)
+                dark += qGray(page.pixel(x, y)) < 128;
+            most = std::max(most, dark);
+        }
+        return most;
+    };
+    const int span = qRound(50 / 25.4 * Dpi);
+    ASSERT_EQ(Exec({"2", "--png", m_dir.File("plain.png"), "--dpi", QString::number(Dpi)}).Status, 0);
+    EXPECT_EQ(topEdgeInk(m_dir.File("plain.png")), 0);
+    const ProgramRun r = Exec({"2", "--png", m_dir.File("outlines.png"), "--dpi", QString::number(Dpi), "--outlines"});
+    ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
+    EXPECT_GE(topEdgeInk(m_dir.File("outlines.png")), span * 9 / 10);
+    // The labels are there too, as on the plain print.
+    const auto codes = ZbarCodes(QImage(m_dir.File("outlines.png")), m_dir.File("zbar.png"));
+    ASSERT_TRUE(codes);
+    EXPECT_EQ(*codes, QStringList{QStringLiteral("5901234123457")});
+}
+
 TEST_F(PrintProgramTest, PdfByNumberAndDefaultResolution)
 {
     const QString pdf = m_dir.File("sheet.pdf");
@@ -446,7 +476,8 @@ TEST_F(PrintProgramTest, HelpAndVersion)
 {
     ProgramRun r = Exec({"--help"});
     EXPECT_EQ(r.Status, 0);
-    for (const char *option : {"--printer [NAME]", "--data FILE", "--first-cell N", "--copies N", "--calibration-page"})
+    for (const char *option : {"--printer [NAME]", "--data FILE", "--first-cell N", "--copies N", "--calibration-page",
+                               "--outlines"})
         EXPECT_TRUE(r.Out.contains(QLatin1String(option))) << option;
     r = Exec({"--version"}, false);
     EXPECT_EQ(r.Status, 0);

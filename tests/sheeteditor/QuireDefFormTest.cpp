@@ -7,6 +7,7 @@
 #include "widgets/NumberField.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QDir>
@@ -380,6 +381,32 @@ TEST_F(QuireDefFormTest, PrintAndPdfLeaveOutTheFrames)
     Click("btnPrint");
     EXPECT_FALSE(QFile::exists(m_dir.File("printed.pdf")));
     EXPECT_TRUE(form->Sheet().FramesShown());
+}
+
+// "Probni ispis": the page with every cell's outline, filled or not, and
+// the labels, for plain paper; the preview's frames stay as they were.
+TEST_F(QuireDefFormTest, ATestPrintDrawsEveryOutline)
+{
+    Open();
+    ChooseSize(prices);
+    SelectDesign("Design 4");
+    Mode(2);  // one cell: the others stay empty
+    Click("btnFillQuire");
+    W<QCheckBox>("cbLines")->click();  // frames hidden in the preview
+    ASSERT_FALSE(form->Sheet().FramesShown());
+    messages.PrintAnswer = true;
+    messages.PrintToFile = m_dir.File("test.pdf");
+    Click("btnTestPrint");
+    EXPECT_EQ(messages.PrintDialogs, 1);
+    EXPECT_FALSE(form->Sheet().FramesShown());
+    const QImage page = RasterisePdf(m_dir.File("test.pdf"), 100);
+    ASSERT_FALSE(page.isNull());
+    // Down the left edge of the second column's empty cells, 70 mm in.
+    const int x = qRound(70 / 25.4 * 100);
+    int dark = 0;
+    for (int y = qRound(40 / 25.4 * 100); y < qRound(290 / 25.4 * 100); ++y)
+        dark += qGray(page.pixel(x, y)) < 160 || qGray(page.pixel(x + 1, y)) < 160;
+    EXPECT_GE(dark, qRound(240 / 25.4 * 100));
 }
 
 // Closing asks only when something would be saved; "Odustani" keeps the
