@@ -1819,6 +1819,10 @@ Print the labels without them?</translation>
         <source>Okviri svih naljepnica i ono što je u njima, na običnom papiru, da se prisloni uz arak pod svjetlom</source>
         <translation>Every label&apos;s outline and what it holds, on plain paper, to hold against the sheet under a light</translation>
     </message>
+    <message>
+        <source>Proizvod: %1 %2</source>
+        <translation>Product: %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSplash</name>

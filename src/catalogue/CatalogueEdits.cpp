@@ -31,7 +31,7 @@ bool clearCells(const QString &quireId, const QString &stickyId, QString *error)
             changed = true;
         }
     }
-    return !changed || WriteLayoutFile(quireId, *entries, error, ReadLayoutDataFile(quireId));
+    return !changed || WriteLayoutFile(quireId, *entries, error, ReadLayoutExtras(quireId));
 }
 
 // The lock for a change, or false with its reason in *error.

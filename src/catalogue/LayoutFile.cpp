@@ -151,13 +151,32 @@ std::optional<std::vector<TLayoutEntry>> ReadLayoutFile(const QString &quireId, 
     return entries;
 }
 
-QString ReadLayoutDataFile(const QString &quireId)
+namespace {
+
+// A value on one line: a line break in a product's name from a user's own
+// product file would start a section of its own.
+QString oneLine(QString value)
 {
-    const auto text = TextFile::Read(QuireDefFileName(quireId));
-    return text ? IniDocument::Parse(*text).ReadString(QStringLiteral("Data"), QStringLiteral("File")) : QString();
+    for (QChar &c : value)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QLatin1Char(' ');
+    return value;
 }
 
-std::optional<QString> LayoutFileText(const std::vector<TLayoutEntry> &entries, const QString &dataFile)
+}  // namespace
+
+TLayoutExtras ReadLayoutExtras(const QString &quireId)
+{
+    const auto text = TextFile::Read(QuireDefFileName(quireId));
+    if (!text)
+        return {};
+    const IniDocument doc = IniDocument::Parse(*text);
+    return TLayoutExtras{doc.ReadString(QStringLiteral("Data"), QStringLiteral("File")),
+                         TProductRef{doc.ReadString(QStringLiteral("Stock"), QStringLiteral("Brand")),
+                                     doc.ReadString(QStringLiteral("Stock"), QStringLiteral("Part"))}};
+}
+
+std::optional<QString> LayoutFileText(const std::vector<TLayoutEntry> &entries, const TLayoutExtras &extras)
 {
     if (entries.empty())
         return std::nullopt;
@@ -166,15 +185,17 @@ std::optional<QString> LayoutFileText(const std::vector<TLayoutEntry> &entries, 
         const TLayoutEntry &e = entries[i];
         text += QStringLiteral("[%1]\nRow=%2\nCol=%3\nSticky=%4\n").arg(i).arg(e.Row).arg(e.Col).arg(e.StickyId);
     }
-    if (!dataFile.isEmpty())
-        text += QStringLiteral("[Data]\nFile=%1\n").arg(dataFile);
+    if (!extras.DataFile.isEmpty())
+        text += QStringLiteral("[Data]\nFile=%1\n").arg(extras.DataFile);
+    if (!extras.Product.IsEmpty())
+        text += QStringLiteral("[Stock]\nBrand=%1\nPart=%2\n").arg(oneLine(extras.Product.Brand), oneLine(extras.Product.Part));
     return text;
 }
 
 bool WriteLayoutFile(const QString &quireId, const std::vector<TLayoutEntry> &entries, QString *error,
-                     const QString &dataFile)
+                     const TLayoutExtras &extras)
 {
     const QString path = QuireDefFileName(quireId);
-    const auto text = LayoutFileText(entries, dataFile);
+    const auto text = LayoutFileText(entries, extras);
     return text ? TextFile::SaveText(path, *text, error) : TextFile::RemoveFile(path, error);
 }

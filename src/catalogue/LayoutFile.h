@@ -9,7 +9,10 @@
 // which cell. One section per cell, named by the cell index (0, 1, 2, ...),
 // with the keys Row, Col and Sticky (the design's id, empty for an empty
 // cell); after them a section "Data" whose key File names the data file
-// whose records fill the designs' fields, when the sheet has one.
+// whose records fill the designs' fields, when the sheet has one, and a
+// section "Stock" whose keys Brand and Part name the label product the
+// sheet was made from, when it was. The original program reads the cells
+// and leaves the other sections be.
 struct TLayoutEntry {
     std::int32_t Row = -1;
     std::int32_t Col = -1;
@@ -21,15 +24,27 @@ struct TLayoutEntry {
 // a file that exists but cannot be read gives nullopt and the reason in
 // *error.
 std::optional<std::vector<TLayoutEntry>> ReadLayoutFile(const QString &quireId, QString *error = nullptr);
-// The sheet's data file, or empty.
-QString ReadLayoutDataFile(const QString &quireId);
+// A label product by maker and code.
+struct TProductRef {
+    QString Brand;
+    QString Part;
+    bool IsEmpty() const { return Brand.isEmpty() && Part.isEmpty(); }
+    bool operator==(const TProductRef &) const = default;
+};
+
+// What a layout file keeps beside the cells.
+struct TLayoutExtras {
+    QString DataFile;
+    TProductRef Product;
+};
+TLayoutExtras ReadLayoutExtras(const QString &quireId);
 
 // The text of a layout file with these entries; nullopt without entries,
 // where the sheet has no file.
-std::optional<QString> LayoutFileText(const std::vector<TLayoutEntry> &entries, const QString &dataFile = QString());
+std::optional<QString> LayoutFileText(const std::vector<TLayoutEntry> &entries, const TLayoutExtras &extras = {});
 
 // Writes the entries whole and atomically; without entries removes the
 // file. On failure the previous file stays and *error says
 // "Unable to write to <path>".
 bool WriteLayoutFile(const QString &quireId, const std::vector<TLayoutEntry> &entries, QString *error = nullptr,
-                     const QString &dataFile = QString());
+                     const TLayoutExtras &extras = {});

@@ -15,10 +15,10 @@ std::vector<TLayoutEntry> LayoutEntries(const TRegionList &cells)
 }
 
 bool SaveQuireLayout(const QString &quireId, const TRegionList *cells, bool deleteOnly, QString *error,
-                     const QString &dataFile)
+                     const TLayoutExtras &extras)
 {
     return WriteLayoutFile(quireId, deleteOnly || !cells ? std::vector<TLayoutEntry>() : LayoutEntries(*cells), error,
-                           dataFile);
+                           extras);
 }
 
 bool LoadQuireLayout(TRegionList &cells, const QString &quireId, QString *error)

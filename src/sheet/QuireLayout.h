@@ -15,7 +15,7 @@ std::vector<TLayoutEntry> LayoutEntries(const TRegionList &cells);
 // *error says "Unable to write to <path>".
 // The data file, when given, is kept with the cells.
 bool SaveQuireLayout(const QString &quireId, const TRegionList *cells, bool deleteOnly, QString *error = nullptr,
-                     const QString &dataFile = QString());
+                     const TLayoutExtras &extras = {});
 
 // Sets the design of each cell that the file names (sections 0, 1, 2, ...
 // up to the first missing one). Rows and columns that no cell has are passed

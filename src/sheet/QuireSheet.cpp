@@ -87,8 +87,11 @@ void TQuireSheet::BuildQuire()
     for (const auto &cell : FRegionList)
         markCell(*cell);
     FDrawDisabled = false;
-    if (firstBuild)
-        readData(ReadLayoutDataFile(m_quire.ID()));
+    if (firstBuild) {
+        const TLayoutExtras extras = ReadLayoutExtras(m_quire.ID());
+        m_product = extras.Product;
+        readData(extras.DataFile);
+    }
     m_page = std::clamp(m_page, 0, PageCount() - 1);
     DrawRegions(nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "barcode/Symbology.h"
+#include "catalogue/LayoutFile.h"
 #include "core/CsvFile.h"
 #include "report/Report.h"
 #include "report/ReportRenderer.h"
@@ -104,6 +105,12 @@ public:
     // layout file names.
     bool SetDataFile(const QString &path);
     const QString &DataFile() const { return m_dataPath; }
+    // The label product the sheet was made from, kept in its layout file;
+    // the first build reads it.
+    const TProductRef &Product() const { return m_product; }
+    void SetProduct(const TProductRef &product) { m_product = product; }
+    // What the layout file keeps beside the cells.
+    TLayoutExtras LayoutExtras() const { return {m_dataPath, m_product}; }
     const QString &DataError() const { return m_dataError; }
     int RecordCount() const { return m_data ? m_data->RecordCount() : 0; }
     // Rows of the data file skipped for holding no value.
@@ -194,6 +201,7 @@ private:
     QStringList ofPlacedDesigns(QStringList TPlacedDesign::*lines) const;
     std::optional<TCsvTable> m_data;
     QString m_dataPath;
+    TProductRef m_product;
     QString m_dataError;
     int m_firstCell = 1;
     int m_page = 0;

@@ -94,6 +94,10 @@ void TfrmQuireDef::buildControls()
     sizeRow->addWidget(cbDim, 1);
     sizeRow->addWidget(btnFromProduct);
     form->addRow(tr("Dimenzija"), sizeRow);
+    lblProduct = new QLabel(this);
+    lblProduct->setObjectName(QStringLiteral("lblProduct"));
+    lblProduct->setWordWrap(true);
+    form->addRow(lblProduct);
     column->addLayout(form);
 
     auto *margins = new QGroupBox(tr("Margine arka"), this);
@@ -293,6 +297,7 @@ void TfrmQuireDef::Prepare()
             ShowMessage(this, errors.join(QLatin1Char('\n')));
     }
     FDrawDisabled = false;
+    showProduct();
     m_openedState = savedState();
 }
 
@@ -441,6 +446,13 @@ void TfrmQuireDef::StartWith(const QString &stickyId)
     lockSize();
 }
 
+void TfrmQuireDef::showProduct()
+{
+    const TProductRef &product = m_sheet->Product();
+    lblProduct->setText(tr("Proizvod: %1 %2").arg(product.Brand, product.Part));
+    lblProduct->setVisible(!product.IsEmpty());
+}
+
 void TfrmQuireDef::lockSize()
 {
     cbDim->setEnabled(false);
@@ -465,8 +477,10 @@ void TfrmQuireDef::StartWithProduct(const TLabelProduct &product)
         AddSize(cbDim, *size);
     cbDim->setCurrentIndex(cbDim->findText(size->Caption()));
     ApplyProductSheet(*FQuire, sheet);
+    m_sheet->SetProduct({product.Brand, product.Part});
     showFields();
     rebuild();
+    showProduct();
     if (edtName->text().trimmed().isEmpty())
         edtName->setText(product.Brand + QLatin1Char(' ') + product.Part);
 }
@@ -641,7 +655,8 @@ void TfrmQuireDef::showData()
 
 QString TfrmQuireDef::savedState() const
 {
-    QString state = QuireLine(edited()) + QLatin1Char('|') + m_sheet->DataFile();
+    QString state = QuireLine(edited()) + QLatin1Char('|') + m_sheet->DataFile() + QLatin1Char('|')
+        + m_sheet->Product().Brand + QLatin1Char('|') + m_sheet->Product().Part;
     for (const auto &cell : m_sheet->Regions())
         state += QLatin1Char('|') + (cell->Sticky ? cell->Sticky->ID() : QString());
     return state;
@@ -663,7 +678,7 @@ void TfrmQuireDef::save()
         return;
     const auto content = [&](const QString &id) {
         sheet.SetID(id);
-        return TEntryContent{QuireLine(sheet), LayoutFileText(LayoutEntries(m_sheet->Regions()), m_sheet->DataFile()), {}};
+        return TEntryContent{QuireLine(sheet), LayoutFileText(LayoutEntries(m_sheet->Regions()), m_sheet->LayoutExtras()), {}};
     };
     QString id = m_onDisk ? sheet.ID() : QString();
     QString error;

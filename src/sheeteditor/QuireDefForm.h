@@ -73,6 +73,8 @@ private:
     void chooseProduct();
     // The size is the sheet's for good: its cells are filled, or it is saved.
     void lockSize();
+    // The label product the sheet was made from, under its size.
+    void showProduct();
     void applySize(bool keepStoredMargins);
     void showFields();
     void marginChanged(TNumberField *field);
@@ -114,6 +116,7 @@ private:
     QSpinBox *seRowWork = nullptr;
     QSpinBox *seColumnWork = nullptr;
     QPushButton *btnFromProduct = nullptr;
+    QLabel *lblProduct = nullptr;
     QPushButton *btnFillQuire = nullptr;
     QPushButton *btnClearQuire = nullptr;
     QPushButton *btnPrint = nullptr;

@@ -1,3 +1,4 @@
+#include "catalogue/CatalogueEdits.h"
 #include "support/SheetFixture.h"
 
 #include <QFile>
@@ -47,6 +48,41 @@ TEST_F(LayoutFileTest, EveryCellIsWrittenInCellOrder)
     EXPECT_EQ(cells[0]->Sticky, four);
     EXPECT_EQ(cells[1]->Sticky, four);
     EXPECT_EQ(cells[2]->Sticky, nullptr);
+}
+
+// The data file and the label product go after the cells, in sections of
+// their own that the original program's reader of cells passes by; a
+// line break in a product's name cannot start a section.
+TEST_F(LayoutFileTest, TheDataFileAndTheProductFollowTheCells)
+{
+    TQuireSheet &s = Grid();
+    s.Fill(ChooseCells(s.Regions(), 2, 1, 1), five);
+    const TLayoutExtras extras{QStringLiteral("artikli.csv"), TProductRef{"Avery", "L7160\n[0]\nRow=9"}};
+    ASSERT_TRUE(SaveQuireLayout("12", &s.Regions(), false, nullptr, extras));
+    const QByteArray text = DataBytes("QR_000012.def");
+    EXPECT_TRUE(text.endsWith("[5]\nRow=2\nCol=1\nSticky=\n[Data]\nFile=artikli.csv\n[Stock]\nBrand=Avery\n"
+                              "Part=L7160 [0] Row=9\n"))
+        << text.toStdString();
+    const TLayoutExtras read = ReadLayoutExtras("12");
+    EXPECT_EQ(read.DataFile, QStringLiteral("artikli.csv"));
+    EXPECT_EQ(read.Product, (TProductRef{"Avery", "L7160 [0] Row=9"}));
+    // The cells read as without the extras.
+    const auto entries = ReadLayoutFile("12");
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->size(), 6u);
+    EXPECT_EQ(entries->at(0).StickyId, QStringLiteral("5"));
+    EXPECT_EQ(entries->at(1).StickyId, QString());
+    // A sheet built from the file has them; deleting a design keeps them.
+    TQuireSheet again(*Quires.back());
+    again.BuildQuire();
+    EXPECT_EQ(again.Product(), read.Product);
+    CatalogFile = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
+    ASSERT_TRUE(SaveQuire(*Quires.back(), false));
+    QString error;
+    ASSERT_TRUE(DeleteSticky(int(Stickies.size()) - 1, &error)) << error.toStdString();
+    EXPECT_EQ(ReadLayoutFile("12")->at(0).StickyId, QString());  // the cell emptied
+    EXPECT_EQ(ReadLayoutExtras("12").Product, read.Product);
+    EXPECT_EQ(ReadLayoutExtras("12").DataFile, read.DataFile);
 }
 
 // A design's definition file and a sheet's layout file hold no text that

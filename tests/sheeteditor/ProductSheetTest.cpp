@@ -161,6 +161,17 @@ TEST_F(ProductSheetTest, ASheetFromAProductPrintsWhereTheProductHasItsLabels)
     EXPECT_FALSE(FindWidget<QPushButton>(&form, "btnFromProduct")->isEnabled());
     messages.SaveAnswer = m_dir.File("herma.pdf");
     FindWidget<QPushButton>(&form, "btnSavePdf")->click();
+    // The sheet remembers its product, shown under its size, in its layout
+    // file beside the cells.
+    EXPECT_EQ(FindWidget<QLabel>(&form, "lblProduct")->text(), QStringLiteral("Proizvod: Avery L7160"));
+    FindWidget<QPushButton>(&form, "btnSave")->click();
+    ASSERT_EQ(form.result(), QDialog::Accepted) << messages.Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ReadLayoutExtras(Quires.back()->ID()).Product, (TProductRef{"Avery", "L7160"}));
+    TfrmQuireDef reopened;
+    reopened.FQuireIx = int(Quires.size()) - 1;
+    reopened.Prepare();
+    EXPECT_EQ(FindWidget<QLabel>(&reopened, "lblProduct")->text(), QStringLiteral("Proizvod: Avery L7160"));
+    EXPECT_FALSE(FindWidget<QLabel>(&reopened, "lblProduct")->isHidden());
     constexpr int Dpi = 300;
     const QImage page = RasterisePdf(m_dir.File("herma.pdf"), Dpi);
     ASSERT_FALSE(page.isNull());
