@@ -404,7 +404,7 @@ private:
                                                           : QStringLiteral("there is no printer %1").arg(o.PrinterName));
         }
         QPrinter printer(info, QPrinter::HighResolution);
-        printer.setPageLayout(A4PageLayout());
+        printer.setPageLayout(PageLayoutOf(pages.Page(0)));
         printer.setDocName(QStringLiteral("Tessavo"));
         if (!PrintPages(pages, printer, corrected ? PrintCorrectionFor(info.printerName()) : TPrintCorrection{}))
             return fail(Failed, QStringLiteral("printing on %1 failed").arg(info.printerName()));

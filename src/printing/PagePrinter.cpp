@@ -18,9 +18,13 @@ bool PrintPages(const TPages &pages, QPrinter &printer, const TPrintCorrection &
                                QPointF(Units::MmToDots(correction.OffsetXMm, dpi),
                                        Units::MmToDots(correction.OffsetYMm, dpi))};
     for (int k = 0; k < pages.Count; ++k) {
-        if (k > 0 && !printer.newPage())
-            return false;
-        RenderPage(pages.Page(k), painter, mapping, false);
+        const TReport &page = pages.Page(k);
+        if (k > 0) {
+            printer.setPageLayout(PageLayoutOf(page));
+            if (!printer.newPage())
+                return false;
+        }
+        RenderPage(page, painter, mapping, false);
     }
     return painter.end();
 }

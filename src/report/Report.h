@@ -7,13 +7,17 @@
 #include <vector>
 
 
-// An A4 portrait page of elements, all placed in its title band. Positions
-// and sizes are set in the report's current units and kept in thousandths
-// of a millimetre, so switching units moves nothing.
+// A portrait page of elements (A4 unless set otherwise), all placed in its
+// title band. Positions and sizes are kept in thousandths of a millimetre.
 class TReport {
 public:
-    static constexpr TThousandths mmPaperWidth = 210000;
-    static constexpr TThousandths mmPaperHeight = 297000;
+    TThousandths PageWidth() const { return m_pageWidth; }
+    TThousandths PageHeight() const { return m_pageHeight; }
+    void SetPageSize(TThousandths width, TThousandths height)
+    {
+        m_pageWidth = width;
+        m_pageHeight = height;
+    }
 
     // Screen pixels are counted at this many per inch.
     double PixelsPerInch() const { return m_ppi; }
@@ -45,5 +49,7 @@ private:
     void adopt(std::unique_ptr<TReportElement> element, TReportRegion *region);
 
     double m_ppi = 96;
+    TThousandths m_pageWidth = 210000;
+    TThousandths m_pageHeight = 297000;
     std::vector<std::unique_ptr<TReportElement>> m_title;
 };

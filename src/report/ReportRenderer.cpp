@@ -26,7 +26,7 @@ public:
     void Page(bool whitePage)
     {
         if (whitePage)
-            m_painter.fillRect(rect(0, 0, TReport::mmPaperWidth, TReport::mmPaperHeight), Qt::white);
+            m_painter.fillRect(rect(0, 0, m_report.PageWidth(), m_report.PageHeight()), Qt::white);
         for (const auto &element : m_report.Title())
             Element(*element);
     }
@@ -113,10 +113,13 @@ private:
 
 }  // namespace
 
-QPageLayout A4PageLayout()
+QPageLayout PageLayoutOf(const TReport &report)
 {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                       QPageLayout::Millimeter);
+    // A standard size by its name (A4, Letter, ...), so that a printer
+    // takes its paper; any other by its millimetres.
+    const QSizeF mm(Units::ThousandthsToMm(report.PageWidth()), Units::ThousandthsToMm(report.PageHeight()));
+    return QPageLayout(QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch), QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
 void RenderPage(const TReport &report, QPainter &painter, const TPageMapping &mapping, bool whitePage)
@@ -126,8 +129,8 @@ void RenderPage(const TReport &report, QPainter &painter, const TPageMapping &ma
 
 QImage RenderPageImage(const TReport &report, double dpi)
 {
-    const int w = int(std::lround(Units::ThousandthsToDots(TReport::mmPaperWidth, dpi)));
-    const int h = int(std::lround(Units::ThousandthsToDots(TReport::mmPaperHeight, dpi)));
+    const int w = int(std::lround(Units::ThousandthsToDots(report.PageWidth(), dpi)));
+    const int h = int(std::lround(Units::ThousandthsToDots(report.PageHeight(), dpi)));
     QImage image(w, h, QImage::Format_RGB32);
     const int dotsPerMeter = int(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
@@ -162,14 +165,16 @@ void WritePdf(const TPages &pages, QIODevice &device)
     QPdfWriter pdf(&device);
     pdf.setTitle(pages.Title);
     pdf.setCreator(QStringLiteral("Tessavo"));
-    pdf.setCreator(QStringLiteral("Tessavo"));
-    pdf.setPageLayout(A4PageLayout());
+    pdf.setPageLayout(PageLayoutOf(pages.Page(0)));
     pdf.setResolution(1200);
     QPainter painter(&pdf);
     for (int k = 0; k < pages.Count; ++k) {
-        if (k > 0)
+        const TReport &page = pages.Page(k);
+        if (k > 0) {
+            pdf.setPageLayout(PageLayoutOf(page));
             pdf.newPage();
-        RenderPage(pages.Page(k), painter, TPageMapping{1200, 1200, {}}, false);
+        }
+        RenderPage(page, painter, TPageMapping{1200, 1200, {}}, false);
     }
 }
 

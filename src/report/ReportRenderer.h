@@ -20,8 +20,8 @@ struct TPageMapping {
     QPointF Origin;
 };
 
-// A4 portrait without margins: the page of every report.
-QPageLayout A4PageLayout();
+// The report's page, portrait and without margins.
+QPageLayout PageLayoutOf(const TReport &report);
 
 // Paints the page's visible elements on any painter: preview, printer, PDF
 // or image. With whitePage the paper is filled white first.
@@ -46,13 +46,13 @@ struct TPages {
     }
 };
 
-// The pages as an A4 PDF, text as text and shapes as vector shapes.
+// The pages as a PDF, each on its own page size, text as text and shapes as vector shapes.
 // Written through a temporary file, each page as it is drawn: on failure
 // nothing is left half-written and *error says why.
 bool WritePagesPdf(const TPages &pages, const QString &path, QString *error = nullptr);
-// The pages as an A4 PDF into the device, each page as it is drawn.
+// The pages as a PDF into the device, each page as it is drawn.
 void WritePdf(const TPages &pages, QIODevice &device);
-// The pages as the bytes of an A4 PDF.
+// The pages as the bytes of a PDF.
 QByteArray PagesPdf(const TPages &pages);
 
 // A printer's correction: what is meant at x mm from the paper's left edge

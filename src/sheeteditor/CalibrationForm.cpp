@@ -131,9 +131,9 @@ void TfrmCalibration::printPage()
         return;
     }
     QPrinter printer(info, QPrinter::HighResolution);
-    printer.setPageLayout(A4PageLayout());
     TReport page;
     BuildCalibrationPage(page);
+    printer.setPageLayout(PageLayoutOf(page));
     if (!PrintPages(TPages::One(page), printer))
         ShowMessage(this, tr("Ispis na %1 nije uspio.").arg(info.printerName()));
 }

@@ -9,7 +9,7 @@ bool PrintPagesWithDialog(const TPages &pages, QWidget *parent,
                           const std::function<TPrintCorrection(const QString &printer)> &correctionFor)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(A4PageLayout());
+    printer.setPageLayout(PageLayoutOf(pages.Page(0)));
     if (!Messages::Current().SetUpPrinter(printer, parent))
         return false;
     // A printer's correction; files (a PDF through the dialog) stay exact.

@@ -25,8 +25,10 @@ void TReportViewer::RefreshPage() { update(); }
 
 QRectF TReportViewer::PageRect() const
 {
-    const double pageW = Units::ThousandthsToMm(TReport::mmPaperWidth);
-    const double pageH = Units::ThousandthsToMm(TReport::mmPaperHeight);
+    const TReport a4;
+    const TReport &shown = m_report ? *m_report : a4;
+    const double pageW = Units::ThousandthsToMm(shown.PageWidth());
+    const double pageH = Units::ThousandthsToMm(shown.PageHeight());
     const double scale = std::min(width() / pageW, height() / pageH);
     const QSizeF size(pageW * scale, pageH * scale);
     return QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
@@ -40,6 +42,6 @@ void TReportViewer::paintEvent(QPaintEvent *)
     painter.fillRect(page, Qt::white);
     if (!m_report)
         return;
-    const double dpi = page.width() / Units::ThousandthsToDots(TReport::mmPaperWidth, 1);
+    const double dpi = page.width() / Units::ThousandthsToDots(m_report->PageWidth(), 1);
     RenderPage(*m_report, painter, TPageMapping{dpi, dpi, page.topLeft()}, false);
 }

@@ -124,7 +124,7 @@ TEST_F(CalibrationTest, APrinterIsCorrectedAndFilesStayExact)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_dir.File("printer.pdf"));
-    printer.setPageLayout(A4PageLayout());
+    printer.setPageLayout(PageLayoutOf(TReport()));
     ASSERT_TRUE(PrintPages(TPages::One(page), printer, PrintCorrectionFor("Etikete")));
     ASSERT_TRUE(WritePagesPdf(TPages::One(page), m_dir.File("file.pdf")));
 
