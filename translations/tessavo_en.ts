@@ -1104,6 +1104,13 @@ Cancel: go on editing</translation>
     </message>
 </context>
 <context>
+    <name>TQuireSheet</name>
+    <message>
+        <source>Papir „%1” ova inačica ne poznaje.</source>
+        <translation>This version does not know the paper “%1”.</translation>
+    </message>
+</context>
+<context>
     <name>TTextElementView</name>
     <message>
         <source>Tekst ne stane u okvir: povećajte okvir, smanjite slova ili uključite „Smanji da stane”.</source>

@@ -171,9 +171,11 @@ TLayoutExtras ReadLayoutExtras(const QString &quireId)
     if (!text)
         return {};
     const IniDocument doc = IniDocument::Parse(*text);
+    const QString stock = QStringLiteral("Stock");
     return TLayoutExtras{doc.ReadString(QStringLiteral("Data"), QStringLiteral("File")),
-                         TProductRef{doc.ReadString(QStringLiteral("Stock"), QStringLiteral("Brand")),
-                                     doc.ReadString(QStringLiteral("Stock"), QStringLiteral("Part"))}};
+                         TProductRef{doc.ReadString(stock, QStringLiteral("Brand")),
+                                     doc.ReadString(stock, QStringLiteral("Part"))},
+                         doc.ReadString(stock, QStringLiteral("Paper"))};
 }
 
 std::optional<QString> LayoutFileText(const std::vector<TLayoutEntry> &entries, const TLayoutExtras &extras)
@@ -187,8 +189,12 @@ std::optional<QString> LayoutFileText(const std::vector<TLayoutEntry> &entries, 
     }
     if (!extras.DataFile.isEmpty())
         text += QStringLiteral("[Data]\nFile=%1\n").arg(extras.DataFile);
+    if (!extras.Product.IsEmpty() || !extras.Paper.isEmpty())
+        text += QStringLiteral("[Stock]\n");
     if (!extras.Product.IsEmpty())
-        text += QStringLiteral("[Stock]\nBrand=%1\nPart=%2\n").arg(oneLine(extras.Product.Brand), oneLine(extras.Product.Part));
+        text += QStringLiteral("Brand=%1\nPart=%2\n").arg(oneLine(extras.Product.Brand), oneLine(extras.Product.Part));
+    if (!extras.Paper.isEmpty())
+        text += QStringLiteral("Paper=%1\n").arg(oneLine(extras.Paper));
     return text;
 }
 

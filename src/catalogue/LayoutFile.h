@@ -11,7 +11,7 @@
 // cell); after them a section "Data" whose key File names the data file
 // whose records fill the designs' fields, when the sheet has one, and a
 // section "Stock" whose keys Brand and Part name the label product the
-// sheet was made from, when it was. The original program reads the cells
+// sheet was made from, when it was, and Paper its paper, when not A4. The original program reads the cells
 // and leaves the other sections be.
 struct TLayoutEntry {
     std::int32_t Row = -1;
@@ -36,6 +36,7 @@ struct TProductRef {
 struct TLayoutExtras {
     QString DataFile;
     TProductRef Product;
+    QString Paper;  // as PaperKey writes it; empty for A4
 };
 TLayoutExtras ReadLayoutExtras(const QString &quireId);
 

@@ -35,12 +35,12 @@ bool TQuire::coupled() const { return FDim && !FDim->IsCircle(); }
 
 double TQuire::freeWidth(bool AMax) const
 {
-    return Rounding::RoundTo(PaperWidth - static_cast<long double>(StickyPerColumn(AMax)) * FDim->Width(), 2);
+    return Rounding::RoundTo(FPaper.Width - static_cast<long double>(StickyPerColumn(AMax)) * FDim->Width(), 2);
 }
 
 double TQuire::freeHeight(bool AMax) const
 {
-    return Rounding::RoundTo(PaperHeight - static_cast<long double>(StickyPerRow(AMax)) * FDim->Height(), 2);
+    return Rounding::RoundTo(FPaper.Height - static_cast<long double>(StickyPerRow(AMax)) * FDim->Height(), 2);
 }
 
 double TQuire::StoredRightMargin() const
@@ -158,8 +158,8 @@ TSheetFit TQuire::Fit() const
         return fit;
     fit.Left = beyond(-static_cast<long double>(CalcLeft(0)));
     fit.Top = beyond(-static_cast<long double>(CalcTop(0)));
-    fit.Right = beyond(static_cast<long double>(CalcLeft(columns - 1)) + FDim->Width() - PaperWidth);
-    fit.Bottom = beyond(static_cast<long double>(CalcTop(rows - 1)) + FDim->Height() - PaperHeight);
+    fit.Right = beyond(static_cast<long double>(CalcLeft(columns - 1)) + FDim->Width() - FPaper.Width);
+    fit.Bottom = beyond(static_cast<long double>(CalcTop(rows - 1)) + FDim->Height() - FPaper.Height);
     if (columns > 1)
         fit.OverlapAcross = beyond(-static_cast<long double>(FColumnDistance));
     if (rows > 1)
@@ -173,8 +173,8 @@ bool TQuire::CellFits(std::int32_t ARowIx, std::int32_t AColIx) const
         return true;
     const long double left = CalcLeft(AColIx);
     const long double top = CalcTop(ARowIx);
-    const bool onPage = beyond(-left) == 0 && beyond(-top) == 0 && beyond(left + FDim->Width() - PaperWidth) == 0
-        && beyond(top + FDim->Height() - PaperHeight) == 0;
+    const bool onPage = beyond(-left) == 0 && beyond(-top) == 0 && beyond(left + FDim->Width() - FPaper.Width) == 0
+        && beyond(top + FDim->Height() - FPaper.Height) == 0;
     const TSheetFit fit = Fit();
     const bool apart = fit.OverlapAcross == 0 && fit.OverlapDown == 0;
     return onPage && apart;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/Paper.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -62,6 +64,10 @@ public:
     void SetRowDistance(double value) { FRowDistance = value; }
     double ColumnDistance() const { return FColumnDistance; }
     void SetColumnDistance(double value) { FColumnDistance = value; }
+    // The paper the sheet is printed on, A4 unless set; its layout file
+    // keeps any other.
+    const TPaper &Paper() const { return FPaper; }
+    void SetPaper(const TPaper &value) { FPaper = value; }
 
     // Labels across and down the page: the user's choice when it is below
     // the size's maximum, otherwise (or with AMax) the maximum. A sheet
@@ -98,4 +104,5 @@ private:
     std::int32_t FColumnUser = 0;
     double FRowDistance = 0;
     double FColumnDistance = 0;
+    TPaper FPaper = A4Paper();
 };

@@ -60,10 +60,24 @@ void TQuireSheet::BuildQuire()
         held[{cell->RowIx, cell->ColIx}] = cell->Sticky;
     const bool firstBuild = FRegionList.empty();
 
+    if (!m_extrasRead) {
+        // What the layout file keeps beside the cells, before the grid: the
+        // paper decides the page.
+        m_extrasRead = true;
+        m_extras = ReadLayoutExtras(m_quire.ID());
+        m_product = m_extras.Product;
+        if (const auto paper = PaperFromKey(m_extras.Paper))
+            m_quire.SetPaper(*paper);
+        else
+            m_paperError = QCoreApplication::translate("TQuireSheet", "Papir „%1” ova inačica ne poznaje.")
+                               .arg(m_extras.Paper);
+    }
     m_report.Clear();
     FRegionList.clear();
     FCircleBorderList.clear();
     m_report.SetPixelsPerInch(Screen::PixelsPerInch());
+    m_report.SetPageSize(Units::RoundToThousandths(m_quire.Paper().Width),
+                         Units::RoundToThousandths(m_quire.Paper().Height));
     if (m_quire.Dim()) {
         for (int r = 0; r < m_quire.StickyPerRow(false); ++r)
             for (int c = 0; c < m_quire.StickyPerColumn(false); ++c)
@@ -87,11 +101,8 @@ void TQuireSheet::BuildQuire()
     for (const auto &cell : FRegionList)
         markCell(*cell);
     FDrawDisabled = false;
-    if (firstBuild) {
-        const TLayoutExtras extras = ReadLayoutExtras(m_quire.ID());
-        m_product = extras.Product;
-        readData(extras.DataFile);
-    }
+    if (firstBuild)
+        readData(m_extras.DataFile);
     m_page = std::clamp(m_page, 0, PageCount() - 1);
     DrawRegions(nullptr);
 }
@@ -220,10 +231,14 @@ QStringList TQuireSheet::FileErrors() const
     QStringList errors;
     if (!m_layoutError.isEmpty())
         errors << m_layoutError;
+    if (!m_paperError.isEmpty())
+        errors << m_paperError;
     return errors + ofPlacedDesigns(&TPlacedDesign::Errors) + mergeErrors();
 }
 
 QString TQuireSheet::pagesTitle() const { return m_quire.Name(); }
+
+TLayoutExtras TQuireSheet::LayoutExtras() const { return {m_dataPath, m_product, PaperKey(m_quire.Paper())}; }
 
 QStringList TQuireSheet::FileNotes() const { return ofPlacedDesigns(&TPlacedDesign::Notes); }
 

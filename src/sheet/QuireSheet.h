@@ -110,7 +110,7 @@ public:
     const TProductRef &Product() const { return m_product; }
     void SetProduct(const TProductRef &product) { m_product = product; }
     // What the layout file keeps beside the cells.
-    TLayoutExtras LayoutExtras() const { return {m_dataPath, m_product}; }
+    TLayoutExtras LayoutExtras() const;
     const QString &DataError() const { return m_dataError; }
     int RecordCount() const { return m_data ? m_data->RecordCount() : 0; }
     // Rows of the data file skipped for holding no value.
@@ -202,6 +202,9 @@ private:
     std::optional<TCsvTable> m_data;
     QString m_dataPath;
     TProductRef m_product;
+    bool m_extrasRead = false;
+    TLayoutExtras m_extras;  // as the layout file had them
+    QString m_paperError;    // a paper this version does not know
     QString m_dataError;
     int m_firstCell = 1;
     int m_page = 0;

@@ -57,15 +57,17 @@ TEST_F(LayoutFileTest, TheDataFileAndTheProductFollowTheCells)
 {
     TQuireSheet &s = Grid();
     s.Fill(ChooseCells(s.Regions(), 2, 1, 1), five);
-    const TLayoutExtras extras{QStringLiteral("artikli.csv"), TProductRef{"Avery", "L7160\n[0]\nRow=9"}};
+    const TLayoutExtras extras{QStringLiteral("artikli.csv"), TProductRef{"Avery", "L7160\n[0]\nRow=9"},
+                               QStringLiteral("Letter")};
     ASSERT_TRUE(SaveQuireLayout("12", &s.Regions(), false, nullptr, extras));
     const QByteArray text = DataBytes("QR_000012.def");
     EXPECT_TRUE(text.endsWith("[5]\nRow=2\nCol=1\nSticky=\n[Data]\nFile=artikli.csv\n[Stock]\nBrand=Avery\n"
-                              "Part=L7160 [0] Row=9\n"))
+                              "Part=L7160 [0] Row=9\nPaper=Letter\n"))
         << text.toStdString();
     const TLayoutExtras read = ReadLayoutExtras("12");
     EXPECT_EQ(read.DataFile, QStringLiteral("artikli.csv"));
     EXPECT_EQ(read.Product, (TProductRef{"Avery", "L7160 [0] Row=9"}));
+    EXPECT_EQ(read.Paper, QStringLiteral("Letter"));
     // The cells read as without the extras.
     const auto entries = ReadLayoutFile("12");
     ASSERT_TRUE(entries);
@@ -76,6 +78,7 @@ TEST_F(LayoutFileTest, TheDataFileAndTheProductFollowTheCells)
     TQuireSheet again(*Quires.back());
     again.BuildQuire();
     EXPECT_EQ(again.Product(), read.Product);
+    EXPECT_EQ(again.Quire().Paper().Id, QStringLiteral("Letter"));
     CatalogFile = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
     ASSERT_TRUE(SaveQuire(*Quires.back(), false));
     QString error;
