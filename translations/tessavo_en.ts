@@ -1830,6 +1830,22 @@ Print the labels without them?</translation>
         <source>Proizvod: %1 %2</source>
         <translation>Product: %1 %2</translation>
     </message>
+    <message>
+        <source>Vlastiti</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Papir</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>Širina papira</source>
+        <translation>Paper width</translation>
+    </message>
+    <message>
+        <source>Visina papira</source>
+        <translation>Paper height</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSplash</name>

@@ -33,28 +33,44 @@ void TQuire::SetDim(TDimension *value)
 
 bool TQuire::coupled() const { return FDim && !FDim->IsCircle(); }
 
-double TQuire::freeWidth(bool AMax) const
+double TQuire::freeWidth(bool AMax, std::optional<double> paper) const
 {
-    return Rounding::RoundTo(FPaper.Width - static_cast<long double>(StickyPerColumn(AMax)) * FDim->Width(), 2);
+    return Rounding::RoundTo(paper.value_or(FPaper.Width) - static_cast<long double>(StickyPerColumn(AMax)) * FDim->Width(),
+                             2);
 }
 
-double TQuire::freeHeight(bool AMax) const
+double TQuire::freeHeight(bool AMax, std::optional<double> paper) const
 {
-    return Rounding::RoundTo(FPaper.Height - static_cast<long double>(StickyPerRow(AMax)) * FDim->Height(), 2);
+    return Rounding::RoundTo(
+        paper.value_or(FPaper.Height) - static_cast<long double>(StickyPerRow(AMax)) * FDim->Height(), 2);
 }
 
+// The original program knows A4 alone and reads the left and top margins
+// from these with the size's full counts: on any other paper they are what
+// A4 would leave, so that it puts the labels where this program does.
 double TQuire::StoredRightMargin() const
 {
-    if (!coupled() || StickyPerColumn(false) == StickyPerColumn(true))
+    const bool a4 = FPaper == A4Paper();
+    if (!coupled() || (a4 && StickyPerColumn(false) == StickyPerColumn(true)))
         return FRightMargin;
-    return freeWidth(true) - FLeftMargin;
+    return freeWidth(true, PaperWidth) - FLeftMargin;
 }
 
 double TQuire::StoredBottomMargin() const
 {
-    if (!coupled() || StickyPerRow(false) == StickyPerRow(true))
+    const bool a4 = FPaper == A4Paper();
+    if (!coupled() || (a4 && StickyPerRow(false) == StickyPerRow(true)))
         return FBottomMargin;
-    return freeHeight(true) - FTopMargin;
+    return freeHeight(true, PaperHeight) - FTopMargin;
+}
+
+void TQuire::SetPaper(const TPaper &value)
+{
+    FPaper = value;
+    if (coupled()) {
+        FRightMargin = freeWidth() - FLeftMargin;
+        FBottomMargin = freeHeight() - FTopMargin;
+    }
 }
 
 void TQuire::SetLeftMargin(double value)

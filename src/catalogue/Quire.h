@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class TDimension;
 
@@ -65,9 +66,10 @@ public:
     double ColumnDistance() const { return FColumnDistance; }
     void SetColumnDistance(double value) { FColumnDistance = value; }
     // The paper the sheet is printed on, A4 unless set; its layout file
-    // keeps any other.
+    // keeps any other. Another paper keeps the left and top margins, and the
+    // right and bottom ones become what it leaves beside the labels.
     const TPaper &Paper() const { return FPaper; }
-    void SetPaper(const TPaper &value) { FPaper = value; }
+    void SetPaper(const TPaper &value);
 
     // Labels across and down the page: the user's choice when it is below
     // the size's maximum, otherwise (or with AMax) the maximum. A sheet
@@ -90,8 +92,10 @@ private:
     bool coupled() const;
     // What the labels leave free across and down the page, with the counts
     // in use or with the size's full counts.
-    double freeWidth(bool AMax = false) const;
-    double freeHeight(bool AMax = false) const;
+    // What the labels leave of the paper's width or height (another paper's
+    // when given).
+    double freeWidth(bool AMax = false, std::optional<double> paper = std::nullopt) const;
+    double freeHeight(bool AMax = false, std::optional<double> paper = std::nullopt) const;
 
     QString FID;
     QString FName;

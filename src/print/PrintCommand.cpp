@@ -54,7 +54,8 @@ const char *const kUsage =
     "SHEET is a sheet's number or its exact name; several sheets go out in one\n"
     "run, their pages in the order given.\n"
     "\n"
-    "  --list            list the saved sheets: number, name, label size, cells filled\n"
+    "  --list            list the saved sheets: number, name, label size, cells filled,\n"
+    "                    paper\n"
     "  --all             every saved sheet, in the order of --list\n"
     "  --pdf FILE        write the sheets' pages as one A4 PDF\n"
     "  --png FILE        write the page as an A4 PNG image; several pages go to\n"
@@ -253,25 +254,41 @@ private:
         return std::count(filled.begin(), filled.end(), true);
     }
 
+    // A sheet's paper as the list shows it: "A4", "Letter", "Custom 100 x 150".
+    static QString paperText(const TQuire &quire)
+    {
+        const auto paper = PaperFromKey(ReadLayoutExtras(quire.ID()).Paper);
+        if (!paper)
+            return QStringLiteral("?");
+        if (paper->Id != QLatin1String("Custom"))
+            return paper->Id;
+        return QStringLiteral("Custom %1 x %2").arg(Numbers::FormatGeneral(paper->Width, CatalogFormat),
+                                                    Numbers::FormatGeneral(paper->Height, CatalogFormat));
+    }
+
     int list()
     {
-        // Each sheet's layout file is read for its count; a catalogue of
-        // thousands of sheets reads them on every core.
+        // Each sheet's layout file is read for its count and paper; a
+        // catalogue of thousands of sheets reads them on every core.
         std::vector<qsizetype> filled(Quires.size());
+        std::vector<QString> papers(Quires.size());
         const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
         std::vector<std::thread> threads;
         for (size_t w = 0; w < workers; ++w)
-            threads.emplace_back([&filled, w, workers] {
-                for (size_t i = w; i < Quires.size(); i += workers)
+            threads.emplace_back([&filled, &papers, w, workers] {
+                for (size_t i = w; i < Quires.size(); i += workers) {
                     filled[i] = filledCells(*Quires[i]);
+                    papers[i] = paperText(*Quires[i]);
+                }
             });
         for (std::thread &t : threads)
             t.join();
         for (size_t i = 0; i < Quires.size(); ++i) {
             const TQuire &q = *Quires[i];
-            const QString line = QStringLiteral("%1\t%2\t%3\t%4\n")
+            const QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
                                      .arg(q.ID(), q.Name(), q.Dim()->Caption(CatalogFormat))
-                                     .arg(filled[i]);
+                                     .arg(filled[i])
+                                     .arg(papers[i]);
             std::fputs(line.toUtf8().constData(), m_out);
         }
         return Ok;

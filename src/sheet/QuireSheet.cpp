@@ -66,11 +66,13 @@ void TQuireSheet::BuildQuire()
         m_extrasRead = true;
         m_extras = ReadLayoutExtras(m_quire.ID());
         m_product = m_extras.Product;
-        if (const auto paper = PaperFromKey(m_extras.Paper))
-            m_quire.SetPaper(*paper);
-        else
+        if (const auto paper = PaperFromKey(m_extras.Paper)) {
+            if (*paper != m_quire.Paper())
+                m_quire.SetPaper(*paper);
+        } else {
             m_paperError = QCoreApplication::translate("TQuireSheet", "Papir „%1” ova inačica ne poznaje.")
                                .arg(m_extras.Paper);
+        }
     }
     m_report.Clear();
     FRegionList.clear();

@@ -126,6 +126,18 @@ void TfrmQuireDef::buildControls()
     seRowDistance = LengthField("seRowDistance", this);
     seColumnDistance = LengthField("seColumnDistance", this);
     sheetForm->addRow(cbLines);
+    cbPaper = new QComboBox(this);
+    cbPaper->setObjectName(QStringLiteral("cbPaper"));
+    for (const TPaper &paper : StandardPapers())
+        cbPaper->addItem(paper.Id, paper.Id);
+    cbPaper->addItem(tr("Vlastiti"), QStringLiteral("Custom"));
+    sePaperWidth = LengthField("sePaperWidth", this);
+    sePaperHeight = LengthField("sePaperHeight", this);
+    SetFieldRange(*sePaperWidth, 10, 841);
+    SetFieldRange(*sePaperHeight, 10, 1189);
+    sheetForm->addRow(tr("Papir"), cbPaper);
+    sheetForm->addRow(tr("Širina papira"), sePaperWidth);
+    sheetForm->addRow(tr("Visina papira"), sePaperHeight);
     sheetForm->addRow(tr("Redaka"), seRowCount);
     sheetForm->addRow(tr("Stupaca"), seColumnCount);
     sheetForm->addRow(tr("Razmak između redova"), seRowDistance);
@@ -209,6 +221,12 @@ void TfrmQuireDef::buildControls()
 
     connect(cbDim, &QComboBox::currentIndexChanged, this, [this] { cbDimChange(); });
     connect(btnFromProduct, &QPushButton::clicked, this, [this] { chooseProduct(); });
+    connect(cbPaper, &QComboBox::activated, this, [this] { paperChanged(); });
+    for (TNumberField *f : {sePaperWidth, sePaperHeight})
+        connect(f, &QDoubleSpinBox::valueChanged, this, [this] {
+            if (!FDrawDisabled && cbPaper->currentData().toString() == QLatin1String("Custom"))
+                paperChanged();
+        });
     for (TNumberField *f : {seLeft, seRight, seTop, seBottom})
         connect(f, &QDoubleSpinBox::valueChanged, this, [this, f] { marginChanged(f); });
     // A change by the user reaches the sheet and rebuilds the grid.
@@ -298,6 +316,7 @@ void TfrmQuireDef::Prepare()
     }
     FDrawDisabled = false;
     showProduct();
+    showPaper();
     m_openedState = savedState();
 }
 
@@ -453,6 +472,38 @@ void TfrmQuireDef::showProduct()
     lblProduct->setVisible(!product.IsEmpty());
 }
 
+void TfrmQuireDef::paperChanged()
+{
+    const QString id = cbPaper->currentData().toString();
+    TPaper paper = FQuire->Paper();
+    for (const TPaper &standard : StandardPapers())
+        if (standard.Id == id)
+            paper = standard;
+    if (id == QLatin1String("Custom"))
+        paper = TPaper{id, sePaperWidth->value(), sePaperHeight->value()};
+    FQuire->SetPaper(paper);
+    showPaper();
+    showFields();
+    rebuild();
+    updateWarnings();
+}
+
+void TfrmQuireDef::showPaper()
+{
+    ScopedFlag guard(FDrawDisabled);
+    const TPaper &paper = FQuire->Paper();
+    cbPaper->setCurrentIndex(std::max(0, cbPaper->findData(paper.Id)));
+    ShowFieldValue(*sePaperWidth, paper.Width);
+    ShowFieldValue(*sePaperHeight, paper.Height);
+    const bool custom = paper.Id == QLatin1String("Custom");
+    for (QWidget *w : {static_cast<QWidget *>(sePaperWidth), static_cast<QWidget *>(sePaperHeight)}) {
+        w->setVisible(custom);
+        if (auto *form = qobject_cast<QFormLayout *>(w->parentWidget()->layout()))
+            if (QWidget *caption = form->labelForField(w))
+                caption->setVisible(custom);
+    }
+}
+
 void TfrmQuireDef::lockSize()
 {
     cbDim->setEnabled(false);
@@ -476,8 +527,11 @@ void TfrmQuireDef::StartWithProduct(const TLabelProduct &product)
     if (cbDim->findText(size->Caption()) < 0)
         AddSize(cbDim, *size);
     cbDim->setCurrentIndex(cbDim->findText(size->Caption()));
+    if (!product.Page.isEmpty())
+        FQuire->SetPaper(PaperOfSize(product.Page.width(), product.Page.height()));
     ApplyProductSheet(*FQuire, sheet);
     m_sheet->SetProduct({product.Brand, product.Part});
+    showPaper();
     showFields();
     rebuild();
     showProduct();
@@ -656,7 +710,8 @@ void TfrmQuireDef::showData()
 QString TfrmQuireDef::savedState() const
 {
     QString state = QuireLine(edited()) + QLatin1Char('|') + m_sheet->DataFile() + QLatin1Char('|')
-        + m_sheet->Product().Brand + QLatin1Char('|') + m_sheet->Product().Part;
+        + m_sheet->Product().Brand + QLatin1Char('|') + m_sheet->Product().Part + QLatin1Char('|')
+        + PaperKey(FQuire->Paper());
     for (const auto &cell : m_sheet->Regions())
         state += QLatin1Char('|') + (cell->Sticky ? cell->Sticky->ID() : QString());
     return state;

@@ -75,6 +75,9 @@ private:
     void lockSize();
     // The label product the sheet was made from, under its size.
     void showProduct();
+    void paperChanged();
+    // The sheet's paper in its list, a custom one's size in its fields.
+    void showPaper();
     void applySize(bool keepStoredMargins);
     void showFields();
     void marginChanged(TNumberField *field);
@@ -117,6 +120,9 @@ private:
     QSpinBox *seColumnWork = nullptr;
     QPushButton *btnFromProduct = nullptr;
     QLabel *lblProduct = nullptr;
+    QComboBox *cbPaper = nullptr;
+    TNumberField *sePaperWidth = nullptr;
+    TNumberField *sePaperHeight = nullptr;
     QPushButton *btnFillQuire = nullptr;
     QPushButton *btnClearQuire = nullptr;
     QPushButton *btnPrint = nullptr;

@@ -95,7 +95,7 @@ TEST_F(PrintProgramTest, ListsTheSavedSheets)
 {
     const ProgramRun r = Exec({"--list"});
     EXPECT_EQ(r.Status, 0) << r.Err.toStdString();
-    EXPECT_EQ(r.Out, QStringLiteral("2\tCijene A4\t70,00 x 37,00\t%1\n3\tPrazan\tfi 40,00\t0\n").arg(filled.size()));
+    EXPECT_EQ(r.Out, QStringLiteral("2\tCijene A4\t70,00 x 37,00\t%1\tA4\n3\tPrazan\tfi 40,00\t0\tA4\n").arg(filled.size()));
     EXPECT_TRUE(r.Err.isEmpty());
 }
 
@@ -162,6 +162,45 @@ TEST_F(PrintProgramTest, OutlinesMakeATestPrint)
     EXPECT_EQ(*codes, QStringList{QStringLiteral("5901234123457")});
 }
 
+// A sheet on Letter and one on a custom paper: the PDF's page and the PNG's
+// size follow the paper, the labels sit where the sheet puts them, and the
+// list names the paper.
+TEST_F(PrintProgramTest, PdfAndPngFollowTheSheetsPaper)
+{
+    const struct {
+        const char *Key;
+        QSizeF Mm;
+        const char *Listed;
+    } papers[] = {{"Letter", {215.9, 279.4}, "Letter"}, {"Custom;100;150", {100, 150}, "Custom 100 x 150"}};
+    for (const auto &paper : papers) {
+        SCOPED_TRACE(paper.Key);
+        TQuire &q = **std::find_if(Quires.begin(), Quires.end(), [](const auto &each) { return each->ID() == "2"; });
+        TQuireSheet sheet(q);
+        sheet.BuildQuire();
+        ASSERT_TRUE(SaveQuireLayout("2", &sheet.Regions(), false, nullptr,
+                                    TLayoutExtras{QString(), TProductRef{}, QString::fromLatin1(paper.Key)}));
+        const QString pdf = m_dir.File("paper.pdf"), png = m_dir.File("paper.png");
+        ProgramRun r = Exec({"2", "--pdf", pdf});
+        ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
+        const QSizeF page = PdfPageSizeMm(pdf);
+        EXPECT_NEAR(page.width(), paper.Mm.width(), 0.2);
+        EXPECT_NEAR(page.height(), paper.Mm.height(), 0.2);
+        r = Exec({"2", "--png", png, "--dpi", "254"});
+        ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
+        const QImage image(png);
+        EXPECT_EQ(image.size(), QSize(qRound(paper.Mm.width() * 10), qRound(paper.Mm.height() * 10)));
+        // The codes of the cells on the paper read.
+        const auto codes = ZbarCodes(image, m_dir.File("zbar.png"));
+        ASSERT_TRUE(codes);
+        EXPECT_EQ(*codes, QStringList{QStringLiteral("5901234123457")});
+        r = Exec({"--list"});
+        EXPECT_TRUE(r.Out.startsWith(QStringLiteral("2\tCijene A4\t70,00 x 37,00\t%1\t%2\n")
+                                         .arg(filled.size())
+                                         .arg(QString::fromLatin1(paper.Listed))))
+            << r.Out.toStdString();
+    }
+}
+
 TEST_F(PrintProgramTest, PdfByNumberAndDefaultResolution)
 {
     const QString pdf = m_dir.File("sheet.pdf");
@@ -204,7 +243,8 @@ TEST_F(PrintProgramTest, TheSameUnderEveryRegionalFormat)
         ASSERT_FALSE(o.Pdf.isNull());
         outputs.push_back(o);
     }
-    EXPECT_EQ(outputs[0].List, QStringLiteral("2\tCijene A4\t70,00 x 37,00\t%1\n3\tPrazan\tfi 40,00\t0\n").arg(filled.size()));
+    EXPECT_EQ(outputs[0].List,
+              QStringLiteral("2\tCijene A4\t70,00 x 37,00\t%1\tA4\n3\tPrazan\tfi 40,00\t0\tA4\n").arg(filled.size()));
     for (size_t i = 1; i < outputs.size(); ++i) {
         EXPECT_EQ(outputs[i].List, outputs[0].List) << i;
         EXPECT_TRUE(outputs[i].Png == outputs[0].Png) << i;

@@ -1,5 +1,6 @@
 #include "catalogue/CatalogueStore.h"
 #include "sheeteditor/QuireDefForm.h"
+#include "sheeteditor/ReportViewer.h"
 #include "support/FakeMessages.h"
 #include "support/FindWidget.h"
 #include "support/PdfRaster.h"
@@ -283,6 +284,55 @@ TEST_F(QuireDefFormTest, SaveWritesTheCatalogueLineAndTheLayout)
     const QByteArray layout = DataBytes("QR_000002.def");
     EXPECT_TRUE(layout.startsWith("[0]\nRow=0\nCol=0\nSticky=4\n"));
     EXPECT_EQ(layout.count("Sticky=4"), 24);
+}
+
+// The paper: chosen in the list (or a custom size), drawn in the preview,
+// kept in the layout file and shown again; an A4 sheet saved again writes
+// the very same bytes, with no key for its paper.
+TEST_F(QuireDefFormTest, ThePaperIsChosenDrawnAndKept)
+{
+    Open();
+    W<QLineEdit>("edtName")->setText("Cijene A4");
+    ChooseSize(prices);
+    SelectDesign("Design 4");
+    Click("btnFillQuire");
+    Click("btnSave");
+    const QByteArray catalogue = m_dir.ReadBytes("tessavo.ini");
+    const QByteArray layout = DataBytes("QR_000002.def");
+    EXPECT_FALSE(layout.contains("[Stock]"));
+    Open(0);
+    EXPECT_EQ(W<QComboBox>("cbPaper")->currentText(), QStringLiteral("A4"));
+    EXPECT_TRUE(W<TNumberField>("sePaperWidth")->isHidden());
+    Field("seTop")->setValue(1);
+    Field("seTop")->setValue(0.5);
+    Click("btnSave");
+    EXPECT_EQ(m_dir.ReadBytes("tessavo.ini"), catalogue);
+    EXPECT_EQ(DataBytes("QR_000002.def"), layout);
+
+    Open(0);
+    auto *paper = W<QComboBox>("cbPaper");
+    paper->setCurrentIndex(paper->findData(QStringLiteral("Letter")));
+    emit paper->activated(paper->currentIndex());
+    EXPECT_EQ(form->Quire().Paper().Id, QStringLiteral("Letter"));
+    const QRectF page = W<TReportViewer>("vQuire")->PageRect();
+    EXPECT_NEAR(page.width() / page.height(), 215.9 / 279.4, 0.01);
+    // Letter is shorter than A4: the bottom row lies off the page.
+    EXPECT_TRUE(W<QLabel>("lblSheetWarning")->isVisibleTo(form.get()));
+    Click("btnSave");
+    EXPECT_TRUE(DataBytes("QR_000002.def").endsWith("[Stock]\nPaper=Letter\n"));
+    EXPECT_EQ(m_dir.ReadBytes("tessavo.ini"), catalogue);  // the catalogue line as before
+
+    Open(0);
+    EXPECT_EQ(W<QComboBox>("cbPaper")->currentText(), QStringLiteral("Letter"));
+    paper = W<QComboBox>("cbPaper");
+    paper->setCurrentIndex(paper->findData(QStringLiteral("Custom")));
+    emit paper->activated(paper->currentIndex());
+    EXPECT_FALSE(W<TNumberField>("sePaperWidth")->isHidden());
+    Field("sePaperWidth")->setValue(220);
+    Field("sePaperHeight")->setValue(310);
+    EXPECT_EQ(form->Quire().Paper(), (TPaper{"Custom", 220, 310}));
+    Click("btnSave");
+    EXPECT_TRUE(DataBytes("QR_000002.def").endsWith("[Stock]\nPaper=Custom;220;310\n"));
 }
 
 TEST_F(QuireDefFormTest, RefusedNamesAndMissingSizeWriteNothing)

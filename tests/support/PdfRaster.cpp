@@ -102,3 +102,13 @@ int PdfPageCount(const QString &pdfPath)
 }
 
 QString PdfTitle(const QString &pdfPath) { return pdfInfo(pdfPath, QStringLiteral("Title")); }
+
+QSizeF PdfPageSizeMm(const QString &pdfPath)
+{
+    // "612 x 792 pts (letter)"
+    const QStringList words = pdfInfo(pdfPath, QStringLiteral("Page size")).split(QLatin1Char(' '));
+    if (words.size() < 3)
+        return {};
+    const double mmPerPoint = 25.4 / 72;
+    return QSizeF(words[0].toDouble() * mmPerPoint, words[2].toDouble() * mmPerPoint);
+}

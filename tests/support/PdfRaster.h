@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 
 #include <QRect>
@@ -14,6 +15,9 @@ int PdfPageCount(const QString &pdfPath);
 // The title in the document's information, through pdfinfo; empty when it
 // has none or pdfinfo fails.
 QString PdfTitle(const QString &pdfPath);
+// The size of the first page in millimetres, through pdfinfo; empty when it
+// fails.
+QSizeF PdfPageSizeMm(const QString &pdfPath);
 
 #include <QRectF>
 #include <QStringList>
