@@ -100,6 +100,17 @@ TEST(ProductDialogTest, AShapeThisProgramLacksSaysWhy)
     EXPECT_FALSE(FindWidget<QPushButton>(&dialog, "btnChoose")->isEnabled());
 }
 
+// Without the database the dialog says which package brings it, and
+// nothing can be chosen.
+TEST(ProductDialogTest, WithoutTheDatabaseItSaysWhatIsMissing)
+{
+    TfrmProducts dialog(std::vector<TLabelProduct>{});
+    EXPECT_EQ(dialog.ShownCount(), 0);
+    EXPECT_EQ(FindWidget<QLabel>(&dialog, "lblReason")->text(),
+              QStringLiteral("Baza proizvoda gLabelsa (paket glabels-data) nije instalirana."));
+    EXPECT_FALSE(FindWidget<QPushButton>(&dialog, "btnChoose")->isEnabled());
+}
+
 class ProductSheetTest : public SheetFixture {
 protected:
     void SetUp() override
