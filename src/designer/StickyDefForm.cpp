@@ -1058,33 +1058,20 @@ void TfrmStickyDef::save()
     QString id = m_onDisk ? design.ID() : QString();
     QString error;
     const TSaveOutcome outcome = SaveEntry(TEntryKind::Sticky, &id, content, m_onDisk, &error);
-    switch (outcome) {
-    case TSaveOutcome::Saved:
-        break;
-    case TSaveOutcome::Failed:
-        ShowMessage(this, error);
+    const TElsewhereTexts elsewhere{tr("Ovu je naljepnicu u međuvremenu promijenio drugi program."),
+                                    tr("Ovu je naljepnicu u međuvremenu obrisao drugi program."),
+                                    tr("spremi je kao novu naljepnicu")};
+    if (!SaveCameThrough(this, outcome, error, elsewhere, [this] {
+            // From now on this window edits a new entry of its own.
+            FStickyIx = -1;
+            m_onDisk.reset();
+            save();
+        }))
         return;
-    case TSaveOutcome::ChangedElsewhere:
-    case TSaveOutcome::DeletedElsewhere:
-        savedElsewhere(outcome == TSaveOutcome::ChangedElsewhere);
-        return;
-    }
     *FSticky = design;
     CommitEntry(Stickies, FStickyIx, design);
     m_openedState = savedState();
     accept();
-}
-
-void TfrmStickyDef::savedElsewhere(bool changed)
-{
-    const QString what = changed ? tr("Ovu je naljepnicu u međuvremenu promijenio drugi program.")
-                                 : tr("Ovu je naljepnicu u međuvremenu obrisao drugi program.");
-    AnswerSavedElsewhere(this, what, tr("spremi je kao novu naljepnicu"), [this] {
-        // From now on this window edits a new entry of its own.
-        FStickyIx = -1;
-        m_onDisk.reset();
-        save();
-    });
 }
 
 std::vector<TDataFile> TfrmStickyDef::takePendingPictures(const QString &id)

@@ -135,9 +135,6 @@ private:
     void addDimension();
     void deleteAll();
     void save();
-    // Another program saved or deleted the design since it was opened: asks
-    // whether to save it as a new design or discard it.
-    void savedElsewhere(bool changed);
     std::vector<TDataFile> takePendingPictures(const QString &id);
     TSticky edited() const;
     // What a save would write, to tell whether anything changed.

@@ -738,33 +738,20 @@ void TfrmQuireDef::save()
     QString id = m_onDisk ? sheet.ID() : QString();
     QString error;
     const TSaveOutcome outcome = SaveEntry(TEntryKind::Quire, &id, content, m_onDisk, &error);
-    switch (outcome) {
-    case TSaveOutcome::Saved:
-        break;
-    case TSaveOutcome::Failed:
-        ShowMessage(this, error);
+    const TElsewhereTexts elsewhere{tr("Ovaj je arak u međuvremenu promijenio drugi program."),
+                                    tr("Ovaj je arak u međuvremenu obrisao drugi program."),
+                                    tr("spremi ga kao novi arak")};
+    if (!SaveCameThrough(this, outcome, error, elsewhere, [this] {
+            // From now on this window edits a new entry of its own.
+            FQuireIx = -1;
+            m_onDisk.reset();
+            save();
+        }))
         return;
-    case TSaveOutcome::ChangedElsewhere:
-    case TSaveOutcome::DeletedElsewhere:
-        savedElsewhere(outcome == TSaveOutcome::ChangedElsewhere);
-        return;
-    }
     *FQuire = sheet;
     CommitEntry(Quires, FQuireIx, sheet);
     m_openedState = savedState();
     accept();
-}
-
-void TfrmQuireDef::savedElsewhere(bool changed)
-{
-    const QString what = changed ? tr("Ovaj je arak u međuvremenu promijenio drugi program.")
-                                 : tr("Ovaj je arak u međuvremenu obrisao drugi program.");
-    AnswerSavedElsewhere(this, what, tr("spremi ga kao novi arak"), [this] {
-        // From now on this window edits a new entry of its own.
-        FQuireIx = -1;
-        m_onDisk.reset();
-        save();
-    });
 }
 
 void TfrmQuireDef::reject()

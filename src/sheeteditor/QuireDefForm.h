@@ -90,9 +90,6 @@ private:
     void testPrint();
     void savePdf();
     void save();
-    // Another program saved or deleted the sheet since it was opened: asks
-    // whether to save it as a new sheet or discard it.
-    void savedElsewhere(bool changed);
     void buildDataControls(QBoxLayout *column);
     void chooseData();
     void showData();

@@ -76,6 +76,24 @@ Messages &Messages::Current()
 
 void Messages::SetCurrent(Messages *messages) { current() = messages; }
 
+bool SaveCameThrough(QDialog *editor, TSaveOutcome outcome, const QString &error, const TElsewhereTexts &texts,
+                     const std::function<void()> &saveAsNew)
+{
+    switch (outcome) {
+    case TSaveOutcome::Saved:
+        return true;
+    case TSaveOutcome::Failed:
+        ShowMessage(editor, error);
+        return false;
+    case TSaveOutcome::ChangedElsewhere:
+    case TSaveOutcome::DeletedElsewhere:
+        AnswerSavedElsewhere(editor, outcome == TSaveOutcome::ChangedElsewhere ? texts.Changed : texts.Deleted,
+                             texts.SaveAsNew, saveAsNew);
+        return false;
+    }
+    return false;
+}
+
 void AnswerSavedElsewhere(QDialog *editor, const QString &what, const QString &saveAsNewText,
                           const std::function<void()> &saveAsNew)
 {

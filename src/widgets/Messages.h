@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/EntrySave.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QString>
@@ -76,3 +78,14 @@ inline bool MayCloseWithoutSaving(QWidget *parent, bool changed, const std::func
 // asking again) or to go on editing.
 void AnswerSavedElsewhere(QDialog *editor, const QString &what, const QString &saveAsNewText,
                           const std::function<void()> &saveAsNew);
+
+// What an editor's save came to: true when it was saved. A failure is
+// shown; a save or deletion of the entry by another program is answered as
+// above, with the text of each.
+struct TElsewhereTexts {
+    QString Changed;    // "Ovu je naljepnicu u međuvremenu promijenio drugi program."
+    QString Deleted;
+    QString SaveAsNew;  // "spremi je kao novu naljepnicu"
+};
+bool SaveCameThrough(QDialog *editor, TSaveOutcome outcome, const QString &error, const TElsewhereTexts &texts,
+                     const std::function<void()> &saveAsNew);
