@@ -217,9 +217,9 @@ bool matches(const TLabelProduct &product, const QStringList &words)
 void TfrmProducts::search()
 {
     // "70 x 37" is one word, a size.
-    static const QRegularExpression aroundX(QStringLiteral("\\s*[x×]\\s*(?=\\d)"));
+    static const QRegularExpression betweenNumbers(QStringLiteral("(?<=\\d)\\s*[x×]\\s*(?=\\d)"));
     QString asked = edtSearch->text().toCaseFolded();
-    asked.replace(QRegularExpression(QStringLiteral("(?<=\\d)") + aroundX.pattern()), QStringLiteral("x"));
+    asked.replace(betweenNumbers, QStringLiteral("x"));
     const QStringList words = asked.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int i = 0; i < lvProducts->topLevelItemCount(); ++i) {
         QTreeWidgetItem *row = lvProducts->topLevelItem(i);
