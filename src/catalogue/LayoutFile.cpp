@@ -125,19 +125,43 @@ std::vector<CellKeys> readCells(QStringView text)
 
 }  // namespace
 
-std::optional<std::vector<TLayoutEntry>> ReadLayoutFile(const QString &quireId, QString *error)
+namespace {
+
+// The layout file's text, never from outside Data/; nullopt with the reason
+// when it cannot be read (a missing file reads as empty).
+std::optional<QString> readLayoutText(const QString &path, QString *reason)
+{
+    if (LeadsOutside(CatalogPaths.DataFolder, path)) {
+        *reason = QCoreApplication::translate("TextFile", "datoteka vodi izvan mape Data");
+        return std::nullopt;
+    }
+    return TextFile::Read(path, reason);
+}
+
+TLayoutExtras extrasOf(const QString &text)
+{
+    const IniDocument doc = IniDocument::Parse(text);
+    const QString stock = QStringLiteral("Stock");
+    return TLayoutExtras{doc.ReadString(QStringLiteral("Data"), QStringLiteral("File")),
+                         TProductRef{doc.ReadString(stock, QStringLiteral("Brand")),
+                                     doc.ReadString(stock, QStringLiteral("Part"))},
+                         doc.ReadString(stock, QStringLiteral("Paper"))};
+}
+
+}  // namespace
+
+std::optional<std::vector<TLayoutEntry>> ReadLayoutFile(const QString &quireId, QString *error, TLayoutExtras *extras)
 {
     const QString path = QuireDefFileName(quireId);
     QString reason;
-    const bool outside = LeadsOutside(CatalogPaths.DataFolder, path);
-    if (outside)
-        reason = QCoreApplication::translate("TextFile", "datoteka vodi izvan mape Data");
-    const auto text = outside ? std::nullopt : TextFile::Read(path, &reason);
+    const auto text = readLayoutText(path, &reason);
     if (!text) {
         if (error)
             *error = QCoreApplication::translate("TextFile", "Nije moguće pročitati %1: %2").arg(path, reason);
         return std::nullopt;
     }
+    if (extras)
+        *extras = extrasOf(*text);
     std::vector<TLayoutEntry> entries;
     for (const CellKeys &cell : readCells(*text)) {
         if (!cell.Present)
@@ -167,15 +191,9 @@ QString oneLine(QString value)
 
 TLayoutExtras ReadLayoutExtras(const QString &quireId)
 {
-    const auto text = TextFile::Read(QuireDefFileName(quireId));
-    if (!text)
-        return {};
-    const IniDocument doc = IniDocument::Parse(*text);
-    const QString stock = QStringLiteral("Stock");
-    return TLayoutExtras{doc.ReadString(QStringLiteral("Data"), QStringLiteral("File")),
-                         TProductRef{doc.ReadString(stock, QStringLiteral("Brand")),
-                                     doc.ReadString(stock, QStringLiteral("Part"))},
-                         doc.ReadString(stock, QStringLiteral("Paper"))};
+    QString reason;
+    const auto text = readLayoutText(QuireDefFileName(quireId), &reason);
+    return text ? extrasOf(*text) : TLayoutExtras{};
 }
 
 std::optional<QString> LayoutFileText(const std::vector<TLayoutEntry> &entries, const TLayoutExtras &extras)

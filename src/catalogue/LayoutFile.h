@@ -19,11 +19,6 @@ struct TLayoutEntry {
     QString StickyId;
 };
 
-// The entries of sections 0, 1, 2, ... up to the first missing one; a
-// missing or unreadable Row or Col reads as -1. A missing file holds none;
-// a file that exists but cannot be read gives nullopt and the reason in
-// *error.
-std::optional<std::vector<TLayoutEntry>> ReadLayoutFile(const QString &quireId, QString *error = nullptr);
 // A label product by maker and code.
 struct TProductRef {
     QString Brand;
@@ -38,6 +33,14 @@ struct TLayoutExtras {
     TProductRef Product;
     QString Paper;  // as PaperKey writes it; empty for A4
 };
+
+// The entries of sections 0, 1, 2, ... up to the first missing one; a
+// missing or unreadable Row or Col reads as -1. A missing file holds none;
+// a file that exists but cannot be read gives nullopt and the reason in
+// *error. With extras, they are read from the same file too.
+std::optional<std::vector<TLayoutEntry>> ReadLayoutFile(const QString &quireId, QString *error = nullptr,
+                                                        TLayoutExtras *extras = nullptr);
+// Empty when the file is missing, cannot be read or lies outside Data/.
 TLayoutExtras ReadLayoutExtras(const QString &quireId);
 
 // The text of a layout file with these entries; nullopt without entries,

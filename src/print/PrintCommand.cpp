@@ -241,45 +241,43 @@ private:
         return nullptr;
     }
 
-    // The cells of the sheet's grid that hold a design, as the sheet reads
-    // its layout: of several entries for one cell the last one counts.
-    static qsizetype filledCells(const TQuire &quire)
+    // A sheet as the list shows it, from one read of its layout file: the
+    // cells of its grid that hold a design (of several entries for one
+    // cell the last one counts), and its paper ("A4", "Letter",
+    // "Custom 100 x 150").
+    struct TListed {
+        qsizetype Filled = 0;
+        QString Paper;
+    };
+    static TListed listed(const TQuire &quire)
     {
         const int rows = quire.StickyPerRow(false);
         const int columns = quire.StickyPerColumn(false);
         std::vector<bool> filled(size_t(std::max(0, rows * columns)));
-        for (const TLayoutEntry &e : ReadLayoutFile(quire.ID()).value_or(std::vector<TLayoutEntry>()))
+        TLayoutExtras extras;
+        for (const TLayoutEntry &e : ReadLayoutFile(quire.ID(), nullptr, &extras).value_or(std::vector<TLayoutEntry>()))
             if (e.Row >= 0 && e.Row < rows && e.Col >= 0 && e.Col < columns)
                 filled[size_t(e.Row * columns + e.Col)] = FindStickyById(e.StickyId) != nullptr;
-        return std::count(filled.begin(), filled.end(), true);
-    }
-
-    // A sheet's paper as the list shows it: "A4", "Letter", "Custom 100 x 150".
-    static QString paperText(const TQuire &quire)
-    {
-        const auto paper = PaperFromKey(ReadLayoutExtras(quire.ID()).Paper);
-        if (!paper)
-            return QStringLiteral("?");
-        if (paper->Id != QLatin1String("Custom"))
-            return paper->Id;
-        return QStringLiteral("Custom %1 x %2").arg(Numbers::FormatGeneral(paper->Width, CatalogFormat),
-                                                    Numbers::FormatGeneral(paper->Height, CatalogFormat));
+        TListed sheet{std::count(filled.begin(), filled.end(), true), QStringLiteral("?")};
+        if (const auto paper = PaperFromKey(extras.Paper))
+            sheet.Paper = paper->Id != QLatin1String("Custom")
+                ? paper->Id
+                : QStringLiteral("Custom %1 x %2").arg(Numbers::FormatGeneral(paper->Width, CatalogFormat),
+                                                       Numbers::FormatGeneral(paper->Height, CatalogFormat));
+        return sheet;
     }
 
     int list()
     {
         // Each sheet's layout file is read for its count and paper; a
         // catalogue of thousands of sheets reads them on every core.
-        std::vector<qsizetype> filled(Quires.size());
-        std::vector<QString> papers(Quires.size());
+        std::vector<TListed> sheets(Quires.size());
         const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
         std::vector<std::thread> threads;
         for (size_t w = 0; w < workers; ++w)
-            threads.emplace_back([&filled, &papers, w, workers] {
-                for (size_t i = w; i < Quires.size(); i += workers) {
-                    filled[i] = filledCells(*Quires[i]);
-                    papers[i] = paperText(*Quires[i]);
-                }
+            threads.emplace_back([&sheets, w, workers] {
+                for (size_t i = w; i < Quires.size(); i += workers)
+                    sheets[i] = listed(*Quires[i]);
             });
         for (std::thread &t : threads)
             t.join();
@@ -287,8 +285,8 @@ private:
             const TQuire &q = *Quires[i];
             const QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
                                      .arg(q.ID(), q.Name(), q.Dim()->Caption(CatalogFormat))
-                                     .arg(filled[i])
-                                     .arg(papers[i]);
+                                     .arg(sheets[i].Filled)
+                                     .arg(sheets[i].Paper);
             std::fputs(line.toUtf8().constData(), m_out);
         }
         return Ok;

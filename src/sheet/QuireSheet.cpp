@@ -65,7 +65,6 @@ void TQuireSheet::BuildQuire()
         // paper decides the page.
         m_extrasRead = true;
         m_extras = ReadLayoutExtras(m_quire.ID());
-        m_product = m_extras.Product;
         if (const auto paper = PaperFromKey(m_extras.Paper)) {
             if (*paper != m_quire.Paper())
                 m_quire.SetPaper(*paper);
@@ -240,7 +239,7 @@ QStringList TQuireSheet::FileErrors() const
 
 QString TQuireSheet::pagesTitle() const { return m_quire.Name(); }
 
-TLayoutExtras TQuireSheet::LayoutExtras() const { return {m_dataPath, m_product, PaperKey(m_quire.Paper())}; }
+TLayoutExtras TQuireSheet::LayoutExtras() const { return {m_dataPath, m_extras.Product, PaperKey(m_quire.Paper())}; }
 
 QStringList TQuireSheet::FileNotes() const { return ofPlacedDesigns(&TPlacedDesign::Notes); }
 

@@ -107,8 +107,8 @@ public:
     const QString &DataFile() const { return m_dataPath; }
     // The label product the sheet was made from, kept in its layout file;
     // the first build reads it.
-    const TProductRef &Product() const { return m_product; }
-    void SetProduct(const TProductRef &product) { m_product = product; }
+    const TProductRef &Product() const { return m_extras.Product; }
+    void SetProduct(const TProductRef &product) { m_extras.Product = product; }
     // What the layout file keeps beside the cells.
     TLayoutExtras LayoutExtras() const;
     const QString &DataError() const { return m_dataError; }
@@ -201,9 +201,9 @@ private:
     QStringList ofPlacedDesigns(QStringList TPlacedDesign::*lines) const;
     std::optional<TCsvTable> m_data;
     QString m_dataPath;
-    TProductRef m_product;
     bool m_extrasRead = false;
-    TLayoutExtras m_extras;  // as the layout file had them
+    // As the layout file had them; the product as set since.
+    TLayoutExtras m_extras;
     QString m_paperError;    // a paper this version does not know
     QString m_dataError;
     int m_firstCell = 1;

@@ -241,11 +241,10 @@ void TfrmProducts::current()
     const TLabelProduct *p = highlighted();
     pbSheet->Show(p);
     lblCount->setText(p ? countText(*p) : QString());
-    if (p)
-        lblReason->setText(ProductUnusableReason(*p));
-    else if (!m_products.empty())
-        lblReason->clear();
-    btnChoose->setEnabled(p && ProductUnusableReason(*p).isEmpty());
+    const QString reason = p ? ProductUnusableReason(*p) : QString();
+    if (p || !m_products.empty())
+        lblReason->setText(reason);
+    btnChoose->setEnabled(p && reason.isEmpty());
 }
 
 const TLabelProduct *TfrmProducts::Chosen() const { return m_chosen >= 0 ? &m_products[size_t(m_chosen)] : nullptr; }
