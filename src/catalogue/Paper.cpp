@@ -26,15 +26,17 @@ TPaper PaperOfSize(double width, double height)
     return TPaper{QStringLiteral("Custom"), width, height};
 }
 
+TPaper RollPaper() { return TPaper{QStringLiteral("Roll"), 0, 0}; }
+
 QString PaperKey(const TPaper &paper)
 {
     if (paper.Id == QLatin1String("A4"))
         return QString();
-    if (paper.Id != QLatin1String("Custom"))
+    if (!paper.IsCustom() && !paper.IsRoll())
         return paper.Id;
     const NumberFormat point{QLatin1Char('.'), QLatin1Char(',')};
-    return QStringLiteral("Custom;%1;%2").arg(Numbers::FormatGeneral(paper.Width, point),
-                                              Numbers::FormatGeneral(paper.Height, point));
+    return QStringLiteral("%1;%2;%3").arg(paper.Id, Numbers::FormatGeneral(paper.Width, point),
+                                          Numbers::FormatGeneral(paper.Height, point));
 }
 
 std::optional<TPaper> PaperFromKey(const QString &key)
@@ -45,12 +47,13 @@ std::optional<TPaper> PaperFromKey(const QString &key)
         if (p.Id == key)
             return p;
     const QStringList parts = key.split(QLatin1Char(';'));
-    if (parts.size() != 3 || parts[0] != QLatin1String("Custom"))
+    if (parts.size() != 3 || (parts[0] != QLatin1String("Custom") && parts[0] != QLatin1String("Roll")))
         return std::nullopt;
     bool wide = false, high = false;
     const double width = parts[1].toDouble(&wide), height = parts[2].toDouble(&high);
-    // Within what a printer takes: from a label up to A0.
-    if (!wide || !high || !(width >= 10 && width <= 841) || !(height >= 10 && height <= 1189))
+    // Within what a printer takes: from a small label up to A0.
+    const double least = parts[0] == QLatin1String("Roll") ? 5 : 10;
+    if (!wide || !high || !(width >= least && width <= 841) || !(height >= least && height <= 1189))
         return std::nullopt;
-    return TPaper{QStringLiteral("Custom"), width, height};
+    return TPaper{parts[0], width, height};
 }

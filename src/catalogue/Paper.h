@@ -5,13 +5,17 @@
 #include <optional>
 #include <vector>
 
-// The paper a sheet is printed on: a standard size by its name, or a
-// custom one. Millimetres, portrait.
+// The paper a sheet is printed on: a standard size by its name, a custom
+// one, or a roll of labels in a label printer, whose page is one row of
+// labels with the margins around it. Millimetres, portrait.
 struct TPaper {
-    QString Id;  // "A4", "A5", "A3", "Letter", "Legal", or "Custom"
+    QString Id;  // "A4", "A5", "A3", "Letter", "Legal", "Custom" or "Roll"
     double Width = 210;
     double Height = 297;
     bool operator==(const TPaper &) const = default;
+
+    bool IsRoll() const { return Id == QLatin1String("Roll"); }
+    bool IsCustom() const { return Id == QLatin1String("Custom"); }
 };
 
 // A4, A5, A3, Letter and Legal, A4 first.
@@ -20,9 +24,12 @@ TPaper A4Paper();
 // A custom size, or the standard one of that size.
 TPaper PaperOfSize(double width, double height);
 
+// A roll's page before its row is known: 0 x 0.
+TPaper RollPaper();
+
 // How a sheet's layout file keeps its paper: "" for A4, which is what a
-// sheet without the key has, else "Letter" or "Custom;215.9;279.4" (a
-// decimal point whatever the regional format).
+// sheet without the key has, else "Letter", "Custom;215.9;279.4" or
+// "Roll;57;32" (a decimal point whatever the regional format).
 QString PaperKey(const TPaper &paper);
 // nullopt for a key this version does not know.
 std::optional<TPaper> PaperFromKey(const QString &key);

@@ -31,7 +31,9 @@ void TQuire::SetDim(TDimension *value)
     }
 }
 
-bool TQuire::coupled() const { return FDim && !FDim->IsCircle(); }
+bool TQuire::rectangle() const { return FDim && !FDim->IsCircle(); }
+
+bool TQuire::coupled() const { return rectangle() && !IsRoll(); }
 
 double TQuire::freeWidth(bool AMax, std::optional<double> paper) const
 {
@@ -51,7 +53,7 @@ double TQuire::freeHeight(bool AMax, std::optional<double> paper) const
 double TQuire::StoredRightMargin() const
 {
     const bool a4 = FPaper == A4Paper();
-    if (!coupled() || (a4 && StickyPerColumn(false) == StickyPerColumn(true)))
+    if (!rectangle() || (a4 && StickyPerColumn(false) == StickyPerColumn(true)))
         return FRightMargin;
     return freeWidth(true, PaperWidth) - FLeftMargin;
 }
@@ -59,15 +61,36 @@ double TQuire::StoredRightMargin() const
 double TQuire::StoredBottomMargin() const
 {
     const bool a4 = FPaper == A4Paper();
-    if (!coupled() || (a4 && StickyPerRow(false) == StickyPerRow(true)))
+    if (!rectangle() || (a4 && StickyPerRow(false) == StickyPerRow(true)))
         return FBottomMargin;
     return freeHeight(true, PaperHeight) - FTopMargin;
+}
+
+double TQuire::rowWidth() const
+{
+    const std::int32_t columns = StickyPerColumn(false);
+    return columns > 0 ? CalcLeft(columns - 1) + FDim->Width() - FLeftMargin : 0;
+}
+
+double TQuire::rowHeight() const { return FDim ? FDim->Height() : 0; }
+
+TPaper TQuire::Paper() const
+{
+    if (!IsRoll())
+        return FPaper;
+    return TPaper{FPaper.Id, Rounding::RoundTo(FLeftMargin + rowWidth() + FRightMargin, 2),
+                  Rounding::RoundTo(FTopMargin + rowHeight() + FBottomMargin, 2)};
 }
 
 void TQuire::SetPaper(const TPaper &value)
 {
     FPaper = value;
-    if (coupled()) {
+    if (IsRoll() && value.Width <= 0 && value.Height <= 0) {
+        FLeftMargin = FRightMargin = FTopMargin = FBottomMargin = 0;
+    } else if (IsRoll()) {
+        FRightMargin = Rounding::RoundTo(value.Width - FLeftMargin - rowWidth(), 2);
+        FBottomMargin = Rounding::RoundTo(value.Height - FTopMargin - rowHeight(), 2);
+    } else if (coupled()) {
         FRightMargin = freeWidth() - FLeftMargin;
         FBottomMargin = freeHeight() - FTopMargin;
     }
@@ -108,6 +131,8 @@ std::int32_t TQuire::StickyPerColumn(bool AMax) const
 
 std::int32_t TQuire::StickyPerRow(bool AMax) const
 {
+    if (IsRoll() && !AMax)
+        return FDim ? 1 : 0;
     return FDim ? perLine(FDim->MaxRow(), FRowUser, AMax) : 0;
 }
 
@@ -174,8 +199,9 @@ TSheetFit TQuire::Fit() const
         return fit;
     fit.Left = beyond(-static_cast<long double>(CalcLeft(0)));
     fit.Top = beyond(-static_cast<long double>(CalcTop(0)));
-    fit.Right = beyond(static_cast<long double>(CalcLeft(columns - 1)) + FDim->Width() - FPaper.Width);
-    fit.Bottom = beyond(static_cast<long double>(CalcTop(rows - 1)) + FDim->Height() - FPaper.Height);
+    const TPaper paper = Paper();
+    fit.Right = beyond(static_cast<long double>(CalcLeft(columns - 1)) + FDim->Width() - paper.Width);
+    fit.Bottom = beyond(static_cast<long double>(CalcTop(rows - 1)) + FDim->Height() - paper.Height);
     if (columns > 1)
         fit.OverlapAcross = beyond(-static_cast<long double>(FColumnDistance));
     if (rows > 1)
@@ -189,8 +215,9 @@ bool TQuire::CellFits(std::int32_t ARowIx, std::int32_t AColIx) const
         return true;
     const long double left = CalcLeft(AColIx);
     const long double top = CalcTop(ARowIx);
-    const bool onPage = beyond(-left) == 0 && beyond(-top) == 0 && beyond(left + FDim->Width() - FPaper.Width) == 0
-        && beyond(top + FDim->Height() - FPaper.Height) == 0;
+    const TPaper paper = Paper();
+    const bool onPage = beyond(-left) == 0 && beyond(-top) == 0 && beyond(left + FDim->Width() - paper.Width) == 0
+        && beyond(top + FDim->Height() - paper.Height) == 0;
     const TSheetFit fit = Fit();
     const bool apart = fit.OverlapAcross == 0 && fit.OverlapDown == 0;
     return onPage && apart;

@@ -68,12 +68,16 @@ public:
     // The paper the sheet is printed on, A4 unless set; its layout file
     // keeps any other. Another paper keeps the left and top margins, and the
     // right and bottom ones become what it leaves beside the labels.
-    const TPaper &Paper() const { return FPaper; }
+    // A roll's page is the row of labels with the four margins around it:
+    // its size follows them, and setting one gives the right and bottom
+    // margins (a roll of 0 x 0 sets all four to 0).
+    TPaper Paper() const;
     void SetPaper(const TPaper &value);
+    bool IsRoll() const { return FPaper.IsRoll(); }
 
     // Labels across and down the page: the user's choice when it is below
     // the size's maximum, otherwise (or with AMax) the maximum. A sheet
-    // without a size holds none.
+    // without a size holds none; a roll's page holds one row.
     std::int32_t StickyPerColumn(bool AMax) const;
     std::int32_t StickyPerRow(bool AMax) const;
     std::int32_t StickyCount() const;
@@ -89,6 +93,9 @@ public:
     bool CellFits(std::int32_t ARowIx, std::int32_t AColIx) const;
 
 private:
+    bool rectangle() const;
+    // Whether the margins across (down) add up to what the labels leave of
+    // the paper: on a rectangle sheet, not on a roll.
     bool coupled() const;
     // What the labels leave free across and down the page, with the counts
     // in use or with the size's full counts.
@@ -96,6 +103,9 @@ private:
     // when given).
     double freeWidth(bool AMax = false, std::optional<double> paper = std::nullopt) const;
     double freeHeight(bool AMax = false, std::optional<double> paper = std::nullopt) const;
+    // The width and height of the row of labels on a roll, margins aside.
+    double rowWidth() const;
+    double rowHeight() const;
 
     QString FID;
     QString FName;

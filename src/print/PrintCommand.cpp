@@ -11,6 +11,7 @@
 #include "core/TextFile.h"
 #include "label/StickyObject.h"
 #include "printing/PagePrinter.h"
+#include "printing/RollPrinter.h"
 #include "report/PngFile.h"
 #include "report/ReportRenderer.h"
 #include "sheet/CalibrationPage.h"
@@ -63,12 +64,15 @@ const char *const kUsage =
     "  --dpi N           resolution of the PNG, 10 to 1200 (default 300); the PNG\n"
     "                    keeps it. A page without colour is written in greys\n"
     "  --mono            write the PNG in black and white only, one bit a dot\n"
-    "  --printer [NAME]  print on the named printer, or on the default one\n"
+    "  --printer [NAME]  print on the named printer, or on the default one; a sheet\n"
+    "                    on a roll goes to a label printer's queue, one row of\n"
+    "                    labels a page\n"
     "  --data FILE       fill the fields ${Column} from a CSV or TSV file, one record\n"
     "                    to each filled cell, as many pages as the records need\n"
     "                    (default: the data file saved with the sheet)\n"
     "  --first-cell N    start at the N-th filled cell of a partly used sheet (default 1)\n"
-    "  --copies N        number of copies of every page, 1 to 999 (default 1)\n"
+    "  --copies N        number of copies of every page, 1 to 999 (default 1); on a\n"
+    "                    roll every label that many times in a row\n"
     "  --calibration-page  the page that calibrates a printer: rulers and crosshairs,\n"
     "                    printed without correction; a printer's calibration, saved in\n"
     "                    Tessavo, corrects what is printed on it (files stay exact)\n"
@@ -393,13 +397,6 @@ private:
         return Ok;
     }
 
-    // Every page the copies times over, in order.
-    static TPages copies(const TPages &pages, int count)
-    {
-        return {pages.Count * count, [pages](int k) -> const TReport & { return pages.Page(k % pages.Count); },
-                pages.Title};
-    }
-
     // The calibration page, never corrected.
     int calibrationPage(const Options &o)
     {
@@ -418,10 +415,17 @@ private:
             return fail(NotFound, o.PrinterName.isEmpty() ? QStringLiteral("there is no default printer")
                                                           : QStringLiteral("there is no printer %1").arg(o.PrinterName));
         }
+        const TPrintCorrection correction = corrected ? PrintCorrectionFor(info.printerName()) : TPrintCorrection{};
+        if (pages.OnRoll) {
+            QString error;
+            if (!PrintOnLabelPrinter(pages, info.printerName(), correction, &error))
+                return fail(Failed, error);
+            return Ok;
+        }
         QPrinter printer(info, QPrinter::HighResolution);
         printer.setPageLayout(PageLayoutOf(pages.Page(0)));
         printer.setDocName(QStringLiteral("Tessavo"));
-        if (!PrintPages(pages, printer, corrected ? PrintCorrectionFor(info.printerName()) : TPrintCorrection{}))
+        if (!PrintPages(pages, printer, correction))
             return fail(Failed, QStringLiteral("printing on %1 failed").arg(info.printerName()));
         return Ok;
     }
@@ -481,7 +485,7 @@ private:
         std::vector<SheetJob> jobs;
         if (const auto status = prepareSheets(o, jobs))
             return *status;
-        const TPages pages = copies(pagesOf(jobs, o, std::move(m_lastChecked)), o.Copies);
+        const TPages pages = RepeatPages(pagesOf(jobs, o, std::move(m_lastChecked)), o.Copies);
         if (!o.Pdf.isEmpty())
             return writePdf(o.Pdf, pages);
         if (!o.Png.isEmpty())
@@ -549,6 +553,12 @@ private:
         }
         if (jobs.empty())
             return fail(NotFound, QStringLiteral("there are no saved sheets"));
+        // A label printer's run holds labels of the roll alone.
+        for (const SheetJob &job : jobs)
+            if (job.Quire->IsRoll() != jobs.front().Quire->IsRoll())
+                return fail(Usage, QStringLiteral("sheet %1 is on a roll and sheet %2 on paper: print them in two runs")
+                                       .arg((job.Quire->IsRoll() ? job : jobs.front()).Quire->ID(),
+                                            (job.Quire->IsRoll() ? jobs.front() : job).Quire->ID()));
         return std::nullopt;
     }
 
@@ -584,7 +594,7 @@ private:
                     current->Sheet->ShowPage(k);
                     return current->Sheet->Report();
                 },
-                names.join(QStringLiteral(", "))};
+                names.join(QStringLiteral(", ")), jobs.front().Quire->IsRoll()};
     }
 
     std::FILE *m_out;

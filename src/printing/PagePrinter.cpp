@@ -1,6 +1,5 @@
 #include "printing/PagePrinter.h"
 
-#include "core/Units.h"
 #include "report/Report.h"
 
 #include <QPainter>
@@ -12,11 +11,8 @@ bool PrintPages(const TPages &pages, QPrinter &printer, const TPrintCorrection &
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const double dpi = printer.resolution();
     // With a full page the device's origin is the paper's corner.
-    const TPageMapping mapping{dpi * correction.ScaleX, dpi * correction.ScaleY,
-                               QPointF(Units::MmToDots(correction.OffsetXMm, dpi),
-                                       Units::MmToDots(correction.OffsetYMm, dpi))};
+    const TPageMapping mapping = CorrectedMapping(printer.resolution(), correction);
     for (int k = 0; k < pages.Count; ++k) {
         const TReport &page = pages.Page(k);
         if (k > 0) {

@@ -127,6 +127,12 @@ void RenderPage(const TReport &report, QPainter &painter, const TPageMapping &ma
     PagePainter(report, painter, mapping).Page(whitePage);
 }
 
+TPageMapping CorrectedMapping(double dpi, const TPrintCorrection &correction)
+{
+    return TPageMapping{dpi * correction.ScaleX, dpi * correction.ScaleY,
+                        QPointF(Units::MmToDots(correction.OffsetXMm, dpi), Units::MmToDots(correction.OffsetYMm, dpi))};
+}
+
 QImage RenderPageImage(const TReport &report, double dpi)
 {
     const int w = int(std::lround(Units::ThousandthsToDots(report.PageWidth(), dpi)));
@@ -158,6 +164,16 @@ QImage GreyIfUncoloured(const QImage &page)
         }
     }
     return grey;
+}
+
+TPages RepeatPages(const TPages &pages, int copies)
+{
+    TPages repeated = pages;
+    repeated.Count = pages.Count * copies;
+    repeated.Page = [pages, copies](int k) -> const TReport & {
+        return pages.Page(pages.OnRoll ? k / copies : k % pages.Count);
+    };
+    return repeated;
 }
 
 void WritePdf(const TPages &pages, QIODevice &device)

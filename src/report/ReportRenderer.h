@@ -39,12 +39,18 @@ struct TPages {
     std::function<const TReport &(int)> Page;
     // What they are, for the title of a PDF and a print job.
     QString Title{};
+    // Labels on a roll, a page for each row.
+    bool OnRoll = false;
 
     static TPages One(const TReport &report)
     {
         return {1, [&report](int) -> const TReport & { return report; }};
     }
 };
+
+// Every page the copies times over: the whole run again and again, or on a
+// roll each label that many times in a row.
+TPages RepeatPages(const TPages &pages, int copies);
 
 // The pages as a PDF, each on its own page size, text as text and shapes as vector shapes.
 // Written through a temporary file, each page as it is drawn: on failure
@@ -63,3 +69,7 @@ struct TPrintCorrection {
     double ScaleX = 1;
     double ScaleY = 1;
 };
+
+// Where a corrected page lies on a device of the resolution whose origin is
+// the paper's corner.
+TPageMapping CorrectedMapping(double dpi, const TPrintCorrection &correction);

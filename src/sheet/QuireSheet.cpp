@@ -239,6 +239,8 @@ QStringList TQuireSheet::FileErrors() const
 
 QString TQuireSheet::pagesTitle() const { return m_quire.Name(); }
 
+bool TQuireSheet::onRoll() const { return m_quire.IsRoll(); }
+
 TLayoutExtras TQuireSheet::LayoutExtras() const { return {m_dataPath, m_extras.Product, PaperKey(m_quire.Paper())}; }
 
 QStringList TQuireSheet::FileNotes() const { return ofPlacedDesigns(&TPlacedDesign::Notes); }

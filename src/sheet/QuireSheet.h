@@ -92,7 +92,7 @@ public:
                                      ShowPage(k);
                                      return m_report;
                                  },
-                                 pagesTitle()});
+                                 pagesTitle(), onRoll()});
         });
         ShowPage(shown);
         return result;
@@ -197,6 +197,7 @@ private:
     std::map<QString, TPlacedDesign> m_designs;
     // The title of the sheet's pages: its name.
     QString pagesTitle() const;
+    bool onRoll() const;
     // The lines of each placed design that the member holds.
     QStringList ofPlacedDesigns(QStringList TPlacedDesign::*lines) const;
     std::optional<TCsvTable> m_data;

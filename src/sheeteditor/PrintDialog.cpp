@@ -1,8 +1,10 @@
 #include "sheeteditor/PrintDialog.h"
 
 #include "printing/PagePrinter.h"
+#include "printing/RollPrinter.h"
 #include "widgets/Messages.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 
 bool PrintPagesWithDialog(const TPages &pages, QWidget *parent,
@@ -14,6 +16,15 @@ bool PrintPagesWithDialog(const TPages &pages, QWidget *parent,
         return false;
     // A printer's correction; files (a PDF through the dialog) stay exact.
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat || !printer.outputFileName().isEmpty();
-    return PrintPages(pages, printer,
-                      correctionFor && !toFile ? correctionFor(printer.printerName()) : TPrintCorrection{});
+    const TPrintCorrection correction =
+        correctionFor && !toFile ? correctionFor(printer.printerName()) : TPrintCorrection{};
+    if (!pages.OnRoll || toFile)
+        return PrintPages(pages, printer, correction);
+    // Labels on a roll go to the label printer's queue as its own dots, the
+    // copies label after label.
+    QString error;
+    if (PrintOnLabelPrinter(RepeatPages(pages, printer.copyCount()), printer.printerName(), correction, &error))
+        return true;
+    ShowMessage(parent, QCoreApplication::translate("PrintDialog", "Ispis nije uspio: %1").arg(error));
+    return false;
 }

@@ -131,6 +131,7 @@ void TfrmQuireDef::buildControls()
     for (const TPaper &paper : StandardPapers())
         cbPaper->addItem(paper.Id, paper.Id);
     cbPaper->addItem(tr("Vlastiti"), QStringLiteral("Custom"));
+    cbPaper->addItem(tr("Rola (pisač naljepnica)"), RollPaper().Id);
     sePaperWidth = LengthField("sePaperWidth", this);
     sePaperHeight = LengthField("sePaperHeight", this);
     SetFieldRange(*sePaperWidth, 10, 841);
@@ -423,6 +424,8 @@ void TfrmQuireDef::rebuild()
     if (!FQuire->Dim())
         return;
     m_sheet->BuildQuire();
+    if (FQuire->IsRoll())
+        showPaper();
 }
 
 int TfrmQuireDef::WorkMode() const { return m_workModes->checkedId(); }
@@ -481,6 +484,9 @@ void TfrmQuireDef::paperChanged()
             paper = standard;
     if (id == QLatin1String("Custom"))
         paper = TPaper{id, sePaperWidth->value(), sePaperHeight->value()};
+    // A roll starts with the labels at the edges of its page.
+    if (id == RollPaper().Id && !FQuire->IsRoll())
+        paper = RollPaper();
     FQuire->SetPaper(paper);
     showPaper();
     showFields();
@@ -491,17 +497,26 @@ void TfrmQuireDef::paperChanged()
 void TfrmQuireDef::showPaper()
 {
     ScopedFlag guard(FDrawDisabled);
-    const TPaper &paper = FQuire->Paper();
+    const TPaper paper = FQuire->Paper();
     cbPaper->setCurrentIndex(std::max(0, cbPaper->findData(paper.Id)));
     ShowFieldValue(*sePaperWidth, paper.Width);
     ShowFieldValue(*sePaperHeight, paper.Height);
-    const bool custom = paper.Id == QLatin1String("Custom");
+    // A roll's page follows from its labels and margins: shown, not typed.
     for (QWidget *w : {static_cast<QWidget *>(sePaperWidth), static_cast<QWidget *>(sePaperHeight)}) {
-        w->setVisible(custom);
-        if (auto *form = qobject_cast<QFormLayout *>(w->parentWidget()->layout()))
-            if (QWidget *caption = form->labelForField(w))
-                caption->setVisible(custom);
+        w->setEnabled(paper.IsCustom());
+        setRowVisible(w, paper.IsCustom() || paper.IsRoll());
     }
+    // A roll's page is one row.
+    for (QWidget *w : {static_cast<QWidget *>(seRowCount), static_cast<QWidget *>(seRowDistance)})
+        w->setEnabled(!paper.IsRoll() && FQuire->Dim());
+}
+
+void TfrmQuireDef::setRowVisible(QWidget *field, bool visible)
+{
+    field->setVisible(visible);
+    if (auto *form = qobject_cast<QFormLayout *>(field->parentWidget()->layout()))
+        if (QWidget *caption = form->labelForField(field))
+            caption->setVisible(visible);
 }
 
 void TfrmQuireDef::lockSize()

@@ -78,6 +78,8 @@ private:
     void paperChanged();
     // The sheet's paper in its list, a custom one's size in its fields.
     void showPaper();
+    // Shows or hides a field of a form with its caption.
+    static void setRowVisible(QWidget *field, bool visible);
     void applySize(bool keepStoredMargins);
     void showFields();
     void marginChanged(TNumberField *field);
