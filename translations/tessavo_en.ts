@@ -255,6 +255,13 @@ Cancel: go on editing</translation>
     </message>
 </context>
 <context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Ispis nije uspio: %1</source>
+        <translation>Printing failed: %1</translation>
+    </message>
+</context>
+<context>
     <name>Quire</name>
     <message>
         <source>%1 %2 mm</source>
@@ -1845,6 +1852,10 @@ Print the labels without them?</translation>
     <message>
         <source>Visina papira</source>
         <translation>Paper height</translation>
+    </message>
+    <message>
+        <source>Rola (pisač naljepnica)</source>
+        <translation>Roll (label printer)</translation>
     </message>
 </context>
 <context>

@@ -248,26 +248,28 @@ private:
     // A sheet as the list shows it, from one read of its layout file: the
     // cells of its grid that hold a design (of several entries for one
     // cell the last one counts), and its paper ("A4", "Letter",
-    // "Custom 100 x 150").
+    // "Custom 100 x 150", "Roll 57 x 32").
     struct TListed {
         qsizetype Filled = 0;
         QString Paper;
     };
     static TListed listed(const TQuire &quire)
     {
-        const int rows = quire.StickyPerRow(false);
+        TLayoutExtras extras;
+        const auto entries = ReadLayoutFile(quire.ID(), nullptr, &extras).value_or(std::vector<TLayoutEntry>());
+        const auto paper = PaperFromKey(extras.Paper);
+        const int rows = paper && paper->IsRoll() ? std::min(1, quire.StickyPerRow(false)) : quire.StickyPerRow(false);
         const int columns = quire.StickyPerColumn(false);
         std::vector<bool> filled(size_t(std::max(0, rows * columns)));
-        TLayoutExtras extras;
-        for (const TLayoutEntry &e : ReadLayoutFile(quire.ID(), nullptr, &extras).value_or(std::vector<TLayoutEntry>()))
+        for (const TLayoutEntry &e : entries)
             if (e.Row >= 0 && e.Row < rows && e.Col >= 0 && e.Col < columns)
                 filled[size_t(e.Row * columns + e.Col)] = FindStickyById(e.StickyId) != nullptr;
         TListed sheet{std::count(filled.begin(), filled.end(), true), QStringLiteral("?")};
-        if (const auto paper = PaperFromKey(extras.Paper))
-            sheet.Paper = paper->Id != QLatin1String("Custom")
+        if (paper)
+            sheet.Paper = !paper->IsCustom() && !paper->IsRoll()
                 ? paper->Id
-                : QStringLiteral("Custom %1 x %2").arg(Numbers::FormatGeneral(paper->Width, CatalogFormat),
-                                                       Numbers::FormatGeneral(paper->Height, CatalogFormat));
+                : QStringLiteral("%1 %2 x %3").arg(paper->Id, Numbers::FormatGeneral(paper->Width, CatalogFormat),
+                                                   Numbers::FormatGeneral(paper->Height, CatalogFormat));
         return sheet;
     }
 

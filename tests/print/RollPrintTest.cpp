@@ -138,6 +138,8 @@ TEST_F(RollPrintTest, CopiesRepeatEachLabelInARow)
 
 TEST_F(RollPrintTest, ThePdfHasAPageForEachLabelOfTheRollsSize)
 {
+    const ProgramRun list = RunPrintProgram({"--catalog", m_dir.Path(), "--list"});
+    EXPECT_EQ(list.Out, "4\tSheet 4\t57,00 x 32,00\t1\tRoll 57 x 32\n");
     const QString pdf = m_dir.File(QStringLiteral("rola.pdf"));
     const ProgramRun run = Print({"--data", WriteRecords(4), "--pdf", pdf});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();

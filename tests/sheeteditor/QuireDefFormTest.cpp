@@ -5,6 +5,8 @@
 #include "support/FindWidget.h"
 #include "support/PdfRaster.h"
 #include "support/SheetFixture.h"
+#include "support/TestCups.h"
+#include "support/ZplLabels.h"
 #include "widgets/NumberField.h"
 
 #include <QAbstractButton>
@@ -333,6 +335,60 @@ TEST_F(QuireDefFormTest, ThePaperIsChosenDrawnAndKept)
     EXPECT_EQ(form->Quire().Paper(), (TPaper{"Custom", 220, 310}));
     Click("btnSave");
     EXPECT_TRUE(DataBytes("QR_000002.def").endsWith("[Stock]\nPaper=Custom;220;310\n"));
+}
+
+// A roll: one row on a page that the labels and the margins make, kept in
+// the layout file and shown again; printed on a label printer's queue, the
+// copies label after label.
+TEST_F(QuireDefFormTest, ARollIsOneRowOnAPageOfItsLabels)
+{
+    TestCups cups;
+    ASSERT_TRUE(cups.Error().isEmpty()) << cups.Error().toStdString();
+    ASSERT_TRUE(cups.AddQueue("Etikete", "drv:///sample.drv/zebra.ppd")) << cups.Error().toStdString();
+    Open();
+    W<QLineEdit>("edtName")->setText("Rola");
+    ChooseSize(prices);
+    auto *paper = W<QComboBox>("cbPaper");
+    paper->setCurrentIndex(paper->findData(QStringLiteral("Roll")));
+    emit paper->activated(paper->currentIndex());
+    EXPECT_FALSE(Count("seRowCount")->isEnabled());
+    EXPECT_FALSE(Field("seRowDistance")->isEnabled());
+    EXPECT_FALSE(Field("sePaperWidth")->isHidden());
+    EXPECT_FALSE(Field("sePaperWidth")->isEnabled());
+    EXPECT_EQ(form->Quire().Paper(), (TPaper{"Roll", 210, 37}));  // three labels edge to edge
+    Count("seColumnCount")->setValue(2);
+    Field("seColumnDistance")->setValue(3);
+    Field("seLeft")->setValue(1.5);
+    EXPECT_EQ(Field("sePaperWidth")->value(), 144.5);
+    EXPECT_EQ(Field("sePaperHeight")->value(), 37);
+    SelectDesign("Design 4");
+    Click("btnFillQuire");
+    EXPECT_EQ(CellIds(), QStringList({"4", "4"}));
+    Click("btnSave");
+    EXPECT_TRUE(DataBytes("QR_000002.def").endsWith("[Stock]\nPaper=Roll;144.5;37\n"));
+
+    Open(0);
+    EXPECT_EQ(W<QComboBox>("cbPaper")->currentData().toString(), QStringLiteral("Roll"));
+    EXPECT_EQ(form->Quire().Paper(), (TPaper{"Roll", 144.5, 37}));
+    EXPECT_EQ(Field("seLeft")->value(), 1.5);
+    EXPECT_EQ(Field("seRight")->value(), 0);
+    EXPECT_EQ(Count("seRowCount")->value(), 1);
+    const QRectF page = W<TReportViewer>("vQuire")->PageRect();
+    EXPECT_NEAR(page.width() / page.height(), 144.5 / 37, 0.01);
+
+    messages.PrintAnswer = true;
+    messages.PrinterName = QStringLiteral("Etikete");
+    messages.Copies = 3;
+    Click("btnPrint");
+    ASSERT_TRUE(cups.WaitForJobs()) << cups.Error().toStdString();
+    QFile device(cups.DeviceFile("Etikete"));
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    const auto labels = ZplLabels(device.readAll());
+    ASSERT_EQ(labels.size(), 3u);
+    for (const ZplLabel &label : labels) {
+        EXPECT_EQ(label.PrintWidth, qRound(144.5 / 25.4 * 203));
+        EXPECT_EQ(label.Image.height(), qRound(37 / 25.4 * 203));
+    }
 }
 
 TEST_F(QuireDefFormTest, RefusedNamesAndMissingSizeWriteNothing)

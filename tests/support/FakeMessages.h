@@ -40,6 +40,9 @@ public:
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(PrintToFile);
         }
+        if (!PrinterName.isEmpty())
+            printer.setPrinterName(PrinterName);
+        printer.setCopyCount(Copies);
         return PrintAnswer;
     }
 
@@ -70,5 +73,8 @@ public:
     QString OpenAnswer;
     bool PrintAnswer = false;
     QString PrintToFile;
+    // The printer and the copies chosen in the print dialog.
+    QString PrinterName;
+    int Copies = 1;
     int PrintDialogs = 0;
 };
