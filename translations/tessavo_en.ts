@@ -1854,8 +1854,8 @@ Print the labels without them?</translation>
         <translation>Paper height</translation>
     </message>
     <message>
-        <source>Rola (pisač naljepnica)</source>
-        <translation>Roll (label printer)</translation>
+        <source>Rola</source>
+        <translation>Roll</translation>
     </message>
 </context>
 <context>

@@ -131,7 +131,7 @@ void TfrmQuireDef::buildControls()
     for (const TPaper &paper : StandardPapers())
         cbPaper->addItem(paper.Id, paper.Id);
     cbPaper->addItem(tr("Vlastiti"), QStringLiteral("Custom"));
-    cbPaper->addItem(tr("Rola (pisač naljepnica)"), RollPaper().Id);
+    cbPaper->addItem(tr("Rola"), RollPaper().Id);
     sePaperWidth = LengthField("sePaperWidth", this);
     sePaperHeight = LengthField("sePaperHeight", this);
     SetFieldRange(*sePaperWidth, 10, 841);
