@@ -10,8 +10,7 @@
 #include "core/Screen.h"
 #include "core/TextFile.h"
 #include "label/StickyObject.h"
-#include "printing/PagePrinter.h"
-#include "printing/RollPrinter.h"
+#include "cups/CupsPrinting.h"
 #include "report/PngFile.h"
 #include "report/ReportRenderer.h"
 #include "sheet/CalibrationPage.h"
@@ -22,10 +21,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 #include <algorithm>
 #include <functional>
@@ -409,27 +404,18 @@ private:
         return print(TPages::One(report), o, false);
     }
 
+    // On a printer of the system's printing: a roll's labels as the label
+    // printer's dots, pages on paper as a PDF.
     int print(const TPages &pages, const Options &o, bool corrected = true)
     {
-        const QPrinterInfo info = o.PrinterName.isEmpty() ? QPrinterInfo::defaultPrinter()
-                                                          : QPrinterInfo::printerInfo(o.PrinterName);
-        if (info.isNull()) {
-            return fail(NotFound, o.PrinterName.isEmpty() ? QStringLiteral("there is no default printer")
-                                                          : QStringLiteral("there is no printer %1").arg(o.PrinterName));
-        }
-        const TPrintCorrection correction = corrected ? PrintCorrectionFor(info.printerName()) : TPrintCorrection{};
-        if (pages.OnRoll) {
-            QString error;
-            if (!PrintOnLabelPrinter(pages, info.printerName(), correction, &error))
-                return fail(Failed, error);
-            return Ok;
-        }
-        QPrinter printer(info, QPrinter::HighResolution);
-        printer.setPageLayout(PageLayoutOf(pages.Page(0)));
-        printer.setDocName(QStringLiteral("Tessavo"));
-        if (!PrintPages(pages, printer, correction))
-            return fail(Failed, QStringLiteral("printing on %1 failed").arg(info.printerName()));
-        return Ok;
+        QString error;
+        const auto printer = FindCupsPrinter(o.PrinterName, &error);
+        if (!printer)
+            return fail(NotFound, error);
+        const TPrintCorrection correction = corrected ? PrintCorrectionFor(printer->Name) : TPrintCorrection{};
+        const bool printed = pages.OnRoll ? PrintOnLabelPrinter(pages, *printer, correction, &error)
+                                          : PrintPdfOnPrinter(pages, *printer, correction, &error);
+        return printed ? Ok : fail(Failed, error);
     }
 
     // One line for each label that would print wrong (a code that would not

@@ -176,21 +176,22 @@ TPages RepeatPages(const TPages &pages, int copies)
     return repeated;
 }
 
-void WritePdf(const TPages &pages, QIODevice &device)
+void WritePdf(const TPages &pages, QIODevice &device, double dpi, const TPrintCorrection &correction)
 {
     QPdfWriter pdf(&device);
     pdf.setTitle(pages.Title);
     pdf.setCreator(QStringLiteral("Tessavo"));
     pdf.setPageLayout(PageLayoutOf(pages.Page(0)));
-    pdf.setResolution(1200);
+    pdf.setResolution(int(std::lround(dpi)));
     QPainter painter(&pdf);
+    const TPageMapping mapping = CorrectedMapping(pdf.resolution(), correction);
     for (int k = 0; k < pages.Count; ++k) {
         const TReport &page = pages.Page(k);
         if (k > 0) {
             pdf.setPageLayout(PageLayoutOf(page));
             pdf.newPage();
         }
-        RenderPage(page, painter, TPageMapping{1200, 1200, {}}, false);
+        RenderPage(page, painter, mapping, false);
     }
 }
 

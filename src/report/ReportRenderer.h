@@ -20,6 +20,15 @@ struct TPageMapping {
     QPointF Origin;
 };
 
+// A printer's correction: what is meant at x mm from the paper's left edge
+// is drawn at x × ScaleX + OffsetXMm, and the same down.
+struct TPrintCorrection {
+    double OffsetXMm = 0;
+    double OffsetYMm = 0;
+    double ScaleX = 1;
+    double ScaleY = 1;
+};
+
 // The report's page, portrait and without margins.
 QPageLayout PageLayoutOf(const TReport &report);
 
@@ -56,19 +65,12 @@ TPages RepeatPages(const TPages &pages, int copies);
 // Written through a temporary file, each page as it is drawn: on failure
 // nothing is left half-written and *error says why.
 bool WritePagesPdf(const TPages &pages, const QString &path, QString *error = nullptr);
-// The pages as a PDF into the device, each page as it is drawn.
-void WritePdf(const TPages &pages, QIODevice &device);
+// The pages as a PDF into the device, each page as it is drawn; for a
+// printer on its resolution's dots with its correction.
+void WritePdf(const TPages &pages, QIODevice &device, double dpi = 1200, const TPrintCorrection &correction = {});
 // The pages as the bytes of a PDF.
 QByteArray PagesPdf(const TPages &pages);
 
-// A printer's correction: what is meant at x mm from the paper's left edge
-// is drawn at x × ScaleX + OffsetXMm, and the same down.
-struct TPrintCorrection {
-    double OffsetXMm = 0;
-    double OffsetYMm = 0;
-    double ScaleX = 1;
-    double ScaleY = 1;
-};
 
 // Where a corrected page lies on a device of the resolution whose origin is
 // the paper's corner.

@@ -1,7 +1,7 @@
 #include "sheeteditor/PrintDialog.h"
 
 #include "printing/PagePrinter.h"
-#include "printing/RollPrinter.h"
+#include "cups/CupsPrinting.h"
 #include "widgets/Messages.h"
 
 #include <QCoreApplication>
@@ -23,7 +23,8 @@ bool PrintPagesWithDialog(const TPages &pages, QWidget *parent,
     // Labels on a roll go to the label printer's queue as its own dots, the
     // copies label after label.
     QString error;
-    if (PrintOnLabelPrinter(RepeatPages(pages, printer.copyCount()), printer.printerName(), correction, &error))
+    const auto labelPrinter = FindCupsPrinter(printer.printerName(), &error);
+    if (labelPrinter && PrintOnLabelPrinter(RepeatPages(pages, printer.copyCount()), *labelPrinter, correction, &error))
         return true;
     ShowMessage(parent, QCoreApplication::translate("PrintDialog", "Ispis nije uspio: %1").arg(error));
     return false;

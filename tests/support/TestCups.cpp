@@ -8,6 +8,8 @@
 
 #include <cups/cups.h>
 
+#include <map>
+
 namespace {
 
 const char *const kFilesConf = R"(ServerRoot %1
@@ -40,6 +42,50 @@ LogLevel info
   </Limit>
 </Policy>
 )";
+
+// A driver whose only filter copies the document: the file device receives
+// the PDF as it was sent.
+const char *const kPdfPpd = R"ppd(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "PDFCOPY.PPD"
+*Manufacturer: "Tessavo tests"
+*Product: "(PDF copy)"
+*ModelName: "PDF copy"
+*ShortNickName: "PDF copy"
+*NickName: "PDF copy"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: True
+*DefaultColorSpace: RGB
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsVersion: 2.4
+*cupsFilter: "application/pdf 0 gziptoany"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageSize Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: A4
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "0 0 595 842"
+*ImageableArea Letter/US Letter: "0 0 612 792"
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595 842"
+*PaperDimension Letter/US Letter: "612 792"
+*DefaultResolution: 600dpi
+)ppd";
 
 }  // namespace
 
@@ -106,6 +152,42 @@ bool TestCups::AddQueue(const QString &name, const QString &driver)
     m_error = run(QStringLiteral("/usr/sbin/lpadmin"),
                   {"-p", name, "-E", "-v", QStringLiteral("file://") + DeviceFile(name), "-m", driver});
     return m_error.isEmpty();
+}
+
+bool TestCups::AddPdfQueue(const QString &name)
+{
+    const QString ppd = m_dir.Write(QStringLiteral("pdfcopy.ppd"), kPdfPpd);
+    m_error = run(QStringLiteral("/usr/sbin/lpadmin"),
+                  {"-p", name, "-E", "-v", QStringLiteral("file://") + DeviceFile(name), "-P", ppd});
+    return m_error.isEmpty();
+}
+
+QStringList TestCups::JobValues(const char *attribute)
+{
+    ipp_t *request = ippNewRequest(IPP_OP_GET_JOBS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+    const char *wanted[] = {"job-id", attribute};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    std::map<int, QString> values;
+    int job = 0;
+    for (ipp_attribute_t *a = ippFirstAttribute(response); a; a = ippNextAttribute(response)) {
+        if (!ippGetName(a))
+            continue;
+        if (qstrcmp(ippGetName(a), "job-id") == 0) {
+            job = ippGetInteger(a, 0);
+        } else if (qstrcmp(ippGetName(a), attribute) == 0) {
+            char text[256];
+            ippAttributeString(a, text, sizeof text);
+            values[job] = QString::fromUtf8(text);
+        }
+    }
+    ippDelete(response);
+    QStringList ordered;
+    for (const auto &[id, value] : values)
+        ordered << value;
+    return ordered;
 }
 
 bool TestCups::WaitForJobs(int timeoutMs)

@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -25,7 +26,12 @@ public:
     // Adds a queue on a driver of CUPS ("drv:///sample.drv/zebra.ppd"),
     // its device the file DeviceFile(name); false with Error() on failure.
     bool AddQueue(const QString &name, const QString &driver);
+    // Adds a queue that hands a PDF job's document to its device file
+    // unchanged, as the program sent it.
+    bool AddPdfQueue(const QString &name);
     QString DeviceFile(const QString &name) const;
+    // The value of a job attribute ("media") of every job, oldest first.
+    QStringList JobValues(const char *attribute);
     // Waits until no job is pending or printing; then true when every job
     // completed (none stopped, aborted or cancelled), else false with
     // Error() naming the job and the scheduler's log.

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "report/ReportRenderer.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Printing through the system's printing (CUPS) without Qt's print support:
+// what tessavo-print prints, and labels on a roll from the windows too.
+// Messages are in English, as tessavo-print says them.
+
+// A queue of the system's printing and the resolution its driver prints
+// at (0 when the driver does not say).
+struct TCupsPrinter {
+    QString Name;
+    double Dpi = 0;
+};
+
+// The named queue, or the default one for an empty name; nullopt with
+// *error ("there is no printer ...") when there is none.
+std::optional<TCupsPrinter> FindCupsPrinter(const QString &name, QString *error);
+
+// Prints pages on paper: a PDF of the pages, drawn at the printer's
+// resolution with the correction, on the first page's paper and without
+// scaling. False with *error when the job failed; a job that failed
+// half-way is cancelled.
+bool PrintPdfOnPrinter(const TPages &pages, const TCupsPrinter &printer, const TPrintCorrection &correction,
+                       QString *error);
+
+// Prints pages on a label printer: each page is one label, or one row of
+// labels across the roll, drawn at the printer's resolution in black dots
+// and sent as CUPS raster of exactly the page's size, so that no filter
+// scales it or snaps it to a page size of the driver (RepeatPages gives
+// copies). False with *error as above, and for a printer that does not
+// say its resolution.
+bool PrintOnLabelPrinter(const TPages &pages, const TCupsPrinter &printer, const TPrintCorrection &correction,
+                         QString *error);
+
+// The page drawn for a label printer: one byte a dot, 0 for black, at the
+// resolution, the correction applied.
+QImage LabelPrinterPage(const TReport &page, double dpi, const TPrintCorrection &correction);

@@ -1,0 +1,55 @@
+#include "cups/CupsJob.h"
+#include "cups/CupsPrinting.h"
+
+#include "core/Units.h"
+#include "report/Report.h"
+
+#include <QIODevice>
+
+#include <cups/cups.h>
+
+#include <cmath>
+
+namespace {
+
+// The job's document as a device to write the PDF into, as it is drawn.
+class JobDocument : public QIODevice {
+public:
+    JobDocument() { open(QIODevice::WriteOnly); }
+    bool Failed = false;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *bytes, qint64 length) override
+    {
+        Failed = Failed || !WriteToCupsJob(bytes, std::size_t(length));
+        return Failed ? -1 : length;
+    }
+};
+
+// The paper by its name in the printing system ("iso_a4_210x297mm",
+// "na_letter_8.5x11in", or a custom size's name).
+QByteArray mediaOf(const TReport &page)
+{
+    const auto hundredths = [](int thousandths) { return int(std::lround(thousandths / 10.0)); };
+    const pwg_media_t *media = pwgMediaForSize(hundredths(page.PageWidth()), hundredths(page.PageHeight()));
+    return media ? QByteArray(media->pwg) : QByteArray();
+}
+
+}  // namespace
+
+bool PrintPdfOnPrinter(const TPages &pages, const TCupsPrinter &printer, const TPrintCorrection &correction,
+                       QString *error)
+{
+    // Drawn on the printer's own dots, so that a code's bars keep their
+    // widths; 1200 dpi where the driver does not say.
+    const double dpi = printer.Dpi > 0 ? printer.Dpi : 1200;
+    return SubmitCupsJob(printer, pages.Title, "application/pdf",
+                         {{"media", mediaOf(pages.Page(0))}, {"print-scaling", "none"}},
+                         [&] {
+                             JobDocument document;
+                             WritePdf(pages, document, dpi, correction);
+                             return !document.Failed;
+                         },
+                         error);
+}

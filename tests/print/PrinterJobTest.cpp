@@ -1,0 +1,91 @@
+// Sheets on paper printed by tessavo-print through a CUPS queue of the
+// test's own whose device receives the PDF as it was sent: the sheet on its
+// paper, every text where the --pdf file has it, moved by the printer's
+// calibration alone, and the paper named to the printing system.
+#include "support/PdfRaster.h"
+#include "support/PrintProgram.h"
+#include "support/SheetFixture.h"
+#include "support/TestCups.h"
+
+#include "catalogue/CatalogueStore.h"
+#include "catalogue/PrinterCalibration.h"
+
+namespace {
+
+class PrinterJobTest : public SheetFixture {
+protected:
+    void SetUp() override
+    {
+        SheetFixture::SetUp();
+        ASSERT_TRUE(m_cups.Error().isEmpty()) << m_cups.Error().toStdString();
+        ASSERT_TRUE(m_cups.AddPdfQueue("Ured")) << m_cups.Error().toStdString();
+        WriteBuiltInCatalogue();
+        TDimension *size = FindDimension("70,00 x 37,00");
+        TSticky *design = Design("3", size, [] { NumberedText({"Cijena %x% kn"}, 1); });
+        ASSERT_TRUE(SaveSticky(*design, false));
+        TQuire &letter = Sheet("4", size);
+        TQuireSheet sheet(letter);
+        sheet.BuildQuire();
+        letter.SetPaper(StandardPapers()[3]);
+        sheet.BuildQuire();
+        sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
+        ASSERT_TRUE(SaveQuire(letter, false));
+        ASSERT_TRUE(SaveQuireLayout("4", &sheet.Regions(), false, nullptr, sheet.LayoutExtras()));
+    }
+
+    TestCups m_cups;
+};
+
+TEST_F(PrinterJobTest, ThePrinterGetsTheSheetAsDesignedOnItsPaper)
+{
+    const struct {
+        const char *Name;
+        bool Calibrated;
+        QPointF ShiftMm;
+        int Copies;
+    } cases[] = {{"as designed, twice", false, {}, 2}, {"calibrated", true, {2, 1.5}, 1}};
+    const QString reference = m_dir.File("sheet.pdf");
+    ASSERT_EQ(RunPrintProgram({"--catalog", m_dir.Path(), "4", "--pdf", reference}).Status, 0);
+    const auto expected = PdfWords(reference);
+    ASSERT_TRUE(expected);
+    ASSERT_EQ(expected->size(), 3u * 24u);  // "Cijena", the number and "kn" in every cell
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Calibrated) {
+            ASSERT_TRUE(SaveCalibration({"Ured", c.ShiftMm.x(), c.ShiftMm.y(), 100, 100}));
+        }
+        QFile::remove(m_cups.DeviceFile("Ured"));
+        const ProgramRun run = RunPrintProgram(
+            {"--catalog", m_dir.Path(), "4", "--printer", "Ured", "--copies", QString::number(c.Copies)});
+        ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+        ASSERT_TRUE(m_cups.WaitForJobs()) << m_cups.Error().toStdString();
+        EXPECT_EQ(m_cups.JobValues("media").last(), "na_letter_8.5x11in");
+        const QString printed = m_cups.DeviceFile("Ured");
+        EXPECT_EQ(PdfPageCount(printed), c.Copies);
+        const QSizeF paper = PdfPageSizeMm(printed);
+        EXPECT_NEAR(paper.width(), 215.9, 0.05);
+        EXPECT_NEAR(paper.height(), 279.4, 0.05);
+        for (int page = 1; page <= c.Copies; ++page) {
+            const auto words = PdfWords(printed, page);
+            ASSERT_TRUE(words);
+            ASSERT_EQ(words->size(), expected->size());
+            for (std::size_t i = 0; i < words->size(); ++i) {
+                const PdfWord &want = (*expected)[i], &got = (*words)[i];
+                EXPECT_EQ(got.Text, want.Text);
+                const QPointF moved = (got.Box.topLeft() - want.Box.topLeft()) * 25.4 / 72;
+                EXPECT_NEAR(moved.x(), c.ShiftMm.x(), 0.1) << want.Text.toStdString();
+                EXPECT_NEAR(moved.y(), c.ShiftMm.y(), 0.1) << want.Text.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(PrinterJobTest, APrinterThatIsNotThereIsNamed)
+{
+    const ProgramRun run = RunPrintProgram({"--catalog", m_dir.Path(), "4", "--printer", "Nema"});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Err, "tessavo-print: there is no printer Nema\n");
+    EXPECT_TRUE(m_cups.JobValues("media").isEmpty());
+}
+
+}  // namespace
