@@ -1,5 +1,5 @@
 #include "catalogue/Catalogue.h"
-#include "core/Screen.h"
+#include "graphics/Screen.h"
 #include "label/StickyDefinitionFile.h"
 #include "label/StickyObject.h"
 

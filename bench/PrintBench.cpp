@@ -3,7 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueStore.h"
 #include "core/IniFile.h"
-#include "core/Screen.h"
+#include "graphics/Screen.h"
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
 

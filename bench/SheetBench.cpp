@@ -1,5 +1,5 @@
 #include "catalogue/Catalogue.h"
-#include "core/Screen.h"
+#include "graphics/Screen.h"
 #include "report/ReportRenderer.h"
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"

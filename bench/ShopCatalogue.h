@@ -7,7 +7,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueStore.h"
 #include "core/NumberFormat.h"
-#include "core/Screen.h"
+#include "graphics/Screen.h"
 #include "core/TextFile.h"
 #include "core/Units.h"
 #include "label/StickyDefinitionFile.h"

@@ -2,7 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "core/NumberFormat.h"
-#include "core/Screen.h"
+#include "graphics/Screen.h"
 
 #include <QDir>
 #include <QFile>

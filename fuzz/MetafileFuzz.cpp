@@ -3,8 +3,8 @@
 // the picture.
 #include "FuzzSupport.h"
 
-#include "core/Metafile.h"
-#include "core/PictureFile.h"
+#include "graphics/Metafile.h"
+#include "graphics/PictureFile.h"
 
 #include <QXmlStreamReader>
 

@@ -2,7 +2,7 @@
 // SVG names nothing outside the file itself.
 #include "FuzzSupport.h"
 
-#include "core/PictureFile.h"
+#include "graphics/PictureFile.h"
 
 #include <QXmlStreamReader>
 

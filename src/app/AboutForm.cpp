@@ -1,6 +1,6 @@
 #include "app/AboutForm.h"
 
-#include "core/Colors.h"
+#include "graphics/Colors.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "designer/ElementViews.h"
 
-#include "core/Screen.h"
+#include "graphics/Screen.h"
 #include "core/Units.h"
 #include "label/StickyObject.h"
 #include "paint/CodePainter.h"

@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
-#include "core/FontDef.h"
+#include "graphics/FontDef.h"
 
 #include <QPointF>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "barcode/Symbology.h"
-#include "core/ShapeDef.h"
+#include "graphics/ShapeDef.h"
 
 #include <QPointF>
 #include <QRectF>

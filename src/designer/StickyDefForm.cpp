@@ -5,7 +5,7 @@
 #include "catalogue/CatalogueStore.h"
 #include "catalogue/EntrySave.h"
 #include "core/ScopedFlag.h"
-#include "core/Screen.h"
+#include "graphics/Screen.h"
 #include "core/TextFile.h"
 #include "core/Units.h"
 #include "designer/DimEditForm.h"

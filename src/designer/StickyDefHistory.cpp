@@ -4,7 +4,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueEdits.h"
 #include "core/ScopedFlag.h"
-#include "core/Screen.h"
+#include "graphics/Screen.h"
 #include "core/Units.h"
 #include "designer/ElementViews.h"
 #include "designer/ObjectClipboard.h"

@@ -5,7 +5,7 @@
 #include "catalogue/Catalogue.h"
 #include "core/NumberFormat.h"
 #include "core/Rounding.h"
-#include "core/Screen.h"
+#include "graphics/Screen.h"
 #include "paint/CodePainter.h"
 #include "paint/EanPainter.h"
 #include "paint/LabelPainter.h"

@@ -2,9 +2,9 @@
 
 #include "barcode/Barcode.h"
 #include "barcode/Symbology.h"
-#include "core/Colors.h"
-#include "core/FontDef.h"
-#include "core/ShapeDef.h"
+#include "graphics/Colors.h"
+#include "graphics/FontDef.h"
+#include "graphics/ShapeDef.h"
 #include "core/Units.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/FontDef.h"
-#include "core/ShapeDef.h"
+#include "graphics/FontDef.h"
+#include "graphics/ShapeDef.h"
 #include "paint/EanPainter.h"
 
 #include <QFont>

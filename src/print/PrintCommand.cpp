@@ -7,7 +7,7 @@
 #include "core/IniFile.h"
 #include "core/NumberFormat.h"
 #include "core/Paths.h"
-#include "core/Screen.h"
+#include "graphics/Screen.h"
 #include "core/TextFile.h"
 #include "label/StickyObject.h"
 #include "cups/CupsPrinting.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "barcode/Symbology.h"
-#include "core/FontDef.h"
-#include "core/ShapeDef.h"
+#include "graphics/FontDef.h"
+#include "graphics/ShapeDef.h"
 #include "core/Units.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "widgets/ProductDialog.h"
 
-#include "core/Colors.h"
+#include "graphics/Colors.h"
 #include "core/NumberFormat.h"
 #include "core/Rounding.h"
 #include "widgets/SizeList.h"

@@ -1,6 +1,6 @@
 #include "support/LabelFixture.h"
 
-#include "core/FontDef.h"
+#include "graphics/FontDef.h"
 
 #include <QFontMetrics>
 

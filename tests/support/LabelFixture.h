@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
-#include "core/Screen.h"
+#include "graphics/Screen.h"
 #include "core/TextFile.h"
 #include "label/StickyObject.h"
 #include "support/Formats.h"

@@ -1,4 +1,4 @@
-#include "core/Colors.h"
+#include "graphics/Colors.h"
 
 #include "core/NumberFormat.h"
 

@@ -1,6 +1,6 @@
-#include "core/PictureFile.h"
+#include "graphics/PictureFile.h"
 
-#include "core/Metafile.h"
+#include "graphics/Metafile.h"
 #include "core/Paths.h"
 #include "core/TextFile.h"
 

@@ -1,4 +1,4 @@
-#include "core/FontDef.h"
+#include "graphics/FontDef.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "core/ShapeDef.h"
+#include "graphics/ShapeDef.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Colors.h"
+#include "graphics/Colors.h"
 
 #include <QRectF>
 

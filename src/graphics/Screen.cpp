@@ -1,4 +1,4 @@
-#include "core/Screen.h"
+#include "graphics/Screen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

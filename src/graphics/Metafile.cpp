@@ -1,4 +1,4 @@
-#include "core/Metafile.h"
+#include "graphics/Metafile.h"
 
 #include <QtEndian>
 
