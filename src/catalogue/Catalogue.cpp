@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <QCoreApplication>
+#include <QHash>
 
 TOwningList<TDimension> Dimensions;
 TOwningList<TSticky> Stickies;
@@ -89,4 +90,48 @@ QString StickyDefFileName(const QString &stickyId)
 QString QuireDefFileName(const QString &quireId)
 {
     return CatalogPaths.DataFolder + QStringLiteral("QR_") + PaddedID(quireId) + QStringLiteral(".def");
+}
+
+namespace {
+
+// Where each design stands in Stickies, by id. The list changes in many
+// places (loading, creating, deleting), so an entry is checked when used,
+// and the index is built again when it is found out of date.
+struct StickyIndex {
+    QHash<QString, size_t> Positions;
+
+    TSticky *Find(const QString &id) const
+    {
+        const auto it = Positions.constFind(id);
+        if (it == Positions.constEnd() || *it >= Stickies.size() || Stickies[*it]->ID() != id)
+            return nullptr;
+        return Stickies[*it].get();
+    }
+    void Build()
+    {
+        Positions.clear();
+        Positions.reserve(qsizetype(Stickies.size()));
+        // The first design of an id wins, as a search from the front would.
+        for (size_t i = Stickies.size(); i-- > 0;)
+            Positions.insert(Stickies[i]->ID(), i);
+    }
+};
+
+}  // namespace
+
+TSticky *FindStickyById(const QString &id)
+{
+    thread_local StickyIndex index;
+    if (TSticky *found = index.Find(id))
+        return found;
+    index.Build();
+    return index.Find(id);
+}
+
+TSticky *FindStickyByDim(const TDimension *dimension)
+{
+    for (const auto &s : Stickies)
+        if (s->Dim() == dimension)
+            return s.get();
+    return nullptr;
 }

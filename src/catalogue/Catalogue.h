@@ -51,6 +51,9 @@ extern CataloguePaths CatalogPaths;
 // written goes out in it, so a file never mixes the two separators.
 extern NumberFormat CatalogFormat;
 
+// The first design of the id, or of the size; nullptr when there is none.
+TSticky *FindStickyById(const QString &id);
+TSticky *FindStickyByDim(const TDimension *dimension);
 // The first size whose caption (in the regional format) equals the text
 // exactly, or nullptr.
 TDimension *FindDimension(const QString &caption);

@@ -267,5 +267,3 @@ inline constexpr std::int32_t MaxObjectTag = std::numeric_limits<std::int32_t>::
 std::int32_t NextObjectTag(const TStickyObjectList &list = StickyObjects);
 void ClearStickyObjects();
 
-TSticky *FindStickyById(const QString &id);
-TSticky *FindStickyByDim(const TDimension *dimension);

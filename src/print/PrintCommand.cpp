@@ -1,4 +1,5 @@
 #include "print/PrintCommand.h"
+#include "print/PrintOptions.h"
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueStore.h"
@@ -34,200 +35,30 @@
 
 namespace {
 
-enum Status { Ok = 0, Usage = 1, NotFound = 2, Failed = 3, Unscannable = 4 };
-
-const char *const kUsage =
-    "Usage: tessavo-print [--catalog DIR] --list\n"
-    "       tessavo-print [--catalog DIR] (SHEET... | --all) --pdf FILE\n"
-    "       tessavo-print [--catalog DIR] (SHEET... | --all) --png FILE [--dpi N] [--mono]\n"
-    "       tessavo-print [--catalog DIR] (SHEET... | --all) --printer [NAME]\n"
-    "       tessavo-print [--catalog DIR] --calibration-page (--pdf FILE | --printer [NAME])\n"
-    "       (each with --data FILE, --first-cell N, --copies N, --outlines, and\n"
-    "       --force to print labels whose barcodes would not scan, whose texts do\n"
-    "       not fit or whose pictures cannot be read)\n"
-    "\n"
-    "Prints or exports sheets saved in Tessavo, as the sheet editor prints them.\n"
-    "SHEET is a sheet's number or its exact name; several sheets go out in one\n"
-    "run, their pages in the order given.\n"
-    "\n"
-    "  --list            list the saved sheets: number, name, label size, cells filled,\n"
-    "                    paper\n"
-    "  --all             every saved sheet, in the order of --list\n"
-    "  --pdf FILE        write the sheets' pages as one A4 PDF\n"
-    "  --png FILE        write the page as an A4 PNG image; several pages go to\n"
-    "                    FILE-1.png, FILE-2.png, ...\n"
-    "  --dpi N           resolution of the PNG, 10 to 1200 (default 300); the PNG\n"
-    "                    keeps it. A page without colour is written in greys\n"
-    "  --mono            write the PNG in black and white only, one bit a dot\n"
-    "  --printer [NAME]  print on the named printer, or on the default one; a sheet\n"
-    "                    on a roll goes to a label printer's queue, one row of\n"
-    "                    labels a page\n"
-    "  --data FILE       fill the fields ${Column} from a CSV or TSV file, one record\n"
-    "                    to each filled cell, as many pages as the records need\n"
-    "                    (default: the data file saved with the sheet)\n"
-    "  --first-cell N    start at the N-th filled cell of a partly used sheet (default 1)\n"
-    "  --copies N        number of copies of every page, 1 to 999 (default 1); on a\n"
-    "                    roll every label that many times in a row\n"
-    "  --calibration-page  the page that calibrates a printer: rulers and crosshairs,\n"
-    "                    printed without correction; a printer's calibration, saved in\n"
-    "                    Tessavo, corrects what is printed on it (files stay exact)\n"
-    "  --outlines        draw every label's outline too: a test print on plain paper\n"
-    "                    to hold against the label stock under a light\n"
-    "  --force           print even barcodes that would not scan (wrong check digit or\n"
-    "                    length) and texts that do not fit their boxes, and labels\n"
-    "                    without pictures that cannot be read\n"
-    "  --catalog DIR     the folder of tessavo.ini and Data/ (default: where Tessavo keeps it)\n"
-    "  --help            show this text\n"
-    "  --version         show the version\n";
-
-struct Options {
-    QString Catalog;
-    bool List = false;
-    bool CalibrationPage = false;
-    QStringList Sheets;
-    bool All = false;
-    QString Pdf;
-    QString Png;
-    int Dpi = 300;
-    bool Mono = false;
-    bool Printer = false;
-    QString PrinterName;
-    int Copies = 1;
-    bool Force = false;
-    bool Outlines = false;
-    std::optional<QString> Data;
-    int FirstCell = 1;
-};
-
 class Command {
 public:
     Command(std::FILE *out, std::FILE *err) : m_out(out), m_err(err) {}
 
     int Run(const QStringList &arguments)
     {
-        Options options;
-        if (const auto status = parse(arguments, options))
-            return *status;
+        PrintOptions options;
+        switch (ParsePrintOptions(arguments, options, m_err)) {
+        case PrintRequest::Wrong:
+            return Usage;
+        case PrintRequest::Help:
+            std::fputs(PrintUsageText, m_out);
+            return Ok;
+        case PrintRequest::Version:
+            std::fprintf(m_out, "tessavo-print %s\n", TESSAVO_VERSION);
+            return Ok;
+        case PrintRequest::Run:
+            break;
+        }
         return execute(options);
     }
 
 private:
-    int fail(int status, const QString &message)
-    {
-        const QString shown = EscapeControlCharacters(message, TLineBreaks::Kept);
-        std::fprintf(m_err, "tessavo-print: %s\n", shown.toLocal8Bit().constData());
-        return status;
-    }
-
-    std::optional<int> parse(const QStringList &args, Options &o)
-    {
-        auto number = [&](qsizetype &i, int low, int high, int &target, const char *what) -> std::optional<int> {
-            bool ok = false;
-            const int v = i + 1 < args.size() ? args[++i].toInt(&ok) : 0;
-            if (!ok || v < low || v > high)
-                return fail(Usage, QStringLiteral("%1 takes a whole number from %2 to %3").arg(QLatin1String(what)).arg(low).arg(high));
-            target = v;
-            return std::nullopt;
-        };
-        auto value = [&](qsizetype &i, QString &target, const char *what) -> std::optional<int> {
-            if (i + 1 >= args.size() || args[i + 1].isEmpty())
-                return fail(Usage, QStringLiteral("%1 needs a value").arg(QLatin1String(what)));
-            target = args[++i];
-            return std::nullopt;
-        };
-        for (qsizetype i = 0; i < args.size(); ++i) {
-            const QString &a = args[i];
-            std::optional<int> status;
-            if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-                std::fputs(kUsage, m_out);
-                return Ok;
-            } else if (a == QLatin1String("--version")) {
-                std::fprintf(m_out, "tessavo-print %s\n", TESSAVO_VERSION);
-                return Ok;
-            } else if (a == QLatin1String("--list")) {
-                o.List = true;
-            } else if (a == QLatin1String("--all")) {
-                o.All = true;
-            } else if (a == QLatin1String("--calibration-page")) {
-                o.CalibrationPage = true;
-            } else if (a == QLatin1String("--mono")) {
-                o.Mono = true;
-            } else if (a == QLatin1String("--force")) {
-                o.Force = true;
-            } else if (a == QLatin1String("--outlines")) {
-                o.Outlines = true;
-            } else if (a == QLatin1String("--catalog")) {
-                status = value(i, o.Catalog, "--catalog");
-            } else if (a == QLatin1String("--pdf")) {
-                status = value(i, o.Pdf, "--pdf");
-            } else if (a == QLatin1String("--png")) {
-                status = value(i, o.Png, "--png");
-            } else if (a == QLatin1String("--dpi")) {
-                status = number(i, 10, 1200, o.Dpi, "--dpi");
-            } else if (a == QLatin1String("--copies")) {
-                status = number(i, 1, 999, o.Copies, "--copies");
-            } else if (a == QLatin1String("--first-cell")) {
-                status = number(i, 1, 100000, o.FirstCell, "--first-cell");
-            } else if (a == QLatin1String("--data")) {
-                QString data;
-                status = value(i, data, "--data");
-                o.Data = data;
-            } else if (a == QLatin1String("--printer")) {
-                o.Printer = true;
-                if (i + 1 < args.size() && !args[i + 1].startsWith(QLatin1String("--"))
-                    && (!o.Sheets.isEmpty() || o.All || o.CalibrationPage))
-                    o.PrinterName = args[++i];
-            } else if (a.startsWith(QLatin1String("--"))) {
-                return fail(Usage, QStringLiteral("unknown option %1 (see --help)").arg(a));
-            } else {
-                o.Sheets << a;
-            }
-            if (status)
-                return status;
-        }
-        const int outputs = int(!o.Pdf.isEmpty()) + int(!o.Png.isEmpty()) + int(o.Printer);
-        if (o.List) {
-            if (outputs > 0 || !o.Sheets.isEmpty() || o.All)
-                return fail(Usage, QStringLiteral("--list takes no sheet and no output"));
-            return std::nullopt;
-        }
-        if (o.CalibrationPage) {
-            if (!o.Sheets.isEmpty() || o.All || !o.Png.isEmpty() || outputs != 1)
-                return fail(Usage, QStringLiteral("--calibration-page takes no sheet and one of --pdf and --printer"));
-            return std::nullopt;
-        }
-        if (o.All && !o.Sheets.isEmpty())
-            return fail(Usage, QStringLiteral("--all takes no sheet"));
-        if (o.Sheets.isEmpty() && !o.All)
-            return fail(Usage, QStringLiteral("name a sheet, or use --list (see --help)"));
-        if (outputs != 1)
-            return fail(Usage, QStringLiteral("choose one of --pdf, --png and --printer"));
-        return std::nullopt;
-    }
-
-    std::optional<int> loadCatalogue(const Options &o)
-    {
-        CataloguePaths paths;
-        if (!o.Catalog.isEmpty()) {
-            if (!QFileInfo(o.Catalog).isDir())
-                return fail(NotFound, QStringLiteral("catalogue folder %1 does not exist").arg(o.Catalog));
-            paths = CataloguePaths::InFolder(o.Catalog);
-        } else {
-            // The catalogue of the tessavo program beside this one.
-            paths = CataloguePaths::ForProgram(QCoreApplication::applicationFilePath(), QStringLiteral("tessavo"));
-            // Found by itself: say which one, so that an empty list is not
-            // taken for an empty catalogue elsewhere.
-            if (o.List)
-                std::fprintf(m_err, "tessavo-print: catalogue %s\n",
-                             QDir::toNativeSeparators(paths.CatalogFile).toLocal8Bit().constData());
-        }
-        // Named sheets need only themselves and their designs read.
-        const QStringList only = o.List || o.All || o.CalibrationPage ? QStringList() : o.Sheets;
-        QString error;
-        if (!LoadCatalogue(paths, LoadMode::ReadOnly, &error, only))
-            return fail(NotFound, QStringLiteral("cannot read the catalogue %1: %2").arg(paths.CatalogFile, error));
-        return std::nullopt;
-    }
+    int fail(int status, const QString &message) { return PrintFailure(m_err, status, message); }
 
     TQuire *findSheet(const QString &key) const
     {
@@ -238,59 +69,6 @@ private:
             if (q->Name() == key)
                 return q.get();
         return nullptr;
-    }
-
-    // A sheet as the list shows it, from one read of its layout file: the
-    // cells of its grid that hold a design (of several entries for one
-    // cell the last one counts), and its paper ("A4", "Letter",
-    // "Custom 100 x 150", "Roll 57 x 32").
-    struct TListed {
-        qsizetype Filled = 0;
-        QString Paper;
-    };
-    static TListed listed(const TQuire &quire)
-    {
-        TLayoutExtras extras;
-        const auto entries = ReadLayoutFile(quire.ID(), nullptr, &extras).value_or(std::vector<TLayoutEntry>());
-        const auto paper = PaperFromKey(extras.Paper);
-        const int rows = paper && paper->IsRoll() ? std::min(1, quire.StickyPerRow(false)) : quire.StickyPerRow(false);
-        const int columns = quire.StickyPerColumn(false);
-        std::vector<bool> filled(size_t(std::max(0, rows * columns)));
-        for (const TLayoutEntry &e : entries)
-            if (e.Row >= 0 && e.Row < rows && e.Col >= 0 && e.Col < columns)
-                filled[size_t(e.Row * columns + e.Col)] = FindStickyById(e.StickyId) != nullptr;
-        TListed sheet{std::count(filled.begin(), filled.end(), true), QStringLiteral("?")};
-        if (paper)
-            sheet.Paper = !paper->IsCustom() && !paper->IsRoll()
-                ? paper->Id
-                : QStringLiteral("%1 %2 x %3").arg(paper->Id, Numbers::FormatGeneral(paper->Width, CatalogFormat),
-                                                   Numbers::FormatGeneral(paper->Height, CatalogFormat));
-        return sheet;
-    }
-
-    int list()
-    {
-        // Each sheet's layout file is read for its count and paper; a
-        // catalogue of thousands of sheets reads them on every core.
-        std::vector<TListed> sheets(Quires.size());
-        const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
-        std::vector<std::thread> threads;
-        for (size_t w = 0; w < workers; ++w)
-            threads.emplace_back([&sheets, w, workers] {
-                for (size_t i = w; i < Quires.size(); i += workers)
-                    sheets[i] = listed(*Quires[i]);
-            });
-        for (std::thread &t : threads)
-            t.join();
-        for (size_t i = 0; i < Quires.size(); ++i) {
-            const TQuire &q = *Quires[i];
-            const QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
-                                     .arg(q.ID(), q.Name(), q.Dim()->Caption(CatalogFormat))
-                                     .arg(sheets[i].Filled)
-                                     .arg(sheets[i].Paper);
-            std::fputs(line.toUtf8().constData(), m_out);
-        }
-        return Ok;
     }
 
     // Why tessavo-print must not write to the path, or empty: it never
@@ -395,7 +173,7 @@ private:
     }
 
     // The calibration page, never corrected.
-    int calibrationPage(const Options &o)
+    int calibrationPage(const PrintOptions &o)
     {
         TReport report;
         BuildCalibrationPage(report);
@@ -406,7 +184,7 @@ private:
 
     // On a printer of the system's printing: a roll's labels as the label
     // printer's dots, pages on paper as a PDF.
-    int print(const TPages &pages, const Options &o, bool corrected = true)
+    int print(const TPages &pages, const PrintOptions &o, bool corrected = true)
     {
         QString error;
         const auto printer = FindCupsPrinter(o.PrinterName, &error);
@@ -458,12 +236,10 @@ private:
                                                                                  : QStringLiteral("%1 labels").arg(labels.size())));
     }
 
-    int execute(const Options &o)
+    int execute(const PrintOptions &o)
     {
-        if (const auto status = loadCatalogue(o))
+        if (const auto status = LoadPrintCatalogue(o, m_err))
             return *status;
-        if (o.List)
-            return list();
         const QString output = o.Pdf.isEmpty() ? o.Png : o.Pdf;
         if (!output.isEmpty())
             if (const QString refusal = refuseOutput(output); !refusal.isEmpty())
@@ -488,7 +264,7 @@ private:
     };
 
     // The sheet built as it prints: its data, its starting cell.
-    static std::unique_ptr<TQuireSheet> buildSheet(TQuire &quire, const Options &o)
+    static std::unique_ptr<TQuireSheet> buildSheet(TQuire &quire, const PrintOptions &o)
     {
         auto sheet = std::make_unique<TQuireSheet>(quire);
         sheet->BuildQuire();
@@ -502,7 +278,7 @@ private:
     // all that was saved with it and has no label that would print wrong
     // (unless forced), before anything is written. Each is let go once
     // checked, so that many sheets do not take memory together.
-    std::optional<int> prepareSheets(const Options &o, std::vector<SheetJob> &jobs)
+    std::optional<int> prepareSheets(const PrintOptions &o, std::vector<SheetJob> &jobs)
     {
         std::vector<TQuire *> quires;
         if (o.All) {
@@ -554,7 +330,7 @@ private:
     // them for --outlines); each
     // sheet is built again when its first page is asked for, and the one
     // before it let go. The last sheet checked, already built, is kept.
-    static TPages pagesOf(const std::vector<SheetJob> &jobs, const Options &o, std::unique_ptr<TQuireSheet> last)
+    static TPages pagesOf(const std::vector<SheetJob> &jobs, const PrintOptions &o, std::unique_ptr<TQuireSheet> last)
     {
         int count = 0;
         QStringList names;
@@ -591,14 +367,6 @@ private:
 };
 
 }  // namespace
-
-bool PrintCommandDraws(const QStringList &arguments)
-{
-    for (const char *textOnly : {"--list", "--help", "-h", "--version"})
-        if (arguments.contains(QLatin1String(textOnly)))
-            return false;
-    return true;
-}
 
 int RunPrintCommand(const QStringList &arguments, std::FILE *out, std::FILE *err)
 {

@@ -1,44 +1,85 @@
-#include "core/Language.h"
-#include "core/NumberFormat.h"
-#include "print/PrintCommand.h"
+// tessavo-print: answers what draws nothing (--help, --version, --list,
+// argument errors) with QtCore alone, and hands every command that draws
+// pages to tessavo-print-pages, which loads what drawing needs.
+#include "core/Paths.h"
+#include "print/PrintOptions.h"
+#include "print/ProgramSetup.h"
+#include "print/SheetList.h"
 
-#include <QGuiApplication>
-#include <QLocale>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
-#include <cstdio>
-#include <memory>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
-// Qt's own notices (missing runtime folders and the like) are not the
-// program's: standard error carries only its one line about what failed.
-void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+// This program's own file, whatever it was started as.
+QString ownPath() { return QFile::symLinkTarget(QStringLiteral("/proc/self/exe")); }
+
+// The drawing program: beside this one in the build, in libexec when
+// installed; never looked for on the PATH.
+QString drawingProgram()
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "tessavo-print: %s\n", message.toLocal8Bit().constData());
+    const QString folder = QFileInfo(ownPath()).absolutePath();
+    for (const QString &candidate : {folder + QStringLiteral("/tessavo-print-pages"),
+                                     folder + QStringLiteral("/../libexec/tessavo/tessavo-print-pages")})
+        if (QFileInfo(candidate).isExecutable())
+            return candidate;
+    return QString();
+}
+
+// Runs the drawing program in this process's place with the same arguments;
+// without --catalog, with the catalogue beside this program.
+int drawPages(int argc, char *argv[], const PrintOptions &options)
+{
+    const QString program = drawingProgram();
+    if (program.isEmpty())
+        return PrintFailure(stderr, Failed, QStringLiteral("cannot find tessavo-print-pages beside %1").arg(ownPath()));
+    const QByteArray path = QFile::encodeName(program);
+    QByteArray folder;
+    std::vector<char *> arguments{const_cast<char *>(path.constData())};
+    if (options.Catalog.isEmpty()) {
+        QCoreApplication::setApplicationName(QStringLiteral("Tessavo"));
+        folder = QFile::encodeName(CataloguePaths::ForProgram(ownPath(), QStringLiteral("tessavo")).Folder);
+        arguments.insert(arguments.end(), {const_cast<char *>("--catalog"), folder.data()});
+    }
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    arguments.push_back(nullptr);
+    ::execv(path.constData(), arguments.data());
+    return PrintFailure(stderr, Failed, QStringLiteral("cannot start %1: %2").arg(program, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 }  // namespace
 
 int main(int argc, char *argv[])
 {
-    qInstallMessageHandler(quietMessages);
-    // Needs no display: pages are drawn off screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    SetUpMessages();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    // Listing starts faster without the GUI side (fonts, platform plugin).
-    const std::unique_ptr<QCoreApplication> app = PrintCommandDraws(arguments)
-        ? std::make_unique<QGuiApplication>(argc, argv)
-        : std::make_unique<QCoreApplication>(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Tessavo"));
-    Numbers::SetFormat(NumberFormat::FromLocale(QLocale::system()));
-    // What the sheets and designs report follows the desktop's language.
-    if (LanguageOfLocale(QLocale::system()) == TLanguage::English)
-        InstallLanguage(TLanguage::English);
-    arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-    return RunPrintCommand(arguments, stdout, stderr);
+    PrintOptions options;
+    switch (ParsePrintOptions(arguments, options, stderr)) {
+    case PrintRequest::Wrong:
+        return Usage;
+    case PrintRequest::Help:
+        std::fputs(PrintUsageText, stdout);
+        return Ok;
+    case PrintRequest::Version:
+        std::printf("tessavo-print %s\n", TESSAVO_VERSION);
+        return Ok;
+    case PrintRequest::Run:
+        break;
+    }
+    if (!options.List)
+        return drawPages(argc, argv, options);
+    QCoreApplication app(argc, argv);
+    FollowTheDesktop();
+    if (const auto status = LoadPrintCatalogue(options, stderr))
+        return *status;
+    return ListSheets(stdout);
 }

@@ -1,5 +1,6 @@
 #include "sheet/QuireLayout.h"
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/LayoutFile.h"
 #include "catalogue/Sticky.h"
 #include "label/StickyObject.h"

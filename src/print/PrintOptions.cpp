@@ -1,0 +1,213 @@
+#include "print/PrintOptions.h"
+
+#include "catalogue/CatalogueStore.h"
+#include "core/ControlCharacters.h"
+#include "core/Paths.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+const char *const PrintUsageText =
+    "Usage: tessavo-print [--catalog DIR] --list\n"
+    "       tessavo-print [--catalog DIR] (SHEET... | --all) --pdf FILE\n"
+    "       tessavo-print [--catalog DIR] (SHEET... | --all) --png FILE [--dpi N] [--mono]\n"
+    "       tessavo-print [--catalog DIR] (SHEET... | --all) --printer [NAME]\n"
+    "       tessavo-print [--catalog DIR] --calibration-page (--pdf FILE | --printer [NAME])\n"
+    "       (each with --data FILE, --first-cell N, --copies N, --outlines, and\n"
+    "       --force to print labels whose barcodes would not scan, whose texts do\n"
+    "       not fit or whose pictures cannot be read)\n"
+    "\n"
+    "Prints or exports sheets saved in Tessavo, as the sheet editor prints them.\n"
+    "SHEET is a sheet's number or its exact name; several sheets go out in one\n"
+    "run, their pages in the order given.\n"
+    "\n"
+    "  --list            list the saved sheets: number, name, label size, cells filled,\n"
+    "                    paper\n"
+    "  --all             every saved sheet, in the order of --list\n"
+    "  --pdf FILE        write the sheets' pages as one A4 PDF\n"
+    "  --png FILE        write the page as an A4 PNG image; several pages go to\n"
+    "                    FILE-1.png, FILE-2.png, ...\n"
+    "  --dpi N           resolution of the PNG, 10 to 1200 (default 300); the PNG\n"
+    "                    keeps it. A page without colour is written in greys\n"
+    "  --mono            write the PNG in black and white only, one bit a dot\n"
+    "  --printer [NAME]  print on the named printer, or on the default one; a sheet\n"
+    "                    on a roll goes to a label printer's queue, one row of\n"
+    "                    labels a page\n"
+    "  --data FILE       fill the fields ${Column} from a CSV or TSV file, one record\n"
+    "                    to each filled cell, as many pages as the records need\n"
+    "                    (default: the data file saved with the sheet)\n"
+    "  --first-cell N    start at the N-th filled cell of a partly used sheet (default 1)\n"
+    "  --copies N        number of copies of every page, 1 to 999 (default 1); on a\n"
+    "                    roll every label that many times in a row\n"
+    "  --calibration-page  the page that calibrates a printer: rulers and crosshairs,\n"
+    "                    printed without correction; a printer's calibration, saved in\n"
+    "                    Tessavo, corrects what is printed on it (files stay exact)\n"
+    "  --outlines        draw every label's outline too: a test print on plain paper\n"
+    "                    to hold against the label stock under a light\n"
+    "  --force           print even barcodes that would not scan (wrong check digit or\n"
+    "                    length) and texts that do not fit their boxes, and labels\n"
+    "                    without pictures that cannot be read\n"
+    "  --catalog DIR     the folder of tessavo.ini and Data/ (default: where Tessavo keeps it)\n"
+    "  --help            show this text\n"
+    "  --version         show the version\n";
+
+
+int PrintFailure(std::FILE *err, int status, const QString &message)
+{
+    const QString shown = EscapeControlCharacters(message, TLineBreaks::Kept);
+    std::fprintf(err, "tessavo-print: %s\n", shown.toLocal8Bit().constData());
+    return status;
+}
+
+namespace {
+
+// "--printer NAME" names the printer when the name follows a sheet (or
+// --all, or --calibration-page); otherwise "--printer" stands alone for the
+// default printer and what follows is a sheet. The parser knows no
+// optional values: the name goes to it as --printer-name.
+QStringList withPrinterNames(const QStringList &arguments)
+{
+    QStringList out;
+    bool target = false;  // a sheet, --all or --calibration-page seen
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        out << a;
+        if (a == QLatin1String("--all") || a == QLatin1String("--calibration-page")
+            || !a.startsWith(QLatin1Char('-')))
+            target = true;
+        if (a == QLatin1String("--printer") && target && i + 1 < arguments.size()
+            && !arguments[i + 1].startsWith(QLatin1String("--")))
+            out << QStringLiteral("--printer-name=") + arguments[++i];
+        else if (a == QLatin1String("--catalog") || a == QLatin1String("--pdf") || a == QLatin1String("--png")
+                 || a == QLatin1String("--dpi") || a == QLatin1String("--copies") || a == QLatin1String("--first-cell")
+                 || a == QLatin1String("--data"))
+            if (i + 1 < arguments.size())
+                out << arguments[++i];
+    }
+    return out;
+}
+
+// The parser's error in this program's words.
+QString usageError(const QCommandLineParser &parser)
+{
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString name = parser.unknownOptionNames().first();
+        return QStringLiteral("unknown option %1%2 (see --help)").arg(name.size() == 1 ? "-" : "--", name);
+    }
+    static const QRegularExpression missing(QStringLiteral("'(-[^']+)'"));
+    const auto m = missing.match(parser.errorText());
+    return m.hasMatch() ? QStringLiteral("%1 needs a value").arg(m.captured(1)) : parser.errorText();
+}
+
+// The value of a whole-number option within its range.
+bool number(const QCommandLineParser &parser, const char *name, int low, int high, int &target, QString *error)
+{
+    const QString option = QLatin1String(name);
+    if (!parser.isSet(option))
+        return true;
+    bool ok = false;
+    const int v = parser.value(option).toInt(&ok);
+    if (!ok || v < low || v > high) {
+        *error = QStringLiteral("--%1 takes a whole number from %2 to %3").arg(option).arg(low).arg(high);
+        return false;
+    }
+    target = v;
+    return true;
+}
+
+// What the options together allow; empty when they go together.
+QString combinationError(const PrintOptions &o)
+{
+    const int outputs = int(!o.Pdf.isEmpty()) + int(!o.Png.isEmpty()) + int(o.Printer);
+    if (o.List)
+        return outputs > 0 || !o.Sheets.isEmpty() || o.All ? QStringLiteral("--list takes no sheet and no output")
+                                                           : QString();
+    if (o.CalibrationPage)
+        return !o.Sheets.isEmpty() || o.All || !o.Png.isEmpty() || outputs != 1
+            ? QStringLiteral("--calibration-page takes no sheet and one of --pdf and --printer")
+            : QString();
+    if (o.All && !o.Sheets.isEmpty())
+        return QStringLiteral("--all takes no sheet");
+    if (o.Sheets.isEmpty() && !o.All)
+        return QStringLiteral("name a sheet, or use --list (see --help)");
+    if (outputs != 1)
+        return QStringLiteral("choose one of --pdf, --png and --printer");
+    return QString();
+}
+
+}  // namespace
+
+PrintRequest ParsePrintOptions(const QStringList &arguments, PrintOptions &o, std::FILE *err)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QString valued[] = {"catalog", "pdf", "png", "dpi", "copies", "first-cell", "data", "printer-name"};
+    for (const QString &name : valued)
+        parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
+    for (const char *flag : {"help", "h", "version", "list", "all", "calibration-page", "mono", "force", "outlines",
+                             "printer"})
+        parser.addOption(QCommandLineOption(QLatin1String(flag)));
+    if (!parser.parse(QStringList{QStringLiteral("tessavo-print")} + withPrinterNames(arguments))) {
+        PrintFailure(err, Usage, usageError(parser));
+        return PrintRequest::Wrong;
+    }
+    if (parser.isSet("help") || parser.isSet("h"))
+        return PrintRequest::Help;
+    if (parser.isSet("version"))
+        return PrintRequest::Version;
+    QString error;
+    for (const QString &name : valued)
+        if (parser.isSet(name) && parser.value(name).isEmpty() && name != QLatin1String("printer-name"))
+            error = QStringLiteral("--%1 needs a value").arg(name);
+    o.Catalog = parser.value("catalog");
+    o.Pdf = parser.value("pdf");
+    o.Png = parser.value("png");
+    if (parser.isSet("data"))
+        o.Data = parser.value("data");
+    o.List = parser.isSet("list");
+    o.All = parser.isSet("all");
+    o.CalibrationPage = parser.isSet("calibration-page");
+    o.Mono = parser.isSet("mono");
+    o.Force = parser.isSet("force");
+    o.Outlines = parser.isSet("outlines");
+    o.Printer = parser.isSet("printer");
+    o.PrinterName = parser.value("printer-name");
+    o.Sheets = parser.positionalArguments();
+    if (error.isEmpty() && number(parser, "dpi", 10, 1200, o.Dpi, &error)
+        && number(parser, "copies", 1, 999, o.Copies, &error)
+        && number(parser, "first-cell", 1, 100000, o.FirstCell, &error))
+        error = combinationError(o);
+    if (!error.isEmpty()) {
+        PrintFailure(err, Usage, error);
+        return PrintRequest::Wrong;
+    }
+    return PrintRequest::Run;
+}
+
+std::optional<int> LoadPrintCatalogue(const PrintOptions &o, std::FILE *err)
+{
+    CataloguePaths paths;
+    if (!o.Catalog.isEmpty()) {
+        if (!QFileInfo(o.Catalog).isDir())
+            return PrintFailure(err, NotFound, QStringLiteral("catalogue folder %1 does not exist").arg(o.Catalog));
+        paths = CataloguePaths::InFolder(o.Catalog);
+    } else {
+        // The catalogue of the tessavo program beside this one.
+        paths = CataloguePaths::ForProgram(QCoreApplication::applicationFilePath(), QStringLiteral("tessavo"));
+        // Found by itself: say which one, so that an empty list is not
+        // taken for an empty catalogue elsewhere.
+        if (o.List)
+            std::fprintf(err, "tessavo-print: catalogue %s\n",
+                         QDir::toNativeSeparators(paths.CatalogFile).toLocal8Bit().constData());
+    }
+    // Named sheets need only themselves and their designs read.
+    const QStringList only = o.List || o.All || o.CalibrationPage ? QStringList() : o.Sheets;
+    QString error;
+    if (!LoadCatalogue(paths, LoadMode::ReadOnly, &error, only))
+        return PrintFailure(err, NotFound,
+                            QStringLiteral("cannot read the catalogue %1: %2").arg(paths.CatalogFile, error));
+    return std::nullopt;
+}

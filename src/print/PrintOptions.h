@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <optional>
+
+// What tessavo-print is asked to do, from its command line. Shared by the
+// program that answers what draws nothing (--help, --version, --list,
+// argument errors) with QtCore alone, and the one that draws pages.
+
+// Exit statuses.
+enum PrintStatus { Ok = 0, Usage = 1, NotFound = 2, Failed = 3, Unscannable = 4 };
+
+struct PrintOptions {
+    QString Catalog;
+    bool List = false;
+    bool CalibrationPage = false;
+    QStringList Sheets;
+    bool All = false;
+    QString Pdf;
+    QString Png;
+    int Dpi = 300;
+    bool Mono = false;
+    bool Printer = false;
+    QString PrinterName;
+    int Copies = 1;
+    bool Force = false;
+    bool Outlines = false;
+    std::optional<QString> Data;
+    int FirstCell = 1;
+};
+
+// What the command line asks for: a run with the options, the help, the
+// version, or nothing (a usage error, already said).
+enum class PrintRequest { Run, Help, Version, Wrong };
+
+// Reads the arguments (without the program's name); a usage error is said
+// on err.
+PrintRequest ParsePrintOptions(const QStringList &arguments, PrintOptions &options, std::FILE *err);
+
+// The text of --help.
+extern const char *const PrintUsageText;
+
+// Says what failed on err, one line ("tessavo-print: ..."), control
+// characters shown as escapes; returns the status.
+int PrintFailure(std::FILE *err, int status, const QString &message);
+
+// Loads the catalogue the options name (or the one beside the program),
+// read-only and, for named sheets, only what they need; nullopt on success,
+// else the status, said on err.
+std::optional<int> LoadPrintCatalogue(const PrintOptions &options, std::FILE *err);

@@ -1,0 +1,68 @@
+#include "print/SheetList.h"
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/LayoutFile.h"
+#include "core/NumberFormat.h"
+#include "print/PrintOptions.h"
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// A sheet as the list shows it, from one read of its layout file: the
+// cells of its grid that hold a design (of several entries for one cell
+// the last one counts), and its paper ("A4", "Letter", "Custom 100 x 150",
+// "Roll 57 x 32").
+struct TListed {
+    qsizetype Filled = 0;
+    QString Paper;
+};
+
+TListed listed(const TQuire &quire)
+{
+    TLayoutExtras extras;
+    const auto entries = ReadLayoutFile(quire.ID(), nullptr, &extras).value_or(std::vector<TLayoutEntry>());
+    const auto paper = PaperFromKey(extras.Paper);
+    const int rows = paper && paper->IsRoll() ? std::min(1, quire.StickyPerRow(false)) : quire.StickyPerRow(false);
+    const int columns = quire.StickyPerColumn(false);
+    std::vector<bool> filled(size_t(std::max(0, rows * columns)));
+    for (const TLayoutEntry &e : entries)
+        if (e.Row >= 0 && e.Row < rows && e.Col >= 0 && e.Col < columns)
+            filled[size_t(e.Row * columns + e.Col)] = FindStickyById(e.StickyId) != nullptr;
+    TListed sheet{std::count(filled.begin(), filled.end(), true), QStringLiteral("?")};
+    if (paper)
+        sheet.Paper = !paper->IsCustom() && !paper->IsRoll()
+            ? paper->Id
+            : QStringLiteral("%1 %2 x %3").arg(paper->Id, Numbers::FormatGeneral(paper->Width, CatalogFormat),
+                                               Numbers::FormatGeneral(paper->Height, CatalogFormat));
+    return sheet;
+}
+
+}  // namespace
+
+int ListSheets(std::FILE *out)
+{
+    // Each sheet's layout file is read for its count and paper; a
+    // catalogue of thousands of sheets reads them on every core.
+    std::vector<TListed> sheets(Quires.size());
+    const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+    std::vector<std::thread> threads;
+    for (size_t w = 0; w < workers; ++w)
+        threads.emplace_back([&sheets, w, workers] {
+            for (size_t i = w; i < Quires.size(); i += workers)
+                sheets[i] = listed(*Quires[i]);
+        });
+    for (std::thread &t : threads)
+        t.join();
+    for (size_t i = 0; i < Quires.size(); ++i) {
+        const TQuire &q = *Quires[i];
+        const QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
+                                 .arg(q.ID(), q.Name(), q.Dim()->Caption(CatalogFormat))
+                                 .arg(sheets[i].Filled)
+                                 .arg(sheets[i].Paper);
+        std::fputs(line.toUtf8().constData(), out);
+    }
+    return Ok;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <cstdio>
+
+// tessavo-print --list on the loaded catalogue: a line for each sheet with
+// its number, name, label size, cells filled and paper, tab-separated.
+int ListSheets(std::FILE *out);
