@@ -48,10 +48,21 @@ void BM_ListShopCatalogue(benchmark::State &state)
     QByteArray listed;
     for (auto _ : state)
         listed = RunPrintProcess(state, {"--catalog", c.Shop, "--list"});
-    if (listed.count('\n') != 2000 || !listed.contains("\n5\tArak 5\t17,80 x 10,00\t270\n"))
+    if (listed.count('\n') != 2000 || !listed.contains("\n5\tArak 5\t17,80 x 10,00\t270\tA4\n"))
         state.SkipWithError("the list is not whole");
 }
 BENCHMARK(BM_ListShopCatalogue)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ListOneSheetCatalogue(benchmark::State &state)
+{
+    const Catalogues &c = catalogues();
+    QByteArray listed;
+    for (auto _ : state)
+        listed = RunPrintProcess(state, {"--catalog", c.OneSheet, "--list"});
+    if (listed.count('\n') != 1)
+        state.SkipWithError("the list is not whole");
+}
+BENCHMARK(BM_ListOneSheetCatalogue)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PrintSheetFromShopCatalogue(benchmark::State &state)
 {

@@ -80,24 +80,41 @@ int cellIndex(QStringView name)
 // reader reads them: lines end at CR LF, LF or CR; names, keys and values
 // are trimmed; keys are without regard to case; the first section of a name
 // and the first line of a key win.
-std::vector<CellKeys> readCells(QStringView text)
+// Calls line for every line of the text, without its line break (LF, CR
+// or CR LF).
+template <class Line>
+void forEachLine(QStringView text, Line &&line)
 {
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+            ++end;
+        line(text.mid(start, end - start));
+        start = end + (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
+    }
+}
+
+// The cells of the text; with extras, also the lines of the sections beside
+// the cells ([Data], [Stock]), so that one pass reads both.
+std::vector<CellKeys> readCells(QStringView text, QString *extras = nullptr)
+{
+    bool extraSection = false;
     std::vector<CellKeys> cells;
     // A cell counts only when every cell before it has a section, so no
     // index reaches the number of sections; a damaged "[999999999]" takes
     // no room.
     const auto sections = size_t(std::count(text.begin(), text.end(), u'['));
     CellKeys *current = nullptr;
-    for (qsizetype start = 0; start < text.size();) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
-            ++end;
-        const QStringView line = text.mid(start, end - start);
-        start = end + (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
+    forEachLine(text, [&](QStringView line) {
         const QStringView trimmed = trim(line);
         if (trimmed.startsWith(u'[')) {
             const qsizetype bracket = find(trimmed, u']');
-            const int index = cellIndex(trim(bracket < 0 ? trimmed.mid(1) : trimmed.mid(1, bracket - 1)));
+            const QStringView name = trim(bracket < 0 ? trimmed.mid(1) : trimmed.mid(1, bracket - 1));
+            extraSection = name.compare(QLatin1StringView("Data"), Qt::CaseInsensitive) == 0
+                || name.compare(QLatin1StringView("Stock"), Qt::CaseInsensitive) == 0;
+            if (extras && extraSection)
+                extras->append(line).append(u'\n');
+            const int index = cellIndex(name);
             current = nullptr;
             if (index >= 0 && size_t(index) < sections) {
                 if (size_t(index) >= cells.size())
@@ -107,11 +124,13 @@ std::vector<CellKeys> readCells(QStringView text)
                     current->Present = true;
                 }
             }
-            continue;
+            return;
         }
+        if (extras && extraSection)
+            extras->append(line).append(u'\n');
         const qsizetype eq = current ? find(line, u'=') : -1;
         if (eq < 0)
-            continue;
+            return;
         const QStringView key = trim(line.left(eq));
         std::optional<QStringView> *target = isKey(key, QLatin1StringView("Row"))      ? &current->Row
                                              : isKey(key, QLatin1StringView("Col"))    ? &current->Col
@@ -119,7 +138,7 @@ std::vector<CellKeys> readCells(QStringView text)
                                                                                       : nullptr;
         if (target && !*target)
             *target = trim(line.mid(eq + 1));
-    }
+    });
     return cells;
 }
 
@@ -138,9 +157,11 @@ std::optional<QString> readLayoutText(const QString &path, QString *reason)
     return TextFile::Read(path, reason);
 }
 
-TLayoutExtras extrasOf(const QString &text)
+// What the sections beside the cells hold, from their lines alone: a sheet
+// of hundreds of cells is not parsed whole for them.
+TLayoutExtras extrasOf(const QString &sections)
 {
-    const IniDocument doc = IniDocument::Parse(text);
+    const IniDocument doc = IniDocument::Parse(sections);
     const QString stock = QStringLiteral("Stock");
     return TLayoutExtras{doc.ReadString(QStringLiteral("Data"), QStringLiteral("File")),
                          TProductRef{doc.ReadString(stock, QStringLiteral("Brand")),
@@ -160,10 +181,12 @@ std::optional<std::vector<TLayoutEntry>> ReadLayoutFile(const QString &quireId, 
             *error = QCoreApplication::translate("TextFile", "Nije moguće pročitati %1: %2").arg(path, reason);
         return std::nullopt;
     }
+    QString extraSections;
+    const std::vector<CellKeys> cells = readCells(*text, &extraSections);
     if (extras)
-        *extras = extrasOf(*text);
+        *extras = extrasOf(extraSections);
     std::vector<TLayoutEntry> entries;
-    for (const CellKeys &cell : readCells(*text)) {
+    for (const CellKeys &cell : cells) {
         if (!cell.Present)
             break;
         TLayoutEntry e;
@@ -193,7 +216,11 @@ TLayoutExtras ReadLayoutExtras(const QString &quireId)
 {
     QString reason;
     const auto text = readLayoutText(QuireDefFileName(quireId), &reason);
-    return text ? extrasOf(*text) : TLayoutExtras{};
+    if (!text)
+        return TLayoutExtras{};
+    QString extraSections;
+    readCells(*text, &extraSections);
+    return extrasOf(extraSections);
 }
 
 std::optional<QString> LayoutFileText(const std::vector<TLayoutEntry> &entries, const TLayoutExtras &extras)
