@@ -20,7 +20,8 @@ QString largeCatalogue()
         text += QStringLiteral("%1=Naljepnica %1;%2;1,5;1,5;2;2;\n").arg(i).arg(sizes[i % 4]);
     text += QStringLiteral("[QUIRE]\n");
     for (int i = 2; i < 2002; ++i)
-        text += QStringLiteral("%1=Arak %1;%2;0;0;0,5;0,5;%3;%4;0,2;2,5;\n").arg(i).arg(sizes[i % 4]).arg(i % 8).arg(i % 3);
+        text +=
+            QStringLiteral("%1=Arak %1;%2;0;0;0,5;0,5;%3;%4;0,2;2,5;\n").arg(i).arg(sizes[i % 4]).arg(i % 8).arg(i % 3);
     return text;
 }
 

@@ -84,7 +84,8 @@ void printWithData(benchmark::State &state, const DataSheetCatalogue &c, const Q
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
     const QRegularExpression count(QStringLiteral("Pages:\\s+%1\\n").arg(pages));
-    if (info.waitForFinished() && info.exitCode() == 0 && !count.match(QString::fromUtf8(info.readAllStandardOutput())).hasMatch())
+    if (info.waitForFinished() && info.exitCode() == 0
+        && !count.match(QString::fromUtf8(info.readAllStandardOutput())).hasMatch())
         state.SkipWithError("wrong number of pages");
 }
 

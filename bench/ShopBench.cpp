@@ -104,7 +104,8 @@ void BM_TenSheetsInOneRun(benchmark::State &state)
 {
     const Catalogues &c = catalogues();
     for (auto _ : state)
-        RunPrintProcess(state, QStringList{"--catalog", c.Shop} + tenSheets() + QStringList{"--pdf", c.Out("batch.pdf")});
+        RunPrintProcess(state,
+                        QStringList{"--catalog", c.Shop} + tenSheets() + QStringList{"--pdf", c.Out("batch.pdf")});
 }
 BENCHMARK(BM_TenSheetsInOneRun)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -4,9 +4,9 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
-#include <QPainter>
 
 TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent)
 {

@@ -23,9 +23,9 @@
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -105,8 +105,8 @@ QString DeleteStickyQuestion(const QString &stickyId)
     QStringList names;
     for (const TQuire *q : sheets)
         names << q->Name();
-    return TfrmMain::tr("Naljepnicu koristi %n arak: %1.\nNjegova polja s ovom naljepnicom ostat će prazna.\n\n", nullptr,
-                        int(names.size()))
+    return TfrmMain::tr("Naljepnicu koristi %n arak: %1.\nNjegova polja s ovom naljepnicom ostat će prazna.\n\n",
+                        nullptr, int(names.size()))
                .arg(names.join(QStringLiteral(", ")))
         + question;
 }
@@ -341,7 +341,8 @@ void TfrmMain::retranslate()
     static_cast<TCatalogueList *>(lvStickyList)
         ->SetEmptyText(tr("Još nema nijedne naljepnice.\nKreirajte prvu naljepnicu gumbom „Kreiraj”."));
     static_cast<TCatalogueList *>(lvQuireList)
-        ->SetEmptyText(tr("Još nema nijednog arka.\nKreirajte prvi arak gumbom „Kreiraj”: arak slaže naljepnice na list."));
+        ->SetEmptyText(
+            tr("Još nema nijednog arka.\nKreirajte prvi arak gumbom „Kreiraj”: arak slaže naljepnice na list."));
     updateClock();
 }
 
@@ -360,9 +361,12 @@ void TfrmMain::buildToolBar()
         const char *Name;
         QAction *Action;
         bool Fixed;
-    } buttons[] = {{"btnShowSticky", acStickyList, true}, {"btnQuireList", acQuireList, true},
-                   {nullptr, nullptr, false},         {"btnCreateSticky", acCreate, false},
-                   {"btnEditSticky", acEdit, false},  {"btnDeleteSticky", acDelete, false}};
+    } buttons[] = {{"btnShowSticky", acStickyList, true},
+                   {"btnQuireList", acQuireList, true},
+                   {nullptr, nullptr, false},
+                   {"btnCreateSticky", acCreate, false},
+                   {"btnEditSticky", acEdit, false},
+                   {"btnDeleteSticky", acDelete, false}};
     for (const auto &b : buttons) {
         if (!b.Name) {
             auto *gap = new QWidget(bar);
@@ -402,7 +406,8 @@ QTreeWidget *TfrmMain::buildList(const char *name)
     list->setFont(font);
     list->header()->setSectionsClickable(true);
     list->header()->setSortIndicatorShown(true);
-    connect(list->header(), &QHeaderView::sectionClicked, this, [this, list](int column) { HeaderClicked(list, column); });
+    connect(list->header(), &QHeaderView::sectionClicked, this,
+            [this, list](int column) { HeaderClicked(list, column); });
     connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { RefreshActionStates(); });
     // Moving with the keys selects the row moved to; a row that only became
     // current as the list took the focus (shown, a heading clicked) stays
@@ -433,7 +438,9 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && list) {
         // Enter opens the selected row and Delete deletes it (asking first).
         const int key = static_cast<QKeyEvent *>(event)->key();
-        QAction *runs = (key == Qt::Key_Return || key == Qt::Key_Enter) ? acEdit : key == Qt::Key_Delete ? acDelete : nullptr;
+        QAction *runs = (key == Qt::Key_Return || key == Qt::Key_Enter) ? acEdit
+            : key == Qt::Key_Delete                                     ? acDelete
+                                                                        : nullptr;
         if (runs) {
             if (runs->isEnabled())
                 runs->trigger();
@@ -495,8 +502,9 @@ QString TfrmMain::catalogueStamp() const
 {
     struct stat st {};
     const bool exists = ::stat(QFile::encodeName(CatalogPaths.CatalogFile).constData(), &st) == 0;
-    return exists ? QStringLiteral("%1/%2/%3.%4").arg(st.st_ino).arg(st.st_size).arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec)
-                  : QString();
+    return exists
+        ? QStringLiteral("%1/%2/%3.%4").arg(st.st_ino).arg(st.st_size).arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec)
+        : QString();
 }
 
 bool TfrmMain::FollowCatalogue()

@@ -106,7 +106,7 @@ private:
     QTimer *m_followTimer = nullptr;
     QString m_stamp;
     bool m_listKeyDown = false;  // a key is down in one of the lists
-    bool m_busy = false;  // a command runs
+    bool m_busy = false;         // a command runs
     QTimer *Timer = nullptr;
 
     QAction *acStickyList = nullptr;

@@ -34,13 +34,16 @@ int main(int argc, char *argv[])
     // The language is one of the catalogue's settings.
     InstallLanguage(LanguageFromKey(AppSettings.Language));
     if (!loaded)
-        ShowMessage(nullptr, QCoreApplication::translate("main", "Nije moguće pročitati katalog %1: %2")
-                                 .arg(paths.CatalogFile, error));
+        ShowMessage(
+            nullptr,
+            QCoreApplication::translate("main", "Nije moguće pročitati katalog %1: %2").arg(paths.CatalogFile, error));
     if (elsewhere)
-        ShowMessage(nullptr, QCoreApplication::translate("main", "U mapu programa %1 ne može se pisati, pa se katalog "
-                                                                 "čuva u mapi %2.")
-                                 .arg(QDir::toNativeSeparators(paths.UnwritableProgramFolder),
-                                      QDir::toNativeSeparators(paths.Folder)));
+        ShowMessage(
+            nullptr,
+            QCoreApplication::translate("main",
+                                        "U mapu programa %1 ne može se pisati, pa se katalog "
+                                        "čuva u mapi %2.")
+                .arg(QDir::toNativeSeparators(paths.UnwritableProgramFolder), QDir::toNativeSeparators(paths.Folder)));
     if (AppSettings.StyleIx == 1 || AppSettings.StyleIx == 2)
         Looks::Apply(AppSettings.StyleIx);
 

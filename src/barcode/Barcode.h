@@ -37,7 +37,7 @@ enum TBarcodeType : int {
     bcCodeEAN128A,
     bcCodeEAN128B,
     bcCodeEAN128C,
-    bcCode128,     // code sets chosen for the fewest codewords
+    bcCode128,      // code sets chosen for the fewest codewords
     bcCodeGS1_128,  // the same, starting with FNC1; 0x1D in the data is FNC1
 };
 inline constexpr int BarcodeTypeCount = 25;
@@ -66,27 +66,27 @@ public:
 
     // The setters notify (call OnChange) as their comments say.
     std::int32_t Height() const { return FHeight; }
-    void SetHeight(std::int32_t value);          // when it differs
+    void SetHeight(std::int32_t value);  // when it differs
     const QString &Text() const { return FText; }
-    void SetText(const QString &value);          // when it differs
+    void SetText(const QString &value);  // when it differs
     std::int32_t Top() const { return FTop; }
-    void SetTop(std::int32_t value);             // when it differs
+    void SetTop(std::int32_t value);  // when it differs
     std::int32_t Left() const { return FLeft; }
-    void SetLeft(std::int32_t value);            // when it differs
+    void SetLeft(std::int32_t value);  // when it differs
     std::int32_t Modul() const { return FModul; }
-    void SetModul(std::int32_t value);           // 1..49 only; always
+    void SetModul(std::int32_t value);  // 1..49 only; always
     double Ratio() const { return FRatio; }
-    void SetRatio(double value);                 // when it differs
+    void SetRatio(double value);  // when it differs
     TBarcodeType Typ() const { return FTyp; }
-    void SetTyp(TBarcodeType value);             // when it differs
+    void SetTyp(TBarcodeType value);  // when it differs
     bool Checksum() const { return FCheckSum; }
-    void SetChecksum(bool value);                // when it differs
+    void SetChecksum(bool value);  // when it differs
     TCheckSumMethod CheckSumMethod() const { return FCheckSumMethod; }
     void SetCheckSumMethod(TCheckSumMethod value) { FCheckSumMethod = value; }
     double Angle() const { return FAngle; }
-    void SetAngle(double value);                 // when it differs
+    void SetAngle(double value);  // when it differs
     TBarcodeOption ShowText() const { return FShowText; }
-    void SetShowText(TBarcodeOption value);      // when it differs
+    void SetShowText(TBarcodeOption value);  // when it differs
     TShowTextPosition ShowTextPosition() const { return FShowTextPosition; }
     void SetShowTextPosition(TShowTextPosition value);  // when it differs
     TColor Color() const { return FColor; }

@@ -7,8 +7,7 @@
 // What the barcode encoder raises. The message is the text a user sees.
 class EBarcodeError : public std::runtime_error {
 public:
-    explicit EBarcodeError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit EBarcodeError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString &Message() const { return m_message; }
 
 private:

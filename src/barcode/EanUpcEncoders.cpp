@@ -75,7 +75,8 @@ QString Ean13(TBarcodeSymbol &symbol)
 
 QString Ean8(TBarcodeSymbol &symbol)
 {
-    const QString d = symbol.Checksum() ? symbol.ApplyCheckSum(symbol.PadWithZeros(7).right(7)) : symbol.PadWithZeros(8);
+    const QString d =
+        symbol.Checksum() ? symbol.ApplyCheckSum(symbol.PadWithZeros(7).right(7)) : symbol.PadWithZeros(8);
     requireLength(d, 8, "EAN8");
     return eanSymbol(d.left(4), "AAAA", d.mid(4, 4));
 }

@@ -285,7 +285,9 @@ QString Codabar(TBarcodeSymbol &symbol)
         stop = data.back();
         data = data.mid(1, data.size() - 2);
     }
-    const auto pattern = [](QChar c) { return QLatin1String(BarcodeTables::Codabar[findRow(BarcodeTables::Codabar, c)].Pattern); };
+    const auto pattern = [](QChar c) {
+        return QLatin1String(BarcodeTables::Codabar[findRow(BarcodeTables::Codabar, c)].Pattern);
+    };
     QString out = pattern(start) + QLatin1Char('0');
     for (QChar c : data) {
         const int row = findRow(BarcodeTables::Codabar, c);
@@ -336,14 +338,30 @@ QString EncodeSymbol(TBarcodeSymbol &symbol)
 {
     using Encoder = QString (*)(TBarcodeSymbol &);
     static constexpr Encoder encoders[BarcodeTypeCount] = {
-        Encoders::TwoOfFiveInterleaved, Encoders::TwoOfFiveIndustrial, Encoders::TwoOfFiveMatrix,
-        Encoders::Code39,               Encoders::Code39Extended,      Encoders::Code128,
-        Encoders::Code128,              Encoders::Code128,             Encoders::Code93,
-        Encoders::Code93Extended,       Encoders::Msi,                 Encoders::PostNet,
-        Encoders::Codabar,              Encoders::Ean8,                Encoders::Ean13,
-        Encoders::UpcA,                 Encoders::UpcE,                Encoders::UpcE,
-        Encoders::UpcSupp2,             Encoders::UpcSupp5,            Encoders::Code128,
-        Encoders::Code128,              Encoders::Code128,             Encoders::Code128Shortest,
+        Encoders::TwoOfFiveInterleaved,
+        Encoders::TwoOfFiveIndustrial,
+        Encoders::TwoOfFiveMatrix,
+        Encoders::Code39,
+        Encoders::Code39Extended,
+        Encoders::Code128,
+        Encoders::Code128,
+        Encoders::Code128,
+        Encoders::Code93,
+        Encoders::Code93Extended,
+        Encoders::Msi,
+        Encoders::PostNet,
+        Encoders::Codabar,
+        Encoders::Ean8,
+        Encoders::Ean13,
+        Encoders::UpcA,
+        Encoders::UpcE,
+        Encoders::UpcE,
+        Encoders::UpcSupp2,
+        Encoders::UpcSupp5,
+        Encoders::Code128,
+        Encoders::Code128,
+        Encoders::Code128,
+        Encoders::Code128Shortest,
         Encoders::Code128Shortest,
     };
     return encoders[symbol.Typ()](symbol);

@@ -71,7 +71,8 @@ std::optional<TMatrixSymbol> EncodeMatrix(const TLabelCode &code, QString *probl
         break;
     }
     const QByteArray data = code.Code.toUtf8();
-    const int rc = ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char *>(data.constData()), int(data.size()));
+    const int rc =
+        ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char *>(data.constData()), int(data.size()));
     if (rc >= ZINT_ERROR)
         return fail(zintProblem(rc, SymbologyCaption(info.Id)));
     TMatrixSymbol symbol;

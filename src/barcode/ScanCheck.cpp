@@ -17,21 +17,25 @@ QString caption(TSymbology symbology) { return SymbologyCaption(symbology); }
 
 QString lengthProblem(const QString &name, int wanted, bool calcCheckDigit, qsizetype typed)
 {
-    const QString what = calcCheckDigit ? QCoreApplication::translate("ScanCheck", "%1 znamenki bez kontrolnog broja").arg(wanted)
-                                        : QCoreApplication::translate("ScanCheck", "%1 znamenki s kontrolnim brojem").arg(wanted);
+    const QString what = calcCheckDigit
+        ? QCoreApplication::translate("ScanCheck", "%1 znamenki bez kontrolnog broja").arg(wanted)
+        : QCoreApplication::translate("ScanCheck", "%1 znamenki s kontrolnim brojem").arg(wanted);
     return QCoreApplication::translate("ScanCheck", "%1 treba %2 (upisano: %3).").arg(name, what).arg(typed);
 }
 
 QString checkDigitProblem(QChar typed, QChar wanted)
 {
-    return typed == wanted ? QString() : QCoreApplication::translate("ScanCheck", "Kontrolni broj treba biti %1.").arg(wanted);
+    return typed == wanted ? QString()
+                           : QCoreApplication::translate("ScanCheck", "Kontrolni broj treba biti %1.").arg(wanted);
 }
 
 QString digitsProblem(const QString &code)
 {
     if (code.isEmpty())
         return QCoreApplication::translate("ScanCheck", "Upišite kod.");
-    return Numbers::IsDecimalDigits(code) ? QString() : QCoreApplication::translate("ScanCheck", "Kod smije sadržavati samo znamenke.");
+    return Numbers::IsDecimalDigits(code)
+        ? QString()
+        : QCoreApplication::translate("ScanCheck", "Kod smije sadržavati samo znamenke.");
 }
 
 // EAN-8, EAN-13 and UPC-A: their digits with the check digit last.
@@ -75,7 +79,9 @@ QString characterProblem(const QString &code, const std::function<bool(QChar)> &
 {
     for (QChar c : code)
         if (!allowed(c))
-            return QCoreApplication::translate("ScanCheck", "Znak „%1” nije dopušten u %2 (dopušteno: %3).").arg(c).arg(where, allowedText);
+            return QCoreApplication::translate("ScanCheck", "Znak „%1” nije dopušten u %2 (dopušteno: %3).")
+                .arg(c)
+                .arg(where, allowedText);
     return QString();
 }
 
@@ -92,17 +98,21 @@ QString code128Problem(TSymbology symbology, const QString &code)
     switch (symbology) {
     case TSymbology::Code128A:
         return characterProblem(
-            code, [](QChar c) { return c.unicode() < 96; }, QCoreApplication::translate("ScanCheck", "skupu A koda Code 128"),
+            code, [](QChar c) { return c.unicode() < 96; },
+            QCoreApplication::translate("ScanCheck", "skupu A koda Code 128"),
             QCoreApplication::translate("ScanCheck", "velika slova, znamenke, interpunkcija i kontrolni znakovi"));
     case TSymbology::Code128B:
         return characterProblem(
             code, [](QChar c) { return c.unicode() >= 32 && c.unicode() < 127; },
-            QCoreApplication::translate("ScanCheck", "skupu B koda Code 128"), QCoreApplication::translate("ScanCheck", "znakovi ASCII od razmaka do ~"));
+            QCoreApplication::translate("ScanCheck", "skupu B koda Code 128"),
+            QCoreApplication::translate("ScanCheck", "znakovi ASCII od razmaka do ~"));
     default:
         if (QString p = digitsProblem(code); !p.isEmpty())
             return p;
-        return code.size() % 2 ? QCoreApplication::translate("ScanCheck", "Code 128 C treba paran broj znamenki (upisano: %1).").arg(code.size())
-                               : QString();
+        return code.size() % 2
+            ? QCoreApplication::translate("ScanCheck", "Code 128 C treba paran broj znamenki (upisano: %1).")
+                  .arg(code.size())
+            : QString();
     }
 }
 
@@ -123,10 +133,12 @@ QString codabarProblem(const QString &code)
         inner = code.mid(1, code.size() - 2);
     for (QChar c : inner)
         if (isStartStop(c))
-            return QCoreApplication::translate("ScanCheck", "Slova A–D su Codabarov početni i završni znak: smiju stajati samo "
-                                                            "prvo i zadnje, oba zajedno.");
+            return QCoreApplication::translate("ScanCheck",
+                                               "Slova A–D su Codabarov početni i završni znak: smiju stajati samo "
+                                               "prvo i zadnje, oba zajedno.");
     return characterProblem(
-        inner, [](QChar c) { return isDigit(c) || QStringLiteral("-$:/.+").contains(c); }, QCoreApplication::translate("ScanCheck", "Codabaru"),
+        inner, [](QChar c) { return isDigit(c) || QStringLiteral("-$:/.+").contains(c); },
+        QCoreApplication::translate("ScanCheck", "Codabaru"),
         QCoreApplication::translate("ScanCheck", "0–9 i - $ : / . +"));
 }
 
@@ -135,7 +147,8 @@ QString postNetProblem(const QString &code)
     if (QString p = digitsProblem(code); !p.isEmpty())
         return p;
     if (code.size() != 5 && code.size() != 9 && code.size() != 11)
-        return QCoreApplication::translate("ScanCheck", "PostNet treba 5, 9 ili 11 znamenki (upisano: %1).").arg(code.size());
+        return QCoreApplication::translate("ScanCheck", "PostNet treba 5, 9 ili 11 znamenki (upisano: %1).")
+            .arg(code.size());
     return QString();
 }
 
@@ -156,16 +169,20 @@ QString symbologyProblem(const TLabelCode &code)
     case TSymbology::Code128C:
         return code128Problem(code.Symbology, text);
     case TSymbology::Code128:
-        return characterProblem(text, isAscii, QStringLiteral("Code 128"), QCoreApplication::translate("ScanCheck", "znakovi ASCII"));
+        return characterProblem(text, isAscii, QStringLiteral("Code 128"),
+                                QCoreApplication::translate("ScanCheck", "znakovi ASCII"));
     case TSymbology::Gs1_128:
         return gs1Problem(text);
     case TSymbology::Code39:
-        return characterProblem(text, inCode39Set, QStringLiteral("Code 39"), QCoreApplication::translate("ScanCheck", Code39SetText));
+        return characterProblem(text, inCode39Set, QStringLiteral("Code 39"),
+                                QCoreApplication::translate("ScanCheck", Code39SetText));
     case TSymbology::Code93:
-        return characterProblem(text, inCode39Set, QStringLiteral("Code 93"), QCoreApplication::translate("ScanCheck", Code39SetText));
+        return characterProblem(text, inCode39Set, QStringLiteral("Code 93"),
+                                QCoreApplication::translate("ScanCheck", Code39SetText));
     case TSymbology::Code39FullAscii:
     case TSymbology::Code93FullAscii:
-        return characterProblem(text, isAscii, QCoreApplication::translate("ScanCheck", "punom ASCII"), QCoreApplication::translate("ScanCheck", "znakovi ASCII"));
+        return characterProblem(text, isAscii, QCoreApplication::translate("ScanCheck", "punom ASCII"),
+                                QCoreApplication::translate("ScanCheck", "znakovi ASCII"));
     case TSymbology::Interleaved2of5:
     case TSymbology::Industrial2of5:
     case TSymbology::Matrix2of5:

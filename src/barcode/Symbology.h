@@ -81,9 +81,9 @@ struct TLabelCode {
     TSymbology Symbology = TSymbology::Ean13;
     QString Code = QString();
     bool CalcCheckDigit = false;
-    double Ratio = 2.5;      // wide to narrow, for symbologies with a ratio
-    int Correction = 1;      // index into CorrectionKeys of the symbology
-    bool ShowText = true;    // the human-readable line of a linear code
+    double Ratio = 2.5;         // wide to narrow, for symbologies with a ratio
+    int Correction = 1;         // index into CorrectionKeys of the symbology
+    bool ShowText = true;       // the human-readable line of a linear code
     QString AddOn = QString();  // digits of an EAN/UPC add-on, or empty
     double ModuleMm = 0;        // the module asked for (X dimension); 0: as large as the box allows
     double BarReductionMm = 0;  // taken off every bar's width, for ink that spreads

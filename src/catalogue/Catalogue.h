@@ -18,7 +18,7 @@ template <class T>
 using TOwningList = std::vector<std::unique_ptr<T>>;
 
 struct TSettings {
-    std::int32_t StyleIx = 0;     // 0 White (the platform's look), 1 Blue, 2 Dark
+    std::int32_t StyleIx = 0;      // 0 White (the platform's look), 1 Blue, 2 Dark
     std::int32_t FormWidth = 900;  // client size of the main window
     std::int32_t FormHeight = 600;
     // The language chosen in the Program menu ("hr", "en"); empty follows

@@ -106,5 +106,6 @@ TDimension *AddDimension(std::unique_ptr<TDimension> dimension, QString *error)
 
 QString PictureCopyName(const QString &designId, int tag, const QString &suffix)
 {
-    return QStringLiteral("IMG_%1_%2").arg(designId).arg(tag) + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    return QStringLiteral("IMG_%1_%2").arg(designId).arg(tag)
+        + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
 }

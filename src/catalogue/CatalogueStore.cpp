@@ -147,7 +147,8 @@ void loadDimensions(const IniDocument &doc, LoadMode mode)
 // Windows-1250 unless the file shows more UTF-8.
 TextFile::TLeaning catalogueLeaning(const QByteArray &bytes)
 {
-    const bool marked = bytes.contains(LastStickyIDKey.toLatin1() + '=') || bytes.contains(LastQuireIDKey.toLatin1() + '=');
+    const bool marked =
+        bytes.contains(LastStickyIDKey.toLatin1() + '=') || bytes.contains(LastQuireIDKey.toLatin1() + '=');
     return marked ? TextFile::TLeaning::Utf8 : TextFile::TLeaning::Cp1250;
 }
 
@@ -458,21 +459,21 @@ bool SaveNewDimension(const TDimension &added)
 
 QString CatalogueWriteError()
 {
-    return QStringLiteral("Unable to write to %1").arg(CatalogFile ? CatalogFile->FileName() : CatalogPaths.CatalogFile);
+    return QStringLiteral("Unable to write to %1")
+        .arg(CatalogFile ? CatalogFile->FileName() : CatalogPaths.CatalogFile);
 }
 
 QString StickyLine(const TSticky &s)
 {
-    return fields({s.Name(), caption(s.Dim()), general(s.LeftMargin()),
-                   general(s.RightMargin()), general(s.TopMargin()), general(s.BottomMargin())});
+    return fields({s.Name(), caption(s.Dim()), general(s.LeftMargin()), general(s.RightMargin()),
+                   general(s.TopMargin()), general(s.BottomMargin())});
 }
 
 QString QuireLine(const TQuire &q)
 {
-    return fields({q.Name(), caption(q.Dim()), general(q.LeftMargin()),
-                   general(q.StoredRightMargin()), general(q.TopMargin()), general(q.StoredBottomMargin()),
-                   QString::number(q.RowUser()), QString::number(q.ColumnUser()), general(q.RowDistance()),
-                   general(q.ColumnDistance())});
+    return fields({q.Name(), caption(q.Dim()), general(q.LeftMargin()), general(q.StoredRightMargin()),
+                   general(q.TopMargin()), general(q.StoredBottomMargin()), QString::number(q.RowUser()),
+                   QString::number(q.ColumnUser()), general(q.RowDistance()), general(q.ColumnDistance())});
 }
 
 bool SaveEntryLine(const QString &section, const QString &id, const std::optional<QString> &line)
@@ -504,7 +505,8 @@ bool SaveEntryLine(const QString &section, const QString &id, const std::optiona
 
 bool SaveSticky(const TSticky &sticky, bool Delete)
 {
-    return SaveEntryLine(StickySection, sticky.ID(), Delete ? std::nullopt : std::optional<QString>(StickyLine(sticky)));
+    return SaveEntryLine(StickySection, sticky.ID(),
+                         Delete ? std::nullopt : std::optional<QString>(StickyLine(sticky)));
 }
 
 bool SaveQuire(const TQuire &quire, bool Delete)

@@ -169,10 +169,10 @@ std::set<std::int64_t> idsInUse(TEntryKind kind, std::int64_t *mark)
         if (Numbers::IsDecimalDigits(e.Key))
             add(e.Key);
     const bool sticky = kind == TEntryKind::Sticky;
-    *mark = std::max(sticky ? AppSettings.LastStickyID : AppSettings.LastQuireID,
-                     Numbers::ParseInt64(doc.ReadString(QStringLiteral("SETTINGS"),
-                                                        sticky ? LastStickyIDKey : LastQuireIDKey))
-                         .value_or(0));
+    *mark = std::max(
+        sticky ? AppSettings.LastStickyID : AppSettings.LastQuireID,
+        Numbers::ParseInt64(doc.ReadString(QStringLiteral("SETTINGS"), sticky ? LastStickyIDKey : LastQuireIDKey))
+            .value_or(0));
     static const QRegularExpression stickyFiles(QStringLiteral("^(?:STK_(\\d+)\\.def(?:\\.commit)?|IMG_(\\d+)_.*)$"),
                                                 QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression quireFiles(QStringLiteral("^QR_(\\d+)\\.def(?:\\.commit)?$"),

@@ -132,10 +132,10 @@ std::vector<CellKeys> readCells(QStringView text, QString *extras = nullptr)
         if (eq < 0)
             return;
         const QStringView key = trim(line.left(eq));
-        std::optional<QStringView> *target = isKey(key, QLatin1StringView("Row"))      ? &current->Row
-                                             : isKey(key, QLatin1StringView("Col"))    ? &current->Col
-                                             : isKey(key, QLatin1StringView("Sticky")) ? &current->Sticky
-                                                                                      : nullptr;
+        std::optional<QStringView> *target = isKey(key, QLatin1StringView("Row")) ? &current->Row
+            : isKey(key, QLatin1StringView("Col"))                                ? &current->Col
+            : isKey(key, QLatin1StringView("Sticky"))                             ? &current->Sticky
+                                                                                  : nullptr;
         if (target && !*target)
             *target = trim(line.mid(eq + 1));
     });
@@ -163,10 +163,10 @@ TLayoutExtras extrasOf(const QString &sections)
 {
     const IniDocument doc = IniDocument::Parse(sections);
     const QString stock = QStringLiteral("Stock");
-    return TLayoutExtras{doc.ReadString(QStringLiteral("Data"), QStringLiteral("File")),
-                         TProductRef{doc.ReadString(stock, QStringLiteral("Brand")),
-                                     doc.ReadString(stock, QStringLiteral("Part"))},
-                         doc.ReadString(stock, QStringLiteral("Paper"))};
+    return TLayoutExtras{
+        doc.ReadString(QStringLiteral("Data"), QStringLiteral("File")),
+        TProductRef{doc.ReadString(stock, QStringLiteral("Brand")), doc.ReadString(stock, QStringLiteral("Part"))},
+        doc.ReadString(stock, QStringLiteral("Paper"))};
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ QString PaperKey(const TPaper &paper)
     if (!paper.IsCustom() && !paper.IsRoll())
         return paper.Id;
     const NumberFormat point{QLatin1Char('.'), QLatin1Char(',')};
-    return QStringLiteral("%1;%2;%3").arg(paper.Id, Numbers::FormatGeneral(paper.Width, point),
-                                          Numbers::FormatGeneral(paper.Height, point));
+    return QStringLiteral("%1;%2;%3")
+        .arg(paper.Id, Numbers::FormatGeneral(paper.Width, point), Numbers::FormatGeneral(paper.Height, point));
 }
 
 std::optional<TPaper> PaperFromKey(const QString &key)

@@ -91,8 +91,8 @@ bool SaveCalibration(const TPrinterCalibration &calibration)
     return written;
 }
 
-TPrinterCalibration CalibrationFromMeasurement(const QString &printer, QPointF meantA, QPointF measuredA, QPointF meantB,
-                                               QPointF measuredB)
+TPrinterCalibration CalibrationFromMeasurement(const QString &printer, QPointF meantA, QPointF measuredA,
+                                               QPointF meantB, QPointF measuredB)
 {
     // The printer puts x at a·x + b; drawing at (x − b) / a puts it at x.
     const auto axis = [](double meant1, double measured1, double meant2, double measured2, double &offset,

@@ -45,5 +45,5 @@ bool SaveCalibration(const TPrinterCalibration &calibration);
 // crosshairs of the calibration page: where they were meant to be and where
 // the user measured them on paper (millimetres from the paper's left and
 // top edges).
-TPrinterCalibration CalibrationFromMeasurement(const QString &printer, QPointF meantA, QPointF measuredA, QPointF meantB,
-                                               QPointF measuredB);
+TPrinterCalibration CalibrationFromMeasurement(const QString &printer, QPointF meantA, QPointF measuredA,
+                                               QPointF meantB, QPointF measuredB);

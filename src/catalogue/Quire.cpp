@@ -37,8 +37,8 @@ bool TQuire::coupled() const { return rectangle() && !IsRoll(); }
 
 double TQuire::freeWidth(bool AMax, std::optional<double> paper) const
 {
-    return Rounding::RoundTo(paper.value_or(FPaper.Width) - static_cast<long double>(StickyPerColumn(AMax)) * FDim->Width(),
-                             2);
+    return Rounding::RoundTo(
+        paper.value_or(FPaper.Width) - static_cast<long double>(StickyPerColumn(AMax)) * FDim->Width(), 2);
 }
 
 double TQuire::freeHeight(bool AMax, std::optional<double> paper) const
@@ -124,10 +124,7 @@ void TQuire::SetBottomMargin(double value)
         FTopMargin = freeHeight() - value;
 }
 
-std::int32_t TQuire::StickyPerColumn(bool AMax) const
-{
-    return FDim ? perLine(FDim->MaxCol(), FColumnUser, AMax) : 0;
-}
+std::int32_t TQuire::StickyPerColumn(bool AMax) const { return FDim ? perLine(FDim->MaxCol(), FColumnUser, AMax) : 0; }
 
 std::int32_t TQuire::StickyPerRow(bool AMax) const
 {
@@ -176,7 +173,8 @@ QString TSheetFit::Describe() const
                  {Bottom, QT_TRANSLATE_NOOP("Quire", "dolje")}};
     for (const auto &s : sides)
         if (s.Amount > 0)
-            off << QCoreApplication::translate("Quire", "%1 %2 mm").arg(QCoreApplication::translate("Quire", s.Side), Numbers::FormatLength(s.Amount));
+            off << QCoreApplication::translate("Quire", "%1 %2 mm")
+                       .arg(QCoreApplication::translate("Quire", s.Side), Numbers::FormatLength(s.Amount));
     QStringList overlap;
     if (OverlapAcross > 0)
         overlap << QCoreApplication::translate("Quire", "vodoravno %1 mm").arg(Numbers::FormatLength(OverlapAcross));
@@ -184,9 +182,11 @@ QString TSheetFit::Describe() const
         overlap << QCoreApplication::translate("Quire", "okomito %1 mm").arg(Numbers::FormatLength(OverlapDown));
     QStringList parts;
     if (!off.isEmpty())
-        parts << QCoreApplication::translate("Quire", "Naljepnice izlaze izvan stranice: ") + off.join(QStringLiteral(", ")) + QLatin1Char('.');
+        parts << QCoreApplication::translate("Quire", "Naljepnice izlaze izvan stranice: ")
+                + off.join(QStringLiteral(", ")) + QLatin1Char('.');
     if (!overlap.isEmpty())
-        parts << QCoreApplication::translate("Quire", "Naljepnice se preklapaju: ") + overlap.join(QStringLiteral(", ")) + QLatin1Char('.');
+        parts << QCoreApplication::translate("Quire", "Naljepnice se preklapaju: ") + overlap.join(QStringLiteral(", "))
+                + QLatin1Char('.');
     return parts.join(QLatin1Char(' '));
 }
 

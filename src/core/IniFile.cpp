@@ -45,7 +45,8 @@ QStringList splitLines(const QString &text)
 
 }  // namespace
 
-void ForEachIniSection(QStringView text, const std::function<void(const QString &name, std::vector<IniEntry> &&entries)> &visit)
+void ForEachIniSection(QStringView text,
+                       const std::function<void(const QString &name, std::vector<IniEntry> &&entries)> &visit)
 {
     std::optional<QString> section;
     std::vector<IniEntry> entries;

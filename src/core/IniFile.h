@@ -21,7 +21,8 @@ struct IniEntry {
 // key=value lines, read as IniDocument reads them but without keeping the
 // text: for a large file that is read once. A section name that stands
 // twice is visited twice.
-void ForEachIniSection(QStringView text, const std::function<void(const QString &name, std::vector<IniEntry> &&entries)> &visit);
+void ForEachIniSection(QStringView text,
+                       const std::function<void(const QString &name, std::vector<IniEntry> &&entries)> &visit);
 
 // An INI text held in memory with the semantics of Windows private-profile
 // files: section names and keys compare without regard to case, a write to
@@ -45,15 +46,15 @@ public:
 
 private:
     struct Line {
-        QString Raw;      // the line as it stands in the text
-        QString Key;      // trimmed key; empty for lines that are not key=value
-        QString Value;    // trimmed value
+        QString Raw;    // the line as it stands in the text
+        QString Key;    // trimmed key; empty for lines that are not key=value
+        QString Value;  // trimmed value
     };
     struct Section {
-        QString Header;   // the header line as it stands
-        QString Name;     // trimmed name
-        std::vector<Line> Lines;  // up to the last key=value line
-        std::vector<Line> Tail;   // blank lines and comments after it
+        QString Header;            // the header line as it stands
+        QString Name;              // trimmed name
+        std::vector<Line> Lines;   // up to the last key=value line
+        std::vector<Line> Tail;    // blank lines and comments after it
         QHash<QString, int> Keys;  // folded key -> first line of that key
 
         const Line *findKey(const QString &key) const;
@@ -64,9 +65,9 @@ private:
     const Section *find(const QString &section) const;
     void reindex();
 
-    QStringList m_preamble;               // lines before the first section
+    QStringList m_preamble;  // lines before the first section
     std::vector<Section> m_sections;
-    QHash<QString, int> m_index;          // folded name -> first section of that name
+    QHash<QString, int> m_index;  // folded name -> first section of that name
 };
 
 // An INI file on disk. Every read sees the file as it is now; every write

@@ -91,5 +91,5 @@ TLanguage CurrentLanguage() { return installed().Language; }
 QLocale LanguageLocale()
 {
     return CurrentLanguage() == TLanguage::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                                    : QLocale(QLocale::Croatian, QLocale::Croatia);
+                                                   : QLocale(QLocale::Croatian, QLocale::Croatia);
 }

@@ -78,8 +78,8 @@ QString FormatLength(double value, const NumberFormat &format)
     const QString decimals = text.mid(dot + 1);
     if (negative && whole == QLatin1String("0") && decimals == QLatin1String("00"))
         negative = false;
-    return (negative ? QStringLiteral("-") : QString())
-        + groupThousands(whole, format.ThousandSeparator) + format.DecimalSeparator + decimals;
+    return (negative ? QStringLiteral("-") : QString()) + groupThousands(whole, format.ThousandSeparator)
+        + format.DecimalSeparator + decimals;
 }
 
 QString FormatGeneral(double value, const NumberFormat &format)
@@ -111,8 +111,7 @@ QString FormatGeneral(double value, const NumberFormat &format)
             out += format.DecimalSeparator + digits.mid(1);
         out += QLatin1Char('E') + QString::number(exponent);
     } else if (exponent < 0) {
-        out = QStringLiteral("0") + format.DecimalSeparator
-            + QString(-exponent - 1, QLatin1Char('0')) + digits;
+        out = QStringLiteral("0") + format.DecimalSeparator + QString(-exponent - 1, QLatin1Char('0')) + digits;
     } else {
         const qsizetype wholeDigits = exponent + 1;
         if (digits.size() <= wholeDigits) {

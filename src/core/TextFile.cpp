@@ -204,7 +204,9 @@ std::optional<QByteArray> ReadBytes(const QString &path, qint64 limit, QString *
     if (!S_ISREG(st.st_mode))
         return fail(QCoreApplication::translate("TextFile", "to nije obična datoteka"));
     if (st.st_size > limit)
-        return fail(QCoreApplication::translate("TextFile", "datoteka je prevelika (%1 bajtova; čita se najviše %2)").arg(st.st_size).arg(limit));
+        return fail(QCoreApplication::translate("TextFile", "datoteka je prevelika (%1 bajtova; čita se najviše %2)")
+                        .arg(st.st_size)
+                        .arg(limit));
     QByteArray bytes;
     bytes.resize(qsizetype(st.st_size));
     qsizetype done = 0;
@@ -212,7 +214,8 @@ std::optional<QByteArray> ReadBytes(const QString &path, qint64 limit, QString *
         if (done == bytes.size()) {
             // The file may have grown since it was measured.
             if (bytes.size() >= limit + 1)
-                return fail(QCoreApplication::translate("TextFile", "datoteka je prevelika (više od %1 bajtova)").arg(limit));
+                return fail(
+                    QCoreApplication::translate("TextFile", "datoteka je prevelika (više od %1 bajtova)").arg(limit));
             bytes.resize(std::min<qint64>(limit + 1, bytes.size() + 65536));
         }
         const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
@@ -286,7 +289,8 @@ void removeLeftovers(const QString &folder, const QString &fileName)
 {
     QDir dir(folder);
     const QString prefix = temporaryPrefix(fileName);
-    for (const QString &name : dir.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::System))
+    for (const QString &name :
+         dir.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::System))
         if (name.size() == prefix.size() + 6)
             dir.remove(name);
 }
@@ -374,7 +378,8 @@ private:
 
 bool WriteBytesAtomic(const QString &path, const QByteArray &bytes, QString *error)
 {
-    return WriteStreamAtomic(path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, error);
+    return WriteStreamAtomic(
+        path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, error);
 }
 
 bool WriteStreamAtomic(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error)

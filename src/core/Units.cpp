@@ -14,7 +14,7 @@ constexpr double kMmPerInch = 25.4;
 constexpr double kThousandthsPerMm = 1000.0;
 constexpr double kThousandthsPerInch = kThousandthsPerMm * kMmPerInch;
 constexpr double kPointsPerInch = 72.0;
-}
+}  // namespace
 
 std::int32_t MmToThousandths(double mm)
 {
@@ -30,10 +30,7 @@ std::int32_t ThousandthsToPixels(std::int32_t thousandths, double ppi)
     return Rounding::RoundToInt(thousandths / static_cast<long double>(kThousandthsPerMm) * kInchPerMm * ppi);
 }
 
-std::int32_t MmToPixels(double mm, double ppi)
-{
-    return ThousandthsToPixels(MmToThousandths(mm), ppi);
-}
+std::int32_t MmToPixels(double mm, double ppi) { return ThousandthsToPixels(MmToThousandths(mm), ppi); }
 
 std::int32_t PixelsToThousandths(double pixels, double ppi)
 {

@@ -85,16 +85,17 @@ bool PrintOnLabelPrinter(const TPages &pages, const TCupsPrinter &printer, const
         *error = QStringLiteral("printer %1 does not say its resolution").arg(printer.Name);
         return false;
     }
-    return SubmitCupsJob(printer, pages.Title, "application/vnd.cups-raster", {},
-                         [&] {
-                             cups_raster_t *raster = cupsRasterOpenIO(writeToJob, nullptr, CUPS_RASTER_WRITE_COMPRESSED);
-                             if (!raster)
-                                 return false;
-                             bool written = true;
-                             for (int k = 0; k < pages.Count && written; ++k)
-                                 written = writePage(raster, LabelPrinterPage(pages.Page(k), dpi, correction), dpi);
-                             cupsRasterClose(raster);
-                             return written;
-                         },
-                         error);
+    return SubmitCupsJob(
+        printer, pages.Title, "application/vnd.cups-raster", {},
+        [&] {
+            cups_raster_t *raster = cupsRasterOpenIO(writeToJob, nullptr, CUPS_RASTER_WRITE_COMPRESSED);
+            if (!raster)
+                return false;
+            bool written = true;
+            for (int k = 0; k < pages.Count && written; ++k)
+                written = writePage(raster, LabelPrinterPage(pages.Page(k), dpi, correction), dpi);
+            cupsRasterClose(raster);
+            return written;
+        },
+        error);
 }

@@ -44,12 +44,12 @@ bool PrintPdfOnPrinter(const TPages &pages, const TCupsPrinter &printer, const T
     // Drawn on the printer's own dots, so that a code's bars keep their
     // widths; 1200 dpi where the driver does not say.
     const double dpi = printer.Dpi > 0 ? printer.Dpi : 1200;
-    return SubmitCupsJob(printer, pages.Title, "application/pdf",
-                         {{"media", mediaOf(pages.Page(0))}, {"print-scaling", "none"}},
-                         [&] {
-                             JobDocument document;
-                             WritePdf(pages, document, dpi, correction);
-                             return !document.Failed;
-                         },
-                         error);
+    return SubmitCupsJob(
+        printer, pages.Title, "application/pdf", {{"media", mediaOf(pages.Page(0))}, {"print-scaling", "none"}},
+        [&] {
+            JobDocument document;
+            WritePdf(pages, document, dpi, correction);
+            return !document.Failed;
+        },
+        error);
 }

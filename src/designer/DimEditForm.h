@@ -25,7 +25,7 @@ public:
     // 0 rectangle, 1 circle.
     int StickyType() const;
     void SetStickyType(int type);
-    double WidthValue() const;   // the width, or the diameter of a circle
+    double WidthValue() const;  // the width, or the diameter of a circle
     double HeightValue() const;
     int MaxCol() const;
     int MaxRow() const;

@@ -1,7 +1,7 @@
 #include "designer/ElementViews.h"
 
-#include "graphics/Screen.h"
 #include "core/Units.h"
+#include "graphics/Screen.h"
 #include "label/StickyObject.h"
 #include "paint/CodePainter.h"
 #include "paint/LabelPainter.h"
@@ -10,12 +10,12 @@
 #include <QKeyEvent>
 #include <QVariant>
 
-#include <cmath>
-#include <memory>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <cmath>
+#include <memory>
 
 namespace {
 
@@ -204,8 +204,8 @@ std::unique_ptr<QTextDocument> TTextElementView::turnedLayout() const
 void TTextElementView::applyAlignment()
 {
     const Qt::Alignment align = m_text.Element().Align == TTextAlign::Center ? Qt::AlignHCenter
-        : m_text.Element().Align == TTextAlign::Right                      ? Qt::AlignRight
-                                                                          : Qt::AlignLeft;
+        : m_text.Element().Align == TTextAlign::Right                        ? Qt::AlignRight
+                                                                             : Qt::AlignLeft;
     QTextOption option = document()->defaultTextOption();
     if (option.alignment() != align) {
         option.setAlignment(align);
@@ -262,7 +262,8 @@ void TTextElementView::paintEvent(QPaintEvent *event)
         painter.setPen(QPen(Qt::red, 1, Qt::DashLine));
         painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
     }
-    setToolTip(m_fits ? QString() : tr("Tekst ne stane u okvir: povećajte okvir, smanjite slova ili uključite „Smanji da stane”."));
+    setToolTip(m_fits ? QString()
+                      : tr("Tekst ne stane u okvir: povećajte okvir, smanjite slova ili uključite „Smanji da stane”."));
 }
 
 void TTextElementView::focusInEvent(QFocusEvent *event)
@@ -357,8 +358,7 @@ void TImageElementView::paintEvent(QPaintEvent *)
                  [&](const QRectF &turned) { PaintPicture(painter, turned, picture); });
 }
 
-TBarCodeElementView::TBarCodeElementView(TStickyBarCode &barcode, QWidget *parent)
-    : QWidget(parent), m_barcode(barcode)
+TBarCodeElementView::TBarCodeElementView(TStickyBarCode &barcode, QWidget *parent) : QWidget(parent), m_barcode(barcode)
 {
     // Every change of the code or its settings repaints the view.
     m_barcode.Symbol().SetOnChange([this](TBarcodeSymbol *) { update(); });

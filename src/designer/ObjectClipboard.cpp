@@ -60,7 +60,8 @@ std::optional<TCopiedObjects> ObjectsFromMimeData(const QMimeData *data)
         if (!section.startsWith(QStringLiteral("Picture ")))
             continue;
         const std::int32_t tag = section.mid(8).toInt();
-        copied.Pictures[tag] = QByteArray::fromBase64(doc.Value(section, QStringLiteral("Bytes")).value_or(QString()).toLatin1());
+        copied.Pictures[tag] =
+            QByteArray::fromBase64(doc.Value(section, QStringLiteral("Bytes")).value_or(QString()).toLatin1());
         copied.PictureSuffixes[tag] = doc.Value(section, QStringLiteral("Suffix")).value_or(QString());
     }
     return copied;

@@ -14,9 +14,9 @@
 
 // What a new object's size depends on besides its kind.
 struct TNewObjectRoom {
-    QSizeF Area;          // the printable area
-    double TextLineMm = 0;  // one line of the default font
-    double CodeWidthMm = 0; // the default code at a module that scans well
+    QSizeF Area;             // the printable area
+    double TextLineMm = 0;   // one line of the default font
+    double CodeWidthMm = 0;  // the default code at a module that scans well
     double CodeHeightMm = 0;
 };
 

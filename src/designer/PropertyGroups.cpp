@@ -3,9 +3,9 @@
 #include "barcode/ScanCheck.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueEdits.h"
+#include "core/ScopedFlag.h"
 #include "graphics/Colors.h"
 #include "graphics/PictureFile.h"
-#include "core/ScopedFlag.h"
 #include "label/StickyObject.h"
 #include "widgets/ColorBox.h"
 #include "widgets/Messages.h"
@@ -258,7 +258,8 @@ void TPropertyGroups::Select(TStickyObject *object) { m_selected = object; }
 
 void TPropertyGroups::ShowKind(const TStickyObject *object)
 {
-    for (QGroupBox *g : {gbLabelProperties, gbImageProperties, gbShapeProperties, gbLineProperties, gbBarCodeProperties})
+    for (QGroupBox *g :
+         {gbLabelProperties, gbImageProperties, gbShapeProperties, gbLineProperties, gbBarCodeProperties})
         g->hide();
     if (!object)
         return;
@@ -311,8 +312,8 @@ void TPropertyGroups::buildText(QBoxLayout *column)
     });
 
     cbShrinkToFit = checkBox("cbShrinkToFit", tr("Smanji da stane"), m_owner);
-    cbShrinkToFit->setToolTip(tr("Tekst koji ne stane u okvir ispisuje se manjim slovima, do %1 točaka.")
-                                  .arg(MinShrinkPoints));
+    cbShrinkToFit->setToolTip(
+        tr("Tekst koji ne stane u okvir ispisuje se manjim slovima, do %1 točaka.").arg(MinShrinkPoints));
     form->addRow(cbShrinkToFit);
     connect(cbShrinkToFit, &QCheckBox::clicked, this, [this](bool on) {
         const auto apply = [this, on](TStickyText &text) {

@@ -5,13 +5,13 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueEdits.h"
 #include "core/ScopedFlag.h"
-#include "graphics/Screen.h"
 #include "core/Units.h"
 #include "designer/ElementViews.h"
 #include "designer/ObjectClipboard.h"
 #include "designer/Placement.h"
 #include "designer/PropertyGroups.h"
 #include "designer/Snapping.h"
+#include "graphics/Screen.h"
 #include "label/StickyDefinitionFile.h"
 #include "label/StickyObject.h"
 #include "widgets/NumberField.h"
@@ -32,8 +32,8 @@
 #include <QUndoStack>
 
 #include <algorithm>
-#include <limits>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -86,26 +86,36 @@ void TfrmStickyDef::buildEditActions(QMenu *edit)
 
     edit->addSeparator();
     editAction(edit, "actCut", tr("&Izreži"), QKeySequence::keyBindings(QKeySequence::Cut), [this] { CutSelection(); });
-    editAction(edit, "actCopy", tr("&Kopiraj"), QKeySequence::keyBindings(QKeySequence::Copy), [this] { CopySelection(); });
+    editAction(edit, "actCopy", tr("&Kopiraj"), QKeySequence::keyBindings(QKeySequence::Copy),
+               [this] { CopySelection(); });
     editAction(edit, "actPaste", tr("&Zalijepi"), QKeySequence::keyBindings(QKeySequence::Paste), [this] { Paste(); });
-    editAction(edit, "actDuplicate", tr("&Udvostruči"), {QKeySequence(Qt::CTRL | Qt::Key_D)}, [this] { DuplicateSelection(); });
+    editAction(edit, "actDuplicate", tr("&Udvostruči"), {QKeySequence(Qt::CTRL | Qt::Key_D)},
+               [this] { DuplicateSelection(); });
     editAction(edit, "actDelete", tr("O&briši"), {QKeySequence(Qt::Key_Delete)}, [this] { DeleteSelection(); });
-    editAction(edit, "actSelectAll", tr("Označi &sve"), QKeySequence::keyBindings(QKeySequence::SelectAll), [this] { SelectAll(); });
+    editAction(edit, "actSelectAll", tr("Označi &sve"), QKeySequence::keyBindings(QKeySequence::SelectAll),
+               [this] { SelectAll(); });
     QMenu *align = edit->addMenu(tr("&Poravnaj"));
     align->setObjectName(QStringLiteral("mnuAlign"));
     const std::pair<const char *, std::pair<const char *, TAlign>> alignments[] = {
-        {"actAlignLeft", {QT_TR_NOOP("Lijevo"), TAlign::Left}},         {"actAlignCentre", {QT_TR_NOOP("Po sredini"), TAlign::Centre}},
-        {"actAlignRight", {QT_TR_NOOP("Desno"), TAlign::Right}},        {"actAlignTop", {QT_TR_NOOP("Gore"), TAlign::Top}},
-        {"actAlignMiddle", {QT_TR_NOOP("U sredinu"), TAlign::Middle}}, {"actAlignBottom", {QT_TR_NOOP("Dolje"), TAlign::Bottom}},
+        {"actAlignLeft", {QT_TR_NOOP("Lijevo"), TAlign::Left}},
+        {"actAlignCentre", {QT_TR_NOOP("Po sredini"), TAlign::Centre}},
+        {"actAlignRight", {QT_TR_NOOP("Desno"), TAlign::Right}},
+        {"actAlignTop", {QT_TR_NOOP("Gore"), TAlign::Top}},
+        {"actAlignMiddle", {QT_TR_NOOP("U sredinu"), TAlign::Middle}},
+        {"actAlignBottom", {QT_TR_NOOP("Dolje"), TAlign::Bottom}},
         {"actCentreOnLabel", {QT_TR_NOOP("Na sredinu naljepnice"), TAlign::CentreOnLabel}},
     };
     for (const auto &[name, what] : alignments)
         editAction(align, name, tr(what.first), {}, [this, a = what.second] { Align(a); });
     edit->addSeparator();
-    editAction(edit, "actForward", tr("&Naprijed"), {QKeySequence(Qt::CTRL | Qt::Key_BracketRight)}, [this] { Reorder(TOrder::Forward); });
-    editAction(edit, "actBackward", tr("Na&trag"), {QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)}, [this] { Reorder(TOrder::Backward); });
-    editAction(edit, "actToFront", tr("Na &vrh"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight)}, [this] { Reorder(TOrder::ToFront); });
-    editAction(edit, "actToBack", tr("Na &dno"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft)}, [this] { Reorder(TOrder::ToBack); });
+    editAction(edit, "actForward", tr("&Naprijed"), {QKeySequence(Qt::CTRL | Qt::Key_BracketRight)},
+               [this] { Reorder(TOrder::Forward); });
+    editAction(edit, "actBackward", tr("Na&trag"), {QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)},
+               [this] { Reorder(TOrder::Backward); });
+    editAction(edit, "actToFront", tr("Na &vrh"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight)},
+               [this] { Reorder(TOrder::ToFront); });
+    editAction(edit, "actToBack", tr("Na &dno"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft)},
+               [this] { Reorder(TOrder::ToBack); });
 }
 
 QAction *TfrmStickyDef::editAction(QMenu *menu, const char *name, const QString &text, const QList<QKeySequence> &keys,
@@ -304,7 +314,8 @@ void TfrmStickyDef::DuplicateSelection()
 // they would start beyond the label's right or bottom edge, out of sight (a
 // copy from a larger label), back so that they end at that edge, and never
 // past the left or top edge.
-std::pair<TThousandths, TThousandths> TfrmStickyDef::pasteOffset(const TStickyObjectList &pasted, TThousandths shift) const
+std::pair<TThousandths, TThousandths> TfrmStickyDef::pasteOffset(const TStickyObjectList &pasted,
+                                                                 TThousandths shift) const
 {
     TThousandths left = std::numeric_limits<TThousandths>::max(), top = left;
     TThousandths right = std::numeric_limits<TThousandths>::min(), bottom = right;
@@ -337,8 +348,8 @@ void TfrmStickyDef::pasteObjects(const TCopiedObjects &copied, const QString &wh
     const auto taken = [](const TElementBox &box) {
         return std::any_of(StickyObjects.begin(), StickyObjects.end(), [&](const auto &o) {
             const TElementBox &b = o->Control();
-            return b.ExactLeft() == box.ExactLeft() && b.ExactTop() == box.ExactTop() && b.ExactWidth() == box.ExactWidth()
-                && b.ExactHeight() == box.ExactHeight();
+            return b.ExactLeft() == box.ExactLeft() && b.ExactTop() == box.ExactTop()
+                && b.ExactWidth() == box.ExactWidth() && b.ExactHeight() == box.ExactHeight();
         });
     };
     TThousandths shift = 2000;
@@ -477,8 +488,8 @@ bool TfrmStickyDef::placingMouse(QMouseEvent *event, QPoint at)
         // A click puts the object's corner there at its starting size; a
         // drag gives its box.
         const bool dragged = std::max(band.width(), band.height()) >= QApplication::startDragDistance();
-        const QRectF box = dragged ? QRectF(from, areaMm(at)).normalized()
-                                   : QRectF(from, NewObjectSize(kind, newObjectRoom()));
+        const QRectF box =
+            dragged ? QRectF(from, areaMm(at)).normalized() : QRectF(from, NewObjectSize(kind, newObjectRoom()));
         const TLineDirection direction = DraggedLineDirection(m_bandStart, at);
         PlaceObject(kind, box, [&](TStickyObject &object) {
             if (dragged && kind == sotLine)

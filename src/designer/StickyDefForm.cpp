@@ -5,7 +5,6 @@
 #include "catalogue/CatalogueStore.h"
 #include "catalogue/EntrySave.h"
 #include "core/ScopedFlag.h"
-#include "graphics/Screen.h"
 #include "core/TextFile.h"
 #include "core/Units.h"
 #include "designer/DimEditForm.h"
@@ -13,6 +12,7 @@
 #include "designer/Placement.h"
 #include "designer/PropertyGroups.h"
 #include "designer/Snapping.h"
+#include "graphics/Screen.h"
 #include "label/StickyDefinitionFile.h"
 #include "label/StickyObject.h"
 #include "paint/LabelPainter.h"
@@ -72,8 +72,7 @@ QIcon drawnIcon(const std::function<void(QPainter &)> &draw)
     return QIcon(pixmap);
 }
 
-QToolButton *toolButton(const char *name, const QString &text, const QString &hint, const QIcon &icon,
-                        QToolBar *bar)
+QToolButton *toolButton(const char *name, const QString &text, const QString &hint, const QIcon &icon, QToolBar *bar)
 {
     auto *b = new QToolButton(bar);
     b->setObjectName(QLatin1String(name));
@@ -153,8 +152,10 @@ void TfrmStickyDef::buildControls()
     seRight = lengthField("seRight", this);
     seTop = lengthField("seTop", this);
     seBottom = lengthField("seBottom", this);
-    const std::pair<const char *, TNumberField *> marginFields[] = {
-        {QT_TR_NOOP("Lijeva"), seLeft}, {QT_TR_NOOP("Desna"), seRight}, {QT_TR_NOOP("Gornja"), seTop}, {QT_TR_NOOP("Donja"), seBottom}};
+    const std::pair<const char *, TNumberField *> marginFields[] = {{QT_TR_NOOP("Lijeva"), seLeft},
+                                                                    {QT_TR_NOOP("Desna"), seRight},
+                                                                    {QT_TR_NOOP("Gornja"), seTop},
+                                                                    {QT_TR_NOOP("Donja"), seBottom}};
     for (int i = 0; i < 4; ++i) {
         margins->addWidget(new QLabel(tr(marginFields[i].first), this), i / 2, (i % 2) * 2);
         margins->addWidget(marginFields[i].second, i / 2, (i % 2) * 2 + 1);
@@ -179,8 +180,7 @@ void TfrmStickyDef::buildControls()
 
     auto *toolbar = new QToolBar(this);
     toolbar->setObjectName(QStringLiteral("ToolBarControls"));
-    btnText = toolButton("btnText", tr("Dodaj tekst"), tr("Dodaj tekst"),
-                         drawnIcon([](QPainter &p) {
+    btnText = toolButton("btnText", tr("Dodaj tekst"), tr("Dodaj tekst"), drawnIcon([](QPainter &p) {
                              QFont f = p.font();
                              f.setBold(true);
                              f.setPixelSize(20);
@@ -189,8 +189,7 @@ void TfrmStickyDef::buildControls()
                              p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, QStringLiteral("T"));
                          }),
                          toolbar);
-    btnPicture = toolButton("btnPicture", tr("Dodaj sliku"), tr("Dodaj sliku"),
-                            drawnIcon([](QPainter &p) {
+    btnPicture = toolButton("btnPicture", tr("Dodaj sliku"), tr("Dodaj sliku"), drawnIcon([](QPainter &p) {
                                 p.setPen(QPen(Qt::darkGray, 1.5));
                                 p.setBrush(QColor(0xcc, 0xe5, 0xff));
                                 p.drawRect(3, 5, 18, 14);
@@ -198,37 +197,33 @@ void TfrmStickyDef::buildControls()
                                 p.drawPolygon(QPolygon({QPoint(4, 18), QPoint(10, 10), QPoint(15, 18)}));
                             }),
                             toolbar);
-    btnShape = toolButton("btnShape", tr("Dodaj oblik"), tr("Dodaj oblik"),
-                          drawnIcon([](QPainter &p) {
+    btnShape = toolButton("btnShape", tr("Dodaj oblik"), tr("Dodaj oblik"), drawnIcon([](QPainter &p) {
                               p.setPen(QPen(Qt::black, 1.5));
                               p.setBrush(QColor(0xff, 0xd0, 0x60));
                               p.drawEllipse(3, 3, 18, 18);
                           }),
                           toolbar);
-    btnLine = toolButton("btnLine", tr("Dodaj liniju"), tr("Dodaj liniju"),
-                         drawnIcon([](QPainter &p) {
+    btnLine = toolButton("btnLine", tr("Dodaj liniju"), tr("Dodaj liniju"), drawnIcon([](QPainter &p) {
                              p.setPen(QPen(iconInk(), 2.5));
                              p.drawLine(4, 20, 20, 4);
                          }),
                          toolbar);
-    btnBarCode = toolButton("btnBarCode", tr("Dodaj barkod"), tr("Dodaj barkod u naljepnicu"),
-                            drawnIcon([](QPainter &p) {
-                                int x = 3;
-                                for (int w : {1, 2, 1, 3, 1, 1, 2, 1, 2})
-                                    p.fillRect(x, 4, w, 16, iconInk()), x += w + 1;
-                            }),
-                            toolbar);
+    btnBarCode =
+        toolButton("btnBarCode", tr("Dodaj barkod"), tr("Dodaj barkod u naljepnicu"), drawnIcon([](QPainter &p) {
+                       int x = 3;
+                       for (int w : {1, 2, 1, 3, 1, 1, 2, 1, 2})
+                           p.fillRect(x, 4, w, 16, iconInk()), x += w + 1;
+                   }),
+                   toolbar);
     toolbar->addSeparator();
-    btnDeleteSelected = toolButton("btnDeleteSelected", tr("Obriši označeno"),
-                                   tr("Obriši označeni objekt"),
-                                   drawnIcon([](QPainter &p) {
-                                       p.setPen(QPen(QColor(0xc0, 0x20, 0x20), 3));
-                                       p.drawLine(6, 6, 18, 18);
-                                       p.drawLine(18, 6, 6, 18);
-                                   }),
-                                   toolbar);
-    btnDeleteAll = toolButton("btnDeleteAll", tr("Obriši sve"), tr("Obriši sve objekte"),
-                              drawnIcon([](QPainter &p) {
+    btnDeleteSelected =
+        toolButton("btnDeleteSelected", tr("Obriši označeno"), tr("Obriši označeni objekt"), drawnIcon([](QPainter &p) {
+                       p.setPen(QPen(QColor(0xc0, 0x20, 0x20), 3));
+                       p.drawLine(6, 6, 18, 18);
+                       p.drawLine(18, 6, 6, 18);
+                   }),
+                   toolbar);
+    btnDeleteAll = toolButton("btnDeleteAll", tr("Obriši sve"), tr("Obriši sve objekte"), drawnIcon([](QPainter &p) {
                                   p.setPen(QPen(QColor(0xc0, 0x20, 0x20), 2));
                                   p.drawRect(3, 3, 18, 18);
                                   p.drawLine(7, 7, 17, 17);
@@ -272,8 +267,10 @@ void TfrmStickyDef::buildControls()
     seLeftObject = lengthField("seLeftObject", this);
     seWidthObject = lengthField("seWidthObject", this);
     seHeightObject = lengthField("seHeightObject", this);
-    const std::pair<const char *, TNumberField *> positionFields[] = {
-        {QT_TR_NOOP("Gore"), seTopObject}, {QT_TR_NOOP("Lijevo"), seLeftObject}, {QT_TR_NOOP("Širina"), seWidthObject}, {QT_TR_NOOP("Visina"), seHeightObject}};
+    const std::pair<const char *, TNumberField *> positionFields[] = {{QT_TR_NOOP("Gore"), seTopObject},
+                                                                      {QT_TR_NOOP("Lijevo"), seLeftObject},
+                                                                      {QT_TR_NOOP("Širina"), seWidthObject},
+                                                                      {QT_TR_NOOP("Visina"), seHeightObject}};
     for (int i = 0; i < 4; ++i) {
         position->addWidget(new QLabel(tr(positionFields[i].first), this), i, 0);
         position->addWidget(positionFields[i].second, i, 1);
@@ -337,18 +334,18 @@ void TfrmStickyDef::buildControls()
         {seTop, &TSticky::SetTopMargin, tr("gornju marginu")},
         {seBottom, &TSticky::SetBottomMargin, tr("donju marginu")}};
     for (const auto &[field, setter, what] : marginSetters)
-        connect(field, &QDoubleSpinBox::valueChanged, this, [this, field = field, setter = setter, what = what](double v) {
-            if (m_guard || !FSticky)
-                return;
-            ((*FSticky).*setter)(v);
-            LayoutLabel();
-            noteChange(what, mergeId(field->objectName()));
-        });
-    const std::pair<TNumberField *, QString> positionChanges[] = {
-        {seTopObject, tr("položaj objekta")},
-        {seLeftObject, tr("položaj objekta")},
-        {seWidthObject, tr("širinu objekta")},
-        {seHeightObject, tr("visinu objekta")}};
+        connect(field, &QDoubleSpinBox::valueChanged, this,
+                [this, field = field, setter = setter, what = what](double v) {
+                    if (m_guard || !FSticky)
+                        return;
+                    ((*FSticky).*setter)(v);
+                    LayoutLabel();
+                    noteChange(what, mergeId(field->objectName()));
+                });
+    const std::pair<TNumberField *, QString> positionChanges[] = {{seTopObject, tr("položaj objekta")},
+                                                                  {seLeftObject, tr("položaj objekta")},
+                                                                  {seWidthObject, tr("širinu objekta")},
+                                                                  {seHeightObject, tr("visinu objekta")}};
     for (const auto &[field, what] : positionChanges)
         connect(field, &QDoubleSpinBox::valueChanged, this, [this, field = field, what = what] {
             if (m_guard)
@@ -374,9 +371,8 @@ void TfrmStickyDef::buildControls()
         button->setToolTip(tr("%1: kliknite na naljepnicu ili povucite okvir na njoj. Enter ga stavlja na slobodno "
                               "mjesto, Esc odustaje.")
                                .arg(button->text()));
-        connect(button, &QToolButton::clicked, this, [this, kind](bool on) {
-            ChoosePlacing(on ? std::optional<int>(kind) : std::nullopt);
-        });
+        connect(button, &QToolButton::clicked, this,
+                [this, kind](bool on) { ChoosePlacing(on ? std::optional<int>(kind) : std::nullopt); });
     }
     connect(btnDeleteSelected, &QToolButton::clicked, this, [this] { DeleteSelection(); });
     connect(btnDeleteAll, &QToolButton::clicked, this, [this] { deleteAll(); });
@@ -439,7 +435,7 @@ void TfrmStickyDef::EnableEditing()
 {
     const bool sized = cbDim->currentIndex() >= 0;
     for (QWidget *w : std::initializer_list<QWidget *>{seLeft, seRight, seTop, seBottom, btnSave, btnText, btnPicture,
-                                                        btnShape, btnLine, btnBarCode, btnDeleteSelected, btnDeleteAll})
+                                                       btnShape, btnLine, btnBarCode, btnDeleteSelected, btnDeleteAll})
         w->setEnabled(sized);
 }
 
@@ -487,8 +483,9 @@ void TfrmStickyDef::LayoutLabel()
     SetZooming(pSticky, true);
     SetViewZoom(pSticky, m_zoom);
     pSticky->setGeometry(left, top, std::max(0, width), std::max(0, height));
-    SetExactOrigin(pSticky, QPointF(Units::MmToDots(FSticky->LeftMargin(), displayDpi()) - left,
-                                    Units::MmToDots(FSticky->TopMargin(), displayDpi()) - top));
+    SetExactOrigin(pSticky,
+                   QPointF(Units::MmToDots(FSticky->LeftMargin(), displayDpi()) - left,
+                           Units::MmToDots(FSticky->TopMargin(), displayDpi()) - top));
     if (FDim->IsCircle())
         pSticky->setMask(QRegion(0, 0, std::max(0, width), std::max(0, height), QRegion::Ellipse));
     else
@@ -662,9 +659,14 @@ void TfrmStickyDef::PlaceNodes(TStickyObject *object)
     const int xm = left + width / 2 - 2;
     const int ym = top + height / 2 - 2;
     const QPoint places[8] = {
-        {left - 2, top - 2},           {xm, top - 2},           {left + width - 2, top - 2},
-        {left + width - 2, ym},        {left + width - 2, top + height - 2},
-        {xm, top + height - 2},        {left - 2, top + height - 2}, {left - 2, ym},
+        {left - 2, top - 2},
+        {xm, top - 2},
+        {left + width - 2, top - 2},
+        {left + width - 2, ym},
+        {left + width - 2, top + height - 2},
+        {xm, top + height - 2},
+        {left - 2, top + height - 2},
+        {left - 2, ym},
     };
     for (int i = 0; i < 8; ++i)
         FNodes[i]->move(pSticky->mapTo(m_surface, places[i]));
@@ -702,8 +704,8 @@ void TfrmStickyDef::ShowPosition(TStickyObject *object)
 {
     ScopedFlag guard(m_guard);
     const TElementBox &b = object->Control();
-    const bool turns = object->ObjectType() == sotText || object->ObjectType() == sotImage
-        || object->ObjectType() == sotBarCode;
+    const bool turns =
+        object->ObjectType() == sotText || object->ObjectType() == sotImage || object->ObjectType() == sotBarCode;
     cbRotation->setEnabled(turns);
     cbRotation->setCurrentIndex(std::max(0, cbRotation->findData(b.Rotation)));
     ShowFieldValue(*seWidthObject, Units::ThousandthsToMm(b.ExactWidth()));
@@ -794,8 +796,8 @@ bool TfrmStickyDef::eventFilter(QObject *watched, QEvent *event)
     const QPoint at = pSticky->mapFromGlobal(mouseEvent->globalPosition()).toPoint();
     const auto node = std::find(FNodes.begin(), FNodes.end(), watched);
     const auto target = m_mouseTargets.find(watched);
-    const bool onArea = watched == pSticky || watched == pStickyWithMargins || watched == m_surface
-        || watched == pDesigner->viewport();
+    const bool onArea =
+        watched == pSticky || watched == pStickyWithMargins || watched == m_surface || watched == pDesigner->viewport();
     if (m_placing && (onArea || node != FNodes.end() || target != m_mouseTargets.end()))
         return placingMouse(mouseEvent, at);
     if (onArea)
@@ -829,7 +831,8 @@ bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *, QMouseEvent 
         const bool selected = std::find(m_selection.begin(), m_selection.end(), target) != m_selection.end();
         // Shift and a click without moving adds to the selection; Shift and
         // a drag sizes the object.
-        m_toggleOnRelease = (event->modifiers() & Qt::ShiftModifier) && !m_selection.empty() && target != FCurrentNodeControl;
+        m_toggleOnRelease =
+            (event->modifiers() & Qt::ShiftModifier) && !m_selection.empty() && target != FCurrentNodeControl;
         if (!selected && !m_toggleOnRelease)
             m_selection = {target};
         InReposition = true;
@@ -1039,12 +1042,15 @@ void TfrmStickyDef::save()
     }
     const QStringList scanProblems = ScanProblems(StickyObjects);
     if (!scanProblems.isEmpty()
-        && !ConfirmMessage(this, tr("Barkod se neće moći očitati:\n") + scanProblems.join(QLatin1Char('\n'))
-                                     + tr("\n\nSpremiti ipak?")))
+        && !ConfirmMessage(this,
+                           tr("Barkod se neće moći očitati:\n") + scanProblems.join(QLatin1Char('\n'))
+                               + tr("\n\nSpremiti ipak?")))
         return;
     if (!m_loadError.isEmpty()
-        && !ConfirmMessage(this, m_loadError + tr("\n\nSpremanje će tu datoteku zamijeniti onim što je "
-                                                   "prikazano. Spremiti ipak?")))
+        && !ConfirmMessage(this,
+                           m_loadError
+                               + tr("\n\nSpremanje će tu datoteku zamijeniti onim što je "
+                                    "prikazano. Spremiti ipak?")))
         return;
     TSticky design = edited();
     const auto content = [&](const QString &id) {
@@ -1137,11 +1143,13 @@ void TfrmStickyDef::buildHistory(QToolBar *toolbar, QVBoxLayout *layout)
     buildEditActions(edit);
     QMenu *view = menus->addMenu(tr("&Prikaz"));
     view->setObjectName(QStringLiteral("mnuView"));
-    editAction(view, "actZoomIn", tr("&Povećaj"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+    editAction(view, "actZoomIn", tr("&Povećaj"),
+               {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
                [this] { ZoomBy(1, pDesigner->viewport()->rect().center()); });
     editAction(view, "actZoomOut", tr("&Smanji"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
                [this] { ZoomBy(-1, pDesigner->viewport()->rect().center()); });
-    editAction(view, "actZoomFit", tr("&Cijela naljepnica"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { ZoomToFit(); });
+    editAction(view, "actZoomFit", tr("&Cijela naljepnica"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+               [this] { ZoomToFit(); });
     view->addSeparator();
     actSnap = editAction(view, "actSnap", tr("P&rivlačenje (Alt isključuje)"), {}, [] {});
     actSnap->setCheckable(true);

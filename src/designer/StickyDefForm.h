@@ -63,8 +63,7 @@ public:
     // Adds an object of a kind in that box (millimetres of the printable
     // area), moved inside the area where it lies beyond, and selects it;
     // what is to differ from the kind's defaults is done by adjust.
-    TStickyObject *PlaceObject(int kind, const QRectF &boxMm,
-                               const std::function<void(TStickyObject &)> &adjust = {});
+    TStickyObject *PlaceObject(int kind, const QRectF &boxMm, const std::function<void(TStickyObject &)> &adjust = {});
     // The kind that the next click or drag on the label adds, once; none
     // for selecting. Escape puts it down, Enter adds it at a free place.
     std::optional<int> PlacingKind() const { return m_placing; }
@@ -207,7 +206,7 @@ private:
     bool m_dragged = false;
     QPointF m_pressAt;
     std::map<TStickyObject *, std::pair<TThousandths, TThousandths>> m_dragStart;  // exact left, top
-    std::optional<double> m_guideX;  // millimetres, while dragging
+    std::optional<double> m_guideX;                                                // millimetres, while dragging
     std::optional<double> m_guideY;
     double m_zoom = 1.0;
     bool m_shownOnce = false;

@@ -4,12 +4,12 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueEdits.h"
 #include "core/ScopedFlag.h"
-#include "graphics/Screen.h"
 #include "core/Units.h"
 #include "designer/ElementViews.h"
 #include "designer/ObjectClipboard.h"
 #include "designer/PropertyGroups.h"
 #include "designer/Snapping.h"
+#include "graphics/Screen.h"
 #include "label/StickyDefinitionFile.h"
 #include "label/StickyObject.h"
 #include "widgets/NumberField.h"
@@ -59,8 +59,7 @@ void TfrmStickyDef::noteChange(const QString &what, int merge)
     TDesignState now = currentState();
     if (now.SameDesign(m_state))
         return;
-    auto *step = new TDesignStep([this](const TDesignState &state) { restoreState(state); }, m_state, now, what,
-                                 merge);
+    auto *step = new TDesignStep([this](const TDesignState &state) { restoreState(state); }, m_state, now, what, merge);
     m_state = std::move(now);
     m_undo->push(step);
 }

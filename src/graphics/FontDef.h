@@ -23,7 +23,7 @@ double FontPointsNearest(double points);
 
 // A font as labels describe it: name, size in points, colour and style.
 struct TFontDef {
-    QString Name;           // empty: the platform's default font
+    QString Name;      // empty: the platform's default font
     double Size = 12;  // points, in steps of half a point
     TColor Color = clWindowText;
     bool Bold = false;

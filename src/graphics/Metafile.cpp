@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <clocale>
-#include <locale.h>
 #include <cstdlib>
+#include <locale.h>
 #include <memory>
 #include <mutex>
 
@@ -26,7 +26,10 @@ quint16 word16(const QByteArray &bytes, qsizetype at) { return qFromLittleEndian
 
 // An enhanced metafile starts with its header record (type 1) that carries
 // " EMF" at byte 40.
-bool isEmf(const QByteArray &bytes) { return bytes.size() >= 88 && word32(bytes, 0) == 1 && word32(bytes, 40) == 0x464D4520; }
+bool isEmf(const QByteArray &bytes)
+{
+    return bytes.size() >= 88 && word32(bytes, 0) == 1 && word32(bytes, 40) == 0x464D4520;
+}
 
 // A Windows metafile starts with the placeable header's key, or with the
 // plain header: type 1 (memory) or 2 (disk), nine words long.

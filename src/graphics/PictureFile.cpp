@@ -1,8 +1,8 @@
 #include "graphics/PictureFile.h"
 
-#include "graphics/Metafile.h"
 #include "core/Paths.h"
 #include "core/TextFile.h"
+#include "graphics/Metafile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -142,7 +142,8 @@ std::optional<Loaded> Load(const QString &path, QString *error)
         const auto svg = Metafile::ToSvg(drawn);
         if (!svg) {
             if (error)
-                *error = QCoreApplication::translate("PictureFile", "metadatoteka sustava Windows koja se ne može pročitati");
+                *error = QCoreApplication::translate("PictureFile",
+                                                     "metadatoteka sustava Windows koja se ne može pročitati");
             return std::nullopt;
         }
         drawn = *svg;

@@ -10,9 +10,8 @@ namespace {
 double &stored()
 {
     static double ppi = [] {
-        const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-            ? QGuiApplication::primaryScreen()
-            : nullptr;
+        const QScreen *screen =
+            qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
         const double dpi = screen ? screen->logicalDotsPerInch() : 0;
         return dpi > 0 ? dpi : 96.0;
     }();

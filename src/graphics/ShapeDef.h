@@ -13,7 +13,14 @@ enum class TShapeType : std::int32_t { stRectangle, stSquare, stRoundRect, stRou
 // psInsideFrame draws a solid line inside the shape's outline.
 enum class TPenStyle : std::int32_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 enum class TBrushStyle : std::int32_t {
-    bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross
+    bsSolid,
+    bsClear,
+    bsHorizontal,
+    bsVertical,
+    bsFDiagonal,
+    bsBDiagonal,
+    bsCross,
+    bsDiagCross
 };
 
 // Which way a line crosses its box: through the middle across or down, or

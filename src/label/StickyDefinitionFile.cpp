@@ -26,8 +26,10 @@ constexpr double MaxLabelMm = 30000;
 // format, so that a file reads the same everywhere.
 const NumberFormat FileNumbers{QLatin1Char('.'), QLatin1Char(',')};
 
-QString millimetreText(TThousandths value) { return Numbers::FormatGeneral(Units::ThousandthsToMm(value), FileNumbers); }
-
+QString millimetreText(TThousandths value)
+{
+    return Numbers::FormatGeneral(Units::ThousandthsToMm(value), FileNumbers);
+}
 
 QString boolText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 
@@ -143,7 +145,8 @@ public:
     // leaves unread; they count as read.
     QStringList TextLinesFrom(qsizetype from) const
     {
-        static const QRegularExpression textKey(QStringLiteral("^Text_(\\d+)$"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression textKey(QStringLiteral("^Text_(\\d+)$"),
+                                                QRegularExpression::CaseInsensitiveOption);
         QStringList keys;
         for (size_t i = 0; i < m_entries.size(); ++i) {
             const auto match = textKey.match(m_entries[i].Key);
@@ -238,7 +241,8 @@ void writeCodeSettings(IniDocument &doc, const QString &section, const TLabelCod
     if (code.ModuleMm > 0)
         doc.WriteString(section, QStringLiteral("ModuleMm"), Numbers::FormatGeneral(code.ModuleMm, FileNumbers));
     if (code.BarReductionMm > 0)
-        doc.WriteString(section, QStringLiteral("BarReductionMm"), Numbers::FormatGeneral(code.BarReductionMm, FileNumbers));
+        doc.WriteString(section, QStringLiteral("BarReductionMm"),
+                        Numbers::FormatGeneral(code.BarReductionMm, FileNumbers));
 }
 
 void writeObject(IniDocument &doc, const TStickyObject &object)
@@ -295,7 +299,8 @@ void readText(const SectionReader &r, TStickyText &text, std::int32_t tag, QStri
         e.Lines << UnquoteTextLine(*line);
     }
     if (const QStringList after = r.TextLinesFrom(e.Lines.size() + 1); !after.isEmpty() && leftOut)
-        *leftOut << QCoreApplication::translate("DefinitionFile", "objekt %1: nema retka Text_%2, pa su izostavljeni %3")
+        *leftOut << QCoreApplication::translate("DefinitionFile",
+                                                "objekt %1: nema retka Text_%2, pa su izostavljeni %3")
                         .arg(QString::number(tag), QString::number(e.Lines.size()), after.join(QStringLiteral(", ")));
     for (const QString &item : r.String("SoftBreaks").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const auto line = Numbers::ParseInt64(item);
@@ -367,7 +372,8 @@ void readCodeSettings(const SectionReader &r, TStickyBarCode &barcode)
         barcode.SetModuleMm(*module);
     else if (r.Value("ModuleMm"))
         r.Unknown("ModuleMm");
-    if (const auto reduction = r.Number("BarReductionMm"); reduction && *reduction >= 0 && *reduction <= MaxBarReductionMm)
+    if (const auto reduction = r.Number("BarReductionMm");
+        reduction && *reduction >= 0 && *reduction <= MaxBarReductionMm)
         barcode.SetBarReductionMm(*reduction);
     else if (r.Value("BarReductionMm"))
         r.Unknown("BarReductionMm");
@@ -380,7 +386,9 @@ void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &p
     TStickyObject *object = CreateStickyObject(parent, type, into, tag);
     if (!object) {
         if (skipped)
-            *skipped << QCoreApplication::translate("DefinitionFile", "objekt %1: nepoznata vrsta objekta (Type=%2)").arg(tag).arg(type);
+            *skipped << QCoreApplication::translate("DefinitionFile", "objekt %1: nepoznata vrsta objekta (Type=%2)")
+                            .arg(tag)
+                            .arg(type);
         return;
     }
     TElementBox &box = object->Control();
@@ -429,7 +437,9 @@ void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &p
         break;
     }
     if (const QStringList unknown = r.Skipped(); skipped && !unknown.isEmpty())
-        *skipped << QCoreApplication::translate("DefinitionFile", "objekt %1: %2").arg(tag).arg(unknown.join(QStringLiteral(", ")));
+        *skipped << QCoreApplication::translate("DefinitionFile", "objekt %1: %2")
+                        .arg(tag)
+                        .arg(unknown.join(QStringLiteral(", ")));
 }
 
 // This program writes every object's place in millimetres as well; a file
@@ -441,8 +451,8 @@ TextFile::TLeaning definitionLeaning(const QByteArray &bytes)
 
 }  // namespace
 
-void ReadStickyObjects(const QString &text, const TObjectParent &parent, TStickyObjectList &into,
-                       QStringList *skipped, QStringList *leftOut)
+void ReadStickyObjects(const QString &text, const TObjectParent &parent, TStickyObjectList &into, QStringList *skipped,
+                       QStringList *leftOut)
 {
     // Sections named by a whole number from 1, in the order of the file,
     // which is the drawing order; the first section of a number counts.
@@ -453,7 +463,8 @@ void ReadStickyObjects(const QString &text, const TObjectParent &parent, TSticky
         const auto number = Numbers::ParseInt64(name);
         if (!number || *number < 1 || *number > MaxObjectTag) {
             if (skipped)
-                *skipped << QCoreApplication::translate("DefinitionFile", "objekt %1: broj objekta izvan raspona 1 do %2")
+                *skipped << QCoreApplication::translate("DefinitionFile",
+                                                        "objekt %1: broj objekta izvan raspona 1 do %2")
                                 .arg(name)
                                 .arg(MaxObjectTag);
             return;
@@ -472,7 +483,8 @@ QString LeftOutMessage(const QString &path, const QStringList &leftOut)
 
 QString SkippedMessage(const QString &path, const QStringList &skipped)
 {
-    return QCoreApplication::translate("DefinitionFile", "%1 sadrži ono što ova inačica programa ne poznaje, pa je izostavljeno: %2.")
+    return QCoreApplication::translate("DefinitionFile",
+                                       "%1 sadrži ono što ova inačica programa ne poznaje, pa je izostavljeno: %2.")
         .arg(path, skipped.join(QStringLiteral("; ")));
 }
 

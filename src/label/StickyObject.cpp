@@ -71,7 +71,10 @@ void TStickyBarCode::SetSymbology(TSymbology value)
     updateSymbol([value](TBarcodeSymbol &s) { s.SetTyp(SymbologyInfo(value).Linear.value_or(bcCodeEAN13)); });
 }
 
-void TStickyBarCode::SetCodeType(std::int32_t value) { SetSymbology(value == 0 ? TSymbology::Ean8 : TSymbology::Ean13); }
+void TStickyBarCode::SetCodeType(std::int32_t value)
+{
+    SetSymbology(value == 0 ? TSymbology::Ean8 : TSymbology::Ean13);
+}
 
 QString TStickyBarCode::ScanProblem() const { return ::ScanProblem(FCode); }
 
@@ -254,4 +257,3 @@ std::int32_t NextObjectTag(const TStickyObjectList &list)
 }
 
 void ClearStickyObjects() { StickyObjects.clear(); }
-

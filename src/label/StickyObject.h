@@ -2,10 +2,10 @@
 
 #include "barcode/Barcode.h"
 #include "barcode/Symbology.h"
+#include "core/Units.h"
 #include "graphics/Colors.h"
 #include "graphics/FontDef.h"
 #include "graphics/ShapeDef.h"
-#include "core/Units.h"
 
 #include <QImage>
 #include <QRectF>
@@ -266,4 +266,3 @@ inline bool TakesDataFields(const QString &code) { return code.contains(QLatin1S
 inline constexpr std::int32_t MaxObjectTag = std::numeric_limits<std::int32_t>::max();
 std::int32_t NextObjectTag(const TStickyObjectList &list = StickyObjects);
 void ClearStickyObjects();
-

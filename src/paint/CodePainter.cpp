@@ -20,7 +20,11 @@ bool isEan(TSymbology symbology) { return symbology == TSymbology::Ean8 || symbo
 
 TEanCode eanCode(const TLabelCode &code)
 {
-    return TEanCode{code.Symbology == TSymbology::Ean13, code.Code, code.CalcCheckDigit, code.AddOn, code.ModuleMm,
+    return TEanCode{code.Symbology == TSymbology::Ean13,
+                    code.Code,
+                    code.CalcCheckDigit,
+                    code.AddOn,
+                    code.ModuleMm,
                     code.BarReductionMm};
 }
 
@@ -92,8 +96,9 @@ QString CodeFitProblem(const TLabelCode &code, const QSizeF &boxMm)
         const QSizeF needed = PostNetSizeMm(code);
         if (needed.width() <= boxMm.width() + 1e-9 && needed.height() <= boxMm.height() + 1e-9)
             return QString();
-        return QCoreApplication::translate("CodePainter", "Okvir je premalen za PostNet, koji ima svoju veličinu: treba "
-                                                          "barem %1 × %2 mm.")
+        return QCoreApplication::translate("CodePainter",
+                                           "Okvir je premalen za PostNet, koji ima svoju veličinu: treba "
+                                           "barem %1 × %2 mm.")
             .arg(Numbers::FormatGeneral(Rounding::RoundTo(needed.width(), 1)),
                  Numbers::FormatGeneral(Rounding::RoundTo(needed.height(), 1)));
     }
@@ -102,16 +107,19 @@ QString CodeFitProblem(const TLabelCode &code, const QSizeF &boxMm)
         return QString();  // not encodable: said by the scan check
     const double shown = Rounding::RoundTo(module, 3);
     if (const double asked = AskedModuleMm(code.ModuleMm); asked > 0 && module < asked - 1e-9)
-        return QCoreApplication::translate("CodePainter", "Modul od %1 mm ne stane u okvir: stane najviše %2 mm. Proširite "
-                                                          "barkod ili smanjite modul.")
+        return QCoreApplication::translate("CodePainter",
+                                           "Modul od %1 mm ne stane u okvir: stane najviše %2 mm. Proširite "
+                                           "barkod ili smanjite modul.")
             .arg(Numbers::FormatGeneral(Rounding::RoundTo(asked, 3)), Numbers::FormatGeneral(shown));
     if (module < MinModuleMm() - 1e-9)
-        return QCoreApplication::translate("CodePainter", "Okvir je premalen za kod: modul bi bio %1 mm, a pisač ispisuje "
-                                                          "najmanje %2 mm. Proširite barkod ili skratite kod.")
+        return QCoreApplication::translate("CodePainter",
+                                           "Okvir je premalen za kod: modul bi bio %1 mm, a pisač ispisuje "
+                                           "najmanje %2 mm. Proširite barkod ili skratite kod.")
             .arg(Numbers::FormatGeneral(shown), Numbers::FormatGeneral(Rounding::RoundTo(MinModuleMm(), 3)));
     if (IsRetail(code.Symbology) && module < MinRetailModuleMm - 1e-9)
-        return QCoreApplication::translate("CodePainter", "Crtice su preuske: modul je %1 mm, a blagajnički čitači traže "
-                                                          "barem %2 mm. Proširite barkod.")
+        return QCoreApplication::translate("CodePainter",
+                                           "Crtice su preuske: modul je %1 mm, a blagajnički čitači traže "
+                                           "barem %2 mm. Proširite barkod.")
             .arg(Numbers::FormatGeneral(shown), Numbers::FormatGeneral(MinRetailModuleMm));
     return QString();
 }

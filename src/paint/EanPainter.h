@@ -10,7 +10,7 @@ struct TEanCode {
     bool Ean13 = true;
     QString Code;
     bool CalcCheckDigit = false;
-    QString AddOn;  // 2 or 5 digits beside an EAN-13, or empty
+    QString AddOn;        // 2 or 5 digits beside an EAN-13, or empty
     double ModuleMm = 0;  // asked for; 0: as large as the box allows
     double BarReductionMm = 0;
 };

@@ -8,10 +8,10 @@
 #include "core/IniFile.h"
 #include "core/NumberFormat.h"
 #include "core/Paths.h"
-#include "graphics/Screen.h"
 #include "core/TextFile.h"
-#include "label/StickyObject.h"
 #include "cups/CupsPrinting.h"
+#include "graphics/Screen.h"
+#include "label/StickyObject.h"
 #include "report/PngFile.h"
 #include "report/ReportRenderer.h"
 #include "sheet/CalibrationPage.h"
@@ -87,7 +87,8 @@ private:
             return QString();
         const auto same = [&out](const QString &file) {
             struct stat st {};
-            return ::stat(QFile::encodeName(file).constData(), &st) == 0 && st.st_dev == out.st_dev && st.st_ino == out.st_ino;
+            return ::stat(QFile::encodeName(file).constData(), &st) == 0 && st.st_dev == out.st_dev
+                && st.st_ino == out.st_ino;
         };
         if (same(CatalogPaths.CatalogFile))
             return QStringLiteral("will not write over the catalogue's file %1").arg(CatalogPaths.CatalogFile);
@@ -96,11 +97,14 @@ private:
         // makes slow, so only for a file with more than one name.
         const QFileInfo target(info.canonicalFilePath());
         if (!data.isEmpty() && target.absolutePath() == data)
-            return QStringLiteral("will not write over the catalogue's file %1").arg(CatalogPaths.DataFolder + target.fileName());
+            return QStringLiteral("will not write over the catalogue's file %1")
+                .arg(CatalogPaths.DataFolder + target.fileName());
         if (out.st_nlink > 1)
-            for (const QString &name : QDir(CatalogPaths.DataFolder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            for (const QString &name :
+                 QDir(CatalogPaths.DataFolder).entryList(QDir::Files | QDir::Hidden | QDir::System))
                 if (same(CatalogPaths.DataFolder + name))
-                    return QStringLiteral("will not write over the catalogue's file %1").arg(CatalogPaths.DataFolder + name);
+                    return QStringLiteral("will not write over the catalogue's file %1")
+                        .arg(CatalogPaths.DataFolder + name);
         return QString();
     }
 
@@ -209,14 +213,17 @@ private:
         for (const QString &line : pictures)
             fail(Failed, line);
         if (force) {
-            fail(Ok, QStringLiteral("sheet %1 prints without %2").arg(sheet.Quire().ID(), pictures.size() == 1
-                                                                        ? QStringLiteral("this picture")
-                                                                        : QStringLiteral("these pictures")));
+            fail(Ok,
+                 QStringLiteral("sheet %1 prints without %2")
+                     .arg(sheet.Quire().ID(),
+                          pictures.size() == 1 ? QStringLiteral("this picture") : QStringLiteral("these pictures")));
             return std::nullopt;
         }
-        return fail(Failed, QStringLiteral("sheet %1 would print without %2 (--force prints anyway)")
-                                .arg(sheet.Quire().ID(), pictures.size() == 1 ? QStringLiteral("a picture")
-                                                                              : QStringLiteral("%1 pictures").arg(pictures.size())));
+        return fail(Failed,
+                    QStringLiteral("sheet %1 would print without %2 (--force prints anyway)")
+                        .arg(sheet.Quire().ID(),
+                             pictures.size() == 1 ? QStringLiteral("a picture")
+                                                  : QStringLiteral("%1 pictures").arg(pictures.size())));
     }
 
     std::optional<int> refuseWrongLabels(const TQuireSheet &sheet, bool force)
@@ -231,9 +238,11 @@ private:
         std::set<std::pair<int, int>> labels;  // by cell and record
         for (const auto &p : problems)
             labels.insert({p.Index, p.Record});
-        return fail(Unscannable, QStringLiteral("sheet %1 would print %2 wrong (--force prints anyway)")
-                                     .arg(sheet.Quire().ID(), labels.size() == 1 ? QStringLiteral("1 label")
-                                                                                 : QStringLiteral("%1 labels").arg(labels.size())));
+        return fail(
+            Unscannable,
+            QStringLiteral("sheet %1 would print %2 wrong (--force prints anyway)")
+                .arg(sheet.Quire().ID(),
+                     labels.size() == 1 ? QStringLiteral("1 label") : QStringLiteral("%1 labels").arg(labels.size())));
     }
 
     int execute(const PrintOptions &o)
@@ -295,10 +304,11 @@ private:
             m_lastChecked.reset();
             auto sheet = buildSheet(*quire, o);
             if (const int filled = std::max(1, sheet->FilledCellCount()); o.FirstCell > filled)
-                return fail(Usage, QStringLiteral("--first-cell %1 is beyond sheet %2, which fills cells 1 to %3")
-                                       .arg(o.FirstCell)
-                                       .arg(quire->ID())
-                                       .arg(filled));
+                return fail(Usage,
+                            QStringLiteral("--first-cell %1 is beyond sheet %2, which fills cells 1 to %3")
+                                .arg(o.FirstCell)
+                                .arg(quire->ID())
+                                .arg(filled));
             // A page without some of what the user saved, or with a field
             // that no data fills, is not printed.
             if (const QStringList errors = sheet->FileErrors(); !errors.isEmpty()) {
@@ -320,9 +330,10 @@ private:
         // A label printer's run holds labels of the roll alone.
         for (const SheetJob &job : jobs)
             if (job.Quire->IsRoll() != jobs.front().Quire->IsRoll())
-                return fail(Usage, QStringLiteral("sheet %1 is on a roll and sheet %2 on paper: print them in two runs")
-                                       .arg((job.Quire->IsRoll() ? job : jobs.front()).Quire->ID(),
-                                            (job.Quire->IsRoll() ? jobs.front() : job).Quire->ID()));
+                return fail(Usage,
+                            QStringLiteral("sheet %1 is on a roll and sheet %2 on paper: print them in two runs")
+                                .arg((job.Quire->IsRoll() ? job : jobs.front()).Quire->ID(),
+                                     (job.Quire->IsRoll() ? jobs.front() : job).Quire->ID()));
         return std::nullopt;
     }
 
@@ -345,7 +356,8 @@ private:
         auto current = std::make_shared<Current>(Current{jobs.size() - 1, std::move(last)});
         if (current->Sheet)
             current->Sheet->ShowFrames(o.Outlines);
-        return {count, [jobs, o, current](int k) -> const TReport & {
+        return {count,
+                [jobs, o, current](int k) -> const TReport & {
                     std::size_t job = 0;
                     while (k >= jobs[job].Pages)
                         k -= jobs[job++].Pages;

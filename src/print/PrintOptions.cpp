@@ -54,7 +54,6 @@ const char *const PrintUsageText =
     "  --help            show this text\n"
     "  --version         show the version\n";
 
-
 int PrintFailure(std::FILE *err, int status, const QString &message)
 {
     const QString shown = EscapeControlCharacters(message, TLineBreaks::Kept);
@@ -75,8 +74,7 @@ QStringList withPrinterNames(const QStringList &arguments)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &a = arguments[i];
         out << a;
-        if (a == QLatin1String("--all") || a == QLatin1String("--calibration-page")
-            || !a.startsWith(QLatin1Char('-')))
+        if (a == QLatin1String("--all") || a == QLatin1String("--calibration-page") || !a.startsWith(QLatin1Char('-')))
             target = true;
         if (a == QLatin1String("--printer") && target && i + 1 < arguments.size()
             && !arguments[i + 1].startsWith(QLatin1String("--")))
@@ -147,8 +145,8 @@ PrintRequest ParsePrintOptions(const QStringList &arguments, PrintOptions &o, st
     const QString valued[] = {"catalog", "pdf", "png", "dpi", "copies", "first-cell", "data", "printer-name"};
     for (const QString &name : valued)
         parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
-    for (const char *flag : {"help", "h", "version", "list", "all", "calibration-page", "mono", "force", "outlines",
-                             "printer"})
+    for (const char *flag :
+         {"help", "h", "version", "list", "all", "calibration-page", "mono", "force", "outlines", "printer"})
         parser.addOption(QCommandLineOption(QLatin1String(flag)));
     if (!parser.parse(QStringList{QStringLiteral("tessavo-print")} + withPrinterNames(arguments))) {
         PrintFailure(err, Usage, usageError(parser));

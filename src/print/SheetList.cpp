@@ -35,8 +35,9 @@ TListed listed(const TQuire &quire)
     if (paper)
         sheet.Paper = !paper->IsCustom() && !paper->IsRoll()
             ? paper->Id
-            : QStringLiteral("%1 %2 x %3").arg(paper->Id, Numbers::FormatGeneral(paper->Width, CatalogFormat),
-                                               Numbers::FormatGeneral(paper->Height, CatalogFormat));
+            : QStringLiteral("%1 %2 x %3")
+                  .arg(paper->Id, Numbers::FormatGeneral(paper->Width, CatalogFormat),
+                       Numbers::FormatGeneral(paper->Height, CatalogFormat));
     return sheet;
 }
 

@@ -51,7 +51,9 @@ int drawPages(int argc, char *argv[], const PrintOptions &options)
     arguments.insert(arguments.end(), argv + 1, argv + argc);
     arguments.push_back(nullptr);
     ::execv(path.constData(), arguments.data());
-    return PrintFailure(stderr, Failed, QStringLiteral("cannot start %1: %2").arg(program, QString::fromLocal8Bit(std::strerror(errno))));
+    return PrintFailure(
+        stderr, Failed,
+        QStringLiteral("cannot start %1: %2").arg(program, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 }  // namespace

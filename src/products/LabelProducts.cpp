@@ -130,9 +130,9 @@ std::optional<double> ProductLengthMm(const QString &text)
 
 QStringList ProductFolders()
 {
-    QStringList folders = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
-                                                    QStringLiteral("libglabels-3.0/templates"),
-                                                    QStandardPaths::LocateDirectory);
+    QStringList folders =
+        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("libglabels-3.0/templates"),
+                                  QStandardPaths::LocateDirectory);
     // A user's own products, where gLabels 3 keeps them.
     const QString own = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                             .filePath(QStringLiteral("libglabels/templates"));

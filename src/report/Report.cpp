@@ -4,10 +4,7 @@
 
 #include <algorithm>
 
-TThousandths TReport::ToThousandths(double value) const
-{
-    return Units::RoundToThousandths(value);
-}
+TThousandths TReport::ToThousandths(double value) const { return Units::RoundToThousandths(value); }
 
 void TReport::SetBounds(TReportElement &element, double left, double top, double width, double height) const
 {

@@ -6,7 +6,6 @@
 #include <type_traits>
 #include <vector>
 
-
 // A portrait page of elements (A4 unless set otherwise), all placed in its
 // title band. Positions and sizes are kept in thousandths of a millimetre.
 class TReport {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "barcode/Symbology.h"
+#include "core/Units.h"
 #include "graphics/FontDef.h"
 #include "graphics/ShapeDef.h"
-#include "core/Units.h"
 
 #include <QImage>
 #include <QString>

@@ -35,8 +35,8 @@ private:
     QRectF rect(double left, double top, double width, double height) const
     {
         return QRectF(m_map.Origin.x() + Units::ThousandthsToDots(left, m_map.DpiX),
-                      m_map.Origin.y() + Units::ThousandthsToDots(top, m_map.DpiY), Units::ThousandthsToDots(width, m_map.DpiX),
-                      Units::ThousandthsToDots(height, m_map.DpiY));
+                      m_map.Origin.y() + Units::ThousandthsToDots(top, m_map.DpiY),
+                      Units::ThousandthsToDots(width, m_map.DpiX), Units::ThousandthsToDots(height, m_map.DpiY));
     }
     QRectF box(const TReportElement &e) const { return rect(e.mmLeft, e.mmTop, e.mmWidth, e.mmHeight); }
     // A pen width given in screen pixels, in device units.
@@ -82,7 +82,8 @@ private:
         const QRectF b = box(r);
         if (r.PenStyle != TPenStyle::psClear)
             PaintShape(m_painter, b, TShapeType::stRectangle, TPenDef{r.PenColor, r.PenWidth, r.PenStyle},
-                       screenPixels(r.PenWidth), TBrushDef{clWhite, r.Transparent ? TBrushStyle::bsClear : TBrushStyle::bsSolid});
+                       screenPixels(r.PenWidth),
+                       TBrushDef{clWhite, r.Transparent ? TBrushStyle::bsClear : TBrushStyle::bsSolid});
         m_painter.setClipRect(b, Qt::IntersectClip);
         for (const auto &child : r.Children())
             Element(*child);
@@ -129,8 +130,9 @@ void RenderPage(const TReport &report, QPainter &painter, const TPageMapping &ma
 
 TPageMapping CorrectedMapping(double dpi, const TPrintCorrection &correction)
 {
-    return TPageMapping{dpi * correction.ScaleX, dpi * correction.ScaleY,
-                        QPointF(Units::MmToDots(correction.OffsetXMm, dpi), Units::MmToDots(correction.OffsetYMm, dpi))};
+    return TPageMapping{
+        dpi * correction.ScaleX, dpi * correction.ScaleY,
+        QPointF(Units::MmToDots(correction.OffsetXMm, dpi), Units::MmToDots(correction.OffsetYMm, dpi))};
 }
 
 QImage RenderPageImage(const TReport &report, double dpi)

@@ -71,7 +71,6 @@ void WritePdf(const TPages &pages, QIODevice &device, double dpi = 1200, const T
 // The pages as the bytes of a PDF.
 QByteArray PagesPdf(const TPages &pages);
 
-
 // Where a corrected page lies on a device of the resolution whose origin is
 // the paper's corner.
 TPageMapping CorrectedMapping(double dpi, const TPrintCorrection &correction);

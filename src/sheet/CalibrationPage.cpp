@@ -30,10 +30,7 @@ void label(TReport &report, double x, double y, const QString &text)
 
 }  // namespace
 
-std::vector<QPointF> CalibrationCrosshairs()
-{
-    return {{30, 30}, {180, 267}, {180, 30}, {30, 267}, {105, 148.5}};
-}
+std::vector<QPointF> CalibrationCrosshairs() { return {{30, 30}, {180, 267}, {180, 30}, {30, 267}, {105, 148.5}}; }
 
 void BuildCalibrationPage(TReport &report)
 {
@@ -61,8 +58,8 @@ void BuildCalibrationPage(TReport &report)
         line(report, c.x() - arm, c.y(), c.x() + arm, c.y());
         line(report, c.x(), c.y() - arm, c.x(), c.y() + arm);
         label(report, c.x() + 1.5, c.y() + 1,
-              QStringLiteral("%1: %2 / %3 mm").arg(names.value(int(i)), Numbers::FormatGeneral(c.x()),
-                                                   Numbers::FormatGeneral(c.y())));
+              QStringLiteral("%1: %2 / %3 mm")
+                  .arg(names.value(int(i)), Numbers::FormatGeneral(c.x()), Numbers::FormatGeneral(c.y())));
     }
 }
 

@@ -49,8 +49,7 @@ QStringList CapProblemLines(const QStringList &lines, int shown)
 {
     if (lines.size() <= shown)
         return lines;
-    return lines.first(shown)
-        << QCoreApplication::translate("DataMerge", "… i još %1.").arg(lines.size() - shown);
+    return lines.first(shown) << QCoreApplication::translate("DataMerge", "… i još %1.").arg(lines.size() - shown);
 }
 
 QStringList MergeProblems(const TCsvTable &table, const QString &path, const QStringList &columns)
@@ -68,12 +67,14 @@ QStringList MergeProblems(const TCsvTable &table, const QString &path, const QSt
                         .arg(EscapeControlCharacters(column), path);
     for (const QString &column : columns)
         if (table.ColumnIndex(column) < 0)
-            problems << QCoreApplication::translate("DataMerge", "Stupca „%1” nema u datoteci podataka %2 (stupci: %3).")
+            problems << QCoreApplication::translate("DataMerge",
+                                                    "Stupca „%1” nema u datoteci podataka %2 (stupci: %3).")
                             .arg(EscapeControlCharacters(column), path,
                                  EscapeControlCharacters(table.Columns.join(QStringLiteral(", "))));
     for (int k = 0; k < table.RecordCount(); ++k) {
         if (table.FieldCount(k) < table.Columns.size())
-            problems << QCoreApplication::translate("DataMerge", "Zapis %1 (redak %2 datoteke %3) ima %4 polja, a zaglavlje %5.")
+            problems << QCoreApplication::translate("DataMerge",
+                                                    "Zapis %1 (redak %2 datoteke %3) ima %4 polja, a zaglavlje %5.")
                             .arg(QString::number(k + 1), QString::number(table.Line(k)), path,
                                  QString::number(table.FieldCount(k)), QString::number(table.Columns.size()));
     }

@@ -47,8 +47,8 @@ std::vector<TRegionDef *> ChooseCells(const TRegionList &cells, int workMode, in
     for (const auto &cell : cells) {
         const bool rowMatches = cell->RowIx == row - 1;
         const bool columnMatches = cell->ColIx == column - 1;
-        const bool take = workMode == 0 || (workMode == 1 && rowMatches) || (workMode == 2 && rowMatches && columnMatches)
-            || (workMode == 3 && columnMatches);
+        const bool take = workMode == 0 || (workMode == 1 && rowMatches)
+            || (workMode == 2 && rowMatches && columnMatches) || (workMode == 3 && columnMatches);
         if (take)
             chosen.push_back(cell.get());
     }

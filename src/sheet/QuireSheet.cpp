@@ -1,18 +1,18 @@
 #include "sheet/QuireSheet.h"
 
-#include "catalogue/Catalogue.h"
-#include "graphics/Colors.h"
-#include "core/ControlCharacters.h"
-#include "graphics/PictureFile.h"
-#include "core/Rounding.h"
-#include "graphics/Screen.h"
-#include "core/Units.h"
-#include "label/StickyDefinitionFile.h"
 #include "barcode/ScanCheck.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/LayoutFile.h"
+#include "core/ControlCharacters.h"
+#include "core/Rounding.h"
+#include "core/Units.h"
+#include "graphics/Colors.h"
+#include "graphics/PictureFile.h"
+#include "graphics/Screen.h"
+#include "label/StickyDefinitionFile.h"
 #include "label/StickyObject.h"
 #include "paint/CodePainter.h"
 #include "paint/LabelPainter.h"
-#include "catalogue/LayoutFile.h"
 #include "sheet/DataMerge.h"
 #include "sheet/QuireLayout.h"
 
@@ -69,8 +69,8 @@ void TQuireSheet::BuildQuire()
             if (*paper != m_quire.Paper())
                 m_quire.SetPaper(*paper);
         } else {
-            m_paperError = QCoreApplication::translate("TQuireSheet", "Papir „%1” ova inačica ne poznaje.")
-                               .arg(m_extras.Paper);
+            m_paperError =
+                QCoreApplication::translate("TQuireSheet", "Papir „%1” ova inačica ne poznaje.").arg(m_extras.Paper);
         }
     }
     m_report.Clear();
@@ -114,8 +114,8 @@ void TQuireSheet::createCell(int row, int column)
     const double top = m_quire.CalcTop(row);
     const double left = m_quire.CalcLeft(column);
     auto *region = m_report.Create<TReportRegion>();
-    m_report.SetBounds(*region, Rounding::RoundTo(left, 2), Rounding::RoundTo(top, 2), Rounding::RoundTo(dim.Width(), 2),
-                       Rounding::RoundTo(dim.Height(), 2));
+    m_report.SetBounds(*region, Rounding::RoundTo(left, 2), Rounding::RoundTo(top, 2),
+                       Rounding::RoundTo(dim.Width(), 2), Rounding::RoundTo(dim.Height(), 2));
     region->PenWidth = 3;
     region->PenStyle = TPenStyle::psSolid;
     region->Transparent = true;
@@ -281,7 +281,8 @@ QString TQuireSheet::objectProblem(const TStickyObject &object, int cellIndex, i
         QString shown = lines.join(QLatin1Char(' ')).simplified();
         if (shown.size() > 40)
             shown = shown.left(39) + QStringLiteral("…");
-        return QCoreApplication::translate("QuireSheet", "Tekst „%1” ne stane u svoj okvir.").arg(EscapeControlCharacters(shown));
+        return QCoreApplication::translate("QuireSheet", "Tekst „%1” ne stane u svoj okvir.")
+            .arg(EscapeControlCharacters(shown));
     }
     if (object.ObjectType() == sotBarCode) {
         TLabelCode code = static_cast<const TStickyBarCode &>(object).LabelCode();
@@ -307,12 +308,13 @@ std::vector<TQuireSheet::TCellProblem> TQuireSheet::PrintProblems() const
             continue;
         for (const auto &object : design->second.Objects) {
             const QStringList columns = record >= 0 ? objectFields(*object) : QStringList();
-            const bool numbered = object->ObjectType() == sotText && static_cast<const TStickyText &>(*object).AutoNumber();
+            const bool numbered =
+                object->ObjectType() == sotText && static_cast<const TStickyText &>(*object).AutoNumber();
             QString problem;
             if (columns.isEmpty() && !numbered) {
                 const auto known = fixed.find(object.get());
-                problem = known != fixed.end() ? known->second
-                                               : fixed[object.get()] = objectProblem(*object, index, -1);
+                problem =
+                    known != fixed.end() ? known->second : fixed[object.get()] = objectProblem(*object, index, -1);
             } else {
                 problem = objectProblem(*object, index, columns.isEmpty() ? -1 : record);
             }
@@ -348,10 +350,12 @@ QString problemPlace(const TQuireSheet::TCellProblem &p, TQuireSheet::TProblemPl
     const QString record = QString::number(p.Record + 1);
     const QString line = QString::number(p.Line);
     const QString columns = EscapeControlCharacters(p.Columns.join(QStringLiteral(", ")));
-    return byCell ? QCoreApplication::translate("QuireSheet", "Zapis %1 (redak %2 datoteke, stupac %3) u retku %4, stupcu %5 (%6)")
-                        .arg(record, line, columns, row, column, name)
-                  : QCoreApplication::translate("QuireSheet", "Zapis %1 (redak %2 datoteke, stupac %3) u nacrtu %4 (%5)")
-                        .arg(record, line, columns, id, name);
+    return byCell
+        ? QCoreApplication::translate("QuireSheet",
+                                      "Zapis %1 (redak %2 datoteke, stupac %3) u retku %4, stupcu %5 (%6)")
+              .arg(record, line, columns, row, column, name)
+        : QCoreApplication::translate("QuireSheet", "Zapis %1 (redak %2 datoteke, stupac %3) u nacrtu %4 (%5)")
+              .arg(record, line, columns, id, name);
 }
 
 }  // namespace
@@ -403,7 +407,8 @@ bool TQuireSheet::cellPrinted(int filled, int &record) const
 
 int TQuireSheet::FilledCellCount() const
 {
-    return int(std::count_if(FRegionList.begin(), FRegionList.end(), [](const auto &c) { return c->Sticky != nullptr; }));
+    return int(
+        std::count_if(FRegionList.begin(), FRegionList.end(), [](const auto &c) { return c->Sticky != nullptr; }));
 }
 
 int TQuireSheet::PageCount() const
@@ -442,7 +447,8 @@ bool TQuireSheet::readData(const QString &path)
     QString reason;
     m_data = ReadCsvFile(path, &reason);
     if (!m_data)
-        m_dataError = QCoreApplication::translate("QuireSheet", "Datoteka podataka %1 ne može se pročitati: %2").arg(path, reason);
+        m_dataError = QCoreApplication::translate("QuireSheet", "Datoteka podataka %1 ne može se pročitati: %2")
+                          .arg(path, reason);
     return m_data.has_value();
 }
 
@@ -461,8 +467,10 @@ QStringList TQuireSheet::mergeErrors() const
         for (const QString &column : fields)
             if (!columns.contains(column))
                 columns << column;
-        const QString line = QCoreApplication::translate("QuireSheet", "Nacrt %1 (%2) ima polja (${%3}), a arku nije dodijeljena datoteka podataka.")
-                                 .arg(cell->Sticky->ID(), cell->Sticky->Name(), fields.join(QStringLiteral("}, ${")));
+        const QString line =
+            QCoreApplication::translate("QuireSheet",
+                                        "Nacrt %1 (%2) ima polja (${%3}), a arku nije dodijeljena datoteka podataka.")
+                .arg(cell->Sticky->ID(), cell->Sticky->Name(), fields.join(QStringLiteral("}, ${")));
         if (!withoutData.contains(line))
             withoutData << line;
     }

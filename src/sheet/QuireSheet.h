@@ -12,8 +12,8 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -167,7 +167,8 @@ public:
 private:
     void createCell(int row, int column);
     // record: the data record that fills the cell's fields, or -1.
-    void DrawRegion(TRegionDef &cell, int index, const std::vector<std::unique_ptr<TStickyObject>> &objects, int record);
+    void DrawRegion(TRegionDef &cell, int index, const std::vector<std::unique_ptr<TStickyObject>> &objects,
+                    int record);
     // Whether a filled cell is printed on the current page, and its record.
     bool cellPrinted(int filled, int &record) const;
     QStringList mergeErrors() const;
@@ -205,7 +206,7 @@ private:
     bool m_extrasRead = false;
     // As the layout file had them; the product as set since.
     TLayoutExtras m_extras;
-    QString m_paperError;    // a paper this version does not know
+    QString m_paperError;  // a paper this version does not know
     QString m_dataError;
     int m_firstCell = 1;
     int m_page = 0;

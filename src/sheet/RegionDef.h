@@ -17,7 +17,7 @@ struct TRegionDef {
     TSticky *Sticky = nullptr;          // the design placed in it, or none
     double Top = 0;                     // page position in whole label pixels
     double Left = 0;
-    QString MissingStickyId;            // the layout names a design that is gone
+    QString MissingStickyId;  // the layout names a design that is gone
 };
 
 // The cells row by row: the cell of row r and column c stands at

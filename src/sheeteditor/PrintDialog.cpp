@@ -1,7 +1,7 @@
 #include "sheeteditor/PrintDialog.h"
 
-#include "printing/PagePrinter.h"
 #include "cups/CupsPrinting.h"
+#include "printing/PagePrinter.h"
 #include "widgets/Messages.h"
 
 #include <QCoreApplication>

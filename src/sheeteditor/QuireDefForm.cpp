@@ -3,8 +3,8 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueStore.h"
 #include "catalogue/EntrySave.h"
-#include "graphics/Colors.h"
 #include "core/ScopedFlag.h"
+#include "graphics/Colors.h"
 #include "graphics/Screen.h"
 #include "label/StickyObject.h"
 #include "products/ProductSizes.h"
@@ -34,8 +34,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -66,7 +66,8 @@ TfrmQuireDef::TfrmQuireDef(QWidget *parent) : QDialog(parent)
     // Opens at its own size; a person may make it larger, or smaller on a
     // small or magnified screen, where the controls' column scrolls.
     // The size it was last left at, or its own.
-    resize(Screen::FittedWindowSize(AppSettings.SheetEditorSize.isEmpty() ? QSize(991, 720) : AppSettings.SheetEditorSize));
+    resize(Screen::FittedWindowSize(AppSettings.SheetEditorSize.isEmpty() ? QSize(991, 720)
+                                                                          : AppSettings.SheetEditorSize));
     setMinimumSize(760, 520);
     buildControls();
     KeepWheelForFocusedFields(this);
@@ -215,9 +216,9 @@ void TfrmQuireDef::buildControls()
     layout->addLayout(leftSide);
     layout->addLayout(right, 1);
 
-    for (QWidget *w : {static_cast<QWidget *>(seLeft), static_cast<QWidget *>(seRight),
-                       static_cast<QWidget *>(seTop), static_cast<QWidget *>(seBottom),
-                       static_cast<QWidget *>(seRowCount), static_cast<QWidget *>(seColumnCount)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(seLeft), static_cast<QWidget *>(seRight), static_cast<QWidget *>(seTop),
+          static_cast<QWidget *>(seBottom), static_cast<QWidget *>(seRowCount), static_cast<QWidget *>(seColumnCount)})
         w->setEnabled(false);
 
     connect(cbDim, &QComboBox::currentIndexChanged, this, [this] { cbDimChange(); });
@@ -356,8 +357,8 @@ void TfrmQuireDef::applySize(bool keepStoredMargins)
         const struct {
             TNumberField *Field;
             double Default;
-        } margins[] = {{seTop, dim->DefTop()}, {seBottom, dim->DefBottom()}, {seLeft, dim->DefLeft()},
-                       {seRight, dim->DefRight()}};
+        } margins[] = {
+            {seTop, dim->DefTop()}, {seBottom, dim->DefBottom()}, {seLeft, dim->DefLeft()}, {seRight, dim->DefRight()}};
         for (const auto &m : margins) {
             SetFieldRange(*m.Field, 0.1, 2 * m.Default);
             m.Field->setValue(m.Default);
@@ -565,9 +566,7 @@ void TfrmQuireDef::updateWarnings()
     if (const QString fit = FQuire->Fit().Describe(); !fit.isEmpty())
         lines << fit;
     if (const auto problems = m_sheet->PrintProblems(); !problems.empty())
-        lines << tr("Naljepnice koje bi se ispisale krivo: %1 (%2)")
-                     .arg(problems.size())
-                     .arg(problems.front().Problem);
+        lines << tr("Naljepnice koje bi se ispisale krivo: %1 (%2)").arg(problems.size()).arg(problems.front().Problem);
     int missing = 0;
     for (const auto &cell : m_sheet->Regions())
         missing += cell->MissingStickyId.isEmpty() ? 0 : 1;
@@ -585,13 +584,15 @@ bool TfrmQuireDef::readyToPrint()
     }
     // A label without its picture is printed only when the user says so.
     if (const QStringList pictures = m_sheet->PictureErrors(); !pictures.isEmpty()
-        && !ConfirmMessage(this, tr("Ove slike nije moguće pročitati:\n") + pictures.join(QLatin1Char('\n'))
-                                     + tr("\n\nIspisati naljepnice bez njih?")))
+        && !ConfirmMessage(this,
+                           tr("Ove slike nije moguće pročitati:\n") + pictures.join(QLatin1Char('\n'))
+                               + tr("\n\nIspisati naljepnice bez njih?")))
         return false;
     if (const auto problems = m_sheet->PrintProblems(); !problems.empty()) {
         const QStringList lines = TQuireSheet::DescribeProblems(problems, TQuireSheet::TProblemPlace::Cell);
-        if (!ConfirmMessage(this, tr("Ove naljepnice ispisale bi se krivo:\n") + lines.join(QLatin1Char('\n'))
-                                      + tr("\n\nIspisati ipak?")))
+        if (!ConfirmMessage(this,
+                            tr("Ove naljepnice ispisale bi se krivo:\n") + lines.join(QLatin1Char('\n'))
+                                + tr("\n\nIspisati ipak?")))
             return false;
     }
     if (const QString fit = FQuire->Fit().Describe(); !fit.isEmpty())
@@ -620,9 +621,8 @@ void TfrmQuireDef::savePdf()
     if (!readyToPrint())
         return;
     const QString name = edtName->text().trimmed().isEmpty() ? tr("arak") : edtName->text().trimmed();
-    const QString path = Messages::Current().SaveFileName(this, tr("Spremi PDF"),
-                                                          QDir::home().filePath(name + QStringLiteral(".pdf")),
-                                                          tr("PDF (*.pdf)"));
+    const QString path = Messages::Current().SaveFileName(
+        this, tr("Spremi PDF"), QDir::home().filePath(name + QStringLiteral(".pdf")), tr("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     QString error;
@@ -690,8 +690,8 @@ void TfrmQuireDef::buildDataControls(QBoxLayout *column)
 
 void TfrmQuireDef::chooseData()
 {
-    const QString path = Messages::Current().OpenFileName(this, tr("Datoteka podataka"),
-                                                          tr("CSV i TSV (*.csv *.tsv *.txt);;Sve (*)"));
+    const QString path =
+        Messages::Current().OpenFileName(this, tr("Datoteka podataka"), tr("CSV i TSV (*.csv *.tsv *.txt);;Sve (*)"));
     if (path.isEmpty())
         return;
     if (!m_sheet->SetDataFile(path))
@@ -739,16 +739,18 @@ void TfrmQuireDef::save()
         return;
     }
     TQuire sheet = edited();
-    if (const QString fit = sheet.Fit().Describe(); !fit.isEmpty()
-        && !ConfirmMessage(this, fit + tr("\n\nSpremiti ipak?")))
+    if (const QString fit = sheet.Fit().Describe();
+        !fit.isEmpty() && !ConfirmMessage(this, fit + tr("\n\nSpremiti ipak?")))
         return;
     if (const QStringList errors = m_sheet->FileErrors(); !errors.isEmpty()
-        && !ConfirmMessage(this, errors.join(QLatin1Char('\n'))
+        && !ConfirmMessage(this,
+                           errors.join(QLatin1Char('\n'))
                                + tr("\n\nSpremanje će zapisati raspored kakav je prikazan. Spremiti ipak?")))
         return;
     const auto content = [&](const QString &id) {
         sheet.SetID(id);
-        return TEntryContent{QuireLine(sheet), LayoutFileText(LayoutEntries(m_sheet->Regions()), m_sheet->LayoutExtras()), {}};
+        return TEntryContent{
+            QuireLine(sheet), LayoutFileText(LayoutEntries(m_sheet->Regions()), m_sheet->LayoutExtras()), {}};
     };
     QString id = m_onDisk ? sheet.ID() : QString();
     QString error;

@@ -8,10 +8,7 @@
 
 #include <algorithm>
 
-TReportViewer::TReportViewer(QWidget *parent) : QWidget(parent)
-{
-    setMinimumSize(210, 297);
-}
+TReportViewer::TReportViewer(QWidget *parent) : QWidget(parent) { setMinimumSize(210, 297); }
 
 void TReportViewer::SetReport(const TReport *report)
 {

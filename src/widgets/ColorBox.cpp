@@ -5,8 +5,8 @@
 #include <QAbstractItemView>
 #include <QPainter>
 
-#include <map>
 #include <QPixmap>
+#include <map>
 
 namespace {
 

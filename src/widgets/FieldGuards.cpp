@@ -1,8 +1,8 @@
 #include "widgets/FieldGuards.h"
 
 #include <QAbstractScrollArea>
-#include <QAction>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>

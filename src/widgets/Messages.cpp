@@ -19,8 +19,8 @@ public:
     }
     bool Confirm(QWidget *parent, const QString &text) override
     {
-        return QMessageBox::question(parent, QApplication::applicationName(), text,
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        return QMessageBox::question(parent, QApplication::applicationName(), text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No)
             == QMessageBox::Yes;
     }
     Answer YesNoCancel(QWidget *parent, const QString &text) override
@@ -28,7 +28,8 @@ public:
         QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::NoButton, parent);
         QPushButton *yes = box.addButton(QCoreApplication::translate("Messages", "&Da"), QMessageBox::YesRole);
         QPushButton *no = box.addButton(QCoreApplication::translate("Messages", "&Ne"), QMessageBox::NoRole);
-        QPushButton *cancel = box.addButton(QCoreApplication::translate("Messages", "&Odustani"), QMessageBox::RejectRole);
+        QPushButton *cancel =
+            box.addButton(QCoreApplication::translate("Messages", "&Odustani"), QMessageBox::RejectRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(cancel);
         box.exec();

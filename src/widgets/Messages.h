@@ -83,7 +83,7 @@ void AnswerSavedElsewhere(QDialog *editor, const QString &what, const QString &s
 // shown; a save or deletion of the entry by another program is answered as
 // above, with the text of each.
 struct TElsewhereTexts {
-    QString Changed;    // "Ovu je naljepnicu u međuvremenu promijenio drugi program."
+    QString Changed;  // "Ovu je naljepnicu u međuvremenu promijenio drugi program."
     QString Deleted;
     QString SaveAsNew;  // "spremi je kao novu naljepnicu"
 };

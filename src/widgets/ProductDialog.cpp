@@ -1,8 +1,8 @@
 #include "widgets/ProductDialog.h"
 
-#include "graphics/Colors.h"
 #include "core/NumberFormat.h"
 #include "core/Rounding.h"
+#include "graphics/Colors.h"
 #include "widgets/SizeList.h"
 
 #include <QDialogButtonBox>
@@ -172,8 +172,8 @@ void TfrmProducts::fill()
     rows.reserve(qsizetype(m_products.size()));
     for (size_t i = 0; i < m_products.size(); ++i) {
         const TLabelProduct &p = m_products[i];
-        auto *row = new QTreeWidgetItem({p.Brand, p.Part, ProductSizeText(p), QString::number(labelsOnSheet(p)),
-                                         p.Description});
+        auto *row = new QTreeWidgetItem(
+            {p.Brand, p.Part, ProductSizeText(p), QString::number(labelsOnSheet(p)), p.Description});
         row->setData(0, Qt::UserRole, int(i));
         rows << row;
     }
@@ -193,14 +193,16 @@ std::optional<QSizeF> askedSize(const QString &word)
     const auto match = size.match(word);
     if (!match.hasMatch())
         return std::nullopt;
-    const auto mm = [&match](int i) { return match.captured(i).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    const auto mm = [&match](int i) {
+        return match.captured(i).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    };
     return QSizeF(mm(1), mm(2));
 }
 
 bool matches(const TLabelProduct &product, const QStringList &words)
 {
-    const QString text = folded(product.Brand + QLatin1Char('|') + product.Part + QLatin1Char('|')
-                                + product.Description + QLatin1Char('|') + QString::number(labelsOnSheet(product)));
+    const QString text = folded(product.Brand + QLatin1Char('|') + product.Part + QLatin1Char('|') + product.Description
+                                + QLatin1Char('|') + QString::number(labelsOnSheet(product)));
     for (const QString &word : words) {
         if (const auto size = askedSize(word)) {
             if (std::abs(product.Width - size->width()) > 0.5 || std::abs(product.Height - size->height()) > 0.5)

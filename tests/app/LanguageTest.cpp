@@ -1,8 +1,8 @@
+#include "core/Language.h"
 #include "app/AboutForm.h"
 #include "app/MainForm.h"
 #include "barcode/Symbology.h"
 #include "catalogue/CatalogueStore.h"
-#include "core/Language.h"
 #include "designer/DimEditForm.h"
 #include "designer/StickyDefForm.h"
 #include "sheeteditor/CalibrationForm.h"
@@ -21,8 +21,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -247,8 +247,8 @@ TEST_F(LanguageTest, MnemonicsAreDistinct)
                 const QChar letter = mnemonic(a->text());
                 if (letter.isNull())
                     continue;
-                EXPECT_FALSE(taken.contains(letter)) << where.toStdString() << ": " << a->text().toStdString() << " and "
-                                                     << taken.value(letter).toStdString();
+                EXPECT_FALSE(taken.contains(letter)) << where.toStdString() << ": " << a->text().toStdString()
+                                                     << " and " << taken.value(letter).toStdString();
                 taken[letter] = a->text();
             }
         };
@@ -267,7 +267,8 @@ TEST_F(LanguageTest, MnemonicsAreDistinct)
                 answers << b->text();
             box->reject();
         });
-        EXPECT_EQ(Messages::Current().YesNoCancel(nullptr, QStringLiteral("Spremiti promjene?")), Messages::Answer::Cancel);
+        EXPECT_EQ(Messages::Current().YesNoCancel(nullptr, QStringLiteral("Spremiti promjene?")),
+                  Messages::Answer::Cancel);
         Messages::SetCurrent(&messages);
         ASSERT_EQ(answers.size(), 3);
         EXPECT_EQ(answers.filter(QStringLiteral("&")).size(), 3) << answers.join(QLatin1Char(' ')).toStdString();

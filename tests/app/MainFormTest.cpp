@@ -1,5 +1,5 @@
-#include "app/AboutForm.h"
 #include "app/MainForm.h"
+#include "app/AboutForm.h"
 #include "app/SplashForm.h"
 #include "catalogue/CatalogueStore.h"
 #include "core/Language.h"
@@ -18,11 +18,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
-#include <QTest>
-#include <QToolButton>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOption>
+#include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -85,9 +85,8 @@ TEST(ListTextTest, CompareFoldsOnlyAToZ)
         const char *A;
         const char *B;
         int Sign;
-    } cases[] = {{"apple", "Apple", 0}, {"Zid", "Čep", -1}, {"b", "A", 1},     {"1", "10", -1},
-                 {"10", "2", -1},      {"", "a", -1},      {"_", "a", 1},     {"ž", "Ž", 1},
-                 {"abc", "ABD", -1}};
+    } cases[] = {{"apple", "Apple", 0}, {"Zid", "Čep", -1}, {"b", "A", 1}, {"1", "10", -1},   {"10", "2", -1},
+                 {"", "a", -1},         {"_", "a", 1},      {"ž", "Ž", 1}, {"abc", "ABD", -1}};
     for (const auto &c : cases) {
         const int r = CompareListText(QString::fromUtf8(c.A), QString::fromUtf8(c.B));
         EXPECT_EQ((r > 0) - (r < 0), c.Sign) << c.A << " " << c.B;
@@ -97,15 +96,16 @@ TEST(ListTextTest, CompareFoldsOnlyAToZ)
 // Croatian names the month of a date in the genitive: "13. prosinca".
 TEST(ClockTest, DayMonthNameYearAndTime)
 {
-    const char *const croatian[] = {"siječnja", "veljače", "ožujka",  "travnja",  "svibnja",   "lipnja",
-                                    "srpnja",   "kolovoza", "rujna", "listopada", "studenoga", "prosinca"};
+    const char *const croatian[] = {"siječnja", "veljače",  "ožujka", "travnja",   "svibnja",   "lipnja",
+                                    "srpnja",   "kolovoza", "rujna",  "listopada", "studenoga", "prosinca"};
     for (int month = 1; month <= 12; ++month) {
         const QDateTime t(QDate(2026, month, 3), QTime(8, 5, 9));
         EXPECT_EQ(ClockText(t, QLocale(QLocale::Croatian, QLocale::Croatia)),
                   QStringLiteral("03. %1 2026. 08:05:09").arg(QString::fromUtf8(croatian[month - 1])));
     }
     const QDateTime t(QDate(2026, 12, 3), QTime(8, 5, 9));
-    EXPECT_EQ(ClockText(t, QLocale(QLocale::English, QLocale::UnitedStates)), QStringLiteral("03 December 2026 08:05:09"));
+    EXPECT_EQ(ClockText(t, QLocale(QLocale::English, QLocale::UnitedStates)),
+              QStringLiteral("03 December 2026 08:05:09"));
 }
 
 TEST_F(MainFormTest, ListsSortAndShareTheSortColumn)
@@ -122,11 +122,9 @@ TEST_F(MainFormTest, ListsSortAndShareTheSortColumn)
     OpenWindow();
     QTreeWidget *stickies = List("lvStickyList");
     // The first column shows each design's number, by value.
-    EXPECT_EQ(Column(stickies, 0),
-              QStringList({"2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"}));
+    EXPECT_EQ(Column(stickies, 0), QStringList({"2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"}));
     window->HeaderClicked(stickies, 0);  // the first click sorts descending
-    EXPECT_EQ(Column(stickies, 0),
-              QStringList({"13", "12", "11", "10", "9", "8", "7", "6", "5", "4", "3", "2"}));
+    EXPECT_EQ(Column(stickies, 0), QStringList({"13", "12", "11", "10", "9", "8", "7", "6", "5", "4", "3", "2"}));
     window->HeaderClicked(stickies, 0);
     EXPECT_EQ(Column(stickies, 0).first(), QStringLiteral("2"));
 
@@ -206,9 +204,7 @@ TEST_F(MainFormTest, OpenAndDeleteActOnTheRowShown)
 
     list->setCurrentItem(list->topLevelItem(3));  // Čep, the third design
     int openedIndex = -2;
-    messages.OnExec = [&](QDialog &dialog) {
-        openedIndex = static_cast<TfrmStickyDef &>(dialog).FStickyIx;
-    };
+    messages.OnExec = [&](QDialog &dialog) { openedIndex = static_cast<TfrmStickyDef &>(dialog).FStickyIx; };
     window->Action("acEdit")->trigger();
     EXPECT_EQ(openedIndex, 2);
 
@@ -246,7 +242,9 @@ TEST_F(MainFormTest, TheListWorksFromTheKeyboard)
     EXPECT_TRUE(window->Action("acEdit")->isEnabled());
 
     QString opened;
-    messages.OnExec = [&](QDialog &dialog) { opened = Stickies[static_cast<TfrmStickyDef &>(dialog).FStickyIx]->Name(); };
+    messages.OnExec = [&](QDialog &dialog) {
+        opened = Stickies[static_cast<TfrmStickyDef &>(dialog).FStickyIx]->Name();
+    };
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(opened, list->currentItem()->text(1));
 
@@ -306,10 +304,11 @@ TEST_F(MainFormTest, ActionsFollowTheViewAndTheSelection)
     List("lvStickyList")->clearSelection();
     window->Edit();
     window->Delete();
-    EXPECT_EQ(messages.Shown, QStringList({"Molimo Vas da označite arak koju želite promijeniti!",
-                                           "Molimo Vas da označite definiciju arka koju želite promijeniti!",
-                                           "Molimo Vas da označite naljepnicu koju želite promijeniti!",
-                                           "Molimo Vas da označite naljepnicu koju želite promijeniti!"}));
+    EXPECT_EQ(messages.Shown,
+              QStringList({"Molimo Vas da označite arak koju želite promijeniti!",
+                           "Molimo Vas da označite definiciju arka koju želite promijeniti!",
+                           "Molimo Vas da označite naljepnicu koju želite promijeniti!",
+                           "Molimo Vas da označite naljepnicu koju želite promijeniti!"}));
     EXPECT_TRUE(messages.Asked.isEmpty());
     EXPECT_EQ(messages.Dialogs, 0);
 }
@@ -353,9 +352,10 @@ TEST_F(MainFormTest, DeletingAUsedDesignNamesTheSheetsAndEmptiesTheirCells)
     OpenWindow();
     List("lvStickyList")->setCurrentItem(List("lvStickyList")->topLevelItem(0));
     window->Delete();
-    EXPECT_EQ(messages.Asked, QStringList({"Naljepnicu koristi 1 arak: Police.\n"
-                                           "Njegova polja s ovom naljepnicom ostat će prazna.\n\n"
-                                           "Jeste li sigurni da želite obrisati definiciju naljepnice?"}));
+    EXPECT_EQ(messages.Asked,
+              QStringList({"Naljepnicu koristi 1 arak: Police.\n"
+                           "Njegova polja s ovom naljepnicom ostat će prazna.\n\n"
+                           "Jeste li sigurni da želite obrisati definiciju naljepnice?"}));
     EXPECT_TRUE(Stickies.empty());
     EXPECT_FALSE(DataBytes("QR_000002.def").contains("Sticky=4"));
     EXPECT_EQ(NextStickyID(), QStringLiteral("5"));
@@ -453,7 +453,7 @@ TEST_F(MainFormTest, LooksAreTickedAndWritten)
     EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), 100);
     // Unticked radio buttons and check boxes stand out from the dark window.
     for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{new QRadioButton(QStringLiteral("arkom")),
-                                                                           new QCheckBox(QStringLiteral("okviri"))}) {
+                                                                            new QCheckBox(QStringLiteral("okviri"))}) {
         std::unique_ptr<QAbstractButton> owned(button);
         button->resize(button->sizeHint());
         QStyleOptionButton option;
@@ -576,7 +576,8 @@ TEST_F(MainFormTest, NamesHaveRoomAndNothingIsSelectedUnasked)
 
     QTreeWidget *designs = List("lvStickyList");
     QHeaderView *header = designs->header();
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(1) + 20, header->height() / 2));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 20, header->height() / 2));
     EXPECT_EQ(window->ColumnToSortIx(), 1);
     EXPECT_TRUE(designs->selectedItems().isEmpty());
     EXPECT_FALSE(window->Action("acEdit")->isEnabled());

@@ -21,8 +21,8 @@
 
 #include <cmath>
 #include <functional>
-#include <vector>
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -84,7 +84,8 @@ TEST(NewcomerPathTest, FromAnEmptyCatalogueToAPdfOfASheetOfOneDesign)
             const TQuire &sheet = editor->Quire();
             for (int row = 0; row < sheet.StickyPerRow(false); ++row)
                 for (int column = 0; column < sheet.StickyPerColumn(false); ++column)
-                    cells.emplace_back(sheet.CalcLeft(column), sheet.CalcTop(row), sheet.Dim()->Width(), sheet.Dim()->Height());
+                    cells.emplace_back(sheet.CalcLeft(column), sheet.CalcTop(row), sheet.Dim()->Width(),
+                                       sheet.Dim()->Height());
             act([&] { QTest::mouseClick(w("btnSavePdf"), Qt::LeftButton); });
             actions += 2;  // the file dialog: a name typed, and Enter
             pdfSaved = QFileInfo::exists(pdf);

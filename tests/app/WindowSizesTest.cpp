@@ -2,8 +2,8 @@
 // factor of 1.5 on a 1600 x 1000 one, and larger: at every size every
 // command and button can be reached, in either language.
 #include "core/Language.h"
-#include "graphics/Screen.h"
 #include "designer/StickyDefForm.h"
+#include "graphics/Screen.h"
 #include "sheeteditor/QuireDefForm.h"
 #include "support/FakeMessages.h"
 #include "support/SheetFixture.h"

@@ -54,26 +54,57 @@ TEST(BarcodeSymbolTest, SettersNotifyOnlyOnChange)
     } cases[] = {
         {"Height same", [](TBarcodeSymbol &s) { s.SetHeight(0); }, 0},
         {"Height new", [](TBarcodeSymbol &s) { s.SetHeight(40); }, 1},
-        {"Text new then same", [](TBarcodeSymbol &s) { s.SetText("1"); s.SetText("1"); }, 1},
-        {"Top and Left", [](TBarcodeSymbol &s) { s.SetTop(1); s.SetLeft(2); s.SetLeft(2); }, 2},
+        {"Text new then same",
+         [](TBarcodeSymbol &s) {
+             s.SetText("1");
+             s.SetText("1");
+         },
+         1},
+        {"Top and Left",
+         [](TBarcodeSymbol &s) {
+             s.SetTop(1);
+             s.SetLeft(2);
+             s.SetLeft(2);
+         },
+         2},
         {"Modul same value", [](TBarcodeSymbol &s) { s.SetModul(1); }, 1},
-        {"Modul out of range", [](TBarcodeSymbol &s) { s.SetModul(0); s.SetModul(50); s.SetModul(-3); }, 0},
+        {"Modul out of range",
+         [](TBarcodeSymbol &s) {
+             s.SetModul(0);
+             s.SetModul(50);
+             s.SetModul(-3);
+         },
+         0},
         {"Modul 49", [](TBarcodeSymbol &s) { s.SetModul(49); }, 1},
         {"Ratio same", [](TBarcodeSymbol &s) { s.SetRatio(2.0); }, 0},
-        {"Ratio NaN twice", [](TBarcodeSymbol &s) {
+        {"Ratio NaN twice",
+         [](TBarcodeSymbol &s) {
              s.SetRatio(std::nan(""));
              s.SetRatio(std::nan(""));
-         }, 2},
-        {"Typ", [](TBarcodeSymbol &s) { s.SetTyp(bcCodeEAN13); s.SetTyp(bcCodeEAN8); }, 1},
+         },
+         2},
+        {"Typ",
+         [](TBarcodeSymbol &s) {
+             s.SetTyp(bcCodeEAN13);
+             s.SetTyp(bcCodeEAN8);
+         },
+         1},
         {"Checksum", [](TBarcodeSymbol &s) { s.SetChecksum(true); }, 1},
-        {"Angle", [](TBarcodeSymbol &s) { s.SetAngle(0); s.SetAngle(90); }, 1},
+        {"Angle",
+         [](TBarcodeSymbol &s) {
+             s.SetAngle(0);
+             s.SetAngle(90);
+         },
+         1},
         {"ShowText", [](TBarcodeSymbol &s) { s.SetShowText(bcoBoth); }, 1},
         {"ShowTextPosition", [](TBarcodeSymbol &s) { s.SetShowTextPosition(stpBottomCenter); }, 1},
-        {"Silent setters", [](TBarcodeSymbol &s) {
+        {"Silent setters",
+         [](TBarcodeSymbol &s) {
              s.SetCheckSumMethod(csmNone);
              s.SetColor(0x123456);
              s.SetColorBar(0xFF);
-         }, 0},
+         },
+         0},
     };
     for (const auto &c : cases) {
         Watched w;
@@ -153,7 +184,7 @@ TEST(BarcodeSymbolTest, WidthClassesAndRatioBounds)
         {bcCodeEAN13, 1, 2.0, 2.0, {1, 2, 3, 4}, false},
         {bcCodeEAN13, 1, 1.5, 2.0, {1, 2, 3, 4}, true},
         {bcCodeEAN13, 1, nan, 2.0, {1, 2, 3, 4}, true},
-        {bcCodeEAN13, 1, 2.5, 2.5, {1, 2, 3, 4}, false},   // 2.5 rounds to 2
+        {bcCodeEAN13, 1, 2.5, 2.5, {1, 2, 3, 4}, false},    // 2.5 rounds to 2
         {bcCodeEAN13, 3, 2.5, 2.5, {3, 8, 12, 16}, false},  // 7.5 rounds to 8
         {bcCodeEAN13, 2, 7.0, 3.0, {2, 6, 9, 12}, true},
         {bcCode_2_5_matrix, 2, 2.0, 2.25, {2, 4, 6, 8}, true},  // 4.5 rounds to 4
@@ -230,9 +261,9 @@ struct PatternCase {
     const char *Text;
     bool Checksum;
     TCheckSumMethod Method;
-    QString Pattern;     // expected pattern; empty: not checked
+    QString Pattern;        // expected pattern; empty: not checked
     const char *TextAfter;  // expected Text afterwards; nullptr: unchanged
-    const char *Error;   // expected message; nullptr: none
+    const char *Error;      // expected message; nullptr: none
 };
 
 void PrintTo(const PatternCase &c, std::ostream *os) { *os << c.Name; }
@@ -275,9 +306,21 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"Ean13Empty", bcCodeEAN13, "", false, csmModulo10, kEan13Zeros, nullptr, nullptr},
         PatternCase{"Ean13FirstDigit4", bcCodeEAN13, "400638133393", true, csmModulo10,
                     "505" + eanLeft("006381", "ABAABB") + "05050" + eanRight("333931") + "505", nullptr, nullptr},
-        PatternCase{"Ean13ThirteenWithCheck", bcCodeEAN13, "4006381333931", true, csmModulo10, {}, nullptr,
+        PatternCase{"Ean13ThirteenWithCheck",
+                    bcCodeEAN13,
+                    "4006381333931",
+                    true,
+                    csmModulo10,
+                    {},
+                    nullptr,
                     "Invalid Text len (EAN13)"},
-        PatternCase{"Ean13CheckWithoutMethod", bcCodeEAN13, "400638133393", true, csmNone, {}, nullptr,
+        PatternCase{"Ean13CheckWithoutMethod",
+                    bcCodeEAN13,
+                    "400638133393",
+                    true,
+                    csmNone,
+                    {},
+                    nullptr,
                     "Invalid Text len (EAN13)"},
         PatternCase{"Ean13Unchecked", bcCodeEAN13, "4006381333939", false, csmModulo10,
                     "505" + eanLeft("006381", "ABAABB") + "05050" + eanRight("333939") + "505", nullptr, nullptr},
@@ -286,15 +329,21 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"Ean8EightLosesFirst", bcCodeEAN8, "12345678", true, csmModulo10,
                     "505" + eanLeft("2345", "AAAA") + "05050" + eanRight("6785") + "505", nullptr, nullptr},
         PatternCase{"Ean8Nine", bcCodeEAN8, "123456789", false, csmModulo10, {}, nullptr, "Invalid Text len (EAN8)"},
-        PatternCase{"Ean8CheckWithoutMethod", bcCodeEAN8, "1234567", true, csmNone, {}, nullptr,
-                    "Invalid Text len (EAN8)"},
+        PatternCase{
+            "Ean8CheckWithoutMethod", bcCodeEAN8, "1234567", true, csmNone, {}, nullptr, "Invalid Text len (EAN8)"},
         PatternCase{"TrimmedDigits", bcCodeEAN8, " 123\t", false, csmModulo10, {}, "123", nullptr},
-        PatternCase{"LetterAmongDigits", bcCodeEAN13, " 12a3", false, csmModulo10, {}, "12a3",
-                    "Barcode must be numeric"},
+        PatternCase{
+            "LetterAmongDigits", bcCodeEAN13, " 12a3", false, csmModulo10, {}, "12a3", "Barcode must be numeric"},
         PatternCase{"UpcAEleven", bcCodeUPC_A, "03600029145", true, csmModulo10, {}, "036000291452", nullptr},
         PatternCase{"UpcAThirteen", bcCodeUPC_A, "0360002914599", true, csmModulo10, {}, "036000291452", nullptr},
         PatternCase{"UpcAPadded", bcCodeUPC_A, "7", false, csmModulo10, {}, "000000000007", nullptr},
-        PatternCase{"UpcACheckWithoutMethod", bcCodeUPC_A, "03600029145", true, csmNone, {}, nullptr,
+        PatternCase{"UpcACheckWithoutMethod",
+                    bcCodeUPC_A,
+                    "03600029145",
+                    true,
+                    csmNone,
+                    {},
+                    nullptr,
                     "Invalid Text len (UPC_A)"},
         // 123456 stands for UPC-A 0 12345 00006, check digit 5: row EooEEo.
         PatternCase{"UpcE0ParityFromUpcA", bcCodeUPC_E0, "1234567", false, csmModulo10,
@@ -302,12 +351,12 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"UpcE0EightDigits", bcCodeUPC_E0, "12345678", true, csmModulo10, {}, "1234565", nullptr},
         // As number system 1: 1 12345 00006, check digit 2: row EEooEo
         // with the sets swapped.
-        PatternCase{"UpcE1", bcCodeUPC_E1, "1234567", true, csmModulo10,
-                    "505" + eanLeft("123456", "ooEEoE") + "050505", "1234562", nullptr},
+        PatternCase{"UpcE1", bcCodeUPC_E1, "1234567", true, csmModulo10, "505" + eanLeft("123456", "ooEEoE") + "050505",
+                    "1234562", nullptr},
         // 654321 stands for 0 65100 00432, check digit 7.
         PatternCase{"UpcEShiftedManufacturer", bcCodeUPC_E0, "6543210", true, csmModulo10, {}, "6543217", nullptr},
-        PatternCase{"UpcECheckWithoutMethod", bcCodeUPC_E0, "1234567", true, csmNone, {}, nullptr,
-                    "Invalid Text len (UPC_E)"},
+        PatternCase{
+            "UpcECheckWithoutMethod", bcCodeUPC_E0, "1234567", true, csmNone, {}, nullptr, "Invalid Text len (UPC_E)"},
         PatternCase{"Supp5", bcCodeUPC_Supp5, "12345", true, csmModulo10,
                     "506" + eanLeft("1", "E") + "05" + eanLeft("2", "o") + "05" + eanLeft("3", "E") + "05"
                         + eanLeft("4", "o") + "05" + eanLeft("5", "o"),
@@ -317,42 +366,80 @@ INSTANTIATE_TEST_SUITE_P(
                     "506" + eanLeft("0", "E") + "05" + eanLeft("7", "E"), "07", nullptr},
         PatternCase{"Supp2Long", bcCodeUPC_Supp2, "123", false, csmModulo10,
                     "506" + eanLeft("1", "E") + "05" + eanLeft("2", "E"), nullptr, nullptr},
-        PatternCase{"Supp2TooLarge", bcCodeUPC_Supp2, "99999999999", false, csmModulo10, {}, nullptr,
+        PatternCase{"Supp2TooLarge",
+                    bcCodeUPC_Supp2,
+                    "99999999999",
+                    false,
+                    csmModulo10,
+                    {},
+                    nullptr,
                     "'99999999999' is not a valid integer value"},
-        PatternCase{"WrongType", static_cast<TBarcodeType>(BarcodeTypeCount), "1", false, csmModulo10, {}, nullptr,
+        PatternCase{"WrongType",
+                    static_cast<TBarcodeType>(BarcodeTypeCount),
+                    "1",
+                    false,
+                    csmModulo10,
+                    {},
+                    nullptr,
                     "TBarcodeSymbol: wrong BarcodeType"},
         // An odd count of digits gets a leading zero: 01 23 45.
         PatternCase{"Interleaved2of5Odd", bcCode_2_5_interleaved, "12345", false, csmModulo10,
-                    "5050" "5150606051" "5161505060" "5150615060" "605", nullptr, nullptr},
+                    "5050"
+                    "5150606051"
+                    "5161505060"
+                    "5150615060"
+                    "605",
+                    nullptr, nullptr},
         PatternCase{"Industrial2of5", bcCode_2_5_industrial, "1", false, csmModulo10,
-                    "606050" "6050505060" "605060", nullptr, nullptr},
-        PatternCase{"Matrix2of5", bcCode_2_5_matrix, "1", false, csmModulo10, "705050" "605060" "70505", nullptr,
-                    nullptr},
+                    "606050"
+                    "6050505060"
+                    "605060",
+                    nullptr, nullptr},
+        PatternCase{"Matrix2of5", bcCode_2_5_matrix, "1", false, csmModulo10,
+                    "705050"
+                    "605060"
+                    "70505",
+                    nullptr, nullptr},
         PatternCase{"Code39CheckX", bcCode39, "ABC", true, csmModulo10, code39("*ABCX*"), nullptr, nullptr},
         PatternCase{"Code39SkipsLowerCase", bcCode39, "AbC", false, csmModulo10, code39("*AC*"), nullptr, nullptr},
         PatternCase{"Code39CheckZeroNotStar", bcCode39, "Z8", true, csmModulo10, code39("*Z80*"), nullptr, nullptr},
-        PatternCase{"Code39ExtendedRestoresText", bcCode39Extended, "a-", false, csmModulo10, code39("*+A/M*"),
-                    nullptr, nullptr},
-        PatternCase{"Code93BadData", bcCode93, "AbC", false, csmModulo10, {}, nullptr,
-                    "TBarcodeSymbol:Code93 bad Data <AbC>"},
+        PatternCase{"Code39ExtendedRestoresText", bcCode39Extended, "a-", false, csmModulo10, code39("*+A/M*"), nullptr,
+                    nullptr},
+        PatternCase{
+            "Code93BadData", bcCode93, "AbC", false, csmModulo10, {}, nullptr, "TBarcodeSymbol:Code93 bad Data <AbC>"},
         PatternCase{"Code128COdd", bcCode128C, "123", false, csmModulo10, code128({105, 1, 23, 49}), "0123", nullptr},
-        PatternCase{"Code128BAboveAscii", bcCode128B, "a\u00e9", false, csmModulo10, code128({104, 65, 0, 66}),
-                    nullptr, nullptr},
-        PatternCase{"Code128AControl", bcCode128A, "A\x01", false, csmModulo10, code128({103, 33, 65, (103 + 33 + 130) % 103}),
-                    nullptr, nullptr},
+        PatternCase{"Code128BAboveAscii", bcCode128B, "a\u00e9", false, csmModulo10, code128({104, 65, 0, 66}), nullptr,
+                    nullptr},
+        PatternCase{"Code128AControl", bcCode128A, "A\x01", false, csmModulo10,
+                    code128({103, 33, 65, (103 + 33 + 130) % 103}), nullptr, nullptr},
         // Data 123 (check digit 3), zero-prefixed for the bars; Text stays.
         PatternCase{"Ean128CChecked", bcCodeEAN128C, "12", true, csmModulo10, code128({105, 102, 1, 23, 72}), nullptr,
                     nullptr},
         PatternCase{"Ean128CUnchecked", bcCodeEAN128C, "123", false, csmModulo10,
                     code128({105, 102, 1, 23, (105 + 102 + 2 + 69) % 103}), "0123", nullptr},
-        PatternCase{"Ean128BCheckOnLetters", bcCodeEAN128B, "A1", true, csmModulo10, {}, nullptr,
+        PatternCase{"Ean128BCheckOnLetters",
+                    bcCodeEAN128B,
+                    "A1",
+                    true,
+                    csmModulo10,
+                    {},
+                    nullptr,
                     "'A' is not a valid integer value"},
         PatternCase{"Msi1234", bcCodeMSI, "1234", false, csmModulo10, msi({1, 2, 3, 4, 4}), nullptr, nullptr},
         // Odd lengths double the digits in odd places counted from the right.
         PatternCase{"MsiOdd", bcCodeMSI, "123", false, csmModulo10, msi({1, 2, 3, 0}), nullptr, nullptr},
-        PatternCase{"PostNet", bcCodePostNet, "0", false, csmModulo10, "51" "5151A1A1A1" "5", nullptr, nullptr},
+        PatternCase{"PostNet", bcCodePostNet, "0", false, csmModulo10,
+                    "51"
+                    "5151A1A1A1"
+                    "5",
+                    nullptr, nullptr},
         PatternCase{"CodabarSkipsUnknown", bcCodeCodabar, "1x", false, csmModulo10,
-                    "5061515" "0" "5050615" "0" "5151506", nullptr, nullptr}),
+                    "5061515"
+                    "0"
+                    "5050615"
+                    "0"
+                    "5151506",
+                    nullptr, nullptr}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(BarcodeSymbolTest, MsiCheckDigitOfLongTexts)
@@ -409,8 +496,8 @@ TEST(BarcodeSymbolTest, DecodeElementAlphabet)
         char C;
         int Width;
         TBarLineKind Kind;
-    } cases[] = {{'0', 3, blWhite}, {'3', 12, blWhite}, {'5', 3, blBlack}, {'7', 9, blBlack},
-                 {'A', 3, blBlackHalf}, {'D', 12, blBlackHalf}};
+    } cases[] = {{'0', 3, blWhite}, {'3', 12, blWhite},    {'5', 3, blBlack},
+                 {'7', 9, blBlack}, {'A', 3, blBlackHalf}, {'D', 12, blBlackHalf}};
     for (const auto &c : cases) {
         const TBarElement e = s.DecodeElement(QLatin1Char(c.C));
         EXPECT_EQ(e.Width, c.Width) << c.C;

@@ -18,8 +18,8 @@ struct ReadCase {
     TBarcodeType Type;
     QString Text;
     bool Checksum;
-    const char *Format;   // ZXing's format name
-    QString Decoded;      // what the symbol must carry
+    const char *Format;     // ZXing's format name
+    QString Decoded;        // what the symbol must carry
     bool Extended = false;  // read Code 39 in full-ASCII mode
 };
 
@@ -30,8 +30,8 @@ class ZXingReadTest : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(ZXingReadTest, DecodesToTheData)
 {
     const ReadCase &c = GetParam();
-    const bool ratioMatters = c.Type == bcCode39 || c.Type == bcCode39Extended || c.Type == bcCodeCodabar
-        || c.Type == bcCode_2_5_interleaved;
+    const bool ratioMatters =
+        c.Type == bcCode39 || c.Type == bcCode39Extended || c.Type == bcCodeCodabar || c.Type == bcCode_2_5_interleaved;
     for (int modul : {2, 3}) {
         for (double ratio : ratioMatters ? std::vector<double>{2.0, 3.0} : std::vector<double>{2.0}) {
             TBarcodeSymbol s;
@@ -68,15 +68,20 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"UpcE1", bcCodeUPC_E1, "1234560", true, "UPC-E", "11234562"},
         ReadCase{"Code39", bcCode39, "CODE 39-$/+%.", false, "Code39", "CODE 39-$/+%."},
         ReadCase{"Code39Checked", bcCode39, "ABC", true, "Code39", "ABCX"},
-        ReadCase{"Code39FullAscii", bcCode39Extended, "Hello, World!\t~\x7f", false, "Code39",
-                 "Hello, World!\t~\x7f", true},
+        ReadCase{"Code39FullAscii", bcCode39Extended, "Hello, World!\t~\x7f", false, "Code39", "Hello, World!\t~\x7f",
+                 true},
         ReadCase{"Code39FullAsciiNul", bcCode39Extended, QString::fromLatin1("a\0b", 3), false, "Code39",
                  QString::fromLatin1("a\0b", 3), true},
         ReadCase{"Code93", bcCode93, "CODE 93-$/+%.", false, "Code93", "CODE 93-$/+%."},
         ReadCase{"Code93Long", bcCode93, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", false, "Code93",
                  "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"},
         ReadCase{"Code93FullAscii", bcCode93Extended, "hello@x.com\r\n", false, "Code93", "hello@x.com\r\n"},
-        ReadCase{"Code128A", bcCode128A, "ABC\x01" "DEF\t", false, "Code128", "ABC\x01" "DEF\t"},
+        ReadCase{"Code128A", bcCode128A,
+                 "ABC\x01"
+                 "DEF\t",
+                 false, "Code128",
+                 "ABC\x01"
+                 "DEF\t"},
         ReadCase{"Code128B", bcCode128B, "Hello World ~{}", false, "Code128", "Hello World ~{}"},
         ReadCase{"Code128COdd", bcCode128C, "12345", false, "Code128", "012345"},
         ReadCase{"Code128CZeros", bcCode128C, "000000", false, "Code128", "000000"},
@@ -142,32 +147,32 @@ TEST_P(ZintModulesTest, SameModulesAsZint)
 
 INSTANTIATE_TEST_SUITE_P(
     Symbologies, ZintModulesTest,
-    ::testing::Values(
-        ZintCase{"Ean13", bcCodeEAN13, "400638133393", true, BARCODE_EANX, "400638133393"},
-        ZintCase{"Ean13Zeros", bcCodeEAN13, "", false, BARCODE_EANX, "000000000000"},
-        ZintCase{"Ean13First7", bcCodeEAN13, "759123456789", true, BARCODE_EANX, "759123456789"},
-        ZintCase{"Ean8", bcCodeEAN8, "5512345", true, BARCODE_EANX, "5512345"},
-        ZintCase{"Ean8Nines", bcCodeEAN8, "9999999", true, BARCODE_EANX, "9999999"},
-        ZintCase{"UpcA", bcCodeUPC_A, "03600029145", true, BARCODE_UPCA, "03600029145"},
-        ZintCase{"UpcE0", bcCodeUPC_E0, "1234567", true, BARCODE_UPCE, "0123456"},
-        ZintCase{"UpcE0Shift3", bcCodeUPC_E0, "4567830", true, BARCODE_UPCE, "0456783"},
-        ZintCase{"UpcE0Shift9", bcCodeUPC_E0, "6543290", true, BARCODE_UPCE, "0654329"},
-        ZintCase{"UpcE1", bcCodeUPC_E1, "1234560", true, BARCODE_UPCE, "1123456"},
-        ZintCase{"Code93", bcCode93, "CODE 93", false, BARCODE_CODE93, "CODE 93"},
-        ZintCase{"Code93Symbols", bcCode93, "TEST-1.2 $/+%", false, BARCODE_CODE93, "TEST-1.2 $/+%"},
-        ZintCase{"Code93FullAscii", bcCode93Extended, "a@b", false, BARCODE_CODE93, "a@b"},
-        ZintCase{"Code128B", bcCode128B, "Hello World", false, BARCODE_CODE128B, "Hello World"},
-        ZintCase{"Code128BPunctuation", bcCode128B, "a~{|}`", false, BARCODE_CODE128B, "a~{|}`"},
-        ZintCase{"Code128C", bcCode128C, "123456", false, BARCODE_CODE128, "123456"},
-        ZintCase{"Code128CLong", bcCode128C, "00998877665544332211", false, BARCODE_CODE128, "00998877665544332211"}),
+    ::testing::Values(ZintCase{"Ean13", bcCodeEAN13, "400638133393", true, BARCODE_EANX, "400638133393"},
+                      ZintCase{"Ean13Zeros", bcCodeEAN13, "", false, BARCODE_EANX, "000000000000"},
+                      ZintCase{"Ean13First7", bcCodeEAN13, "759123456789", true, BARCODE_EANX, "759123456789"},
+                      ZintCase{"Ean8", bcCodeEAN8, "5512345", true, BARCODE_EANX, "5512345"},
+                      ZintCase{"Ean8Nines", bcCodeEAN8, "9999999", true, BARCODE_EANX, "9999999"},
+                      ZintCase{"UpcA", bcCodeUPC_A, "03600029145", true, BARCODE_UPCA, "03600029145"},
+                      ZintCase{"UpcE0", bcCodeUPC_E0, "1234567", true, BARCODE_UPCE, "0123456"},
+                      ZintCase{"UpcE0Shift3", bcCodeUPC_E0, "4567830", true, BARCODE_UPCE, "0456783"},
+                      ZintCase{"UpcE0Shift9", bcCodeUPC_E0, "6543290", true, BARCODE_UPCE, "0654329"},
+                      ZintCase{"UpcE1", bcCodeUPC_E1, "1234560", true, BARCODE_UPCE, "1123456"},
+                      ZintCase{"Code93", bcCode93, "CODE 93", false, BARCODE_CODE93, "CODE 93"},
+                      ZintCase{"Code93Symbols", bcCode93, "TEST-1.2 $/+%", false, BARCODE_CODE93, "TEST-1.2 $/+%"},
+                      ZintCase{"Code93FullAscii", bcCode93Extended, "a@b", false, BARCODE_CODE93, "a@b"},
+                      ZintCase{"Code128B", bcCode128B, "Hello World", false, BARCODE_CODE128B, "Hello World"},
+                      ZintCase{"Code128BPunctuation", bcCode128B, "a~{|}`", false, BARCODE_CODE128B, "a~{|}`"},
+                      ZintCase{"Code128C", bcCode128C, "123456", false, BARCODE_CODE128, "123456"},
+                      ZintCase{"Code128CLong", bcCode128C, "00998877665544332211", false, BARCODE_CODE128,
+                               "00998877665544332211"}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 // Codabar takes its start and stop from the data when both are given, and
 // A and B otherwise: bar for bar as zint draws the same.
 TEST(CodabarStartStopTest, FromTheDataOrAAndB)
 {
-    for (const auto &[typed, zint] : {std::pair{"C40156D", "C40156D"}, std::pair{"40156", "A40156B"},
-                                      std::pair{"d12-3a", "D12-3A"}}) {
+    for (const auto &[typed, zint] :
+         {std::pair{"C40156D", "C40156D"}, std::pair{"40156", "A40156B"}, std::pair{"d12-3a", "D12-3A"}}) {
         TBarcodeSymbol s;
         s.SetTyp(bcCodeCodabar);
         s.SetText(QString::fromLatin1(typed));
@@ -233,15 +238,12 @@ INSTANTIATE_TEST_SUITE_P(
         ShortestCase{"Gs1LowerCase", S::Gs1_128, "(10)abc(21)xyz123"},
         ShortestCase{"Mixed", S::Code128, "Artikl 12345678 kom"},
         ShortestCase{"DigitsThenLetters", S::Code128, "1234567890ABC"},
-        ShortestCase{"LettersThenDigits", S::Code128, "ABC1234567890"},
-        ShortestCase{"OddDigits", S::Code128, "12345"},
+        ShortestCase{"LettersThenDigits", S::Code128, "ABC1234567890"}, ShortestCase{"OddDigits", S::Code128, "12345"},
         ShortestCase{"DigitsInside", S::Code128, "Ab1234cD567890eF"},
-        ShortestCase{"ShortDigitRuns", S::Code128, "a12b34c56"},
-        ShortestCase{"ControlAndLower", S::Code128, "A\tb\tC"},
+        ShortestCase{"ShortDigitRuns", S::Code128, "a12b34c56"}, ShortestCase{"ControlAndLower", S::Code128, "A\tb\tC"},
         ShortestCase{"ControlsMostly", S::Code128, "\t\t\tx\t\t"},
         ShortestCase{"LongDigits", S::Code128, "00998877665544332211"},
-        ShortestCase{"PriceLabel", S::Code128, "HR-2026-000123/7"},
-        ShortestCase{"OneLetter", S::Code128, "x"}),
+        ShortestCase{"PriceLabel", S::Code128, "HR-2026-000123/7"}, ShortestCase{"OneLetter", S::Code128, "x"}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -70,8 +70,7 @@ TEST(ScanCheckTest, EverySymbologySaysWhatIsWrong)
         {S::Gs1_128, "(10)", false, "Polje (10) je prazno."},
         // Code 39 and Code 93: their own sets; full ASCII takes ASCII.
         {S::Code39, "TESSAVO-42 $/+%.", true, ""},
-        {S::Code39, "Tessavo", false,
-         "Znak „e” nije dopušten u Code 39 (dopušteno: 0–9, A–Z, razmak i - . $ / + %)."},
+        {S::Code39, "Tessavo", false, "Znak „e” nije dopušten u Code 39 (dopušteno: 0–9, A–Z, razmak i - . $ / + %)."},
         {S::Code39FullAscii, "Tessavo *42*", false, ""},
         {S::Code39FullAscii, "Žuto", false, "Znak „Ž” nije dopušten u punom ASCII (dopušteno: znakovi ASCII)."},
         {S::Code93, "CODE 93", false, ""},
@@ -89,8 +88,10 @@ TEST(ScanCheckTest, EverySymbologySaysWhatIsWrong)
         {S::Codabar, "40156-$:/.+", false, ""},
         {S::Codabar, "A40156B", false, ""},
         {S::Codabar, "c40156d", false, ""},
-        {S::Codabar, "A40156", false, "Slova A–D su Codabarov početni i završni znak: smiju stajati samo prvo i zadnje, oba zajedno."},
-        {S::Codabar, "4A0156", false, "Slova A–D su Codabarov početni i završni znak: smiju stajati samo prvo i zadnje, oba zajedno."},
+        {S::Codabar, "A40156", false,
+         "Slova A–D su Codabarov početni i završni znak: smiju stajati samo prvo i zadnje, oba zajedno."},
+        {S::Codabar, "4A0156", false,
+         "Slova A–D su Codabarov početni i završni znak: smiju stajati samo prvo i zadnje, oba zajedno."},
         {S::Codabar, "40 156", false, "Znak „ ” nije dopušten u Codabaru (dopušteno: 0–9 i - $ : / . +)."},
         // 2D: what zint takes, and GS1 Data Matrix's identifiers.
         {S::QrCode, "https://tessavo.hr/čokolada?id=42", false, ""},

@@ -121,19 +121,19 @@ TEST_P(SizeLineTest, EveryLineGivesASize)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SizeLineTest,
-    ::testing::Values(
-        SizeLineCase{"Plain", true, "70,00;37,00;3;8;", stSquare, 70, 37, 3, 8},
-        SizeLineCase{"Circle", true, "0;30,00;6;8;", stCircle, 30, 30, 6, 8},
-        SizeLineCase{"NoFinalSeparator", true, "70,00;37,00", stSquare, 70, 0, 0, 0},
-        SizeLineCase{"NoSeparatorAtAll", true, "70,00", stCircle, 0, 0, 0, 0},
-        SizeLineCase{"NegativeFirstField", true, "-5;3;8;", stSquare, 0, 0, 3, 8},
-        SizeLineCase{"CommaReadUnderPoint", false, "70,50;37,00;3;8;", stSquare, 70.5, 37, 3, 8},
-        // Either separator reads under either format: a catalogue moved to
-        // another regional format keeps its sizes.
-        SizeLineCase{"PointReadUnderComma", true, "70.00;37.50;3;8;", stSquare, 70, 37.5, 3, 8},
-        SizeLineCase{"UnreadableCounts", true, "70,00;37,00;x;;", stSquare, 70, 37, 0, 0},
-        SizeLineCase{"HugeCountsAreHeld", true, "70,00;37,00;5000000;999999999;", stSquare, 70, 37, 21, 297},
-        SizeLineCase{"NegativeCountsAreHeld", true, "70,00;37,00;-4;-9;", stSquare, 70, 37, 0, 0}),
+    ::testing::Values(SizeLineCase{"Plain", true, "70,00;37,00;3;8;", stSquare, 70, 37, 3, 8},
+                      SizeLineCase{"Circle", true, "0;30,00;6;8;", stCircle, 30, 30, 6, 8},
+                      SizeLineCase{"NoFinalSeparator", true, "70,00;37,00", stSquare, 70, 0, 0, 0},
+                      SizeLineCase{"NoSeparatorAtAll", true, "70,00", stCircle, 0, 0, 0, 0},
+                      SizeLineCase{"NegativeFirstField", true, "-5;3;8;", stSquare, 0, 0, 3, 8},
+                      SizeLineCase{"CommaReadUnderPoint", false, "70,50;37,00;3;8;", stSquare, 70.5, 37, 3, 8},
+                      // Either separator reads under either format: a catalogue moved to
+                      // another regional format keeps its sizes.
+                      SizeLineCase{"PointReadUnderComma", true, "70.00;37.50;3;8;", stSquare, 70, 37.5, 3, 8},
+                      SizeLineCase{"UnreadableCounts", true, "70,00;37,00;x;;", stSquare, 70, 37, 0, 0},
+                      SizeLineCase{"HugeCountsAreHeld", true, "70,00;37,00;5000000;999999999;", stSquare, 70, 37, 21,
+                                   297},
+                      SizeLineCase{"NegativeCountsAreHeld", true, "70,00;37,00;-4;-9;", stSquare, 70, 37, 0, 0}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(CatalogueLoadTest, LabelDesignsAreSkippedWithoutSizeNameOrNumericKey)
@@ -142,12 +142,12 @@ TEST(CatalogueLoadTest, LabelDesignsAreSkippedWithoutSizeNameOrNumericKey)
     cat.Load("[DIM]\n1=70,00;37,00;3;8;\n"
              "[STICKY]\n"
              "2=Cijena;70,00 x 37,00;2;2;2;2;\n"
-             "3=A;B;70,00 x 37,00;1;1;1;1;\n"       // a name with ";"
-             "4=   ;70,00 x 37,00;1;1;1;1;\n"       // a blank name
-             "5=Tocka;70.00 x 37.00;1.5;1;1;1;\n"   // written under a decimal point: kept
-             "abc=Slova;70,00 x 37,00;1;1;1;1;\n"   // not an identifier
+             "3=A;B;70,00 x 37,00;1;1;1;1;\n"      // a name with ";"
+             "4=   ;70,00 x 37,00;1;1;1;1;\n"      // a blank name
+             "5=Tocka;70.00 x 37.00;1.5;1;1;1;\n"  // written under a decimal point: kept
+             "abc=Slova;70,00 x 37,00;1;1;1;1;\n"  // not an identifier
              "../7=Put;70,00 x 37,00;1;1;1;1;\n"
-             "8=Pola;70,00 x 37,00;1,5;x\n");        // short and unreadable
+             "8=Pola;70,00 x 37,00;1,5;x\n");  // short and unreadable
     ASSERT_EQ(Stickies.size(), 3u);
     const TSticky &s = *Stickies[0];
     EXPECT_EQ(s.ID(), QStringLiteral("2"));
@@ -207,19 +207,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SheetLoadTest,
     ::testing::Values(
         SheetCase{"FullSheet", false, "A4;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;", 0, 0, 0.5, 0.5, 0, 0, 0, 0},
-        SheetCase{"DisagreeingMarginsTakeRightAndBottom", false, "A4;70,00 x 37,00;4;0;3;0,5;0;0;0;0;", 0, 0, 0.5,
+        SheetCase{"DisagreeingMarginsTakeRightAndBottom", false, "A4;70,00 x 37,00;4;0;3;0,5;0;0;0;0;", 0, 0, 0.5, 0.5,
+                  0, 0, 0, 0},
+        SheetCase{"MarkedDisagreeingMarginsTakeRightAndBottom", true, "A4;70,00 x 37,00;4;0;3;0,5;0;0;0;0;", 0, 0, 0.5,
                   0.5, 0, 0, 0, 0},
-        SheetCase{"MarkedDisagreeingMarginsTakeRightAndBottom", true, "A4;70,00 x 37,00;4;0;3;0,5;0;0;0;0;", 0, 0,
-                  0.5, 0.5, 0, 0, 0, 0},
         // The original program's own line: 2 x 2 labels at the top left.
         SheetCase{"OriginalChosenCountsTakeTheFullCounts", false, "A4;70,00 x 37,00;70;0;222,5;0,5;2;2;0;0;", 0, 70,
                   0.5, 222.5, 2, 2, 0, 0},
-        SheetCase{"MarkedChosenCountsKeepLeftAndTop", true, "A4;70,00 x 37,00;10;60;20;92;5;2;1,5;2,5;", 10, 60, 20,
-                  92, 5, 2, 1.5, 2.5},
-        SheetCase{"MarkedChosenCountsDisagreeingLine", true, "A4;70,00 x 37,00;5;60;1;92;5;2;0;0;", 5, 65, 1, 111, 5,
-                  2, 0, 0},
-        SheetCase{"MarkedChosenColumnsOnly", true, "A4;70,00 x 37,00;5;60;1;0,5;0;2;0;0;", 5, 65, 0.5, 0.5, 0, 2, 0,
-                  0},
+        SheetCase{"MarkedChosenCountsKeepLeftAndTop", true, "A4;70,00 x 37,00;10;60;20;92;5;2;1,5;2,5;", 10, 60, 20, 92,
+                  5, 2, 1.5, 2.5},
+        SheetCase{"MarkedChosenCountsDisagreeingLine", true, "A4;70,00 x 37,00;5;60;1;92;5;2;0;0;", 5, 65, 1, 111, 5, 2,
+                  0, 0},
+        SheetCase{"MarkedChosenColumnsOnly", true, "A4;70,00 x 37,00;5;60;1;0,5;0;2;0;0;", 5, 65, 0.5, 0.5, 0, 2, 0, 0},
         SheetCase{"CircleTakesAllFour", false, "Krug;fi 40,00;4;0;3;0,5;0;0;1;2;", 4, 0, 3, 0.5, 0, 0, 1, 2},
         SheetCase{"MarkedCircleTakesAllFour", true, "Krug;fi 40,00;4;0;3;0,5;2;2;1;2;", 4, 0, 3, 0.5, 2, 2, 1, 2},
         SheetCase{"ShortLine", false, "Kratko;70,00 x 37,00;1;", 0, 0, 1, 0, 0, 0, 0, 0}),
@@ -274,9 +273,13 @@ TEST(CatalogueLoadTest, NamesReadInTheEncodingOfTheirWriter)
         QByteArray File;
         QString Sticky;
     } cases[] = {
-        {"the original's", QStringEncoder("windows-1250")("[DIM]\r\n1=70,00;37,00;3;8;\r\n[STICKY]\r\n2=" + toc + ";70,00 x 37,00;0;0;0;0;\r\n"),
+        {"the original's",
+         QStringEncoder("windows-1250")("[DIM]\r\n1=70,00;37,00;3;8;\r\n[STICKY]\r\n2=" + toc
+                                        + ";70,00 x 37,00;0;0;0;0;\r\n"),
          toc},
-        {"this program's", ("[DIM]\n1=70,00;37,00;3;8;\n[STICKY]\n2=" + berries + ";70,00 x 37,00;0;0;0;0;\n[SETTINGS]\nLastStickyID=2\n").toUtf8(),
+        {"this program's",
+         ("[DIM]\n1=70,00;37,00;3;8;\n[STICKY]\n2=" + berries + ";70,00 x 37,00;0;0;0;0;\n[SETTINGS]\nLastStickyID=2\n")
+             .toUtf8(),
          berries},
     };
     for (const auto &c : cases) {
@@ -329,7 +332,9 @@ TEST(CatalogueLoadTest, Settings)
 TEST(CatalogueLoadTest, CodePage1250NamesKeepTheirLetters)
 {
     CatalogueFolder cat;
-    cat.Load("[DIM]\r\n1=70,00;37,00;3;8;\r\n[STICKY]\r\n2=\xC8" "ep \x9A" "ljive;70,00 x 37,00;0;0;0;0;\r\n");
+    cat.Load("[DIM]\r\n1=70,00;37,00;3;8;\r\n[STICKY]\r\n2=\xC8"
+             "ep \x9A"
+             "ljive;70,00 x 37,00;0;0;0;0;\r\n");
     ASSERT_EQ(Stickies.size(), 1u);
     EXPECT_EQ(Stickies[0]->Name(), QStringLiteral("Čep šljive"));
     ASSERT_TRUE(SaveSticky(*Stickies[0], false));
@@ -348,7 +353,8 @@ TEST(CatalogueWriteTest, WritersProduceTheCatalogueLines)
     s.SetID("2");
     s.SetName("Cijena");
     s.SetDim(d);
-    for (auto set : {&TSticky::SetLeftMargin, &TSticky::SetRightMargin, &TSticky::SetTopMargin, &TSticky::SetBottomMargin})
+    for (auto set :
+         {&TSticky::SetLeftMargin, &TSticky::SetRightMargin, &TSticky::SetTopMargin, &TSticky::SetBottomMargin})
         (s.*set)(2);
     ASSERT_TRUE(SaveSticky(s, false));
 
@@ -363,11 +369,12 @@ TEST(CatalogueWriteTest, WritersProduceTheCatalogueLines)
     ASSERT_TRUE(SaveSettings());
 
     // The highest ids ever given are kept beside the settings.
-    EXPECT_EQ(cat.FileText(), QStringLiteral("[DIM]\n1=70,00;37,00;3;8;\n"
-                                             "[STICKY]\n2=Cijena;70,00 x 37,00;2;2;2;2;\n"
-                                             "[SETTINGS]\nLastStickyID=2\nLastQuireID=2\n"
-                                             "Style=1\nWidth=1024\nHeight=768\n"
-                                             "[QUIRE]\n2=Cijene A4;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;\n"));
+    EXPECT_EQ(cat.FileText(),
+              QStringLiteral("[DIM]\n1=70,00;37,00;3;8;\n"
+                             "[STICKY]\n2=Cijena;70,00 x 37,00;2;2;2;2;\n"
+                             "[SETTINGS]\nLastStickyID=2\nLastQuireID=2\n"
+                             "Style=1\nWidth=1024\nHeight=768\n"
+                             "[QUIRE]\n2=Cijene A4;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;\n"));
 
     s.SetName("Nova cijena");
     s.SetLeftMargin(2.5);

@@ -46,7 +46,8 @@ Outcome runWorkers(const QString &folder, const QStringList &names, int rounds)
         EXPECT_TRUE(p.waitForFinished(120000)) << names[w].toStdString();
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        for (const QString &line :
+             QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const QString kind = line.section(QLatin1Char(' '), 0, 0);
             const QString id = line.section(QLatin1Char(' '), 1, 1);
             if (kind == QLatin1String("design")) {
@@ -54,7 +55,8 @@ Outcome runWorkers(const QString &folder, const QStringList &names, int rounds)
                 EXPECT_EQ(it->second, names[w]) << "design id " << id.toStdString() << " given out twice";
                 out.Designs[id] = line.section(QLatin1Char(' '), 2);
             } else if (kind == QLatin1String("sheet")) {
-                EXPECT_TRUE(sheetOwner.emplace(id, names[w]).second) << "sheet id " << id.toStdString() << " given out twice";
+                EXPECT_TRUE(sheetOwner.emplace(id, names[w]).second)
+                    << "sheet id " << id.toStdString() << " given out twice";
                 out.Sheets[id] = {line.section(QLatin1Char(' '), 2, -2), line.section(QLatin1Char(' '), -1)};
             } else if (kind == QLatin1String("deleted")) {
                 out.Designs.erase(id);
@@ -104,7 +106,9 @@ void expectCatalogueHolds(const QString &folder, const Outcome &out)
         EXPECT_TRUE(captions.contains(caption)) << caption.toStdString();
     EXPECT_EQ(Dimensions.size(), 86u + size_t(QSet<QString>(out.Sizes.begin(), out.Sizes.end()).size()));
     // Nothing was left half-done.
-    EXPECT_TRUE(QDir(CatalogPaths.DataFolder).entryList({QStringLiteral("*.commit"), QStringLiteral("*.tessavo-*")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(CatalogPaths.DataFolder)
+                    .entryList({QStringLiteral("*.commit"), QStringLiteral("*.tessavo-*")}, QDir::Files)
+                    .isEmpty());
     EXPECT_FALSE(QFileInfo::exists(CatalogPaths.CatalogFile + QStringLiteral(".lock")));
 }
 

@@ -22,27 +22,52 @@ TEST(CsvFileTest, TablesAsTheyAreWritten)
 {
     const CsvCase cases[] = {
         {"commas", "Naziv,EAN\nDžem,590\nMed,591\n", ',', {"Naziv", "EAN"}, {{"Džem", "590"}, {"Med", "591"}}, {2, 3}},
-        {"semicolons with decimal commas", "Naziv;Cijena\nDžem;12,50\n", ';', {"Naziv", "Cijena"}, {{"Džem", "12,50"}},
+        {"semicolons with decimal commas",
+         "Naziv;Cijena\nDžem;12,50\n",
+         ';',
+         {"Naziv", "Cijena"},
+         {{"Džem", "12,50"}},
          {2}},
         {"tabs", "Naziv\tCijena\nDžem\t12,50\n", '\t', {"Naziv", "Cijena"}, {{"Džem", "12,50"}}, {2}},
         {"quoted delimiter and quotes", "a,b\n\"x, \"\"y\"\"\",2\n", ',', {"a", "b"}, {{"x, \"y\"", "2"}}, {2}},
-        {"a line break inside quotes", "a,b\r\n\"prvi\r\ndrugi\",2\r\nc,3\r\n", ',', {"a", "b"},
-         {{"prvi\r\ndrugi", "2"}, {"c", "3"}}, {2, 4}},
+        {"a line break inside quotes",
+         "a,b\r\n\"prvi\r\ndrugi\",2\r\nc,3\r\n",
+         ',',
+         {"a", "b"},
+         {{"prvi\r\ndrugi", "2"}, {"c", "3"}},
+         {2, 4}},
         {"empty rows skipped, no final break", "a;b\n\n1;2\n\n3;4", ';', {"a", "b"}, {{"1", "2"}, {"3", "4"}}, {3, 5}},
-        {"a short and a long record", "a,b,c\n1\n1,2,3,4\n", ',', {"a", "b", "c"}, {{"1"}, {"1", "2", "3", "4"}},
+        {"a short and a long record",
+         "a,b,c\n1\n1,2,3,4\n",
+         ',',
+         {"a", "b", "c"},
+         {{"1"}, {"1", "2", "3", "4"}},
          {2, 3}},
         {"one column", "Naziv\nDžem\n", ',', {"Naziv"}, {{"Džem"}}, {2}},
         {"header with quotes and spaces", "\" Naziv \",EAN\n1,2\n", ',', {"Naziv", "EAN"}, {{"1", "2"}}, {2}},
         {"a quote left open", "a,b\n\"x,1\n", ',', {"a", "b"}, {{"x,1\n"}}, {2}},
         {"empty", "", ',', {}, {}, {}},
         // As spreadsheets export them.
-        {"inch marks inside fields", "Naziv;Kom\nCijev 1/2\" bakrena;3\nSpojnica;1\nCijev 3/4\" bakrena;4\n", ';',
-         {"Naziv", "Kom"}, {{"Cijev 1/2\" bakrena", "3"}, {"Spojnica", "1"}, {"Cijev 3/4\" bakrena", "4"}}, {2, 3, 4}},
+        {"inch marks inside fields",
+         "Naziv;Kom\nCijev 1/2\" bakrena;3\nSpojnica;1\nCijev 3/4\" bakrena;4\n",
+         ';',
+         {"Naziv", "Kom"},
+         {{"Cijev 1/2\" bakrena", "3"}, {"Spojnica", "1"}, {"Cijev 3/4\" bakrena", "4"}},
+         {2, 3, 4}},
         {"an inch mark in the header", "Cijev 1/2\",Kom\nx,1\n", ',', {"Cijev 1/2\"", "Kom"}, {{"x", "1"}}, {2}},
-        {"every field quoted, CRLF", "\"Naziv\";\"EAN\"\r\n\"D\u017eem\";\"590\"\r\n\"Med \"\"Bagrem\"\"\";\"591\"\r\n", ';',
-         {"Naziv", "EAN"}, {{"D\u017eem", "590"}, {"Med \"Bagrem\"", "591"}}, {2, 3}},
-        {"rows of delimiters only", "a;b;c\n;;\n1;2;3\n ; ;\n\n4;5;6\n;;\n", ';', {"a", "b", "c"},
-         {{"1", "2", "3"}, {"4", "5", "6"}}, {3, 6}, 3},
+        {"every field quoted, CRLF",
+         "\"Naziv\";\"EAN\"\r\n\"D\u017eem\";\"590\"\r\n\"Med \"\"Bagrem\"\"\";\"591\"\r\n",
+         ';',
+         {"Naziv", "EAN"},
+         {{"D\u017eem", "590"}, {"Med \"Bagrem\"", "591"}},
+         {2, 3}},
+        {"rows of delimiters only",
+         "a;b;c\n;;\n1;2;3\n ; ;\n\n4;5;6\n;;\n",
+         ';',
+         {"a", "b", "c"},
+         {{"1", "2", "3"}, {"4", "5", "6"}},
+         {3, 6},
+         3},
     };
     const TempFolder folder;
     for (const auto &c : cases) {
@@ -50,14 +75,14 @@ TEST(CsvFileTest, TablesAsTheyAreWritten)
         const auto read = ReadCsvFile(folder.Write(QStringLiteral("data.csv"), QByteArray(c.Text)));
         ASSERT_TRUE(read) << c.Name;
         for (const TCsvTable &t : {ParseCsv(QString::fromUtf8(c.Text)), *read}) {
-        EXPECT_EQ(t.Delimiter, QLatin1Char(c.Delimiter)) << c.Name;
-        EXPECT_EQ(t.Columns, c.Columns) << c.Name;
-        EXPECT_EQ(t.EmptyRows, c.EmptyRows) << c.Name;
-        ASSERT_EQ(std::size_t(t.RecordCount()), c.Records.size()) << c.Name;
-        for (int i = 0; i < t.RecordCount(); ++i) {
-            EXPECT_EQ(t.Fields(i), c.Records[std::size_t(i)]) << c.Name << " record " << i;
-            EXPECT_EQ(t.Line(i), c.Lines[std::size_t(i)]) << c.Name << " record " << i;
-        }
+            EXPECT_EQ(t.Delimiter, QLatin1Char(c.Delimiter)) << c.Name;
+            EXPECT_EQ(t.Columns, c.Columns) << c.Name;
+            EXPECT_EQ(t.EmptyRows, c.EmptyRows) << c.Name;
+            ASSERT_EQ(std::size_t(t.RecordCount()), c.Records.size()) << c.Name;
+            for (int i = 0; i < t.RecordCount(); ++i) {
+                EXPECT_EQ(t.Fields(i), c.Records[std::size_t(i)]) << c.Name << " record " << i;
+                EXPECT_EQ(t.Line(i), c.Lines[std::size_t(i)]) << c.Name << " record " << i;
+            }
         }
     }
 }
@@ -67,7 +92,8 @@ TEST(CsvFileTest, TablesAsTheyAreWritten)
 TEST(CsvFileTest, FilesAreReadLineByLineAsTheyAreWritten)
 {
     const TempFolder folder;
-    const QByteArray bytes = "\xEF\xBB\xBF\"Naziv\r\nartikla\";EAN\r\n\x8Aljiva;1\r\n\xC5\xA0ljiva;2\r\n\"Dvoredni\r\nnaziv\";3\r\n";
+    const QByteArray bytes =
+        "\xEF\xBB\xBF\"Naziv\r\nartikla\";EAN\r\n\x8Aljiva;1\r\n\xC5\xA0ljiva;2\r\n\"Dvoredni\r\nnaziv\";3\r\n";
     const auto t = ReadCsvFile(folder.Write(QStringLiteral("data.csv"), bytes));
     ASSERT_TRUE(t);
     EXPECT_EQ(t->Delimiter, QLatin1Char(';'));

@@ -32,7 +32,10 @@ void leaveLock(const QString &path, const QString &host, qint64 process, int sec
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     if (process > 0)
-        f.write(QStringLiteral("host=%1\nuser=ana\nprocess=%2\ntime=2026-12-14T08:00:00Z\n").arg(host).arg(process).toUtf8());
+        f.write(QStringLiteral("host=%1\nuser=ana\nprocess=%2\ntime=2026-12-14T08:00:00Z\n")
+                    .arg(host)
+                    .arg(process)
+                    .toUtf8());
     f.close();
     const time_t when = time(nullptr) - secondsOld;
     const utimbuf times{when, when};
@@ -93,7 +96,8 @@ TEST(FileLockTest, ALockLeftBehindIsTakenOverAndALiveOneIsWaitedFor)
         } else {
             EXPECT_TRUE(QFileInfo::exists(path));  // the other holder's lock stays
             if (c.Process > 0) {
-                EXPECT_TRUE(lock.ErrorString().contains(QStringLiteral("ana@") + c.Host)) << lock.ErrorString().toStdString();
+                EXPECT_TRUE(lock.ErrorString().contains(QStringLiteral("ana@") + c.Host))
+                    << lock.ErrorString().toStdString();
             }
         }
     }

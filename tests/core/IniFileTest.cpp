@@ -34,20 +34,24 @@ TEST_P(IniEditTest, EditsFollowPrivateProfileRules)
 INSTANTIATE_TEST_SUITE_P(
     Cases, IniEditTest,
     ::testing::Values(
-        EditCase{"ReplaceInPlace", "[A]\na=1\nb=2\nc=3\n",
-                 [](IniDocument &d) { d.WriteString("A", "b", "22"); }, "[A]\na=1\nb=22\nc=3\n"},
-        EditCase{"AppendToEndOfSection", "[A]\na=1\n[B]\nx=1\n",
-                 [](IniDocument &d) { d.WriteString("A", "n", "new"); }, "[A]\na=1\nn=new\n[B]\nx=1\n"},
+        EditCase{"ReplaceInPlace", "[A]\na=1\nb=2\nc=3\n", [](IniDocument &d) { d.WriteString("A", "b", "22"); },
+                 "[A]\na=1\nb=22\nc=3\n"},
+        EditCase{"AppendToEndOfSection", "[A]\na=1\n[B]\nx=1\n", [](IniDocument &d) { d.WriteString("A", "n", "new"); },
+                 "[A]\na=1\nn=new\n[B]\nx=1\n"},
         EditCase{"AppendBeforeTrailingBlankLines", "[A]\na=1\n\n[B]\n",
                  [](IniDocument &d) { d.WriteString("A", "n", "v"); }, "[A]\na=1\nn=v\n\n[B]\n"},
-        EditCase{"NewSectionAtEnd", "[A]\na=1\n",
-                 [](IniDocument &d) { d.WriteString("Z", "k", "v"); }, "[A]\na=1\n[Z]\nk=v\n"},
+        EditCase{"NewSectionAtEnd", "[A]\na=1\n", [](IniDocument &d) { d.WriteString("Z", "k", "v"); },
+                 "[A]\na=1\n[Z]\nk=v\n"},
         EditCase{"CaseInsensitiveNames", "[Settings]\nStyle=0\n",
                  [](IniDocument &d) { d.WriteString("SETTINGS", "STYLE", "2"); }, "[Settings]\nSTYLE=2\n"},
-        EditCase{"DeleteKey", "[A]\na=1\nb=2\n[B]\nb=3\n",
-                 [](IniDocument &d) { d.DeleteKey("a", "B"); }, "[A]\na=1\n[B]\nb=3\n"},
+        EditCase{"DeleteKey", "[A]\na=1\nb=2\n[B]\nb=3\n", [](IniDocument &d) { d.DeleteKey("a", "B"); },
+                 "[A]\na=1\n[B]\nb=3\n"},
         EditCase{"DeleteMissingKeyChangesNothing", "[A]\na=1\n",
-                 [](IniDocument &d) { d.DeleteKey("A", "zz"); d.DeleteKey("Q", "a"); }, "[A]\na=1\n"},
+                 [](IniDocument &d) {
+                     d.DeleteKey("A", "zz");
+                     d.DeleteKey("Q", "a");
+                 },
+                 "[A]\na=1\n"},
         EditCase{"CommentsAndPreambleKept", "; top\n[A]\n; note\na = 1\n",
                  [](IniDocument &d) { d.WriteString("A", "b", "2"); }, "; top\n[A]\n; note\na = 1\nb=2\n"},
         EditCase{"EmptyDocument", "", [](IniDocument &d) { d.WriteString("S", "k", "v"); }, "[S]\nk=v\n"}),
@@ -55,8 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(IniDocumentTest, ReadsTrimmedValuesCaseInsensitively)
 {
-    const IniDocument doc = IniDocument::Parse(QStringLiteral(
-        "[DIM]\n 1 =  17,80;10,00;10;27;  \r\n2=x\r\nnot a key line\n[dim]\n9=second section of that name\n[ Other ]\nk=\n"));
+    const IniDocument doc =
+        IniDocument::Parse(QStringLiteral("[DIM]\n 1 =  17,80;10,00;10;27;  \r\n2=x\r\nnot a key line\n[dim]\n9=second "
+                                          "section of that name\n[ Other ]\nk=\n"));
     EXPECT_EQ(doc.ReadString("dim", "1"), QStringLiteral("17,80;10,00;10;27;"));
     EXPECT_EQ(doc.ReadString("Dim", "2"), QStringLiteral("x"));
     EXPECT_EQ(doc.ReadString("DIM", "9", "none"), QStringLiteral("none"));
@@ -74,7 +79,9 @@ TEST(IniFileTest, MissingFileReadsEmptyAndIsCreatedByTheFirstWrite)
     IniFile ini(dir.File("cat.ini"));
     EXPECT_EQ(ini.ReadString("A", "b", "default"), QStringLiteral("default"));
     ASSERT_TRUE(ini.WriteString("A", "b", "Čep"));
-    EXPECT_EQ(dir.ReadBytes("cat.ini"), QByteArray("[A]\nb=\xC4\x8C" "ep\n"));
+    EXPECT_EQ(dir.ReadBytes("cat.ini"),
+              QByteArray("[A]\nb=\xC4\x8C"
+                         "ep\n"));
     EXPECT_EQ(IniFile(dir.File("cat.ini")).ReadString("a", "B"), QStringLiteral("Čep"));
 }
 
@@ -82,7 +89,10 @@ TEST(IniFileTest, WindowsFileWithCrlfAndCodePage1250KeepsItsLetters)
 {
     TempFolder dir;
     // "Čep" and "Šibenik" in Windows-1250, CRLF line ends.
-    dir.Write("old.ini", QByteArray("[STICKY]\r\n2=\xC8" "ep;70,00 x 37,00;0;0;0;0;\r\n3=\x8A" "ibenik;x;\r\n"));
+    dir.Write("old.ini",
+              QByteArray("[STICKY]\r\n2=\xC8"
+                         "ep;70,00 x 37,00;0;0;0;0;\r\n3=\x8A"
+                         "ibenik;x;\r\n"));
     IniFile ini(dir.File("old.ini"));
     EXPECT_EQ(ini.ReadString("STICKY", "2"), QStringLiteral("Čep;70,00 x 37,00;0;0;0;0;"));
     ASSERT_TRUE(ini.WriteString("STICKY", "4", "Žut;"));
@@ -160,13 +170,15 @@ TEST(IniFileTest, EncodingsAndLineEnds)
         {"UTF-8", text.toUtf8(), second, third},
         {"UTF-8 with a BOM", "\xEF\xBB\xBF" + text.toUtf8(), second, third},
         {"UTF-8, one bad byte in another line",
-         QByteArray("[STICKY]\n2=") + QStringLiteral("Čokolada žuta").toUtf8() + ";x;\n3=\x8Aljive;y;\n", second, third},
+         QByteArray("[STICKY]\n2=") + QStringLiteral("Čokolada žuta").toUtf8() + ";x;\n3=\x8Aljive;y;\n", second,
+         third},
         {"Windows-1250", QByteArray("[STICKY]\r\n2=\xC8okolada \x9Euta;x;\r\n3=\x8Aljive;y;\r\n"), second, third},
         {"UTF-16 LE with a BOM", utf16(text, true), second, third},
         {"UTF-16 BE with a BOM", utf16(text, false), second, third},
         {"CR only", QString(text).replace('\n', '\r').toUtf8(), second, third},
-        {"mixed line ends", QByteArray("[STICKY]\r\n2=") + QStringLiteral("Čokolada žuta").toUtf8() + ";x;\r3="
-                                + QStringLiteral("Šljive").toUtf8() + ";y;\n",
+        {"mixed line ends",
+         QByteArray("[STICKY]\r\n2=") + QStringLiteral("Čokolada žuta").toUtf8()
+             + ";x;\r3=" + QStringLiteral("Šljive").toUtf8() + ";y;\n",
          second, third},
     };
     for (const auto &c : cases) {

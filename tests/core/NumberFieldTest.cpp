@@ -81,7 +81,8 @@ namespace {
 // either regional format: "0.5" under a decimal comma is not 5.
 TEST(NumberFieldTest, EitherSeparatorIsDecimal)
 {
-    for (const QLocale &locale : {QLocale(QLocale::Croatian, QLocale::Croatia), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+    for (const QLocale &locale :
+         {QLocale(QLocale::Croatian, QLocale::Croatia), QLocale(QLocale::English, QLocale::UnitedStates)}) {
         for (const char *typed : {"0.5", "0,5", "12.25", "12,25"}) {
             SCOPED_TRACE(locale.name().toStdString() + " " + typed);
             QWidget window;

@@ -16,9 +16,15 @@ struct LengthCase {
 TEST(NumberFormatTest, LengthsUseTwoDecimalsAndGroupThousands)
 {
     const LengthCase cases[] = {
-        {210, "210,00", "210.00"},       {37.5, "37,50", "37.50"},     {17.8, "17,80", "17.80"},
-        {0, "0,00", "0.00"},             {-19.5, "-19,50", "-19.50"},  {1234.5, "1.234,50", "1,234.50"},
-        {1234567.891, "1.234.567,89", "1,234,567.89"}, {0.004, "0,00", "0.00"}, {-0.001, "0,00", "0.00"},
+        {210, "210,00", "210.00"},
+        {37.5, "37,50", "37.50"},
+        {17.8, "17,80", "17.80"},
+        {0, "0,00", "0.00"},
+        {-19.5, "-19,50", "-19.50"},
+        {1234.5, "1.234,50", "1,234.50"},
+        {1234567.891, "1.234.567,89", "1,234,567.89"},
+        {0.004, "0,00", "0.00"},
+        {-0.001, "0,00", "0.00"},
         {99.999, "100,00", "100.00"},
     };
     for (const auto &c : cases) {
@@ -71,11 +77,23 @@ struct ParseCase {
 TEST(NumberFormatTest, ReadingIsTolerantAndStrict)
 {
     const ParseCase cases[] = {
-        {"4,5", 4.5},      {" 4,5 ", 4.5},        {"-2,5E-6", -2.5e-6}, {"1E3", 1000.0},
-        {"1e+3", 1000.0},  {"5,", 5.0},           {",5", 0.5},          {"+7", 7.0},
-        {"4.5", std::nullopt},   {"1.234,5", std::nullopt}, {"", std::nullopt},
-        {"abc", std::nullopt},   {"E5", std::nullopt},      {"5E", std::nullopt},
-        {",", std::nullopt},     {"1E999", std::nullopt},   {"4,5x", std::nullopt},
+        {"4,5", 4.5},
+        {" 4,5 ", 4.5},
+        {"-2,5E-6", -2.5e-6},
+        {"1E3", 1000.0},
+        {"1e+3", 1000.0},
+        {"5,", 5.0},
+        {",5", 0.5},
+        {"+7", 7.0},
+        {"4.5", std::nullopt},
+        {"1.234,5", std::nullopt},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"E5", std::nullopt},
+        {"5E", std::nullopt},
+        {",", std::nullopt},
+        {"1E999", std::nullopt},
+        {"4,5x", std::nullopt},
     };
     for (const auto &c : cases) {
         const auto v = Numbers::ParseFloat(QString::fromUtf8(c.Text), DecimalComma());

@@ -39,8 +39,8 @@ TEST(UnitsTest, MillimetresToLabelPixels)
         double Ppi;
         int Pixels;
     } cases[] = {
-        {50, 96, 189}, {25, 96, 94}, {2, 96, 8}, {30, 96, 113}, {0, 96, 0}, {210, 96, 794}, {297, 96, 1123},
-        {50, 120, 236}, {-2, 96, -8},
+        {50, 96, 189},  {25, 96, 94},    {2, 96, 8},     {30, 96, 113}, {0, 96, 0},
+        {210, 96, 794}, {297, 96, 1123}, {50, 120, 236}, {-2, 96, -8},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Units::MmToPixels(c.Mm, c.Ppi), c.Pixels) << c.Mm << " mm at " << c.Ppi;
@@ -78,7 +78,8 @@ TEST(UnitsTest, DotsAndWholeThousandths)
     EXPECT_EQ(Units::MmToPixels(2, 96), 8);
     // Held, never wrapped.
     EXPECT_EQ(Units::MmToThousandths(1e300), std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(Units::AddThousandths(std::numeric_limits<std::int32_t>::max(), 5), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(Units::AddThousandths(std::numeric_limits<std::int32_t>::max(), 5),
+              std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(Units::AddThousandths(-7, 5), -2);
 }
 

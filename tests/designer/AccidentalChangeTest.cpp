@@ -16,11 +16,11 @@ namespace {
 class AccidentalChangeTest : public SavedDesignFixture {
 public:
     // For the table's hands.
-    using SavedDesignFixture::object;
-    using SavedDesignFixture::select;
     using DesignerFixture::form;
     using DesignerFixture::Mouse;
     using DesignerFixture::W;
+    using SavedDesignFixture::object;
+    using SavedDesignFixture::select;
 
     void wheelOver(const char *name) const
     {

@@ -5,12 +5,12 @@
 #include "widgets/NumberField.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
-#include <QComboBox>
 #include <QUndoStack>
 
 #include <functional>
@@ -83,17 +83,26 @@ public:
 
 const Change kChanges[] = {
     {"add", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).AddShape(); }, "Poništi dodavanje objekta"},
-    {"delete", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).DeleteSelected(); }, "Poništi brisanje objekta"},
-    {"drag", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).DragShape(); }, "Poništi pomicanje objekta"},
-    {"resize", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).ResizeByHandle(); }, "Poništi promjenu veličine"},
-    {"typed position", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).TypePosition(); }, "Poništi položaj objekta"},
+    {"delete", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).DeleteSelected(); },
+     "Poništi brisanje objekta"},
+    {"drag", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).DragShape(); },
+     "Poništi pomicanje objekta"},
+    {"resize", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).ResizeByHandle(); },
+     "Poništi promjenu veličine"},
+    {"typed position", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).TypePosition(); },
+     "Poništi položaj objekta"},
     {"typed text", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).TypeText(); }, "Poništi upis teksta"},
-    {"font size", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).TypeFontSize(); }, "Poništi veličinu fonta"},
-    {"barcode code", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).TypeCode(); }, "Poništi sadržaj barkoda"},
-    {"symbology", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).ChooseSymbology(); }, "Poništi vrstu barkoda"},
+    {"font size", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).TypeFontSize(); },
+     "Poništi veličinu fonta"},
+    {"barcode code", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).TypeCode(); },
+     "Poništi sadržaj barkoda"},
+    {"symbology", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).ChooseSymbology(); },
+     "Poništi vrstu barkoda"},
     {"turn", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).Turn(); }, "Poništi zakret"},
-    {"margin", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).TypeMargin(); }, "Poništi gornju marginu"},
-    {"size", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).ChooseOtherSize(); }, "Poništi promjenu dimenzije"},
+    {"margin", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).TypeMargin(); },
+     "Poništi gornju marginu"},
+    {"size", [](DesignHistoryTest &t) { static_cast<DesignHistoryCase &>(t).ChooseOtherSize(); },
+     "Poništi promjenu dimenzije"},
 };
 
 void PrintTo(const Change &c, std::ostream *os) { *os << c.Name; }
@@ -128,10 +137,10 @@ TEST_P(DesignHistoryCase, UndoneAndRedoneInOneStep)
     EXPECT_EQ(Stickies[0]->TopMargin(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, DesignHistoryCase, ::testing::ValuesIn(kChanges),
-                         [](const ::testing::TestParamInfo<Change> &info) {
-                             return QString::fromLatin1(info.param.Name).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DesignHistoryCase, ::testing::ValuesIn(kChanges), [](const ::testing::TestParamInfo<Change> &info) {
+        return QString::fromLatin1(info.param.Name).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+    });
 
 // Several steps go back in order, and a new change after an undo drops
 // what could have been redone.

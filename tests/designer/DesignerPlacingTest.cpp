@@ -20,7 +20,8 @@ protected:
     static bool inside(const QRectF &box, const QSizeF &area)
     {
         constexpr double e = 1e-3;
-        return box.left() >= -e && box.top() >= -e && box.right() <= area.width() + e && box.bottom() <= area.height() + e;
+        return box.left() >= -e && box.top() >= -e && box.right() <= area.width() + e
+            && box.bottom() <= area.height() + e;
     }
     static std::vector<QRectF> boxes()
     {
@@ -37,7 +38,8 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {"btnText", sotText}, {"btnPicture", sotImage}, {"btnShape", sotShape}, {"btnBarCode", sotBarCode}, {"btnLine", sotLine},
+    {"btnText", sotText},       {"btnPicture", sotImage}, {"btnShape", sotShape},
+    {"btnBarCode", sotBarCode}, {"btnLine", sotLine},
 };
 
 TEST_F(DesignerPlacingTest, AClickPutsTheNewObjectThereInsideTheLabel)
@@ -51,7 +53,8 @@ TEST_F(DesignerPlacingTest, AClickPutsTheNewObjectThereInsideTheLabel)
         EXPECT_EQ(StickyObjects[0]->ObjectType(), k.Type);
         EXPECT_EQ(form->Selected(), StickyObjects[0].get());
         const QRectF box = StickyObjects[0]->Control().MmRect();
-        EXPECT_TRUE(inside(box, area(label50))) << box.left() << " " << box.top() << " " << box.width() << " x " << box.height();
+        EXPECT_TRUE(inside(box, area(label50)))
+            << box.left() << " " << box.top() << " " << box.width() << " x " << box.height();
         // At the click, unless that would take it beyond the label's edge.
         EXPECT_NEAR(box.top(), std::min(mm(19), 25 - box.height()), 0.001);
         EXPECT_NEAR(box.left(), std::min(mm(40), 50 - box.width()), 0.001);

@@ -30,7 +30,8 @@ TEST_F(DesignerViewTest, ADesignOpensFittedAndZooms)
     EXPECT_GT(form->Zoom(), 2.0);
     EXPECT_LE(label.width(), room.width() + 1);
     EXPECT_LE(label.height(), room.height() + 1);
-    EXPECT_TRUE(label.width() >= room.width() - 2 || label.height() >= room.height() - 2) << label.width() << "x" << label.height();
+    EXPECT_TRUE(label.width() >= room.width() - 2 || label.height() >= room.height() - 2)
+        << label.width() << "x" << label.height();
 
     W<QAction>("actZoomIn")->trigger();
     EXPECT_DOUBLE_EQ(form->Zoom(), 3.0 < form->Zoom() ? 4.0 : 3.0);

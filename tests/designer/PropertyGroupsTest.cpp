@@ -1,5 +1,5 @@
-#include "core/NumberFormat.h"
 #include "designer/PropertyGroups.h"
+#include "core/NumberFormat.h"
 #include "support/BarcodeCheck.h"
 #include "support/DesignerFixture.h"
 #include "support/SystemError.h"
@@ -8,8 +8,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFontComboBox>
 #include <QFontDatabase>
@@ -213,8 +213,8 @@ TEST_F(PropertyGroupsTest, ACodeThatWouldNotScanIsDrawnAsACrossedBox)
         // Where the cross would run: near a corner, in a symbol's light margin.
         const QPoint along(shown.width() / 16, shown.height() / 16);
         if (*c.Says) {
-            EXPECT_TRUE(problem.startsWith(QString::fromUtf8(c.Says))) << c.Typed << " in " << c.WidthMm << ": "
-                                                                       << problem.toStdString();
+            EXPECT_TRUE(problem.startsWith(QString::fromUtf8(c.Says)))
+                << c.Typed << " in " << c.WidthMm << ": " << problem.toStdString();
             EXPECT_TRUE(W<QLabel>("lblCodeProblem")->text().contains(problem)) << c.Typed;
             EXPECT_FALSE(read.Valid) << c.Typed << " reads as " << read.Text.toStdString();
             bool crossed = false;
@@ -246,8 +246,9 @@ TEST_F(PropertyGroupsTest, TheModuleAndTheBarReductionAreKeptPerCode)
     EXPECT_DOUBLE_EQ(barcode.LabelCode().ModuleMm, 0.33);
     EXPECT_TRUE(W<QLabel>("lblCodeProblem")->isHidden());
     module->setValue(0.5);
-    EXPECT_TRUE(W<QLabel>("lblCodeProblem")->text().startsWith(
-        QStringLiteral("Modul od %1 mm ne stane u okvir").arg(Numbers::FormatGeneral(0.508))))
+    EXPECT_TRUE(W<QLabel>("lblCodeProblem")
+                    ->text()
+                    .startsWith(QStringLiteral("Modul od %1 mm ne stane u okvir").arg(Numbers::FormatGeneral(0.508))))
         << W<QLabel>("lblCodeProblem")->text().toStdString();
     W<QDoubleSpinBox>("seBarReduction")->setValue(0.02);
     EXPECT_DOUBLE_EQ(barcode.LabelCode().BarReductionMm, 0.02);
@@ -466,8 +467,10 @@ TEST_F(PropertyGroupsTest, FontSizesTakeHalfPoints)
     const struct {
         double Typed, Takes;
         const char *File;
-    } cases[] = {{7.5, 7.5, "FontSize=8\nFontPoints=7.5\n"}, {7.3, 7.5, "FontSize=8\nFontPoints=7.5\n"},
-                 {9, 9, "FontSize=9\n"}, {10.5, 10.5, "FontSize=11\nFontPoints=10.5\n"}};
+    } cases[] = {{7.5, 7.5, "FontSize=8\nFontPoints=7.5\n"},
+                 {7.3, 7.5, "FontSize=8\nFontPoints=7.5\n"},
+                 {9, 9, "FontSize=9\n"},
+                 {10.5, 10.5, "FontSize=11\nFontPoints=10.5\n"}};
     for (const auto &c : cases) {
         W<QDoubleSpinBox>("seFontSize")->setValue(c.Typed);
         EXPECT_EQ(text.Element().Font.Size, c.Takes) << c.Typed;
@@ -684,7 +687,8 @@ TEST_F(PropertyGroupsTest, CodeSettingsReachTheObjectTheViewAndTheFile)
 
     W<QLineEdit>("edtName")->setText("QR");
     W<QPushButton>("btnSave")->click();
-    EXPECT_TRUE(QString::fromUtf8(DataBytes("STK_000012.def")).contains(QStringLiteral("Symbology=QRCode\nErrorCorrection=H\n")));
+    EXPECT_TRUE(QString::fromUtf8(DataBytes("STK_000012.def"))
+                    .contains(QStringLiteral("Symbology=QRCode\nErrorCorrection=H\n")));
     Open(0);
     Mouse(MouseTarget(StickyObjects[0].get()), QEvent::MouseButtonPress, {5, 5});
     Mouse(MouseTarget(StickyObjects[0].get()), QEvent::MouseButtonRelease, {5, 5});
@@ -753,7 +757,8 @@ TEST_F(PropertyGroupsTest, LineChoicesReachTheElementAndTheFile)
     W<QPushButton>("btnSave")->click();
     const QString file = QString::fromUtf8(DataBytes("STK_000012.def"));
     EXPECT_TRUE(file.contains(QStringLiteral("Type=4\n"))) << file.toStdString();
-    EXPECT_TRUE(file.contains(QStringLiteral("LineDirection=Falling\nPenColor=clBlack\nPenWidth=4\n"))) << file.toStdString();
+    EXPECT_TRUE(file.contains(QStringLiteral("LineDirection=Falling\nPenColor=clBlack\nPenWidth=4\n")))
+        << file.toStdString();
 }
 
 }  // namespace

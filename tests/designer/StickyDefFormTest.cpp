@@ -75,8 +75,8 @@ TEST_F(StickyDefFormTest, TheLabelAtScreenScale)
     EXPECT_EQ(area->geometry(), QRect(0, 0, 113, 113));
     const QRegion mask = area->mask();
     EXPECT_FALSE(mask.isEmpty());
-    EXPECT_FALSE(mask.contains(QPoint(2, 2)));     // the corner is the grey square's
-    EXPECT_TRUE(mask.contains(QPoint(56, 56)));    // the centre is the white disc's
+    EXPECT_FALSE(mask.contains(QPoint(2, 2)));   // the corner is the grey square's
+    EXPECT_TRUE(mask.contains(QPoint(56, 56)));  // the centre is the white disc's
     EXPECT_TRUE(mask.contains(QPoint(1, 56)));
     EXPECT_DOUBLE_EQ(W<TNumberField>("seWidthObject")->maximum(), 30);
     ChooseSize(label50);
@@ -135,8 +135,8 @@ TEST_F(StickyDefFormTest, EveryHandleMovesItsEdges)
     } cases[] = {
         {0, QRect(QPoint(30, 10), QPoint(99, 59))}, {1, QRect(QPoint(40, 10), QPoint(99, 59))},
         {2, QRect(QPoint(40, 10), QPoint(40, 59))}, {3, QRect(QPoint(40, 20), QPoint(40, 59))},
-        {4, QRect(QPoint(40, 20), QPoint(40, 20))},     {5, QRect(QPoint(40, 20), QPoint(99, 20))},
-        {6, QRect(QPoint(30, 20), QPoint(99, 20))},     {7, QRect(QPoint(30, 20), QPoint(99, 59))},
+        {4, QRect(QPoint(40, 20), QPoint(40, 20))}, {5, QRect(QPoint(40, 20), QPoint(99, 20))},
+        {6, QRect(QPoint(30, 20), QPoint(99, 20))}, {7, QRect(QPoint(30, 20), QPoint(99, 59))},
     };
     for (const auto &c : cases) {
         TElementBox &b = shape->Control();
@@ -196,7 +196,8 @@ TEST_F(StickyDefFormTest, TypedMillimetresMoveAndSizeTheElement)
     // The barcode is redrawn to fit its new box: 151 px holds 2 x 67.
     EXPECT_EQ(barcode->Symbol().Modul(), 2);
     EXPECT_EQ(barcode->Symbol().Height(), 76);
-    EXPECT_EQ(W<QWidget>("Node0")->pos(), W<QWidget>("pSticky")->mapTo(W<QWidget>("Node0")->parentWidget(), QPoint(17, 6)));
+    EXPECT_EQ(W<QWidget>("Node0")->pos(),
+              W<QWidget>("pSticky")->mapTo(W<QWidget>("Node0")->parentWidget(), QPoint(17, 6)));
 }
 
 TEST_F(StickyDefFormTest, DeletingTheLargestTagFreesIt)
@@ -538,8 +539,9 @@ TEST_F(StickyDefFormTest, SelectingNeverMoves)
     design->SetDim(label50);
     ASSERT_TRUE(SaveSticky(*design, false));
     Stickies.push_back(std::move(design));
-    WriteData("STK_000005.def", "[1]\nType=3\nTop=-2\nLeft=-2\nHeight=20\nWidth=20\nTopMm=-0.5\nLeftMm=-0.5\n"
-                                "HeightMm=5\nWidthMm=5\n");
+    WriteData("STK_000005.def",
+              "[1]\nType=3\nTop=-2\nLeft=-2\nHeight=20\nWidth=20\nTopMm=-0.5\nLeftMm=-0.5\n"
+              "HeightMm=5\nWidthMm=5\n");
     Open(0);
     TStickyObject *shape = StickyObjects.front().get();
     const QString before = StickyObjectsText();

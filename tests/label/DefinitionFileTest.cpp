@@ -223,8 +223,9 @@ TEST_F(DefinitionFileTest, BoxesKeepExactMillimetres)
     box.SetExactWidth(25400);
     box.SetExactHeight(1);
     ASSERT_TRUE(SaveStickyObjects("12", false));
-    EXPECT_TRUE(DataBytes("STK_000012.def").contains("Top=47\nLeft=261\nHeight=0\nWidth=96\n"
-                                                     "TopMm=12.345\nLeftMm=69\nHeightMm=0.001\nWidthMm=25.4\n"));
+    EXPECT_TRUE(DataBytes("STK_000012.def")
+                    .contains("Top=47\nLeft=261\nHeight=0\nWidth=96\n"
+                              "TopMm=12.345\nLeftMm=69\nHeightMm=0.001\nWidthMm=25.4\n"));
     ClearStickyObjects();
     ASSERT_TRUE(LoadStickyObjects("12", {}));
     const TElementBox &loaded = StickyObjects.at(0)->Control();
@@ -324,7 +325,8 @@ TEST_F(DefinitionFileTest, QuotingOfTextLines)
 // past the first; anything else is dropped.
 TEST_F(DefinitionFileTest, SoftBreaksReadBackAndRubbishIsDropped)
 {
-    Load("[1]\nType=0\nText_0='Domaci '\nText_1='dzem'\nText_2='Novi red'\nSoftBreaks=1,x,9,0,1,-2\nFontColor=clBlack\n");
+    Load("[1]\nType=0\nText_0='Domaci '\nText_1='dzem'\nText_2='Novi "
+         "red'\nSoftBreaks=1,x,9,0,1,-2\nFontColor=clBlack\n");
     ASSERT_EQ(StickyObjects.size(), 1u);
     const TTextElement &e = At<TStickyText>(0).Element();
     EXPECT_EQ(e.SoftBreaks, QList<int>({1}));
@@ -364,10 +366,10 @@ TEST_F(DefinitionFileTest, NewSettingsRoundTripByName)
 
     ASSERT_TRUE(SaveStickyObjects("12", false));
     const QString written = QString::fromUtf8(DataBytes("STK_000012.def"));
-    for (const char *entry : {"Symbology=QRCode\n", "ErrorCorrection=H\n", "Rotation=90\n", "Symbology=Interleaved2of5\n",
-                              "Ratio=2.2\n", "ShowText=0\n", "AddOn=52495\n", "Align=Right\n", "Rotation=270\n",
-                              "Type=4\n", "LineDirection=Rising\n", "BarCodeType=1\n", "ModuleMm=0.33\n",
-                              "BarReductionMm=0.025\n"})
+    for (const char *entry :
+         {"Symbology=QRCode\n", "ErrorCorrection=H\n", "Rotation=90\n", "Symbology=Interleaved2of5\n", "Ratio=2.2\n",
+          "ShowText=0\n", "AddOn=52495\n", "Align=Right\n", "Rotation=270\n", "Type=4\n", "LineDirection=Rising\n",
+          "BarCodeType=1\n", "ModuleMm=0.33\n", "BarReductionMm=0.025\n"})
         EXPECT_TRUE(written.contains(QLatin1String(entry))) << entry;
     // Only the code that has them: none is written as 0.
     EXPECT_EQ(written.count(QLatin1String("ModuleMm=")), 1);
@@ -492,10 +494,10 @@ TEST_F(DefinitionFileTest, AFileReadsInTheEncodingOfItsWriter)
         QByteArray File;
         QString Line;
     } cases[] = {
-        {"the original's", QStringEncoder("windows-1250")("[1]\r\nType=0\r\nTop=4\r\nLeft=6\r\nText_0='" + kovac + "'\r\n"),
-         kovac},
-        {"this program's", ("[1]\nType=0\nTop=4\nLeft=6\nTopMm=1.058\nLeftMm=1.588\nText_0='" + berries + "'\n").toUtf8(),
-         berries},
+        {"the original's",
+         QStringEncoder("windows-1250")("[1]\r\nType=0\r\nTop=4\r\nLeft=6\r\nText_0='" + kovac + "'\r\n"), kovac},
+        {"this program's",
+         ("[1]\nType=0\nTop=4\nLeft=6\nTopMm=1.058\nLeftMm=1.588\nText_0='" + berries + "'\n").toUtf8(), berries},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);

@@ -163,8 +163,7 @@ TEST_F(DataMergePrintTest, DataThatCannotFillTheFieldsPrintsNothing)
         {"missing column", "Naziv,Cijena\nA,1\n", "Stupca „EAN” nema u datoteci podataka"},
         {"empty file", "", "nema nijednog zapisa"},
         {"header only", "Naziv,EAN\n", "nema nijednog zapisa"},
-        {"short record", "Naziv,EAN\nA,590123400001\nB\nC,590123400003\n",
-         "Zapis 2 (redak 3 datoteke"},
+        {"short record", "Naziv,EAN\nA,590123400001\nB\nC,590123400003\n", "Zapis 2 (redak 3 datoteke"},
     };
     for (const auto &c : cases) {
         const QString pdf = m_dir.File("bad.pdf");
@@ -206,19 +205,28 @@ TEST_F(DataMergePrintTest, SpreadsheetExportsPrintEveryRecordWhole)
         int Status = 0;
         const char *Says = "";
     } cases[] = {
-        {"inch marks", "Naziv;EAN\nCijev 1/2\" bakrena;590123400001\nSpojnica;590123400002\n"
-                       "Cijev 3/4\" bakrena;590123400003\nKoljeno;590123400004\n",
+        {"inch marks",
+         "Naziv;EAN\nCijev 1/2\" bakrena;590123400001\nSpojnica;590123400002\n"
+         "Cijev 3/4\" bakrena;590123400003\nKoljeno;590123400004\n",
          {"Cijev 1/2\" bakrena", "Spojnica", "Cijev 3/4\" bakrena", "Koljeno"}},
-        {"rows of empty fields", "Naziv;EAN;Napomena\r\nDžem;590123400001;\r\n;;\r\nMed;590123400002;\r\n;;\r\n;;\r\n",
+        {"rows of empty fields",
+         "Naziv;EAN;Napomena\r\nDžem;590123400001;\r\n;;\r\nMed;590123400002;\r\n;;\r\n;;\r\n",
          {"Džem", "Med"}},
-        {"every field quoted", "\"Naziv\",\"EAN\"\r\n\"Sok, jabuka\",\"590123400001\"\r\n\"Čaj \"\"Kamilica\"\"\",\"590123400002\"\r\n",
+        {"every field quoted",
+         "\"Naziv\",\"EAN\"\r\n\"Sok, jabuka\",\"590123400001\"\r\n\"Čaj \"\"Kamilica\"\"\",\"590123400002\"\r\n",
          {"Sok, jabuka", "Čaj \"Kamilica\""}},
         {"byte order mark, CRLF", "\xEF\xBB\xBFNaziv,EAN\r\nŠljiva,590123400001\r\n", {"Šljiva"}},
         {"Windows-1250", "Naziv;EAN\r\n\x8Aljiva \x9Eu\xE8kasta;590123400001\r\n", {"Šljiva žučkasta"}},
-        {"a column named twice", "Naziv;EAN;Naziv\nDžem;590123400001;Med\n", {}, 3,
+        {"a column named twice",
+         "Naziv;EAN;Naziv\nDžem;590123400001;Med\n",
+         {},
+         3,
          "tessavo-print: Stupac „Naziv” dolazi više puta u datoteci podataka"},
         {"control characters in a column name", "Naziv;EAN;\x1B[31mCrveno\x07\nDžem;590123400001;x\n", {}, 0, ""},
-        {"control characters in a missing column", "Na\x1B[2Jziv;EAN\nDžem;590123400001\n", {}, 3,
+        {"control characters in a missing column",
+         "Na\x1B[2Jziv;EAN\nDžem;590123400001\n",
+         {},
+         3,
          "(stupci: Na\\x1B[2Jziv, EAN)"},
     };
     for (const auto &c : cases) {
@@ -261,9 +269,8 @@ TEST_F(DataMergePrintTest, ProblemsOfManyRecordsAreCapped)
     const QStringList lines = run.Err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 7) << run.Err.toStdString();
     for (int k = 0; k < 5; ++k)
-        EXPECT_TRUE(lines[k].startsWith(QStringLiteral("tessavo-print: Zapis %1 (redak %2 datoteke, stupac EAN) u nacrtu 3")
-                                            .arg(k + 1)
-                                            .arg(k + 2)))
+        EXPECT_TRUE(lines[k].startsWith(
+            QStringLiteral("tessavo-print: Zapis %1 (redak %2 datoteke, stupac EAN) u nacrtu 3").arg(k + 1).arg(k + 2)))
             << lines[k].toStdString();
     EXPECT_EQ(lines[5], QStringLiteral("tessavo-print: … i još 7."));
     EXPECT_EQ(lines[6], QStringLiteral("tessavo-print: sheet 4 would print 12 labels wrong (--force prints anyway)"));
@@ -273,7 +280,8 @@ TEST_F(DataMergePrintTest, ProblemsOfManyRecordsAreCapped)
         {"--catalog", m_dir.Path(), "4", "--data", m_dir.File("short.csv"), "--pdf", m_dir.File("short.pdf")},
         QStringLiteral("en_US.UTF-8"));
     EXPECT_EQ(english.Status, 4);
-    EXPECT_TRUE(english.Err.startsWith(QStringLiteral("tessavo-print: Record 1 (line 2 of the file, column EAN) in design 3")))
+    EXPECT_TRUE(
+        english.Err.startsWith(QStringLiteral("tessavo-print: Record 1 (line 2 of the file, column EAN) in design 3")))
         << english.Err.toStdString();
     EXPECT_TRUE(english.Err.contains(QStringLiteral("tessavo-print: … and 7 more.\n"))) << english.Err.toStdString();
 }

@@ -48,8 +48,8 @@ TEST_F(OlderDesignsTest, PrintExactlyAsBefore)
     const ProgramRun run = RunPrintProgram({"--catalog", m_dir.Path(), "8", "--png", png, "--dpi", "150", "--force"});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     const QImage printed = QImage(png).convertToFormat(QImage::Format_RGB32);
-    const QImage before = QImage(QStringLiteral(TESSAVO_PRINT_FIXTURES "/older-ean-sheet.png"))
-                              .convertToFormat(QImage::Format_RGB32);
+    const QImage before =
+        QImage(QStringLiteral(TESSAVO_PRINT_FIXTURES "/older-ean-sheet.png")).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(before.isNull());
     ASSERT_EQ(printed.size(), before.size());
     int differing = 0;

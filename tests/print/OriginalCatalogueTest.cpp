@@ -70,7 +70,11 @@ constexpr int kDpi = 150;
 
 int px(double mm) { return int(std::lround(mm * kDpi / 25.4)); }
 
-bool near(QRgb pixel, QRgb wanted) { return std::abs(qRed(pixel) - qRed(wanted)) < 60 && std::abs(qGreen(pixel) - qGreen(wanted)) < 60 && std::abs(qBlue(pixel) - qBlue(wanted)) < 60; }
+bool near(QRgb pixel, QRgb wanted)
+{
+    return std::abs(qRed(pixel) - qRed(wanted)) < 60 && std::abs(qGreen(pixel) - qGreen(wanted)) < 60
+        && std::abs(qBlue(pixel) - qBlue(wanted)) < 60;
+}
 
 // The box, in mm, of the pixels of that colour inside the area (mm).
 QRectF boxOf(const QImage &page, QRectF areaMm, QRgb colour)
@@ -171,8 +175,8 @@ void expectAsTheOriginalPrints(const QImage &page)
     const QRectF logos = cells[2];
     expectBox(boxOf(page, logos, qRgb(255, 0, 0)), QRectF(0, 37.5, 12.7, 12.7).united(QRectF(0, 56.55, 12.7, 12.7)),
               "the red halves");
-    expectBox(boxOf(page, logos, qRgb(0, 0, 255)), QRectF(12.7, 37.5, 12.7, 12.7).united(QRectF(12.7, 56.55, 12.7, 12.7)),
-              "the blue halves");
+    expectBox(boxOf(page, logos, qRgb(0, 0, 255)),
+              QRectF(12.7, 37.5, 12.7, 12.7).united(QRectF(12.7, 56.55, 12.7, 12.7)), "the blue halves");
     // The one logo's box and the other's do not meet: both are drawn.
     EXPECT_TRUE(boxOf(page, QRectF(0, 50.5, 25, 5.8), qRgb(255, 0, 0)).isNull());
     EXPECT_FALSE(boxOf(page, QRectF(0, 37.5, 25, 12.5), qRgb(255, 0, 0)).isNull()) << "the WMF";

@@ -1,7 +1,7 @@
 // tessavo-print run as a program, as scripts run it.
+#include "support/PrintProgram.h"
 #include "support/BarcodeCheck.h"
 #include "support/PdfRaster.h"
-#include "support/PrintProgram.h"
 #include "support/SheetFixture.h"
 #include "support/SystemError.h"
 
@@ -27,20 +27,23 @@ protected:
         SheetFixture::SetUp();
         WriteBuiltInCatalogue();
         TDimension *size = FindDimension("70,00 x 37,00");
-        TSticky *design = Design("2", size, [] {
-            auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
-            text->Element().Lines = {"Br. %x%"};
-            text->SetAutoNumber(true);
-            text->Control().Width = Units::MmToPixels(40, 96);
-            text->Control().Height = Units::MmToPixels(8, 96);
-            auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
-            barcode->SetCodeType(1);
-            barcode->SetCode("590123412345");
-            barcode->SetCalcControl(true);
-            barcode->Control().Top = Units::MmToPixels(10, 96);
-            barcode->Control().Width = Units::MmToPixels(55, 96);
-            barcode->Control().Height = Units::MmToPixels(22, 96);
-        }, 2.5, 1.5);
+        TSticky *design = Design(
+            "2", size,
+            [] {
+                auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
+                text->Element().Lines = {"Br. %x%"};
+                text->SetAutoNumber(true);
+                text->Control().Width = Units::MmToPixels(40, 96);
+                text->Control().Height = Units::MmToPixels(8, 96);
+                auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
+                barcode->SetCodeType(1);
+                barcode->SetCode("590123412345");
+                barcode->SetCalcControl(true);
+                barcode->Control().Top = Units::MmToPixels(10, 96);
+                barcode->Control().Width = Units::MmToPixels(55, 96);
+                barcode->Control().Height = Units::MmToPixels(22, 96);
+            },
+            2.5, 1.5);
         design->SetName("Cijena");
         ASSERT_TRUE(SaveSticky(*design, false));
         TQuire &q = Sheet("2", size);
@@ -95,7 +98,8 @@ TEST_F(PrintProgramTest, ListsTheSavedSheets)
 {
     const ProgramRun r = Exec({"--list"});
     EXPECT_EQ(r.Status, 0) << r.Err.toStdString();
-    EXPECT_EQ(r.Out, QStringLiteral("2\tCijene A4\t70,00 x 37,00\t%1\tA4\n3\tPrazan\tfi 40,00\t0\tA4\n").arg(filled.size()));
+    EXPECT_EQ(r.Out,
+              QStringLiteral("2\tCijene A4\t70,00 x 37,00\t%1\tA4\n3\tPrazan\tfi 40,00\t0\tA4\n").arg(filled.size()));
     EXPECT_TRUE(r.Err.isEmpty());
 }
 
@@ -103,7 +107,8 @@ TEST_F(PrintProgramTest, ListsTheSavedSheets)
 // is then not taken for an empty catalogue elsewhere.
 TEST_F(PrintProgramTest, TheListNamesTheCatalogueItFoundByItself)
 {
-    const QString beside = QFileInfo(QStringLiteral(TESSAVO_PRINT_BINARY)).absolutePath() + QStringLiteral("/tessavo.ini");
+    const QString beside =
+        QFileInfo(QStringLiteral(TESSAVO_PRINT_BINARY)).absolutePath() + QStringLiteral("/tessavo.ini");
     const ProgramRun found = Exec({"--list"}, false);
     EXPECT_EQ(found.Status, 0) << found.Err.toStdString();
     EXPECT_EQ(found.Err, QStringLiteral("tessavo-print: catalogue %1\n").arg(beside));
@@ -335,7 +340,8 @@ TEST_F(PrintProgramTest, ADesignWithWhatThisVersionDoesNotKnowPrintsNothing)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray original = file.readAll();
     file.close();
-    for (const QByteArray &extra : {QByteArray("[9]\nType=5\nTop=1\n"), QByteArray("[9]\nType=0\nText_0='x'\nGlow=1\n")}) {
+    for (const QByteArray &extra :
+         {QByteArray("[9]\nType=5\nTop=1\n"), QByteArray("[9]\nType=0\nText_0='x'\nGlow=1\n")}) {
         WriteData("STK_000002.def", original + extra);
         const QString pdf = m_dir.File("sheet.pdf");
         const ProgramRun r = Exec({"2", "--pdf", pdf});
@@ -376,9 +382,10 @@ TEST_F(PrintProgramTest, BarcodesThatWouldNotScanAreRefusedUnlessForced)
         EXPECT_EQ(r.Status, c.Status) << c.Code << ": " << r.Err.toStdString();
         EXPECT_EQ(QFile::exists(pdf), c.Status == 0) << c.Code;
         if (c.Status != 0) {
-            EXPECT_EQ(r.Err, QStringLiteral("tessavo-print: Nacrt 2 (Cijena): %1\n"
-                                            "tessavo-print: sheet 2 would print 10 labels wrong (--force prints anyway)\n")
-                                 .arg(QString::fromUtf8(c.Says)));
+            EXPECT_EQ(r.Err,
+                      QStringLiteral("tessavo-print: Nacrt 2 (Cijena): %1\n"
+                                     "tessavo-print: sheet 2 would print 10 labels wrong (--force prints anyway)\n")
+                          .arg(QString::fromUtf8(c.Says)));
             r = Exec({"2", "--pdf", pdf, "--force"});
             EXPECT_EQ(r.Status, 0) << c.Code;
             EXPECT_TRUE(QFile::exists(pdf)) << c.Code;
@@ -407,7 +414,8 @@ TEST_F(PrintProgramTest, HostileFilesGiveOneLineAndAStatus)
         const char *File;
         int Status;
         int Lines;
-    } files[] = {{"tessavo.ini", 2, 1}, {"Data/STK_000002.def", 3, 1}, {"Data/QR_000002.def", 3, 1}, {"Data/IMG_2_9.png", 3, 2}};
+    } files[] = {
+        {"tessavo.ini", 2, 1}, {"Data/STK_000002.def", 3, 1}, {"Data/QR_000002.def", 3, 1}, {"Data/IMG_2_9.png", 3, 2}};
     for (const auto &f : files) {
         for (Kind kind : {Fifo, ZeroLink, Oversized}) {
             const QString path = m_dir.File(f.File);
@@ -450,9 +458,15 @@ TEST_F(PrintProgramTest, OutputNeverReplacesTheCatalogueOrADevice)
         int Status;
         QString Says;
     } cases[] = {
-        {"the catalogue file", {"2", "--pdf", m_dir.File("tessavo.ini")}, 1, "will not write over the catalogue's file"},
+        {"the catalogue file",
+         {"2", "--pdf", m_dir.File("tessavo.ini")},
+         1,
+         "will not write over the catalogue's file"},
         {"a link to it", {"2", "--png", m_dir.File("out/link.pdf")}, 1, "will not write over the catalogue's file"},
-        {"a file in Data/", {"2", "--png", DataFile("STK_000002.def")}, 1, "will not write into the catalogue's folder"},
+        {"a file in Data/",
+         {"2", "--png", DataFile("STK_000002.def")},
+         1,
+         "will not write into the catalogue's folder"},
         {"a new file in Data/", {"2", "--pdf", DataFile("new.pdf")}, 1, "will not write into the catalogue's folder"},
         {"a folder", {"2", "--pdf", m_dir.File("out")}, 1, "is a folder"},
         {"a full device", {"2", "--pdf", "/dev/full"}, 3, "cannot write /dev/full: " + SystemError(ENOSPC)},
@@ -516,8 +530,8 @@ TEST_F(PrintProgramTest, HelpAndVersion)
 {
     ProgramRun r = Exec({"--help"});
     EXPECT_EQ(r.Status, 0);
-    for (const char *option : {"--printer [NAME]", "--data FILE", "--first-cell N", "--copies N", "--calibration-page",
-                               "--outlines"})
+    for (const char *option :
+         {"--printer [NAME]", "--data FILE", "--first-cell N", "--copies N", "--calibration-page", "--outlines"})
         EXPECT_TRUE(r.Out.contains(QLatin1String(option))) << option;
     r = Exec({"--version"}, false);
     EXPECT_EQ(r.Status, 0);
@@ -538,7 +552,8 @@ TEST_F(PrintProgramTest, CopiesAndTheCalibrationPage)
     ASSERT_EQ(Exec({"--calibration-page", "--pdf", m_dir.File("cal.pdf")}).Status, 0);
     const auto words = PdfWords(m_dir.File("cal.pdf"));
     ASSERT_TRUE(words);
-    EXPECT_TRUE(PdfLines(*words).join(' ').contains(QStringLiteral("A: 30 / 30 mm"))) << PdfLines(*words).join('|').toStdString();
+    EXPECT_TRUE(PdfLines(*words).join(' ').contains(QStringLiteral("A: 30 / 30 mm")))
+        << PdfLines(*words).join('|').toStdString();
     for (const QStringList &wrong : {QStringList{"--calibration-page", "2", "--pdf", m_dir.File("x.pdf")},
                                      QStringList{"--calibration-page", "--png", m_dir.File("x.png")},
                                      QStringList{"2", "--first-cell", "0", "--pdf", m_dir.File("x.pdf")}})
@@ -650,12 +665,8 @@ TEST_F(PrintProgramTest, NamedSheetsLoadOnlyWhatTheyNeed)
         QStringList Sheets;
         QStringList Designs;
     } cases[] = {
-        {{}, {"2", "3"}, {"2", "4"}},
-        {{"Cijene A4"}, {"2"}, {"2"}},
-        {{"2"}, {"2"}, {"2"}},
-        {{"3"}, {"3"}, {}},
-        {{"3", "Cijene A4"}, {"2", "3"}, {"2"}},
-        {{"99"}, {}, {}},
+        {{}, {"2", "3"}, {"2", "4"}}, {{"Cijene A4"}, {"2"}, {"2"}},           {{"2"}, {"2"}, {"2"}},
+        {{"3"}, {"3"}, {}},           {{"3", "Cijene A4"}, {"2", "3"}, {"2"}}, {{"99"}, {}, {}},
     };
     for (const auto &c : cases) {
         ASSERT_TRUE(LoadCatalogue(paths, LoadMode::ReadOnly, nullptr, c.Only));
@@ -679,10 +690,13 @@ TEST_F(PrintProgramTest, NothingIsReadFromOutsideTheCatalogue)
     QImage secret(40, 40, QImage::Format_RGB32);
     secret.fill(Qt::black);
     ASSERT_TRUE(secret.save(outside.File("secret.png")));
-    const QByteArray outsideSvg = QStringLiteral(
-        "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='40' height='40'>"
-        "<rect width='40' height='40' fill='white'/>"
-        "<image xlink:href='%1' width='40' height='40'/></svg>").arg(outside.File("secret.png")).toUtf8();
+    const QByteArray outsideSvg =
+        QStringLiteral(
+            "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='40' height='40'>"
+            "<rect width='40' height='40' fill='white'/>"
+            "<image xlink:href='%1' width='40' height='40'/></svg>")
+            .arg(outside.File("secret.png"))
+            .toUtf8();
     const QByteArray originalDefinition = DataBytes("STK_000002.def");
     const struct {
         const char *Name;
@@ -690,10 +704,12 @@ TEST_F(PrintProgramTest, NothingIsReadFromOutsideTheCatalogue)
         std::function<void()> Make;
         int Status;  // 0: printed, the picture drawn without what lies outside
     } cases[] = {
-        {"parent folder", "../secret.png", [&] { QFile::copy(outside.File("secret.png"), m_dir.File("secret.png")); }, 3},
+        {"parent folder", "../secret.png", [&] { QFile::copy(outside.File("secret.png"), m_dir.File("secret.png")); },
+         3},
         {"absolute path", outside.File("secret.png"), [] {}, 3},
         {"Windows path", "..\\..\\secret.png", [] {}, 3},
-        {"link out of Data", "IMG_2_9.png", [&] { QFile::link(outside.File("secret.png"), DataFile("IMG_2_9.png")); }, 3},
+        {"link out of Data", "IMG_2_9.png", [&] { QFile::link(outside.File("secret.png"), DataFile("IMG_2_9.png")); },
+         3},
         {"SVG naming another file", "IMG_2_9.svg", [&] { WriteData("IMG_2_9.svg", outsideSvg); }, 0},
         {"SVG naming it by address", "IMG_2_9.svg",
          [&] { WriteData("IMG_2_9.svg", QByteArray(outsideSvg).replace("xlink:href='/", "xlink:href='file:///")); }, 0},
@@ -701,9 +717,9 @@ TEST_F(PrintProgramTest, NothingIsReadFromOutsideTheCatalogue)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         c.Make();
-        WriteData("STK_000002.def", originalDefinition
-                                        + "[9]\nType=1\nTop=0\nLeft=0\nHeight=40\nWidth=40\nImageName="
-                                        + c.ImageName.toUtf8() + "\n");
+        WriteData("STK_000002.def",
+                  originalDefinition
+                      + "[9]\nType=1\nTop=0\nLeft=0\nHeight=40\nWidth=40\nImageName=" + c.ImageName.toUtf8() + "\n");
         const QString png = m_dir.File("out.png");
         const ProgramRun r = Exec({"2", "--png", png, "--dpi", "100"});
         EXPECT_EQ(r.Status, c.Status) << r.Err.toStdString();
@@ -716,7 +732,8 @@ TEST_F(PrintProgramTest, NothingIsReadFromOutsideTheCatalogue)
         const QImage page(png);
         ASSERT_FALSE(page.isNull());
         const auto [left, top] = filled.front();
-        const QPoint corner(qRound((left / 1000.0 + 2.5 + 2) / 25.4 * 100), qRound((top / 1000.0 + 1.5 + 2) / 25.4 * 100));
+        const QPoint corner(qRound((left / 1000.0 + 2.5 + 2) / 25.4 * 100),
+                            qRound((top / 1000.0 + 1.5 + 2) / 25.4 * 100));
         EXPECT_NE(page.pixel(corner), qRgb(0, 0, 0));
         QFile::remove(png);
         QFile::remove(DataFile("IMG_2_9.svg"));

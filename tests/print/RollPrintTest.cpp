@@ -178,7 +178,8 @@ TEST_F(RollPrintTest, FailuresAreNamedAndPrintNothing)
     // A roll and a sheet on paper do not go out in one run.
     TQuire &paper = Sheet("5", FindDimension("70,00 x 37,00"));
     ASSERT_TRUE(SaveQuire(paper, false));
-    const ProgramRun mixed = RunPrintProgram({"--catalog", m_dir.Path(), "4", "5", "--data", records, "--printer", "Etikete"});
+    const ProgramRun mixed =
+        RunPrintProgram({"--catalog", m_dir.Path(), "4", "5", "--data", records, "--printer", "Etikete"});
     EXPECT_EQ(mixed.Status, 1);
     EXPECT_TRUE(mixed.Err.contains("sheet 4 is on a roll and sheet 5 on paper")) << mixed.Err.toStdString();
     EXPECT_TRUE(m_cups.WaitForJobs()) << m_cups.Error().toStdString();

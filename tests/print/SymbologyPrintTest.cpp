@@ -148,7 +148,8 @@ TEST_F(SymbologyPrintTest, EverySymbologyReadsBackFromAPrintedPageUprightAndTurn
         EXPECT_EQ(refused.Status, 4);
         EXPECT_TRUE(refused.Err.contains(QStringLiteral("Nacrt %1 (Design %1): Crtice su preuske").arg(100 + rotation)))
             << refused.Err.toStdString();
-        const ProgramRun run = RunPrintProgram({"--catalog", m_dir.Path(), id, "--png", png, "--dpi", "300", "--force"});
+        const ProgramRun run =
+            RunPrintProgram({"--catalog", m_dir.Path(), id, "--png", png, "--dpi", "300", "--force"});
         ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
         const QImage page(png);
         ASSERT_FALSE(page.isNull());
@@ -168,8 +169,8 @@ TEST_F(SymbologyPrintTest, EverySymbologyReadsBackFromAPrintedPageUprightAndTurn
                 continue;
             }
             const auto read = BarcodeCheck::DecodeAny(cell, c.Symbology == S::Code39FullAscii);
-            EXPECT_EQ(read.Text, QString::fromUtf8(c.Reads)) << key.toStdString() << " at " << rotation << " ("
-                                                             << read.Format.toStdString() << ")";
+            EXPECT_EQ(read.Text, QString::fromUtf8(c.Reads))
+                << key.toStdString() << " at " << rotation << " (" << read.Format.toStdString() << ")";
             if (c.Id) {
                 EXPECT_EQ(read.Id, QString::fromLatin1(c.Id)) << key.toStdString() << " at " << rotation;
             }
@@ -222,7 +223,8 @@ TEST_F(SymbologyPrintTest, ShortestCode128ReadsBackFromAPdf)
     const QString pdf = m_dir.File("code128.pdf");
     const ProgramRun refused = RunPrintProgram({"--catalog", m_dir.Path(), "60", "--pdf", pdf});
     EXPECT_EQ(refused.Status, 4);
-    EXPECT_TRUE(refused.Err.startsWith(QStringLiteral("tessavo-print: Nacrt 207 (Design 207): Okvir je premalen za kod")))
+    EXPECT_TRUE(
+        refused.Err.startsWith(QStringLiteral("tessavo-print: Nacrt 207 (Design 207): Okvir je premalen za kod")))
         << refused.Err.toStdString();
     EXPECT_FALSE(QFile::exists(pdf));
     const ProgramRun run = RunPrintProgram({"--catalog", m_dir.Path(), "60", "--pdf", pdf, "--force"});

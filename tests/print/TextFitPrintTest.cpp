@@ -39,7 +39,8 @@ protected:
         design->SetName(QStringLiteral("Naziv"));
         ASSERT_TRUE(SaveSticky(*design, false));
         const QRectF cell = SaveFilledSheet("4", design).front();
-        textBox = QRectF(cell.left() + design->LeftMargin() + 3, cell.top() + design->TopMargin() + 2, widthMm, heightMm);
+        textBox =
+            QRectF(cell.left() + design->LeftMargin() + 3, cell.top() + design->TopMargin() + 2, widthMm, heightMm);
         cellBox = cell;
     }
 
@@ -85,8 +86,9 @@ TEST_F(TextFitPrintTest, EveryWordOfEveryRecordLiesInItsBox)
         const ProgramRun run = Print(csv, pdf);
         ASSERT_EQ(run.Status, c.Status) << run.Err.toStdString();
         if (c.Status != 0) {
-            EXPECT_TRUE(run.Err.startsWith(QStringLiteral("tessavo-print: Zapis 1 (redak 2 datoteke, stupac Naziv) u nacrtu 3 "
-                                                          "(Naziv): Tekst „")))
+            EXPECT_TRUE(
+                run.Err.startsWith(QStringLiteral("tessavo-print: Zapis 1 (redak 2 datoteke, stupac Naziv) u nacrtu 3 "
+                                                  "(Naziv): Tekst „")))
                 << run.Err.toStdString();
             EXPECT_TRUE(run.Err.contains(QStringLiteral("ne stane u svoj okvir."))) << run.Err.toStdString();
             EXPECT_FALSE(QFile::exists(pdf));
@@ -100,9 +102,10 @@ TEST_F(TextFitPrintTest, EveryWordOfEveryRecordLiesInItsBox)
             if (!cellBox.contains(mm.center()))
                 continue;
             read += w.Text;
-            EXPECT_TRUE(textBox.adjusted(-kBoxToleranceMm, -kBoxToleranceMm, kBoxToleranceMm, kBoxToleranceMm).contains(mm))
-                << w.Text.toStdString() << " stands at " << mm.left() << ", " << mm.top() << " to " << mm.right() << ", "
-                << mm.bottom() << " mm";
+            EXPECT_TRUE(
+                textBox.adjusted(-kBoxToleranceMm, -kBoxToleranceMm, kBoxToleranceMm, kBoxToleranceMm).contains(mm))
+                << w.Text.toStdString() << " stands at " << mm.left() << ", " << mm.top() << " to " << mm.right()
+                << ", " << mm.bottom() << " mm";
         }
         // Every character of the record, in order, whatever the line breaks.
         EXPECT_EQ(read, QString(c.Value).remove(QRegularExpression(QStringLiteral("\\s"))));
@@ -129,9 +132,10 @@ TEST_F(TextFitPrintTest, AFixedTextThatDoesNotFitIsRefusedUnlessForced)
     const QString pdf = m_dir.File("fixed.pdf");
     ProgramRun run = RunPrintProgram({"--catalog", m_dir.Path(), "4", "--pdf", pdf});
     EXPECT_EQ(run.Status, 4);
-    EXPECT_EQ(run.Err, QStringLiteral("tessavo-print: Nacrt 3 (Čokolada): Tekst „Čokoladne pločice s lješnjacima i grožđ…” "
-                                      "ne stane u svoj okvir.\n"
-                                      "tessavo-print: sheet 4 would print 24 labels wrong (--force prints anyway)\n"));
+    EXPECT_EQ(run.Err,
+              QStringLiteral("tessavo-print: Nacrt 3 (Čokolada): Tekst „Čokoladne pločice s lješnjacima i grožđ…” "
+                             "ne stane u svoj okvir.\n"
+                             "tessavo-print: sheet 4 would print 24 labels wrong (--force prints anyway)\n"));
     EXPECT_FALSE(QFile::exists(pdf));
     run = RunPrintProgram({"--catalog", m_dir.Path(), "4", "--pdf", pdf, "--force"});
     EXPECT_EQ(run.Status, 0) << run.Err.toStdString();

@@ -2,9 +2,9 @@
 // their equivalents, why some cannot become sheets, and, over the whole
 // installed database, that a sheet made from a product puts every label
 // where the product has it.
+#include "products/LabelProducts.h"
 #include "catalogue/Dimension.h"
 #include "catalogue/Quire.h"
-#include "products/LabelProducts.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +20,8 @@ TEST(LabelProductsTest, LengthsInTheDatabasesUnits)
     const struct {
         const char *Text;
         std::optional<double> Mm;
-    } cases[] = {{"70mm", 70},      {"2.5in", 63.5}, {"72", 25.4},  {"72pt", 25.4}, {"1.5cm", 15},
-                 {"12pc", 50.8},    {" 5 mm ", 5},   {"", {}},      {"abc", {}},     {"5 m", {}},
-                 {"-3mm", {}}};
+    } cases[] = {{"70mm", 70},  {"2.5in", 63.5}, {"72", 25.4}, {"72pt", 25.4}, {"1.5cm", 15}, {"12pc", 50.8},
+                 {" 5 mm ", 5}, {"", {}},        {"abc", {}},  {"5 m", {}},    {"-3mm", {}}};
     for (const auto &c : cases) {
         const auto got = ProductLengthMm(QString::fromLatin1(c.Text));
         ASSERT_EQ(got.has_value(), c.Mm.has_value()) << c.Text;
@@ -110,7 +109,8 @@ TEST(LabelProductsTest, ProductsEquivalentsAndWhySomeCannotBeSheets)
         {"WIDE", "Naljepnice izlaze izvan papira."},
     };
     for (const auto &r : reasons)
-        EXPECT_EQ(ProductUnusableReason(*byPart.at(QString::fromLatin1(r.Part))), QString::fromUtf8(r.Reason)) << r.Part;
+        EXPECT_EQ(ProductUnusableReason(*byPart.at(QString::fromLatin1(r.Part))), QString::fromUtf8(r.Reason))
+            << r.Part;
     const TProductSheet round = ProductSheet(*byPart.at(QStringLiteral("R40")));
     EXPECT_TRUE(round.Circle);
     EXPECT_EQ(round.Width, 40);
@@ -135,7 +135,8 @@ TEST(LabelProductsTest, EverySheetFromTheDatabasePutsItsLabelsWhereTheProductHas
     double worst = 0;
     for (const TLabelProduct &product : products) {
         if (product.PaperId != QLatin1String("A4") || product.Shapes.size() != 1
-            || (product.Shapes.front() != QLatin1String("rectangle") && product.Shapes.front() != QLatin1String("round")))
+            || (product.Shapes.front() != QLatin1String("rectangle")
+                && product.Shapes.front() != QLatin1String("round")))
             continue;
         ++a4;
         if (!ProductUnusableReason(product).isEmpty())
@@ -160,7 +161,8 @@ TEST(LabelProductsTest, EverySheetFromTheDatabasePutsItsLabelsWhereTheProductHas
             worst = std::max(worst, std::abs(sheet.CalcLeft(c) - (l.X0 + c * l.Dx)));
         for (int r = 0; r < l.Down; ++r)
             worst = std::max(worst, std::abs(sheet.CalcTop(r) - (l.Y0 + r * l.Dy)));
-        EXPECT_LE(std::abs(size.Width() - product.Width), 0.005) << product.Brand.toStdString() << " " << product.Part.toStdString();
+        EXPECT_LE(std::abs(size.Width() - product.Width), 0.005)
+            << product.Brand.toStdString() << " " << product.Part.toStdString();
         EXPECT_LE(worst, 0.05) << product.Brand.toStdString() << " " << product.Part.toStdString();
     }
     EXPECT_GE(a4, 600);

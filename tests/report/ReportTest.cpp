@@ -1,9 +1,9 @@
+#include "report/Report.h"
 #include "core/NumberFormat.h"
 #include "core/Units.h"
 #include "paint/CodePainter.h"
 #include "paint/EanPainter.h"
 #include "paint/LinearPainter.h"
-#include "report/Report.h"
 #include "report/PngFile.h"
 #include "report/ReportRenderer.h"
 #include "support/BarcodeCheck.h"
@@ -103,7 +103,7 @@ TEST(ReportTest, BarcodesDecodeAndUnencodableOnesAreAnEmptyBox)
     EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(ink));
     EXPECT_GE(ink.width(), box.width() - 1);  // the box's edges
     EXPECT_GE(ink.height(), box.height() - 1);
-    EXPECT_EQ(page.pixel(box.center()), qRgb(255, 255, 255));            // nothing inside
+    EXPECT_EQ(page.pixel(box.center()), qRgb(255, 255, 255));  // nothing inside
 
     // GS1 data without its identifiers in brackets is not drawn as a symbol
     // that holds nothing.
@@ -123,14 +123,19 @@ TEST(ReportTest, EveryCodeStaysInsideItsBox)
         const char *Code;
         const char *AddOn;
     } cases[] = {
-        {TSymbology::Ean13, "590123412345", "12"}, {TSymbology::Ean13, "590123412345", "12345"},
-        {TSymbology::UpcA, "03600029145", "12345"}, {TSymbology::UpcE, "425261", "12"},
-        {TSymbology::Code128, "Tessavo-42", ""},    {TSymbology::Gs1_128, "(01)09521234543213(10)AB1", ""},
-        {TSymbology::Codabar, "40156", ""},         {TSymbology::PostNet, "55555", ""},
+        {TSymbology::Ean13, "590123412345", "12"},
+        {TSymbology::Ean13, "590123412345", "12345"},
+        {TSymbology::UpcA, "03600029145", "12345"},
+        {TSymbology::UpcE, "425261", "12"},
+        {TSymbology::Code128, "Tessavo-42", ""},
+        {TSymbology::Gs1_128, "(01)09521234543213(10)AB1", ""},
+        {TSymbology::Codabar, "40156", ""},
+        {TSymbology::PostNet, "55555", ""},
         {TSymbology::QrCode, "Tessavo", ""},
         // Modules under one dot at 300 dpi: flagged, and when forced still
         // drawn, never rounded away to nothing.
-        {TSymbology::Code128, "Tessavo-Code-128-of-a-hundred-characters,-far-too-long-for-its-box-of-forty-mm:-0123456789-abcdefghij", ""},
+        {TSymbology::Code128,
+         "Tessavo-Code-128-of-a-hundred-characters,-far-too-long-for-its-box-of-forty-mm:-0123456789-abcdefghij", ""},
     };
     for (const auto &c : cases) {
         TReport report;
@@ -139,12 +144,13 @@ TEST(ReportTest, EveryCodeStaysInsideItsBox)
         barcode->Code.AddOn = QString::fromLatin1(c.AddOn);
         for (const auto &[width, height] : {std::pair{50000, 25000}, std::pair{40000, 12000}}) {
             const QImage page = renderOne(report, *barcode, 10000, 10000, width, height);
-            const QRect box(118, 118, qRound(Units::MmToDots(width / 1000.0, 300)), qRound(Units::MmToDots(height / 1000.0, 300)));
+            const QRect box(118, 118, qRound(Units::MmToDots(width / 1000.0, 300)),
+                            qRound(Units::MmToDots(height / 1000.0, 300)));
             const QRect ink = inkBox(page);
             EXPECT_FALSE(ink.isEmpty()) << c.Code;
             EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(ink))
-                << c.Code << " " << c.AddOn << ": ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
-                << " in box " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+                << c.Code << " " << c.AddOn << ": ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x"
+                << ink.height() << " in box " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
             if (*c.AddOn) {
                 // The add-on's digits whole: their tops below the box's top,
                 // not cut flat along it.
@@ -165,7 +171,8 @@ TEST(ReportTest, PostNetHasItsOwnHeightsAndPitch)
         auto *barcode = report.Create<TReportBarCode>();
         barcode->Code = labelCode(TSymbology::PostNet, "55555", false);
         barcode->Code.ShowText = false;
-        const QImage page = renderOne(report, *barcode, 10000, 10000, width, height).convertToFormat(QImage::Format_Grayscale8);
+        const QImage page =
+            renderOne(report, *barcode, 10000, 10000, width, height).convertToFormat(QImage::Format_Grayscale8);
         const QRect ink = inkBox(page);
         // Bars along the row just above the baseline: their left edges and heights.
         std::vector<int> lefts, heights;
@@ -223,7 +230,7 @@ TEST(ReportTest, TheModuleAskedForAndTheBarWidthReduction)
     QImage page = renderOne(report, *barcode, 10000, 10000, 70000, 25000);
     EXPECT_EQ(narrowest(page, row), 7);  // 70 mm / 113 modules: 7 dots fit
     const int fittedDark = darkDots(page, row);
-    barcode->Code.ModuleMm = 0.33;     // 3.9 dots: 4
+    barcode->Code.ModuleMm = 0.33;  // 3.9 dots: 4
     page = renderOne(report, *barcode, 10000, 10000, 70000, 25000);
     EXPECT_EQ(narrowest(page, row), 4);
     EXPECT_TRUE(CodeFitProblem(barcode->Code, QSizeF(70, 25)).isEmpty());
@@ -279,7 +286,8 @@ TEST(ReportTest, BarcodesKeepTheirQuietZonesInsideTheirBox)
             --last;
         EXPECT_GE(first, c.LeftQuiet * module) << c.Data;
         EXPECT_GE(boxWidth - 1 - last, c.RightQuiet * module) << c.Data;
-        const auto decoded = BarcodeCheck::Decode(page.copy(0, 0, boxWidth + 40, qRound(Units::MmToDots(20, 300)) + 40));
+        const auto decoded =
+            BarcodeCheck::Decode(page.copy(0, 0, boxWidth + 40, qRound(Units::MmToDots(20, 300)) + 40));
         EXPECT_EQ(decoded.Text, QString::fromLatin1(c.Reads)) << c.Data;
     }
 }
@@ -297,11 +305,11 @@ TEST(ReportTest, AnEanModuleIsTheSameEverywhereAndWholeDotsOnPrinters)
         double BoxMm;
         double ModuleMm;
     } cases[] = {
-        {true, 38.27, 4 * dot300},   // just 4 dots
-        {true, 38.26, 3 * dot300},   // a hair too small for 4
-        {true, 50.0, 5 * dot300},    // 0.4425 mm fits 5
-        {false, 27.5, 4 * dot300},   // 81 modules
-        {true, 5.0, 5.0 / 113},      // below one dot: shared evenly
+        {true, 38.27, 4 * dot300},  // just 4 dots
+        {true, 38.26, 3 * dot300},  // a hair too small for 4
+        {true, 50.0, 5 * dot300},   // 0.4425 mm fits 5
+        {false, 27.5, 4 * dot300},  // 81 modules
+        {true, 5.0, 5.0 / 113},     // below one dot: shared evenly
         {false, 0.0, 0.0},
     };
     for (const auto &c : cases)

@@ -32,7 +32,8 @@ struct Subject {
 };
 
 const Version kOld{QStringLiteral("Stara čćž"), QStringLiteral("[1]\nType=0\nText_0='stara'\n"), "old picture"};
-const Version kNew{QStringLiteral("Nova šđ"), QStringLiteral("[1]\nType=0\nText_0='nova'\n[2]\nType=3\n"), "new picture"};
+const Version kNew{QStringLiteral("Nova šđ"), QStringLiteral("[1]\nType=0\nText_0='nova'\n[2]\nType=3\n"),
+                   "new picture"};
 
 class EntrySaveFaultTest : public ::testing::Test {
 protected:
@@ -69,7 +70,8 @@ protected:
     TSaveOutcome save(const Subject &s, const Version &v, QString *id, QString *error = nullptr) const
     {
         const auto opened = id->isEmpty() ? std::nullopt : std::optional<TEntryOnDisk>(ReadEntryOnDisk(s.Kind, *id));
-        return SaveEntry(s.Kind, id, [&](const QString &given) { return content(s, v, given); }, opened, error);
+        return SaveEntry(
+            s.Kind, id, [&](const QString &given) { return content(s, v, given); }, opened, error);
     }
 
     // Which version the catalogue loads for the entry, as a new start of
@@ -88,7 +90,8 @@ protected:
         const QByteArray file = on.File.value_or(QByteArray());
         const QByteArray picture = m_dir.ReadBytes(QStringLiteral("Data/IMG_%1_1.png").arg(id));
         const auto is = [&](const Version &v) {
-            return name == v.Name && file == v.FileText.toUtf8() && (s.Kind == TEntryKind::Quire || picture == v.Picture);
+            return name == v.Name && file == v.FileText.toUtf8()
+                && (s.Kind == TEntryKind::Quire || picture == v.Picture);
         };
         if (is(kOld))
             return "old";
@@ -116,9 +119,12 @@ struct Fault {
     Arm Set;
 };
 const Fault kFaults[] = {
-    {"full disk", [](int step, int *count) { TextFile::SetWriteFault([=](const QString &) { return ++*count == step; }); }},
-    {"failed sync", [](int step, int *count) { TextFile::SetSyncFault([=](const QString &) { return ++*count == step; }); }},
-    {"failed rename", [](int step, int *count) { TextFile::SetRenameFault([=](const QString &) { return ++*count == step; }); }},
+    {"full disk",
+     [](int step, int *count) { TextFile::SetWriteFault([=](const QString &) { return ++*count == step; }); }},
+    {"failed sync",
+     [](int step, int *count) { TextFile::SetSyncFault([=](const QString &) { return ++*count == step; }); }},
+    {"failed rename",
+     [](int step, int *count) { TextFile::SetRenameFault([=](const QString &) { return ++*count == step; }); }},
 };
 
 }  // namespace

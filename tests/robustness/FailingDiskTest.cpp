@@ -60,23 +60,28 @@ protected:
     static std::vector<Attempt> attempts()
     {
         return {
-            {"design line", [](FailingDiskTest &t, QString *) {
+            {"design line",
+             [](FailingDiskTest &t, QString *) {
                  t.design->SetName("Drugo");
                  return SaveSticky(*t.design, false);
              }},
-            {"sheet line", [](FailingDiskTest &t, QString *) {
+            {"sheet line",
+             [](FailingDiskTest &t, QString *) {
                  t.quire->SetName("Drugi arak");
                  return SaveQuire(*t.quire, false);
              }},
-            {"settings", [](FailingDiskTest &, QString *) {
+            {"settings",
+             [](FailingDiskTest &, QString *) {
                  AppSettings.FormWidth = 1234;
                  return SaveSettings();
              }},
-            {"sizes", [](FailingDiskTest &, QString *) {
+            {"sizes",
+             [](FailingDiskTest &, QString *) {
                  Dimensions[0]->SetMaxRow(3);
                  return SaveDimensions();
              }},
-            {"definition file", [](FailingDiskTest &, QString *error) {
+            {"definition file",
+             [](FailingDiskTest &, QString *error) {
                  ClearStickyObjects();
                  auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
                  text->Element().Lines = {"drugo"};
@@ -84,7 +89,8 @@ protected:
                  ClearStickyObjects();
                  return ok;
              }},
-            {"layout file", [](FailingDiskTest &t, QString *error) {
+            {"layout file",
+             [](FailingDiskTest &t, QString *error) {
                  t.sheet->Clear(ChooseCells(t.sheet->Regions(), 0, 0, 0));
                  return SaveQuireLayout("2", &t.sheet->Regions(), false, error);
              }},

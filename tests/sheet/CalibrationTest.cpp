@@ -82,7 +82,8 @@ TEST_F(CalibrationTest, MeasuredCrosshairsGiveTheCorrection)
     EXPECT_NEAR(c.ScaleYPercent, 100 / 1.004, 1e-9);
     // Corrected, every mark lands where it was meant.
     for (const QPointF meant : {QPointF(10, 10), QPointF(105, 148.5), QPointF(200, 287)}) {
-        const QPointF corrected(meant.x() * c.ScaleXPercent / 100 + c.OffsetXMm, meant.y() * c.ScaleYPercent / 100 + c.OffsetYMm);
+        const QPointF corrected(meant.x() * c.ScaleXPercent / 100 + c.OffsetXMm,
+                                meant.y() * c.ScaleYPercent / 100 + c.OffsetYMm);
         EXPECT_NEAR(printed(corrected).x(), meant.x(), 1e-9);
         EXPECT_NEAR(printed(corrected).y(), meant.y(), 1e-9);
     }

@@ -148,23 +148,34 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LayoutLoadTest,
     ::testing::Values(
         LoadCase{"NoFile", "", {"", "", "", "", "", ""}},
-        LoadCase{"GapStopsTheScan", "[0]\nRow=0\nCol=0\nSticky=4\n[1]\nRow=0\nCol=1\nSticky=5\n[3]\nRow=1\nCol=1\nSticky=4\n",
+        LoadCase{"GapStopsTheScan",
+                 "[0]\nRow=0\nCol=0\nSticky=4\n[1]\nRow=0\nCol=1\nSticky=5\n[3]\nRow=1\nCol=1\nSticky=4\n",
                  {"4", "5", "", "", "", ""}},
-        LoadCase{"GridBecameSmaller", "[0]\nRow=5\nCol=0\nSticky=4\n[1]\nRow=1\nCol=7\nSticky=4\n[2]\nRow=2\nCol=1\nSticky=5\n",
+        LoadCase{"GridBecameSmaller",
+                 "[0]\nRow=5\nCol=0\nSticky=4\n[1]\nRow=1\nCol=7\nSticky=4\n[2]\nRow=2\nCol=1\nSticky=5\n",
                  {"", "", "", "", "", "5"}},
-        LoadCase{"UnknownDesign", "[0]\nRow=0\nCol=0\nSticky=99\n[1]\nRow=0\nCol=1\nSticky=4\n", {"", "4", "", "", "", ""}},
-        LoadCase{"UnreadableRowOrColumn", "[0]\nRow=x\nCol=0\nSticky=4\n[1]\nCol=1\nSticky=4\n[2]\nRow=1\nCol=0\nSticky=5\n",
+        LoadCase{
+            "UnknownDesign", "[0]\nRow=0\nCol=0\nSticky=99\n[1]\nRow=0\nCol=1\nSticky=4\n", {"", "4", "", "", "", ""}},
+        LoadCase{"UnreadableRowOrColumn",
+                 "[0]\nRow=x\nCol=0\nSticky=4\n[1]\nCol=1\nSticky=4\n[2]\nRow=1\nCol=0\nSticky=5\n",
                  {"", "", "5", "", "", ""}},
-        LoadCase{"LaterSectionOverrides", "[0]\nRow=0\nCol=0\nSticky=4\n[1]\nRow=0\nCol=0\nSticky=5\n", {"5", "", "", "", "", ""}},
-        LoadCase{"SectionsOutOfOrderInTheFile", "[1]\nRow=2\nCol=1\nSticky=4\n[0]\nROW=0\ncol=1\nsticky=5\n",
+        LoadCase{"LaterSectionOverrides",
+                 "[0]\nRow=0\nCol=0\nSticky=4\n[1]\nRow=0\nCol=0\nSticky=5\n",
+                 {"5", "", "", "", "", ""}},
+        LoadCase{"SectionsOutOfOrderInTheFile",
+                 "[1]\nRow=2\nCol=1\nSticky=4\n[0]\nROW=0\ncol=1\nsticky=5\n",
                  {"", "5", "", "", "", "4"}},
-        LoadCase{"FirstSectionAndFirstKeyWin", "[0]\nRow=0\nCol=0\nSticky=4\nSticky=5\n[0]\nRow=0\nCol=1\nSticky=5\n",
+        LoadCase{"FirstSectionAndFirstKeyWin",
+                 "[0]\nRow=0\nCol=0\nSticky=4\nSticky=5\n[0]\nRow=0\nCol=1\nSticky=5\n",
                  {"4", "", "", "", "", ""}},
-        LoadCase{"LineEndsAndBlanks", "[ 0 ]\r\n  row = 1 \r\nCol=1\rSticky =  5 \n[1]\nRow=2\nCol=0\nSticky=4",
+        LoadCase{"LineEndsAndBlanks",
+                 "[ 0 ]\r\n  row = 1 \r\nCol=1\rSticky =  5 \n[1]\nRow=2\nCol=0\nSticky=4",
                  {"", "", "", "5", "4", ""}},
-        LoadCase{"NamesThatAreNotCellNumbers", "[00]\nRow=0\nCol=0\nSticky=4\n[0\nRow=0\nCol=1\nSticky=5\n[+1]\nRow=1\nCol=0\nSticky=4\n",
+        LoadCase{"NamesThatAreNotCellNumbers",
+                 "[00]\nRow=0\nCol=0\nSticky=4\n[0\nRow=0\nCol=1\nSticky=5\n[+1]\nRow=1\nCol=0\nSticky=4\n",
                  {"", "5", "", "", "", ""}},
-        LoadCase{"AHugeSectionNumber", "[0]\nRow=0\nCol=0\nSticky=4\n[999999999]\nRow=0\nCol=1\nSticky=5\n",
+        LoadCase{"AHugeSectionNumber",
+                 "[0]\nRow=0\nCol=0\nSticky=4\n[999999999]\nRow=0\nCol=1\nSticky=5\n",
                  {"4", "", "", "", "", ""}}),
     [](const auto &info) { return std::string(info.param.Name); });
 
@@ -204,8 +215,8 @@ TEST_F(LayoutFileTest, ChoiceOfCells)
         int Mode, Row, Column;
         std::vector<int> Cells;
     } cases[] = {
-        {0, 0, 0, {0, 1, 2, 3, 4, 5}}, {1, 2, 9, {2, 3}},  {1, 4, 1, {}},     {2, 2, 2, {3}},
-        {2, 3, 3, {}},                 {3, 9, 1, {0, 2, 4}}, {3, 0, 0, {}},   {7, 1, 1, {}},
+        {0, 0, 0, {0, 1, 2, 3, 4, 5}}, {1, 2, 9, {2, 3}}, {1, 4, 1, {}}, {2, 2, 2, {3}}, {2, 3, 3, {}},
+        {3, 9, 1, {0, 2, 4}},          {3, 0, 0, {}},     {7, 1, 1, {}},
     };
     for (const auto &c : cases) {
         std::vector<int> chosen;

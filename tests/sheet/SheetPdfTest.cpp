@@ -21,8 +21,10 @@ protected:
     {
         SheetFixture::SetUp();
         dim = Size(70, 37, 3, 8);
-        a = Design("4", dim, [] { label("400638133393"); }, 2.0, 1.0);
-        b = Design("5", dim, [] { label("590123412345"); }, 2.0, 1.0);
+        a = Design(
+            "4", dim, [] { label("400638133393"); }, 2.0, 1.0);
+        b = Design(
+            "5", dim, [] { label("590123412345"); }, 2.0, 1.0);
         TQuire &q = Sheet("12", dim);
         sheet = std::make_unique<TQuireSheet>(q);
         sheet->BuildQuire();
@@ -59,7 +61,8 @@ protected:
     {
         const QString pdf = m_dir.File("sheet.pdf");
         QString error;
-        const bool ok = sheet->WithoutFrames([&](const TReport &r) { return WritePagesPdf(TPages::One(r), pdf, &error); });
+        const bool ok =
+            sheet->WithoutFrames([&](const TReport &r) { return WritePagesPdf(TPages::One(r), pdf, &error); });
         EXPECT_TRUE(ok) << error.toStdString();
         return RasterisePdf(pdf, kDpi);
     }

@@ -37,7 +37,8 @@ TEST_F(SheetRenderingTest, NumberingOfOneText)
         text.SetAutoNumberStart(c.Start);
         text.SetAutoNumberStep(c.Step);
         text.SetAutoNumberEnd(c.End);
-        EXPECT_EQ(TQuireSheet::NumberedLines(text, c.Cell).join(QLatin1Char('\n')), QString::fromUtf8(c.Expected)) << c.Name;
+        EXPECT_EQ(TQuireSheet::NumberedLines(text, c.Cell).join(QLatin1Char('\n')), QString::fromUtf8(c.Expected))
+            << c.Name;
     }
     TStickyText off;
     off.Element().Lines = {"%x%"};
@@ -212,10 +213,12 @@ TEST_F(SheetRenderingTest, HiddenFramesStayHiddenAcrossRebuildsAndPrintsNeverSho
 // drawn without overflow (the sanitizer build checks the arithmetic).
 TEST_F(SheetRenderingTest, HostileGeometryIsHeldAndDrawn)
 {
-    m_dir.Write("tessavo.ini", "[DIM]\n1=70,00;37,00;3;8;\n[STICKY]\n2=A;70,00 x 37,00;1e300;0;-1e300;0;\n"
-                               "[QUIRE]\n2=B;70,00 x 37,00;0;1e9;0;-1e9;1;1;1e308;-1e308;\n");
-    WriteData("STK_000002.def", "[1]\nType=3\nLeft=10000000\nTop=-10000000\nWidth=2147483647\nHeight=-2147483648\n"
-                                "[2]\nType=0\nLeft=$7FFFFFFF\nTop=$80000000\nWidth=50\nHeight=20\nText_0='x'\n");
+    m_dir.Write("tessavo.ini",
+                "[DIM]\n1=70,00;37,00;3;8;\n[STICKY]\n2=A;70,00 x 37,00;1e300;0;-1e300;0;\n"
+                "[QUIRE]\n2=B;70,00 x 37,00;0;1e9;0;-1e9;1;1;1e308;-1e308;\n");
+    WriteData("STK_000002.def",
+              "[1]\nType=3\nLeft=10000000\nTop=-10000000\nWidth=2147483647\nHeight=-2147483648\n"
+              "[2]\nType=0\nLeft=$7FFFFFFF\nTop=$80000000\nWidth=50\nHeight=20\nText_0='x'\n");
     ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
     ASSERT_EQ(Quires.size(), 1u);
     const TQuire &q = *Quires[0];
@@ -283,10 +286,10 @@ namespace {
 // What a placed design's files hold, and what the sheet makes of them.
 struct PlacedFilesCase {
     const char *Name;
-    bool Marked;         // the catalogue carries this program's marks
-    QByteArray Design;   // the definition file; empty: there is none
+    bool Marked;        // the catalogue carries this program's marks
+    QByteArray Design;  // the definition file; empty: there is none
     int Errors, Pictures, Notes;
-    size_t Drawn;        // elements drawn in the cell
+    size_t Drawn;  // elements drawn in the cell
 };
 
 }  // namespace
@@ -303,10 +306,11 @@ TEST_F(SheetRenderingTest, PlacedDesignsFilesAsTheirWriterMeantThem)
         {"no file, this program's catalogue", true, {}, 1, 0, 0, 0},
         {"missing picture", true, shape + "[2]\nType=1\nHeight=20\nWidth=20\nImageName=IMG_2_2.png\n", 0, 1, 0, 2},
         {"unreadable picture", false, shape + "[2]\nType=1\nHeight=20\nWidth=20\nImageName=IMG_2_3.emf\n", 0, 1, 0, 2},
-        {"a gap in the text lines", true, shape + "[2]\nType=0\nHeight=40\nWidth=90\nText_0='Prvi'\nText_2='Treći'\n", 0,
-         0, 1, 2},
+        {"a gap in the text lines", true, shape + "[2]\nType=0\nHeight=40\nWidth=90\nText_0='Prvi'\nText_2='Treći'\n",
+         0, 0, 1, 2},
     };
-    WriteData("IMG_2_3.emf", QByteArray("\x01\x00\x00\x00", 4) + QByteArray(36, '\0') + " EMF" + QByteArray(60, '\x7f'));
+    WriteData("IMG_2_3.emf",
+              QByteArray("\x01\x00\x00\x00", 4) + QByteArray(36, '\0') + " EMF" + QByteArray(60, '\x7f'));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         Stickies.clear();

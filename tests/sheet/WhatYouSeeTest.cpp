@@ -87,7 +87,6 @@ const char *const kParagraph =
     "otvaranja čuvati u hladnjaku i potrošiti u roku od četiri tjedna. Najbolje uz palačinke, kruh s "
     "maslacem ili sir.";
 
-
 std::function<void(TStickyObject &, QWidget &)> text(double points, bool bold, QStringList paragraphs)
 {
     return [=](TStickyObject &object, QWidget &view) {
@@ -282,8 +281,7 @@ const Design kDesigns[] = {
     {"12 pt centred", sotText, {5, 5, 80, 20}, text(12, false, {"Džem", "od šljiva"}), 0, TTextAlign::Center},
     {"12 pt right", sotText, {5, 5, 80, 20}, text(12, true, {"12,50 €", "kg"}), 0, TTextAlign::Right},
     {"10 pt turned 90", sotText, {5, 5, 50, 20}, text(10, false, {"Rok trajanja", "12. 2027."}), 90},
-    {"10 pt turned 270 right", sotText, {5, 5, 50, 20}, text(10, false, {"Rok", "12. 2027."}), 270,
-     TTextAlign::Right},
+    {"10 pt turned 270 right", sotText, {5, 5, 50, 20}, text(10, false, {"Rok", "12. 2027."}), 270, TTextAlign::Right},
     {"14 pt turned 180", sotText, {5, 5, 70, 20}, text(14, false, {"Šljive"}), 180},
     {"QR turned 90", sotBarCode, {5, 3, 40, 30}, code(TSymbology::QrCode, "https://tessavo.hr/čokolada"), 90},
     {"Code 128 turned 270", sotBarCode, {5, 3, 50, 20}, code(TSymbology::Code128B, "Tess-42"), 270},
@@ -348,8 +346,8 @@ TEST_F(WhatYouSeeTest, ATypedLengthIsKeptAndPrintedExactly)
     const QPoint corner(int(Units::MmToDots(cellCorner.x(), 600)), int(Units::MmToDots(cellCorner.y(), 600)));
     const QImage cell = RasterisePdf(pdf, 600, QRect(corner, QSize(2200, 1500)));
     ASSERT_FALSE(cell.isNull()) << "pdftoppm failed";
-    const QRectF inked = inkedMm(cell, 600).translated(QPointF(Units::DotsToMm(corner.x(), 600),
-                                                                Units::DotsToMm(corner.y(), 600)) - cellCorner);
+    const QRectF inked = inkedMm(cell, 600).translated(
+        QPointF(Units::DotsToMm(corner.x(), 600), Units::DotsToMm(corner.y(), 600)) - cellCorner);
     EXPECT_NEAR(inked.left(), 2.54 + 69.0, 0.05) << describe(inked);
     EXPECT_NEAR(inked.top(), 1.5 + 10.0, 0.05) << describe(inked);
     EXPECT_NEAR(inked.width(), 10.0, 0.05) << describe(inked);

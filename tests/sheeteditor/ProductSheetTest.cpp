@@ -96,7 +96,8 @@ TEST(ProductDialogTest, AShapeThisProgramLacksSaysWhy)
     TfrmProducts dialog;
     dialog.show();
     searchAndPick(dialog, oval->Brand + QLatin1Char(' ') + oval->Part);
-    EXPECT_EQ(FindWidget<QLabel>(&dialog, "lblReason")->text(), QStringLiteral("Eliptične naljepnice ovaj program nema."));
+    EXPECT_EQ(FindWidget<QLabel>(&dialog, "lblReason")->text(),
+              QStringLiteral("Eliptične naljepnice ovaj program nema."));
     EXPECT_FALSE(FindWidget<QPushButton>(&dialog, "btnChoose")->isEnabled());
 }
 

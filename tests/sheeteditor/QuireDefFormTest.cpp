@@ -1,5 +1,5 @@
-#include "catalogue/CatalogueStore.h"
 #include "sheeteditor/QuireDefForm.h"
+#include "catalogue/CatalogueStore.h"
 #include "sheeteditor/ReportViewer.h"
 #include "support/FakeMessages.h"
 #include "support/FindWidget.h"
@@ -12,8 +12,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,10 +70,7 @@ protected:
         ASSERT_EQ(items.size(), 1);
         list->setCurrentItem(items.first());
     }
-    void Mode(int index) const
-    {
-        W<QGroupBox>("rgWorkOn")->findChildren<QRadioButton *>().at(index)->click();
-    }
+    void Mode(int index) const { W<QGroupBox>("rgWorkOn")->findChildren<QRadioButton *>().at(index)->click(); }
     QStringList CellIds() const
     {
         QStringList ids;
@@ -575,8 +572,9 @@ TEST_F(QuireDefFormTest, ASheetOffThePageIsMarkedAndAskedAbout)
     messages.SaveAnswer = m_dir.File("sheet.pdf");
     Click("btnSavePdf");
     Click("btnSave");
-    EXPECT_EQ(messages.Asked, QStringList({"Naljepnice izlaze izvan stranice: desno 4,00 mm.\n\nIspisati ipak?",
-                                           "Naljepnice izlaze izvan stranice: desno 4,00 mm.\n\nSpremiti ipak?"}));
+    EXPECT_EQ(messages.Asked,
+              QStringList({"Naljepnice izlaze izvan stranice: desno 4,00 mm.\n\nIspisati ipak?",
+                           "Naljepnice izlaze izvan stranice: desno 4,00 mm.\n\nSpremiti ipak?"}));
     EXPECT_FALSE(QFile::exists(m_dir.File("sheet.pdf")));
     EXPECT_TRUE(Quires.empty());
     messages.ConfirmAnswer = true;
@@ -589,8 +587,8 @@ TEST_F(QuireDefFormTest, ASheetOffThePageIsMarkedAndAskedAbout)
 TEST_F(QuireDefFormTest, APictureThatCannotBeReadIsPrintedWithoutOnlyWhenAsked)
 {
     SavePriceSheet();
-    WriteData("STK_000004.def", DataBytes("STK_000004.def")
-                                    + "[9]\nType=1\nTop=0\nLeft=0\nHeight=20\nWidth=20\nImageName=IMG_4_9.png\n");
+    WriteData("STK_000004.def",
+              DataBytes("STK_000004.def") + "[9]\nType=1\nTop=0\nLeft=0\nHeight=20\nWidth=20\nImageName=IMG_4_9.png\n");
     Open(0);
     ASSERT_EQ(messages.Shown.size(), 1);
     EXPECT_TRUE(messages.Shown[0].contains("IMG_4_9.png")) << messages.Shown[0].toStdString();
@@ -604,7 +602,8 @@ TEST_F(QuireDefFormTest, APictureThatCannotBeReadIsPrintedWithoutOnlyWhenAsked)
         Click("btnSavePdf");
         Click("btnPrint");
         ASSERT_EQ(messages.Asked.size(), 2);
-        EXPECT_TRUE(messages.Asked[0].startsWith("Ove slike nije moguće pročitati:\n")) << messages.Asked[0].toStdString();
+        EXPECT_TRUE(messages.Asked[0].startsWith("Ove slike nije moguće pročitati:\n"))
+            << messages.Asked[0].toStdString();
         EXPECT_TRUE(messages.Asked[0].contains("IMG_4_9.png"));
         EXPECT_EQ(QFile::exists(m_dir.File("sheet.pdf")), yes);
         EXPECT_EQ(messages.PrintDialogs, yes ? 1 : 0);
@@ -675,9 +674,10 @@ TEST_F(QuireDefFormTest, BarcodesThatWouldNotScanAreListedBeforePrinting)
     messages.ConfirmAnswer = false;
     messages.SaveAnswer = m_dir.File("sheet.pdf");
     Click("btnSavePdf");
-    EXPECT_EQ(messages.Asked, QStringList({"Ove naljepnice ispisale bi se krivo:\n"
-                                           "Redak 2, stupac 3 (Krivi kod): Kontrolni broj treba biti 1.\n\n"
-                                           "Ispisati ipak?"}));
+    EXPECT_EQ(messages.Asked,
+              QStringList({"Ove naljepnice ispisale bi se krivo:\n"
+                           "Redak 2, stupac 3 (Krivi kod): Kontrolni broj treba biti 1.\n\n"
+                           "Ispisati ipak?"}));
     EXPECT_FALSE(QFile::exists(m_dir.File("sheet.pdf")));
     messages.ConfirmAnswer = true;
     Click("btnSavePdf");
@@ -713,7 +713,8 @@ TEST_F(QuireDefFormTest, ASheetWhoseSizeNoDesignUsesStillOpensAndSaves)
     Click("btnSave");
     EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("; ").toStdString();
     EXPECT_TRUE(messages.Asked.isEmpty()) << messages.Asked.join("; ").toStdString();
-    EXPECT_TRUE(CatalogueText().contains("2=Stari;105,00 x 148,00;0;0;0,25;0,75;0;0;0;0;")) << CatalogueText().toStdString();
+    EXPECT_TRUE(CatalogueText().contains("2=Stari;105,00 x 148,00;0;0;0,25;0,75;0;0;0;0;"))
+        << CatalogueText().toStdString();
 }
 
 }  // namespace
@@ -799,8 +800,9 @@ TEST_F(QuireDefFormTest, LabelsThatWouldPrintWrongAreListedByCellAndRecord)
         b->Control().SetExactWidth(20000);
         b->Control().SetExactHeight(10000);
     });
-    m_dir.Write("artikli.csv", "Naziv;Kod\nMed;A1\n;\nČokoladne pločice s lješnjacima i grožđicama 100 g;A2\n;\n"
-                               "Džem;ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz\n");
+    m_dir.Write("artikli.csv",
+                "Naziv;Kod\nMed;A1\n;\nČokoladne pločice s lješnjacima i grožđicama 100 g;A2\n;\n"
+                "Džem;ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz\n");
     Open();
     W<QLineEdit>("edtName")->setText("Iz podataka");
     ChooseSize(prices);
@@ -809,7 +811,8 @@ TEST_F(QuireDefFormTest, LabelsThatWouldPrintWrongAreListedByCellAndRecord)
     messages.OpenAnswer = m_dir.File("artikli.csv");
     Click("btnChooseData");
     EXPECT_EQ(W<QLabel>("lblDataInfo")->text(), QStringLiteral("Zapisi: 3, stranice: 1, preskočeni prazni retci: 2"));
-    EXPECT_TRUE(W<QLabel>("lblSheetWarning")->text().startsWith(QStringLiteral("Naljepnice koje bi se ispisale krivo: 2")))
+    EXPECT_TRUE(
+        W<QLabel>("lblSheetWarning")->text().startsWith(QStringLiteral("Naljepnice koje bi se ispisale krivo: 2")))
         << W<QLabel>("lblSheetWarning")->text().toStdString();
 
     messages.ConfirmAnswer = false;
@@ -839,7 +842,8 @@ TEST_F(QuireDefFormTest, LabelsThatWouldPrintWrongAreListedByCellAndRecord)
     QTest::keyClick(first, Qt::Key_Return);
     EXPECT_EQ(first->value(), filled);
     EXPECT_EQ(form->Sheet().FirstCell(), filled);
-    EXPECT_TRUE(RangeRefusal(*first).startsWith(QStringLiteral("Najviše %1").arg(filled))) << RangeRefusal(*first).toStdString();
+    EXPECT_TRUE(RangeRefusal(*first).startsWith(QStringLiteral("Najviše %1").arg(filled)))
+        << RangeRefusal(*first).toStdString();
 }
 
 }  // namespace

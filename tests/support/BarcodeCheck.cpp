@@ -190,7 +190,8 @@ QString ZintPostNetHeights(const QByteArray &digits)
     zint_symbol *s = ZBarcode_Create();
     s->symbology = BARCODE_POSTNET;
     QString out;
-    if (ZBarcode_Encode(s, reinterpret_cast<const unsigned char *>(digits.constData()), int(digits.size())) < ZINT_ERROR)
+    if (ZBarcode_Encode(s, reinterpret_cast<const unsigned char *>(digits.constData()), int(digits.size()))
+        < ZINT_ERROR)
         for (int col = 0; col < s->width; ++col)
             if (zintBit(s, s->rows - 1, col))
                 out += QLatin1Char(zintBit(s, 0, col) ? 'T' : 's');

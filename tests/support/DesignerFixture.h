@@ -8,8 +8,8 @@
 #include "support/FindWidget.h"
 #include "support/LabelFixture.h"
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QTest>

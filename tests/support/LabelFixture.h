@@ -1,8 +1,8 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
-#include "graphics/Screen.h"
 #include "core/TextFile.h"
+#include "graphics/Screen.h"
 #include "label/StickyObject.h"
 #include "support/Formats.h"
 #include "support/TempFolder.h"

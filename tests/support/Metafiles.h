@@ -52,10 +52,10 @@ inline QByteArray TwoColourWmf()
 {
     using namespace detail;
     QByteArray body;
-    body += wmfRecord(0x020B, {0, 0});        // SETWINDOWORG y, x
-    body += wmfRecord(0x020C, {1000, 2000});  // SETWINDOWEXT y, x
-    body += wmfRecord(0x02FA, {5, 0, 0, 0, 0});  // CREATEPENINDIRECT: PS_NULL
-    body += wmfRecord(0x012D, {0});              // SELECTOBJECT
+    body += wmfRecord(0x020B, {0, 0});                  // SETWINDOWORG y, x
+    body += wmfRecord(0x020C, {1000, 2000});            // SETWINDOWEXT y, x
+    body += wmfRecord(0x02FA, {5, 0, 0, 0, 0});         // CREATEPENINDIRECT: PS_NULL
+    body += wmfRecord(0x012D, {0});                     // SELECTOBJECT
     body += wmfRecord(0x02FC, {0, 0x00FF, 0x0000, 0});  // CREATEBRUSHINDIRECT: solid red
     body += wmfRecord(0x012D, {1});
     body += wmfRecord(0x041B, {1000, 1000, 0, 0});      // RECTANGLE bottom, right, top, left
@@ -88,23 +88,27 @@ inline QByteArray TwoColourEmf()
 {
     using namespace detail;
     QByteArray body;
-    body += emfRecord(37, {0x80000008});                // SELECTOBJECT: NULL_PEN
-    body += emfRecord(39, {1, 0, 0x000000FF, 0});       // CREATEBRUSHINDIRECT 1: solid red
+    body += emfRecord(37, {0x80000008});           // SELECTOBJECT: NULL_PEN
+    body += emfRecord(39, {1, 0, 0x000000FF, 0});  // CREATEBRUSHINDIRECT 1: solid red
     body += emfRecord(37, {1});
-    body += emfRecord(43, {0, 0, 999, 999});            // RECTANGLE
-    body += emfRecord(40, {1});                         // DELETEOBJECT
-    body += emfRecord(39, {1, 0, 0x00FF0000, 0});       // solid blue
+    body += emfRecord(43, {0, 0, 999, 999});       // RECTANGLE
+    body += emfRecord(40, {1});                    // DELETEOBJECT
+    body += emfRecord(39, {1, 0, 0x00FF0000, 0});  // solid blue
     body += emfRecord(37, {1});
     body += emfRecord(43, {1000, 0, 1999, 999});
-    body += emfRecord(14, {0, 16, 20});                 // EOF
+    body += emfRecord(14, {0, 16, 20});  // EOF
     const int records = 10;
-    return emfRecord(1, {0, 0, 1999, 999,                  // bounds, device pixels
-                         0, 0, 20000, 10000,               // frame, 0.01 mm
-                         0x464D4520, 0x10000, 88 + body.size(), records,
-                         2,                                // handles (16 bits) and reserved
-                         0, 0, 0,                          // description, palette
-                         2000, 1000, 200, 100})            // device, millimetres
-           + body;
+    return emfRecord(1, {0,          0,       1999,
+                         999,  // bounds, device pixels
+                         0,          0,       20000,
+                         10000,  // frame, 0.01 mm
+                         0x464D4520, 0x10000, 88 + body.size(),
+                         records,
+                         2,                       // handles (16 bits) and reserved
+                         0,          0,       0,  // description, palette
+                         2000,       1000,    200,
+                         100})  // device, millimetres
+        + body;
 }
 
 }  // namespace Metafiles

@@ -17,7 +17,8 @@ int main(int argc, char *argv[])
     TQuireSheet sheet(*Quires.front());
     sheet.BuildQuire();
     QString error;
-    return sheet.AllPages([&](const TPages &pages) { return WritePagesPdf(pages, QString::fromLocal8Bit(argv[2]), &error); })
+    return sheet.AllPages(
+               [&](const TPages &pages) { return WritePagesPdf(pages, QString::fromLocal8Bit(argv[2]), &error); })
         ? 0
         : 1;
 }

@@ -6,12 +6,13 @@
 QImage RasterisePdf(const QString &pdfPath, int dpi, const QRect &crop, int page)
 {
     const QString prefix = pdfPath + QStringLiteral(".raster");
-    QStringList arguments{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                          QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page)};
+    QStringList arguments{QStringLiteral("-r"),          QString::number(dpi), QStringLiteral("-png"),
+                          QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(page),
+                          QStringLiteral("-l"),          QString::number(page)};
     if (!crop.isNull())
-        arguments << QStringLiteral("-x") << QString::number(crop.x()) << QStringLiteral("-y") << QString::number(crop.y())
-                  << QStringLiteral("-W") << QString::number(crop.width()) << QStringLiteral("-H")
-                  << QString::number(crop.height());
+        arguments << QStringLiteral("-x") << QString::number(crop.x()) << QStringLiteral("-y")
+                  << QString::number(crop.y()) << QStringLiteral("-W") << QString::number(crop.width())
+                  << QStringLiteral("-H") << QString::number(crop.height());
     QProcess p;
     p.start(QStringLiteral("pdftoppm"), arguments << pdfPath << prefix);
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
@@ -27,8 +28,9 @@ QImage RasterisePdf(const QString &pdfPath, int dpi, const QRect &crop, int page
 std::optional<std::vector<PdfWord>> PdfWords(const QString &pdfPath, int page)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
-                                          QStringLiteral("-l"), QString::number(page), pdfPath, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+             QString::number(page), pdfPath, QStringLiteral("-")});
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return std::nullopt;
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
@@ -39,7 +41,8 @@ std::optional<std::vector<PdfWord>> PdfWords(const QString &pdfPath, int page)
         const auto m = it.next();
         const double x0 = m.captured(1).toDouble(), y0 = m.captured(2).toDouble();
         const double x1 = m.captured(3).toDouble(), y1 = m.captured(4).toDouble();
-        words.push_back({QTextDocumentFragment::fromHtml(m.captured(5)).toPlainText(), QRectF(x0, y0, x1 - x0, y1 - y0)});
+        words.push_back(
+            {QTextDocumentFragment::fromHtml(m.captured(5)).toPlainText(), QRectF(x0, y0, x1 - x0, y1 - y0)});
     }
     return words;
 }

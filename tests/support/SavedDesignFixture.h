@@ -74,9 +74,9 @@ protected:
     }
     void key(int key, Qt::KeyboardModifiers modifiers) const
     {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), Qt::Key(key), modifiers);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), Qt::Key(key),
+                        modifiers);
     }
 
     QByteArray file;
 };
-

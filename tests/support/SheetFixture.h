@@ -79,10 +79,9 @@ protected:
     {
         std::vector<QRectF> rects;
         for (const auto &cell : sheet.Regions())
-            rects.push_back(QRectF(Units::ThousandthsToMm(cell->ppRegion->mmLeft),
-                                   Units::ThousandthsToMm(cell->ppRegion->mmTop),
-                                   Units::ThousandthsToMm(cell->ppRegion->mmWidth),
-                                   Units::ThousandthsToMm(cell->ppRegion->mmHeight)));
+            rects.push_back(QRectF(
+                Units::ThousandthsToMm(cell->ppRegion->mmLeft), Units::ThousandthsToMm(cell->ppRegion->mmTop),
+                Units::ThousandthsToMm(cell->ppRegion->mmWidth), Units::ThousandthsToMm(cell->ppRegion->mmHeight)));
         return rects;
     }
     // A place in millimetres as whole dots of the resolution.

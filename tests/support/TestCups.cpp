@@ -93,9 +93,10 @@ TestCups::TestCups()
 {
     const QString root = m_dir.Path();
     // The filters run as the scheduler's user, who must reach the spool.
-    QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                    | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                    | QFileDevice::ExeOther);
+    QFile::setPermissions(root,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                              | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                              | QFileDevice::ExeOther);
     for (const char *folder : {"spool", "cache", "state", "log"})
         QDir(root).mkdir(QLatin1String(folder));
     m_dir.Write(QStringLiteral("cups-files.conf"), QString::fromLatin1(kFilesConf).arg(root).toUtf8());
@@ -109,8 +110,8 @@ TestCups::TestCups()
     m_cupsd.start(QStringLiteral("/usr/sbin/cupsd"),
                   {"-f", "-c", m_dir.File("cupsd.conf"), "-s", m_dir.File("cups-files.conf")});
     if (!m_cupsd.waitForStarted()) {
-        m_error = QStringLiteral("cupsd does not start (is the package cups-daemon installed?): ")
-            + m_cupsd.errorString();
+        m_error =
+            QStringLiteral("cupsd does not start (is the package cups-daemon installed?): ") + m_cupsd.errorString();
         return;
     }
     const QDeadlineTimer deadline(20000);
@@ -140,8 +141,8 @@ QString TestCups::run(const QString &program, const QStringList &arguments)
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, arguments);
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return QStringLiteral("%1 %2 failed: %3").arg(program, arguments.join(QLatin1Char(' ')),
-                                                     QString::fromLocal8Bit(p.readAll()) + p.errorString());
+        return QStringLiteral("%1 %2 failed: %3")
+            .arg(program, arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(p.readAll()) + p.errorString());
     return QString();
 }
 
