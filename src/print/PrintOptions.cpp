@@ -95,7 +95,7 @@ QString usageError(const QCommandLineParser &parser)
         const QString name = parser.unknownOptionNames().first();
         return QStringLiteral("unknown option %1%2 (see --help)").arg(name.size() == 1 ? "-" : "--", name);
     }
-    static const QRegularExpression missing(QStringLiteral("'(-[^']+)'"));
+    static const QRegularExpression missing(QStringLiteral("^Missing value after '(-[^']+)'"));
     const auto m = missing.match(parser.errorText());
     return m.hasMatch() ? QStringLiteral("%1 needs a value").arg(m.captured(1)) : parser.errorText();
 }

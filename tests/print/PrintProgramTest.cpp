@@ -285,6 +285,7 @@ TEST_F(PrintProgramTest, ErrorsAreOneLineAndNonZero)
         {"two outputs", {"2", "--pdf", "a.pdf", "--png", "b.png"}, 1, "choose one of"},
         {"bad dpi", {"2", "--png", "a.png", "--dpi", "5000"}, 1, "--dpi takes a whole number"},
         {"missing value", {"2", "--pdf"}, 1, "--pdf needs a value"},
+        {"value of a flag", {"2", "--printer=Ured"}, 1, "Unexpected value after '--printer'"},
         {"no printer", {"2", "--printer", "Nema-takvog-pisaca"}, 2, "there is no printer Nema-takvog-pisaca"},
         {"unwritable pdf", {"2", "--pdf", "/nonexistent-folder/x.pdf"}, 3, "cannot write /nonexistent-folder/x.pdf"},
         {"unwritable png", {"2", "--png", "/nonexistent-folder/x.png"}, 3, "cannot write /nonexistent-folder/x.png"},
