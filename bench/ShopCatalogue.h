@@ -52,7 +52,7 @@ inline void designObjects(const TDimension &size)
     auto *code = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
     code->SetSymbology(TSymbology::Ean13);
     code->SetCode(QStringLiteral("590123412345"));
-    code->SetCalcControl(true);
+    code->SetAddsCheckDigit(true);
     code->Control().Top = Units::MmToPixels(height * 0.3, 96);
     code->Control().Width = Units::MmToPixels(width, 96);
     code->Control().Height = Units::MmToPixels(height * 0.65, 96);

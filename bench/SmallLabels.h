@@ -40,7 +40,7 @@ inline void SaveSmallLabelObjects(const QString &id, const QString &text, bool n
     auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
     barcode->SetSymbology(symbology);
     barcode->SetCode(code);
-    barcode->SetCalcControl(true);
+    barcode->SetAddsCheckDigit(true);
     barcode->Control().Top = Units::MmToPixels(3, 96);
     barcode->Control().Width = Units::MmToPixels(17, 96);
     barcode->Control().Height = Units::MmToPixels(6.5, 96);

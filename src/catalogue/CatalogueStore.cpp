@@ -312,7 +312,7 @@ TDimension *findBySize(TStickyType type, double width, double height)
 // every regional format.
 void correctCounts()
 {
-    if (TDimension *d = findBySize(stSquare, 210, 148))
+    if (TDimension *d = findBySize(stRectangle, 210, 148))
         d->SetMaxRow(2);
     struct Circle {
         double Fi;

@@ -26,7 +26,7 @@ QString TDimension::AsString(const NumberFormat &format) const
 bool TDimension::IsValid() const
 {
     switch (FStickyType) {
-    case stSquare:
+    case stRectangle:
         return FWidth >= 10 && FWidth <= PaperWidth && FHeight >= 10 && FHeight <= PaperHeight;
     case stCircle:
         return FFi >= 20 && FFi <= 60;

@@ -10,7 +10,7 @@
 inline constexpr double PaperWidth = 210.0;
 inline constexpr double PaperHeight = 297.0;
 
-enum TStickyType : std::int32_t { stSquare = 0, stCircle = 1 };
+enum TStickyType : std::int32_t { stRectangle = 0, stCircle = 1 };
 
 // One label size: a rectangle of width x height or a circle of a diameter,
 // with how many such labels fit across (MaxCol) and down (MaxRow) a sheet.
@@ -48,7 +48,7 @@ private:
     double FWidth = 0;
     double FHeight = 0;
     double FFi = 0;
-    TStickyType FStickyType = stSquare;
+    TStickyType FStickyType = stRectangle;
     std::int32_t FMaxRow = 0;
     std::int32_t FMaxCol = 0;
 };

@@ -674,7 +674,7 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
         apply([symbology](TStickyBarCode &b) { b.SetSymbology(symbology); });
     });
     connect(cbControlNumber, &QCheckBox::clicked, this,
-            [apply](bool on) { apply([on](TStickyBarCode &b) { b.SetCalcControl(on); }); });
+            [apply](bool on) { apply([on](TStickyBarCode &b) { b.SetAddsCheckDigit(on); }); });
     connect(seRatio, &QDoubleSpinBox::valueChanged, this, [this, apply](double value) {
         if (!m_filling)
             apply([value](TStickyBarCode &b) { b.SetRatio(value); });

@@ -277,7 +277,7 @@ void writeObject(IniDocument &doc, const TStickyObject &object)
         const auto &barcode = static_cast<const TStickyBarCode &>(object);
         doc.WriteString(section, QStringLiteral("BarCodeType"), QString::number(barcode.CodeType()));
         doc.WriteString(section, QStringLiteral("BarCode"), barcode.Code());
-        doc.WriteString(section, QStringLiteral("CalcControl"), boolText(barcode.CalcControl()));
+        doc.WriteString(section, QStringLiteral("CalcControl"), boolText(barcode.AddsCheckDigit()));
         writeCodeSettings(doc, section, barcode.LabelCode());
         break;
     }
@@ -424,7 +424,7 @@ void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &p
         auto *barcode = static_cast<TStickyBarCode *>(object);
         barcode->SetCodeType(r.Int("BarCodeType", 0));
         barcode->SetCode(r.String("BarCode"));
-        barcode->SetCalcControl(r.Bool("CalcControl", true));
+        barcode->SetAddsCheckDigit(r.Bool("CalcControl", true));
         readCodeSettings(r, *barcode);
         barcode->FitSymbolToElement();
         break;

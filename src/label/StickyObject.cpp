@@ -94,7 +94,7 @@ void TStickyBarCode::SetCode(const QString &value)
     updateSymbol([&value](TBarcodeSymbol &s) { s.SetText(value); });
 }
 
-void TStickyBarCode::SetCalcControl(bool value)
+void TStickyBarCode::SetAddsCheckDigit(bool value)
 {
     FCode.CalcCheckDigit = value;
     updateSymbol([value](TBarcodeSymbol &s) { s.SetChecksum(value); });

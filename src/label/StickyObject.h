@@ -198,12 +198,12 @@ public:
     std::int32_t CodeType() const { return FCode.Symbology == TSymbology::Ean8 ? 0 : 1; }
     // 0 EAN-8, anything else EAN-13.
     void SetCodeType(std::int32_t value);
-    // The code as typed (without the check digit when CalcControl is set).
+    // The code as typed (without the check digit when AddsCheckDigit is set).
     const QString &Code() const { return FCode.Code; }
     void SetCode(const QString &value);
     // The check digit is computed and appended.
-    bool CalcControl() const { return FCode.CalcCheckDigit; }
-    void SetCalcControl(bool value);
+    bool AddsCheckDigit() const { return FCode.CalcCheckDigit; }
+    void SetAddsCheckDigit(bool value);
     void SetRatio(double value);
     void SetCorrection(int value);
     void SetShowText(bool value);

@@ -121,19 +121,19 @@ TEST_P(SizeLineTest, EveryLineGivesASize)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SizeLineTest,
-    ::testing::Values(SizeLineCase{"Plain", true, "70,00;37,00;3;8;", stSquare, 70, 37, 3, 8},
+    ::testing::Values(SizeLineCase{"Plain", true, "70,00;37,00;3;8;", stRectangle, 70, 37, 3, 8},
                       SizeLineCase{"Circle", true, "0;30,00;6;8;", stCircle, 30, 30, 6, 8},
-                      SizeLineCase{"NoFinalSeparator", true, "70,00;37,00", stSquare, 70, 0, 0, 0},
+                      SizeLineCase{"NoFinalSeparator", true, "70,00;37,00", stRectangle, 70, 0, 0, 0},
                       SizeLineCase{"NoSeparatorAtAll", true, "70,00", stCircle, 0, 0, 0, 0},
-                      SizeLineCase{"NegativeFirstField", true, "-5;3;8;", stSquare, 0, 0, 3, 8},
-                      SizeLineCase{"CommaReadUnderPoint", false, "70,50;37,00;3;8;", stSquare, 70.5, 37, 3, 8},
+                      SizeLineCase{"NegativeFirstField", true, "-5;3;8;", stRectangle, 0, 0, 3, 8},
+                      SizeLineCase{"CommaReadUnderPoint", false, "70,50;37,00;3;8;", stRectangle, 70.5, 37, 3, 8},
                       // Either separator reads under either format: a catalogue moved to
                       // another regional format keeps its sizes.
-                      SizeLineCase{"PointReadUnderComma", true, "70.00;37.50;3;8;", stSquare, 70, 37.5, 3, 8},
-                      SizeLineCase{"UnreadableCounts", true, "70,00;37,00;x;;", stSquare, 70, 37, 0, 0},
-                      SizeLineCase{"HugeCountsAreHeld", true, "70,00;37,00;5000000;999999999;", stSquare, 70, 37, 21,
+                      SizeLineCase{"PointReadUnderComma", true, "70.00;37.50;3;8;", stRectangle, 70, 37.5, 3, 8},
+                      SizeLineCase{"UnreadableCounts", true, "70,00;37,00;x;;", stRectangle, 70, 37, 0, 0},
+                      SizeLineCase{"HugeCountsAreHeld", true, "70,00;37,00;5000000;999999999;", stRectangle, 70, 37, 21,
                                    297},
-                      SizeLineCase{"NegativeCountsAreHeld", true, "70,00;37,00;-4;-9;", stSquare, 70, 37, 0, 0}),
+                      SizeLineCase{"NegativeCountsAreHeld", true, "70,00;37,00;-4;-9;", stRectangle, 70, 37, 0, 0}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(CatalogueLoadTest, LabelDesignsAreSkippedWithoutSizeNameOrNumericKey)

@@ -162,7 +162,7 @@ TEST_F(PropertyGroupsTest, TheBarcodeCodeField)
     const QImage drawn13 = view->grab().toImage();
 
     check->click();
-    EXPECT_TRUE(barcode.CalcControl());
+    EXPECT_TRUE(barcode.AddsCheckDigit());
     EXPECT_EQ(problem->text(), QStringLiteral("EAN-13 treba 12 znamenki bez kontrolnog broja (upisano: 13)."));
     code->setText(QStringLiteral("4006381"));
     ChooseSymbology(TSymbology::Ean8);

@@ -60,7 +60,7 @@ TEST_F(DefinitionFileTest, EveryKindRoundTripsWithEveryProperty)
     auto &barcode = Create<TStickyBarCode>(sotBarCode);
     barcode.SetCodeType(1);
     barcode.SetCode("400638133393");
-    barcode.SetCalcControl(true);
+    barcode.SetAddsCheckDigit(true);
     barcode.Element().Width = 190;
     barcode.Element().Height = 80;
 
@@ -94,7 +94,7 @@ TEST_F(DefinitionFileTest, EveryKindRoundTripsWithEveryProperty)
     auto &b = At<TStickyBarCode>(3);
     EXPECT_EQ(b.CodeType(), 1);
     EXPECT_EQ(b.Code(), QStringLiteral("400638133393"));
-    EXPECT_TRUE(b.CalcControl());
+    EXPECT_TRUE(b.AddsCheckDigit());
     EXPECT_EQ(b.Symbol().Typ(), bcCodeEAN13);
     // The loaded barcode is scaled to its box: 190 px holds two 95-module
     // widths.
@@ -274,7 +274,7 @@ TEST_F(DefinitionFileTest, HandEditedFilesTakeDefaults)
     EXPECT_EQ(shape.Pen.Style, TPenStyle::psDash);
     EXPECT_EQ(shape.Brush.Color, clWhite);
     EXPECT_EQ(shape.Brush.Style, TBrushStyle::bsClear);
-    EXPECT_TRUE(At<TStickyBarCode>(5).CalcControl());
+    EXPECT_TRUE(At<TStickyBarCode>(5).AddsCheckDigit());
     EXPECT_EQ(At<TStickyBarCode>(5).CodeType(), 0);
     // [7] has an unknown type, [8] no keys, [x9] and [0] no tag: skipped.
     EXPECT_EQ(StickyObjects[6]->Control().Tag, 10);
@@ -413,7 +413,7 @@ TEST_F(DefinitionFileTest, OlderBarcodesLoadByTheirCodeType)
     EXPECT_TRUE(skipped.isEmpty()) << skipped.join('\n').toStdString();
     ASSERT_EQ(StickyObjects.size(), 2u);
     EXPECT_EQ(At<TStickyBarCode>(0).Symbology(), TSymbology::Ean8);
-    EXPECT_TRUE(At<TStickyBarCode>(0).CalcControl());
+    EXPECT_TRUE(At<TStickyBarCode>(0).AddsCheckDigit());
     EXPECT_EQ(At<TStickyBarCode>(1).Symbology(), TSymbology::Ean13);
     EXPECT_EQ(At<TStickyBarCode>(1).Code(), QStringLiteral("5901234123457"));
     EXPECT_TRUE(At<TStickyBarCode>(1).LabelCode().ShowText);

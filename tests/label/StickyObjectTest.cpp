@@ -91,7 +91,7 @@ TEST_F(StickyObjectTest, BarcodeSettersReachTheSymbol)
     }
     EXPECT_EQ(repaints, 4);
     barcode.SetCode("400638133393");
-    barcode.SetCalcControl(true);
+    barcode.SetAddsCheckDigit(true);
     EXPECT_EQ(barcode.Symbol().Text(), QStringLiteral("400638133393"));
     EXPECT_TRUE(barcode.Symbol().Checksum());
     EXPECT_EQ(repaints, 6);

@@ -67,7 +67,7 @@ protected:
             auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
             barcode->SetCodeType(1);
             barcode->SetCode("${EAN}");
-            barcode->SetCalcControl(true);
+            barcode->SetAddsCheckDigit(true);
             barcode->Control().SetExactLeft(5000);
             barcode->Control().SetExactTop(11000);
             barcode->Control().SetExactWidth(50000);

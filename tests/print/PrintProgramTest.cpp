@@ -38,7 +38,7 @@ protected:
                 auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
                 barcode->SetCodeType(1);
                 barcode->SetCode("590123412345");
-                barcode->SetCalcControl(true);
+                barcode->SetAddsCheckDigit(true);
                 barcode->Control().Top = Units::MmToPixels(10, 96);
                 barcode->Control().Width = Units::MmToPixels(55, 96);
                 barcode->Control().Height = Units::MmToPixels(22, 96);

@@ -62,7 +62,7 @@ protected:
             auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
             barcode->SetCodeType(1);
             barcode->SetCode("${EAN}");
-            barcode->SetCalcControl(true);
+            barcode->SetAddsCheckDigit(true);
             barcode->Control().SetExactLeft(6000);
             barcode->Control().SetExactTop(9000);
             barcode->Control().SetExactWidth(45000);

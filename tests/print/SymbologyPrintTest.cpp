@@ -85,7 +85,7 @@ protected:
                 auto *b = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
                 b->SetSymbology(c.Symbology);
                 b->SetCode(QString::fromUtf8(c.Code));
-                b->SetCalcControl(c.Calc);
+                b->SetAddsCheckDigit(c.Calc);
                 b->SetAddOn(QString::fromUtf8(c.AddOn));
                 b->SetShowText(c.Symbology != S::PostNet);
                 const QSizeF box = rotation % 180 ? QSizeF(30, 34) : QSizeF(34, 30);

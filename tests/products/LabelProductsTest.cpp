@@ -147,7 +147,7 @@ TEST(LabelProductsTest, EverySheetFromTheDatabasePutsItsLabelsWhereTheProductHas
         size.SetWidth(s.Circle ? 0 : s.Width);
         size.SetHeight(s.Circle ? 0 : s.Height);
         size.SetFi(s.Circle ? s.Width : 0);
-        size.SetStickyType(s.Circle ? stCircle : stSquare);
+        size.SetStickyType(s.Circle ? stCircle : stRectangle);
         size.SetMaxCol(s.Across);
         size.SetMaxRow(s.Down);
         TQuire sheet;

@@ -98,7 +98,7 @@ TEST_F(LayoutFileTest, DefinitionAndLayoutFilesReadTheSameUnderEitherFormat)
         auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
         barcode->SetCodeType(1);
         barcode->SetCode("590123412345");
-        barcode->SetCalcControl(true);
+        barcode->SetAddsCheckDigit(true);
         auto *shape = static_cast<TStickyShape *>(CreateStickyObject({}, sotShape));
         shape->Element().Pen.Width = 3;
     });

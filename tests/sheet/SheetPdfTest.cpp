@@ -44,7 +44,7 @@ protected:
         auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
         barcode->SetCodeType(1);
         barcode->SetCode(code);
-        barcode->SetCalcControl(true);
+        barcode->SetAddsCheckDigit(true);
         barcode->Control().Top = Units::MmToPixels(11, 96);
         barcode->Control().Width = Units::MmToPixels(60, 96);
         barcode->Control().Height = Units::MmToPixels(22, 96);
@@ -183,7 +183,7 @@ TEST_F(SheetFixture, AWholePageOfFramedLabelsScansWithTwoReaders)
             frame.Control().SetExactHeight(37000);
             auto &barcode = *static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
             barcode.SetCodeType(1);
-            barcode.SetCalcControl(true);
+            barcode.SetAddsCheckDigit(true);
             barcode.SetCode(code);
             barcode.Control().SetExactLeft(12000);
             barcode.Control().SetExactTop(6000);

@@ -107,7 +107,7 @@ std::function<void(TStickyObject &, QWidget &)> ean(bool ean13, const char *code
     return [=](TStickyObject &object, QWidget &) {
         auto &b = static_cast<TStickyBarCode &>(object);
         b.SetCodeType(ean13 ? 1 : 0);
-        b.SetCalcControl(true);
+        b.SetAddsCheckDigit(true);
         b.SetCode(QString::fromLatin1(code));
     };
 }

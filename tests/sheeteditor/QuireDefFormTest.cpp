@@ -659,7 +659,7 @@ TEST_F(QuireDefFormTest, BarcodesThatWouldNotScanAreListedBeforePrinting)
         auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
         barcode->SetCodeType(1);
         barcode->SetCode("4006381333932");
-        barcode->SetCalcControl(false);
+        barcode->SetAddsCheckDigit(false);
     });
     bad->SetName("Krivi kod");
     Open();

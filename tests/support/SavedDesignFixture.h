@@ -29,7 +29,7 @@ protected:
         shape.Element().SetExactTop(5000);
         auto &barcode = Create<TStickyBarCode>(sotBarCode);
         barcode.SetCodeType(1);
-        barcode.SetCalcControl(true);
+        barcode.SetAddsCheckDigit(true);
         barcode.SetCode(QStringLiteral("400638133393"));
         barcode.Element().SetExactTop(9000);
         barcode.Element().SetExactWidth(30000);
