@@ -42,18 +42,8 @@ public:
     int Run(const QStringList &arguments)
     {
         PrintOptions options;
-        switch (ParsePrintOptions(arguments, options, m_err)) {
-        case PrintRequest::Wrong:
-            return Usage;
-        case PrintRequest::Help:
-            std::fputs(PrintUsageText, m_out);
-            return Ok;
-        case PrintRequest::Version:
-            std::fprintf(m_out, "tessavo-print %s\n", TESSAVO_VERSION);
-            return Ok;
-        case PrintRequest::Run:
-            break;
-        }
+        if (const auto status = ParseOrAnswer(arguments, options, m_out, m_err))
+            return *status;
         return execute(options);
     }
 

@@ -185,6 +185,23 @@ PrintRequest ParsePrintOptions(const QStringList &arguments, PrintOptions &o, st
     return PrintRequest::Run;
 }
 
+std::optional<int> ParseOrAnswer(const QStringList &arguments, PrintOptions &options, std::FILE *out, std::FILE *err)
+{
+    switch (ParsePrintOptions(arguments, options, err)) {
+    case PrintRequest::Wrong:
+        return Usage;
+    case PrintRequest::Help:
+        std::fputs(PrintUsageText, out);
+        return Ok;
+    case PrintRequest::Version:
+        std::fprintf(out, "tessavo-print %s\n", TESSAVO_VERSION);
+        return Ok;
+    case PrintRequest::Run:
+        break;
+    }
+    return std::nullopt;
+}
+
 std::optional<int> LoadPrintCatalogue(const PrintOptions &o, std::FILE *err)
 {
     CataloguePaths paths;

@@ -39,6 +39,9 @@ enum class PrintRequest { Run, Help, Version, Wrong };
 // Reads the arguments (without the program's name); a usage error is said
 // on err.
 PrintRequest ParsePrintOptions(const QStringList &arguments, PrintOptions &options, std::FILE *err);
+// Reads the arguments and answers what is not a run (the help and the
+// version on out, a usage error on err) with its status; nullopt for a run.
+std::optional<int> ParseOrAnswer(const QStringList &arguments, PrintOptions &options, std::FILE *out, std::FILE *err);
 
 // The text of --help.
 extern const char *const PrintUsageText;

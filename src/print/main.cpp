@@ -65,18 +65,8 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     PrintOptions options;
-    switch (ParsePrintOptions(arguments, options, stderr)) {
-    case PrintRequest::Wrong:
-        return Usage;
-    case PrintRequest::Help:
-        std::fputs(PrintUsageText, stdout);
-        return Ok;
-    case PrintRequest::Version:
-        std::printf("tessavo-print %s\n", TESSAVO_VERSION);
-        return Ok;
-    case PrintRequest::Run:
-        break;
-    }
+    if (const auto status = ParseOrAnswer(arguments, options, stdout, stderr))
+        return *status;
     if (!options.List)
         return drawPages(argc, argv, options);
     QCoreApplication app(argc, argv);
