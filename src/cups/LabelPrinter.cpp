@@ -9,6 +9,7 @@
 #include <cups/raster.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #include "cups/CupsJob.h"
 #include "cups/CupsPrinting.h"
 
-#include "core/Units.h"
 #include "report/Report.h"
 
 #include <QIODevice>
