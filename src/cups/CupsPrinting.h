@@ -37,7 +37,3 @@ bool PrintPdfOnPrinter(const TPages &pages, const TCupsPrinter &printer, const T
 // say its resolution.
 bool PrintOnLabelPrinter(const TPages &pages, const TCupsPrinter &printer, const TPrintCorrection &correction,
                          QString *error);
-
-// The page drawn for a label printer: one byte a dot, 0 for black, at the
-// resolution, the correction applied.
-QImage LabelPrinterPage(const TReport &page, double dpi, const TPrintCorrection &correction);

@@ -1,11 +1,6 @@
 #include "cups/CupsJob.h"
 #include "cups/CupsPrinting.h"
 
-#include "core/Units.h"
-#include "report/Report.h"
-
-#include <QPainter>
-
 #include <cups/raster.h>
 
 #include <cmath>
@@ -42,8 +37,10 @@ cups_page_header2_t rasterHeader(int w, int h, int dpi)
     return header;
 }
 
-bool writePage(cups_raster_t *raster, const QImage &page, int dpi)
+// The page in black dots: those darker than mid grey.
+bool writePage(cups_raster_t *raster, const QImage &drawn, int dpi)
 {
+    const QImage page = drawn.convertToFormat(QImage::Format_Grayscale8);
     cups_page_header2_t header = rasterHeader(page.width(), page.height(), dpi);
     if (!cupsRasterWriteHeader2(raster, &header))
         return false;
@@ -67,17 +64,6 @@ ssize_t writeToJob(void *, unsigned char *bytes, size_t length)
 
 }  // namespace
 
-QImage LabelPrinterPage(const TReport &page, double dpi, const TPrintCorrection &correction)
-{
-    const int w = int(std::lround(Units::ThousandthsToDots(page.PageWidth(), dpi)));
-    const int h = int(std::lround(Units::ThousandthsToDots(page.PageHeight(), dpi)));
-    QImage image(w, h, QImage::Format_Grayscale8);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    RenderPage(page, painter, CorrectedMapping(dpi, correction), false);
-    return image;
-}
-
 bool PrintOnLabelPrinter(const TPages &pages, const TCupsPrinter &printer, const TPrintCorrection &correction,
                          QString *error)
 {
@@ -94,7 +80,7 @@ bool PrintOnLabelPrinter(const TPages &pages, const TCupsPrinter &printer, const
                 return false;
             bool written = true;
             for (int k = 0; k < pages.Count && written; ++k)
-                written = writePage(raster, LabelPrinterPage(pages.Page(k), dpi, correction), dpi);
+                written = writePage(raster, RenderPageImage(pages.Page(k), dpi, correction), dpi);
             cupsRasterClose(raster);
             return written;
         },

@@ -63,6 +63,13 @@ int PrintFailure(std::FILE *err, int status, const QString &message)
 
 namespace {
 
+// The options that take a value (--printer takes its name otherwise).
+const QStringList &valuedOptions()
+{
+    static const QStringList names{"catalog", "pdf", "png", "dpi", "copies", "first-cell", "data"};
+    return names;
+}
+
 // "--printer NAME" names the printer when the name follows a sheet (or
 // --all, or --calibration-page); otherwise "--printer" stands alone for the
 // default printer and what follows is a sheet. The parser knows no
@@ -79,11 +86,8 @@ QStringList withPrinterNames(const QStringList &arguments)
         if (a == QLatin1String("--printer") && target && i + 1 < arguments.size()
             && !arguments[i + 1].startsWith(QLatin1String("--")))
             out << QStringLiteral("--printer-name=") + arguments[++i];
-        else if (a == QLatin1String("--catalog") || a == QLatin1String("--pdf") || a == QLatin1String("--png")
-                 || a == QLatin1String("--dpi") || a == QLatin1String("--copies") || a == QLatin1String("--first-cell")
-                 || a == QLatin1String("--data"))
-            if (i + 1 < arguments.size())
-                out << arguments[++i];
+        else if (a.startsWith(QLatin1String("--")) && valuedOptions().contains(a.mid(2)) && i + 1 < arguments.size())
+            out << arguments[++i];
     }
     return out;
 }
@@ -142,7 +146,7 @@ PrintRequest ParsePrintOptions(const QStringList &arguments, PrintOptions &o, st
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QString valued[] = {"catalog", "pdf", "png", "dpi", "copies", "first-cell", "data", "printer-name"};
+    const QStringList valued = valuedOptions() + QStringList{QStringLiteral("printer-name")};
     for (const QString &name : valued)
         parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
     for (const char *flag :

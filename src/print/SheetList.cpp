@@ -25,8 +25,12 @@ TListed listed(const TQuire &quire)
     TLayoutExtras extras;
     const auto entries = ReadLayoutFile(quire.ID(), nullptr, &extras).value_or(std::vector<TLayoutEntry>());
     const auto paper = PaperFromKey(extras.Paper);
-    const int rows = paper && paper->IsRoll() ? std::min(1, quire.StickyPerRow(false)) : quire.StickyPerRow(false);
-    const int columns = quire.StickyPerColumn(false);
+    // The grid as the sheet has it on its paper (one row on a roll).
+    TQuire onPaper = quire;
+    if (paper)
+        onPaper.SetPaper(*paper);
+    const int rows = onPaper.StickyPerRow(false);
+    const int columns = onPaper.StickyPerColumn(false);
     std::vector<bool> filled(size_t(std::max(0, rows * columns)));
     for (const TLayoutEntry &e : entries)
         if (e.Row >= 0 && e.Row < rows && e.Col >= 0 && e.Col < columns)

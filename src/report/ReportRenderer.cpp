@@ -135,7 +135,7 @@ TPageMapping CorrectedMapping(double dpi, const TPrintCorrection &correction)
         QPointF(Units::MmToDots(correction.OffsetXMm, dpi), Units::MmToDots(correction.OffsetYMm, dpi))};
 }
 
-QImage RenderPageImage(const TReport &report, double dpi)
+QImage RenderPageImage(const TReport &report, double dpi, const TPrintCorrection &correction)
 {
     const int w = int(std::lround(Units::ThousandthsToDots(report.PageWidth(), dpi)));
     const int h = int(std::lround(Units::ThousandthsToDots(report.PageHeight(), dpi)));
@@ -145,7 +145,7 @@ QImage RenderPageImage(const TReport &report, double dpi)
     image.setDotsPerMeterY(dotsPerMeter);
     image.fill(Qt::white);
     QPainter painter(&image);
-    RenderPage(report, painter, TPageMapping{dpi, dpi, {}}, true);
+    RenderPage(report, painter, CorrectedMapping(dpi, correction), true);
     return image;
 }
 

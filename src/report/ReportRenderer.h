@@ -36,8 +36,9 @@ QPageLayout PageLayoutOf(const TReport &report);
 // or image. With whitePage the paper is filled white first.
 void RenderPage(const TReport &report, QPainter &painter, const TPageMapping &mapping, bool whitePage);
 
-// The page as an image of the given resolution.
-QImage RenderPageImage(const TReport &report, double dpi);
+// The page as an image of the given resolution; for a printer with its
+// correction.
+QImage RenderPageImage(const TReport &report, double dpi, const TPrintCorrection &correction = {});
 // The page in 8-bit grey when every dot of it is grey, else as it is.
 QImage GreyIfUncoloured(const QImage &page);
 

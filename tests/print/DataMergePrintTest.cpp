@@ -56,23 +56,8 @@ protected:
         SheetFixture::SetUp();
         WriteBuiltInCatalogue();
         TDimension *size = FindDimension("70,00 x 37,00");
-        TSticky *design = Design("3", size, [] {
-            auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
-            text->Element().Lines = {"${Naziv}"};
-            text->Element().Font = TFontDef{QStringLiteral("DejaVu Sans"), 10, clBlack};
-            text->Control().SetExactLeft(3000);
-            text->Control().SetExactTop(2000);
-            text->Control().SetExactWidth(60000);
-            text->Control().SetExactHeight(8000);
-            auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
-            barcode->SetCodeType(1);
-            barcode->SetCode("${EAN}");
-            barcode->SetAddsCheckDigit(true);
-            barcode->Control().SetExactLeft(5000);
-            barcode->Control().SetExactTop(11000);
-            barcode->Control().SetExactWidth(50000);
-            barcode->Control().SetExactHeight(23000);
-        });
+        TSticky *design = Design(
+            "3", size, [] { NameOverEan(QRect(3000, 2000, 60000, 8000), 10, QRect(5000, 11000, 50000, 23000)); });
         ASSERT_TRUE(SaveSticky(*design, false));
         cells = SaveFilledSheet("4", design);
     }

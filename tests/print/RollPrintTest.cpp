@@ -51,23 +51,8 @@ protected:
         WriteBuiltInCatalogue();
         TDimension *size = Size(57, 32, 3, 9);
         ASSERT_TRUE(SaveNewDimension(*size));
-        TSticky *design = Design("3", size, [] {
-            auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
-            text->Element().Lines = {"${Naziv}"};
-            text->Element().Font = TFontDef{QStringLiteral("DejaVu Sans"), 9, clBlack};
-            text->Control().SetExactLeft(3000);
-            text->Control().SetExactTop(1500);
-            text->Control().SetExactWidth(51000);
-            text->Control().SetExactHeight(6000);
-            auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
-            barcode->SetCodeType(1);
-            barcode->SetCode("${EAN}");
-            barcode->SetAddsCheckDigit(true);
-            barcode->Control().SetExactLeft(6000);
-            barcode->Control().SetExactTop(9000);
-            barcode->Control().SetExactWidth(45000);
-            barcode->Control().SetExactHeight(21000);
-        });
+        TSticky *design =
+            Design("3", size, [] { NameOverEan(QRect(3000, 1500, 51000, 6000), 9, QRect(6000, 9000, 45000, 21000)); });
         ASSERT_TRUE(SaveSticky(*design, false));
         TQuire &roll = Sheet("4", size, 0, 1);
         TQuireSheet sheet(roll);

@@ -61,6 +61,29 @@ protected:
         t->SetAutoNumberStep(step);
     }
 
+    // A price label's objects: the data field ${Naziv} as a text over an
+    // EAN-13 of ${EAN} whose check digit the program adds; boxes in
+    // thousandths of a millimetre.
+    static void NameOverEan(const QRect &textBox, int pointSize, const QRect &codeBox)
+    {
+        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
+        text->Element().Lines = {"${Naziv}"};
+        text->Element().Font = TFontDef{QStringLiteral("DejaVu Sans"), double(pointSize), clBlack};
+        placeExactly(*text, textBox);
+        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
+        barcode->SetCodeType(1);
+        barcode->SetCode("${EAN}");
+        barcode->SetAddsCheckDigit(true);
+        placeExactly(*barcode, codeBox);
+    }
+    static void placeExactly(TStickyObject &object, const QRect &box)
+    {
+        object.Control().SetExactLeft(box.left());
+        object.Control().SetExactTop(box.top());
+        object.Control().SetExactWidth(box.width());
+        object.Control().SetExactHeight(box.height());
+    }
+
     // A saved sheet of the design's size whose every cell holds the design;
     // each cell's place in millimetres.
     static std::vector<QRectF> SaveFilledSheet(const QString &id, TSticky *design)
