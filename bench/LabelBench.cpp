@@ -1,5 +1,6 @@
 #include "catalogue/Catalogue.h"
 #include "graphics/Screen.h"
+#include "label/LabelDocument.h"
 #include "label/StickyDefinitionFile.h"
 #include "label/StickyObject.h"
 
@@ -11,11 +12,11 @@
 namespace {
 
 // A label of `count` objects, a quarter of each kind.
-void fillLabel(int count = 200)
+TStickyObjectList fillLabel(int count = 200)
 {
-    ClearStickyObjects();
+    TStickyObjectList objects;
     for (int i = 0; i < count; ++i) {
-        TStickyObject *o = CreateStickyObject({189, 94}, i % 4, StickyObjects, i + 1);
+        TStickyObject *o = CreateStickyObject({189, 94}, i % 4, objects, i + 1);
         o->Control().Left = i;
         o->Control().Top = i / 2;
         if (auto *text = dynamic_cast<TStickyText *>(o))
@@ -23,6 +24,7 @@ void fillLabel(int count = 200)
         if (auto *barcode = dynamic_cast<TStickyBarCode *>(o))
             barcode->SetCode(QStringLiteral("400638133393"));
     }
+    return objects;
 }
 
 struct LabelFolder {
@@ -38,11 +40,10 @@ struct LabelFolder {
 void BM_SaveLabel200(benchmark::State &state)
 {
     LabelFolder folder;
-    fillLabel();
+    const TStickyObjectList objects = fillLabel();
     for (auto _ : state)
-        if (!SaveStickyObjects(QStringLiteral("12"), false))
+        if (!SaveStickyObjects(QStringLiteral("12"), objects))
             state.SkipWithError("save failed");
-    ClearStickyObjects();
 }
 BENCHMARK(BM_SaveLabel200)->Unit(benchmark::kMillisecond);
 
@@ -53,15 +54,14 @@ void BM_LoadLabel(benchmark::State &state)
 {
     const auto count = size_t(state.range(0));
     LabelFolder folder;
-    fillLabel(int(count));
-    SaveStickyObjects(QStringLiteral("12"), false);
+    SaveStickyObjects(QStringLiteral("12"), fillLabel(int(count)));
+    TStickyObjectList objects;
     for (auto _ : state) {
-        ClearStickyObjects();
-        LoadStickyObjects(QStringLiteral("12"), {189, 94});
+        objects.clear();
+        LoadStickyObjects(QStringLiteral("12"), {189, 94}, objects);
     }
-    if (StickyObjects.size() != count)
+    if (objects.size() != count)
         state.SkipWithError("the label did not load whole");
-    ClearStickyObjects();
 }
 BENCHMARK(BM_LoadLabel)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLabel)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -71,21 +71,51 @@ BENCHMARK(BM_LoadLabel)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(
 void BM_OpenSaveLabel100kLines(benchmark::State &state)
 {
     LabelFolder folder;
-    ClearStickyObjects();
-    auto *text = static_cast<TStickyText *>(CreateStickyObject({189, 94}, sotText));
+    TStickyObjectList objects;
+    auto *text = static_cast<TStickyText *>(CreateStickyObject({189, 94}, sotText, objects));
     for (int i = 0; i < 100000; ++i)
         text->Element().Lines << QStringLiteral("Redak %1 s nešto teksta").arg(i);
-    SaveStickyObjects(QStringLiteral("12"), false);
+    SaveStickyObjects(QStringLiteral("12"), objects);
     for (auto _ : state) {
-        ClearStickyObjects();
-        LoadStickyObjects(QStringLiteral("12"), {189, 94});
-        if (!SaveStickyObjects(QStringLiteral("12"), false))
+        objects.clear();
+        LoadStickyObjects(QStringLiteral("12"), {189, 94}, objects);
+        if (!SaveStickyObjects(QStringLiteral("12"), objects))
             state.SkipWithError("save failed");
     }
-    if (StickyObjects.size() != 1 || static_cast<TStickyText &>(*StickyObjects[0]).Element().Lines.size() != 100000)
+    if (objects.size() != 1 || static_cast<TStickyText &>(*objects[0]).Element().Lines.size() != 100000)
         state.SkipWithError("the label did not load whole");
-    ClearStickyObjects();
 }
 BENCHMARK(BM_OpenSaveLabel100kLines)->Unit(benchmark::kMillisecond);
+
+// One step of the designer's history on a label of 200 objects: a box moved
+// by a tenth of a millimetre, recorded, undone and redone.
+void BM_RecordDesignStep(benchmark::State &state)
+{
+    Screen::SetPixelsPerInch(96);
+    TLabelDocument document;
+    document.Objects() = fillLabel();
+    document.StartHistory();
+    TElementBox &moved = document.Objects()[100]->Control();
+    for (auto _ : state) {
+        moved.SetExactLeft(moved.ExactLeft() + 100);
+        document.Record(QStringLiteral("move"));
+        document.History().undo();
+        document.History().redo();
+    }
+    if (document.History().count() != int(state.iterations()))
+        state.SkipWithError("a step was not recorded");
+}
+BENCHMARK(BM_RecordDesignStep)->Unit(benchmark::kMicrosecond);
+
+// What a step of the history cost when each one wrote the whole design as
+// its file's text: the text of the same 200 objects.
+void BM_DesignText200(benchmark::State &state)
+{
+    Screen::SetPixelsPerInch(96);
+    const TStickyObjectList objects = fillLabel();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StickyObjectsText(objects));
+}
+BENCHMARK(BM_DesignText200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

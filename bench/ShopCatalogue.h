@@ -40,22 +40,24 @@ inline void writeAll(const QString &path, const QByteArray &bytes)
 }
 
 // A design of the size: a name at the top and an EAN-13 below it.
-inline void designObjects(const TDimension &size)
+inline TStickyObjectList designObjects(const TDimension &size)
 {
+    TStickyObjectList objects;
     const double width = size.StickyType() == stCircle ? size.Fi() * 0.7 : size.Width() - 1;
     const double height = size.StickyType() == stCircle ? size.Fi() * 0.7 : size.Height() - 1;
-    auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
+    auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, objects));
     text->Element().Lines = {QStringLiteral("Artikl")};
     text->Element().Font.Size = 6;
     text->Element().Width = Units::MmToPixels(width, 96);
     text->Element().Height = Units::MmToPixels(height * 0.3, 96);
-    auto *code = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
+    auto *code = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, objects));
     code->SetSymbology(TSymbology::Ean13);
     code->SetCode(QStringLiteral("590123412345"));
     code->SetAddsCheckDigit(true);
     code->Control().Top = Units::MmToPixels(height * 0.3, 96);
     code->Control().Width = Units::MmToPixels(width, 96);
     code->Control().Height = Units::MmToPixels(height * 0.65, 96);
+    return objects;
 }
 
 // Writes the catalogue into the folder: `sheets` sheets and as many
@@ -78,10 +80,7 @@ inline void Write(const QString &folder, int sheets, int first = 2)
     for (int k = 0; k < 4; ++k) {
         TDimension *size = FindDimension(SizeCaptions[k]);
         const QString id = QStringLiteral("template%1").arg(k);
-        ClearStickyObjects();
-        designObjects(*size);
-        SaveStickyObjects(id, false);
-        ClearStickyObjects();
+        SaveStickyObjects(id, designObjects(*size));
         designFile[k] = readAll(StickyDefFileName(id));
         auto design = std::make_unique<TSticky>();
         design->SetID(id);

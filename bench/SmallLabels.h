@@ -27,23 +27,22 @@ inline TDimension *AddSmallLabelSize()
 inline void SaveSmallLabelObjects(const QString &id, const QString &text, bool numbered, TSymbology symbology,
                                   const QString &code)
 {
-    ClearStickyObjects();
-    auto *name = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
+    TStickyObjectList objects;
+    auto *name = static_cast<TStickyText *>(CreateStickyObject({}, sotText, objects));
     name->Element().Lines = {text};
     name->Element().Font.Size = 6;
     name->Element().Width = Units::MmToPixels(17, 96);
     name->Element().Height = Units::MmToPixels(3, 96);
     name->SetAutoNumber(numbered);
-    auto *frame = CreateStickyObject({}, sotShape);
+    auto *frame = CreateStickyObject({}, sotShape, objects);
     frame->Control().Width = 8;
     frame->Control().Height = 8;
-    auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
+    auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, objects));
     barcode->SetSymbology(symbology);
     barcode->SetCode(code);
     barcode->SetAddsCheckDigit(true);
     barcode->Control().Top = Units::MmToPixels(3, 96);
     barcode->Control().Width = Units::MmToPixels(17, 96);
     barcode->Control().Height = Units::MmToPixels(6.5, 96);
-    SaveStickyObjects(id, false);
-    ClearStickyObjects();
+    SaveStickyObjects(id, objects);
 }

@@ -24,14 +24,13 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
         s->SetID(QString::fromLatin1(id));
         s->SetDim(size);
         Stickies.push_back(std::move(s));
-        ClearStickyObjects();
-        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
+        TStickyObjectList objects;
+        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, objects));
         text->Element().Lines = {QStringLiteral("%x%")};
         text->SetAutoNumber(true);
-        CreateStickyObject({}, sotBarCode);
-        SaveStickyObjects(QString::fromLatin1(id), false);
+        CreateStickyObject({}, sotBarCode, objects);
+        SaveStickyObjects(QString::fromLatin1(id), objects);
     }
-    ClearStickyObjects();
     Quires.push_back(std::make_unique<TQuire>());
     Quires.back()->SetID(QStringLiteral("7"));
     Quires.back()->SetDim(size);

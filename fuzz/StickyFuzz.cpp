@@ -18,22 +18,22 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzSupport::WriteInput(QStringLiteral("Data/STK_000012.def"), data, size);
-    ClearStickyObjects();
-    LoadStickyObjects(QStringLiteral("12"), TObjectParent{189, 94});
-    const size_t loaded = StickyObjects.size();
-    for (const auto &o : StickyObjects) {
+    TStickyObjectList objects;
+    LoadStickyObjects(QStringLiteral("12"), TObjectParent{189, 94}, objects);
+    const size_t loaded = objects.size();
+    for (const auto &o : objects) {
         if (o->ObjectType() == sotText)
             static_cast<TStickyText &>(*o).RecalcMaxLines();
         if (o->ObjectType() == sotBarCode)
             (void)static_cast<TStickyBarCode &>(*o).ScanProblem();
     }
-    if (!SaveStickyObjects(QStringLiteral("13"), false))
+    if (!SaveStickyObjects(QStringLiteral("13"), objects))
         std::abort();
-    ClearStickyObjects();
+    objects.clear();
     QStringList skipped;
-    LoadStickyObjects(QStringLiteral("13"), TObjectParent{189, 94}, nullptr, MissingDefinition::NoObjects, &skipped);
-    if (StickyObjects.size() != loaded || !skipped.isEmpty())
+    LoadStickyObjects(QStringLiteral("13"), TObjectParent{189, 94}, objects, nullptr, MissingDefinition::NoObjects,
+                      &skipped);
+    if (objects.size() != loaded || !skipped.isEmpty())
         std::abort();  // a saved design that does not load back whole
-    ClearStickyObjects();
     return 0;
 }

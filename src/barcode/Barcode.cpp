@@ -218,27 +218,6 @@ int DigitSum(std::int64_t value)
     return sum;
 }
 
-void InitBarCodeSymbol(TBarcodeSymbol &symbol)
-{
-    symbol.SetTop(0);
-    symbol.SetLeft(0);
-    symbol.SetHeight(50);
-    symbol.SetWidth(100);
-    symbol.SetTyp(bcCodeEAN8);
-    symbol.SetModul(2);
-    symbol.SetRatio(2.0);
-    symbol.SetText(QStringLiteral("12345678"));
-}
-
-void ShowCodeAtBottom(TBarcodeSymbol &symbol)
-{
-    symbol.SetShowText(bcoCode);
-    auto onChange = symbol.OnChange();
-    symbol.SetOnChange({});
-    symbol.SetShowTextPosition(stpBottomCenter);
-    symbol.SetOnChange(std::move(onChange));
-}
-
 QString TBarcodeSymbol::DisplayText() const
 {
     // For EAN the digits that the bars carry, check digit included.

@@ -171,9 +171,3 @@ QString WidthsToPattern(const QString &widths);
 
 // The sum of the decimal digits of a non-negative number.
 int DigitSum(std::int64_t value);
-
-// Gives a symbol the bar settings that a new barcode starts with: an EAN-8
-// of 12345678 at module 2, 100 x 50 pixels.
-void InitBarCodeSymbol(TBarcodeSymbol &symbol);
-// Then its code printed centred under the bars, without notifying.
-void ShowCodeAtBottom(TBarcodeSymbol &symbol);

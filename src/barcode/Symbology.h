@@ -87,6 +87,8 @@ struct TLabelCode {
     QString AddOn = QString();  // digits of an EAN/UPC add-on, or empty
     double ModuleMm = 0;        // the module asked for (X dimension); 0: as large as the box allows
     double BarReductionMm = 0;  // taken off every bar's width, for ink that spreads
+
+    bool operator==(const TLabelCode &) const = default;
 };
 
 // The ranges of those two, in millimetres.

@@ -360,11 +360,7 @@ void TImageElementView::paintEvent(QPaintEvent *)
 
 TBarCodeElementView::TBarCodeElementView(TStickyBarCode &barcode, QWidget *parent) : QWidget(parent), m_barcode(barcode)
 {
-    // Every change of the code or its settings repaints the view.
-    m_barcode.Symbol().SetOnChange([this](TBarcodeSymbol *) { update(); });
 }
-
-TBarCodeElementView::~TBarCodeElementView() { m_barcode.Symbol().SetOnChange({}); }
 
 QString TBarCodeElementView::ShownProblem() const
 {

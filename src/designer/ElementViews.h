@@ -118,7 +118,6 @@ class TBarCodeElementView : public QWidget {
     Q_OBJECT
 public:
     TBarCodeElementView(TStickyBarCode &barcode, QWidget *parent);
-    ~TBarCodeElementView() override;
 
     // Why the code is drawn as a crossed box (it would not scan, or its box
     // is too small for it), or empty when the symbol is drawn.

@@ -251,7 +251,7 @@ void TPropertyGroups::changed(TStickyObject &object, const QObject *source)
     auto [field, change] = namedField(source ? source : sender());
     if (!field)
         std::tie(field, change) = namedField(QApplication::focusWidget());
-    OnObjectChanged(object, change ? tr(change) : tr("promjenu svojstva"), field);
+    OnObjectChanged(object, change ? tr(change) : tr("promjenu svojstva"));
 }
 
 void TPropertyGroups::Select(TStickyObject *object) { m_selected = object; }
@@ -657,13 +657,10 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
     column->addWidget(gbBarCodeProperties);
     showCodeSettings();
 
-    // Every change refits the symbol to its box, so the designer shows the
-    // whole code at once.
     const auto apply = [this](const std::function<void(TStickyBarCode &)> &what) {
         ShowCodeProblem();
         if (auto *barcode = selected<TStickyBarCode>(sotBarCode)) {
             what(*barcode);
-            barcode->FitSymbolToElement();
             changed(*barcode);
             forOthers<TStickyBarCode>(sotBarCode, what);
         }
@@ -699,7 +696,6 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
         ShowCodeProblem();
         if (auto *barcode = selected<TStickyBarCode>(sotBarCode)) {
             barcode->SetCode(text);
-            barcode->FitSymbolToElement();
             changed(*barcode);
         }
     });

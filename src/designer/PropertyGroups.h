@@ -54,7 +54,7 @@ public:
     // Called after a change reached an object, so that its view is redrawn,
     // with what the change was ("veličinu fonta") and the field it came
     // from, or none.
-    std::function<void(TStickyObject &, const QString &what, const QObject *field)> OnObjectChanged;
+    std::function<void(TStickyObject &, const QString &what)> OnObjectChanged;
     // The objects selected with the one shown; a change made in the groups
     // goes to those of the same kind too, field by field.
     std::function<std::vector<TStickyObject *>()> SelectedWith;

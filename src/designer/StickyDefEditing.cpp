@@ -162,7 +162,7 @@ void TfrmStickyDef::setSelection(std::vector<TStickyObject *> objects)
 void TfrmStickyDef::SelectAll()
 {
     std::vector<TStickyObject *> all;
-    for (const auto &object : StickyObjects)
+    for (const auto &object : m_document->Objects())
         all.push_back(object.get());
     if (!all.empty())
         setSelection(all);
@@ -180,13 +180,59 @@ void TfrmStickyDef::removeObjects(std::vector<TStickyObject *> objects)
 {
     setSelection({});
     for (TStickyObject *object : objects) {
-        QWidget *view = ViewOf(object);
-        std::erase_if(m_mouseTargets, [object](const auto &entry) { return entry.second == object; });
-        m_views.erase(object);
-        delete view;
-        std::erase_if(StickyObjects, [object](const auto &o) { return o.get() == object; });
+        dropView(object);
+        std::erase_if(m_document->Objects(), [object](const auto &o) { return o.get() == object; });
     }
     m_overlay->update();
+}
+
+void TfrmStickyDef::dropView(TStickyObject *object)
+{
+    if (std::find(m_selection.begin(), m_selection.end(), object) != m_selection.end() || FCurrentNodeControl == object)
+        setSelection({});
+    QWidget *view = ViewOf(object);
+    std::erase_if(m_mouseTargets, [object](const auto &entry) { return entry.second == object; });
+    m_views.erase(object);
+    delete view;
+}
+
+void TfrmStickyDef::noteChange(const QString &what, TLabelDocument::TJoin join)
+{
+    std::vector<std::int32_t> tags;
+    for (const TStickyObject *object : m_selection)
+        tags.push_back(object->Control().Tag);
+    m_document->SetSelectedTags(std::move(tags));
+    m_document->Record(what, join);
+}
+
+void TfrmStickyDef::followDocument(const std::vector<TStickyObject *> &added,
+                                   const std::vector<TStickyObject *> &changed)
+{
+    if (FSticky->Dim() != FDim) {
+        {
+            ScopedFlag guard(m_guard);
+            cbDim->setCurrentIndex(DimensionIndex(FSticky->Dim()));
+        }
+        sizeChosen();
+    }
+    {
+        ScopedFlag guard(m_guard);
+        ShowFieldValue(*seLeft, FSticky->LeftMargin());
+        ShowFieldValue(*seRight, FSticky->RightMargin());
+        ShowFieldValue(*seTop, FSticky->TopMargin());
+        ShowFieldValue(*seBottom, FSticky->BottomMargin());
+    }
+    LayoutLabel();
+    for (TStickyObject *object : added)
+        connectElement(*object);
+    for (TStickyObject *object : changed)
+        refreshView(*object);
+    restackViews();
+    std::vector<TStickyObject *> selection;
+    for (std::int32_t tag : m_document->SelectedTags())
+        if (TStickyObject *object = m_document->Find(tag))
+            selection.push_back(object);
+    setSelection(selection);
 }
 
 void TfrmStickyDef::Nudge(double dxMm, double dyMm)
@@ -201,20 +247,20 @@ void TfrmStickyDef::Nudge(double dxMm, double dyMm)
     }
     PlaceNodes(FCurrentNodeControl);
     ShowPosition(FCurrentNodeControl);
-    noteChange(tr("pomicanje tipkama"), mergeId(QStringLiteral("nudge")));
+    noteChange(tr("pomicanje tipkama"), TLabelDocument::TJoin::SameChange);
 }
 
 void TfrmStickyDef::StepSelection(int direction)
 {
-    if (StickyObjects.empty())
+    if (m_document->Objects().empty())
         return;
-    const auto count = int(StickyObjects.size());
+    const auto count = int(m_document->Objects().size());
     int at = -1;
     for (int i = 0; i < count; ++i)
-        if (StickyObjects[i].get() == FCurrentNodeControl)
+        if (m_document->Objects()[i].get() == FCurrentNodeControl)
             at = i;
     const int next = at < 0 ? (direction > 0 ? 0 : count - 1) : (at + direction + count) % count;
-    SelectObject(StickyObjects[next].get());
+    SelectObject(m_document->Objects()[next].get());
 }
 
 void TfrmStickyDef::Reorder(TOrder order)
@@ -224,7 +270,7 @@ void TfrmStickyDef::Reorder(TOrder order)
     const auto isSelected = [this](const std::unique_ptr<TStickyObject> &o) {
         return std::find(m_selection.begin(), m_selection.end(), o.get()) != m_selection.end();
     };
-    auto &list = StickyObjects;
+    auto &list = m_document->Objects();
     switch (order) {
     case TOrder::ToFront:
         std::stable_partition(list.begin(), list.end(), [&](const auto &o) { return !isSelected(o); });
@@ -249,7 +295,7 @@ void TfrmStickyDef::Reorder(TOrder order)
 
 void TfrmStickyDef::restackViews()
 {
-    for (const auto &object : StickyObjects)
+    for (const auto &object : m_document->Objects())
         if (QWidget *view = ViewOf(object.get()))
             view->raise();
 }
@@ -257,7 +303,7 @@ void TfrmStickyDef::restackViews()
 std::vector<TStickyObject *> TfrmStickyDef::objectsAt(QPointF point) const
 {
     std::vector<TStickyObject *> stack;
-    for (auto it = StickyObjects.rbegin(); it != StickyObjects.rend(); ++it)
+    for (auto it = m_document->Objects().rbegin(); it != m_document->Objects().rend(); ++it)
         if (QRectF(ViewGeometry(**it, pSticky)).contains(point))
             stack.push_back(it->get());
     return stack;
@@ -266,7 +312,7 @@ std::vector<TStickyObject *> TfrmStickyDef::objectsAt(QPointF point) const
 TCopiedObjects TfrmStickyDef::selectionCopy() const
 {
     std::vector<const TStickyObject *> objects;
-    for (const auto &object : StickyObjects)  // in drawing order
+    for (const auto &object : m_document->Objects())  // in drawing order
         if (std::find(m_selection.begin(), m_selection.end(), object.get()) != m_selection.end())
             objects.push_back(object.get());
     TCopiedObjects copied = CopyObjects(objects);
@@ -345,8 +391,8 @@ void TfrmStickyDef::pasteObjects(const TCopiedObjects &copied, const QString &wh
         return;
     // 2 mm down and right of the source, further while that place is taken
     // by an object of the same box.
-    const auto taken = [](const TElementBox &box) {
-        return std::any_of(StickyObjects.begin(), StickyObjects.end(), [&](const auto &o) {
+    const auto taken = [&objects = m_document->Objects()](const TElementBox &box) {
+        return std::any_of(objects.begin(), objects.end(), [&](const auto &o) {
             const TElementBox &b = o->Control();
             return b.ExactLeft() == box.ExactLeft() && b.ExactTop() == box.ExactTop()
                 && b.ExactWidth() == box.ExactWidth() && b.ExactHeight() == box.ExactHeight();
@@ -370,7 +416,7 @@ void TfrmStickyDef::pasteObjects(const TCopiedObjects &copied, const QString &wh
         const std::int32_t sourceTag = b.Tag;
         b.SetExactLeft(Units::AddThousandths(b.ExactLeft(), dx));
         b.SetExactTop(Units::AddThousandths(b.ExactTop(), dy));
-        b.Tag = NextObjectTag();
+        b.Tag = NextObjectTag(m_document->Objects());
         if (object->ObjectType() == sotImage) {
             auto &image = static_cast<TStickyImage &>(*object);
             image.SetImageName({});
@@ -382,8 +428,8 @@ void TfrmStickyDef::pasteObjects(const TCopiedObjects &copied, const QString &wh
                 m_pendingPictures[name] = it->second;
             }
         }
-        StickyObjects.push_back(std::move(object));
-        TStickyObject *placed = StickyObjects.back().get();
+        m_document->Objects().push_back(std::move(object));
+        TStickyObject *placed = m_document->Objects().back().get();
         connectElement(*placed);
         m_properties->FillFrom(*placed);
         added.push_back(placed);
@@ -445,7 +491,7 @@ bool TfrmStickyDef::areaMouse(QMouseEvent *event, QPoint at)
         m_band = QRect();
         const bool adding = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
         std::vector<TStickyObject *> chosen = adding ? m_selection : std::vector<TStickyObject *>{};
-        for (const auto &object : StickyObjects) {
+        for (const auto &object : m_document->Objects()) {
             if (band.intersects(ViewGeometry(*object, pSticky))
                 && std::find(chosen.begin(), chosen.end(), object.get()) == chosen.end())
                 chosen.push_back(object.get());

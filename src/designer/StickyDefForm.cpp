@@ -94,7 +94,7 @@ Qt::CursorShape nodeCursor(int node)
 
 }  // namespace
 
-TfrmStickyDef::TfrmStickyDef(QWidget *parent) : QDialog(parent)
+TfrmStickyDef::TfrmStickyDef(QWidget *parent) : QDialog(parent), m_document(std::make_unique<TLabelDocument>())
 {
     setObjectName(QStringLiteral("frmStickyDef"));
     setWindowTitle(tr("Definicija naljepnice"));
@@ -114,7 +114,6 @@ TfrmStickyDef::~TfrmStickyDef()
     for (auto &[object, view] : m_views)
         delete view;
     m_views.clear();
-    ClearStickyObjects();
 }
 
 void TfrmStickyDef::buildControls()
@@ -286,10 +285,10 @@ void TfrmStickyDef::buildControls()
     m_properties = new TPropertyGroups(this, column);
     m_properties->SetPendingPictures(&m_pendingPictures);
     m_properties->SelectedWith = [this] { return m_selection; };
-    m_properties->OnObjectChanged = [this](TStickyObject &object, const QString &what, const QObject *field) {
+    m_properties->OnObjectChanged = [this](TStickyObject &object, const QString &what) {
         refreshView(object);
         // One step for what is typed or chosen in one field.
-        noteChange(what, mergeId(field ? field->objectName() : QString()));
+        noteChange(what, TLabelDocument::TJoin::SameChange);
     };
     column->addStretch();
 
@@ -340,7 +339,7 @@ void TfrmStickyDef::buildControls()
                         return;
                     ((*FSticky).*setter)(v);
                     LayoutLabel();
-                    noteChange(what, mergeId(field->objectName()));
+                    noteChange(what, TLabelDocument::TJoin::SameChange);
                 });
     const std::pair<TNumberField *, QString> positionChanges[] = {{seTopObject, tr("položaj objekta")},
                                                                   {seLeftObject, tr("položaj objekta")},
@@ -351,11 +350,11 @@ void TfrmStickyDef::buildControls()
             if (m_guard)
                 return;  // shown, not typed
             positionChanged();
-            noteChange(what, mergeId(field->objectName()));
+            noteChange(what, TLabelDocument::TJoin::SameChange);
         });
     connect(cbRotation, &QComboBox::activated, this, [this] {
         rotationChanged(cbRotation->currentData().toInt());
-        noteChange(tr("zakret"), mergeId(cbRotation->objectName()));
+        noteChange(tr("zakret"), TLabelDocument::TJoin::SameChange);
     });
     connect(btnAddDim, &QPushButton::clicked, this, [this] { addDimension(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { save(); });
@@ -392,12 +391,12 @@ void TfrmStickyDef::Prepare()
 {
     fillSizes();
     const bool existing = FStickyIx >= 0 && FStickyIx < int(Stickies.size());
+    FSticky = &m_document->Entry();
     if (!existing) {
-        FSticky = std::make_unique<TSticky>();
         FSticky->SetID(NextStickyID());
         m_properties->SetDesignId(FSticky->ID());
     } else {
-        FSticky = std::make_unique<TSticky>(*Stickies[FStickyIx]);
+        *FSticky = *Stickies[FStickyIx];
         m_properties->SetDesignId(FSticky->ID());
         m_onDisk = ReadEntryOnDisk(TEntryKind::Sticky, FSticky->ID());
         edtName->setText(FSticky->Name());
@@ -410,25 +409,23 @@ void TfrmStickyDef::Prepare()
             ShowFieldValue(*seBottom, FSticky->BottomMargin());
         }
         LayoutLabel();
-        ClearStickyObjects();
         QStringList skipped, leftOut;
         const QString path = StickyDefFileName(FSticky->ID());
-        if (!LoadStickyObjects(FSticky->ID(), TObjectParent{m_areaW, m_areaH}, &m_loadError,
+        if (!LoadStickyObjects(FSticky->ID(), TObjectParent{m_areaW, m_areaH}, m_document->Objects(), &m_loadError,
                                MissingDefinition::NoObjects, &skipped, &leftOut))
             ShowMessage(this, m_loadError);
         else if (!skipped.isEmpty())
             ShowMessage(this, m_loadError = SkippedMessage(path, skipped));
         if (!leftOut.isEmpty())
             ShowMessage(this, LeftOutMessage(path, leftOut));
-        for (const auto &object : StickyObjects) {
+        for (const auto &object : m_document->Objects()) {
             connectElement(*object);
             m_properties->FillFrom(*object);
         }
     }
     EnableEditing();
     m_openedState = savedState();
-    m_state = currentState();
-    m_undo->clear();
+    m_document->StartHistory();
 }
 
 void TfrmStickyDef::EnableEditing()
@@ -445,6 +442,7 @@ void TfrmStickyDef::sizeChosen()
     if (cbDim->currentIndex() < 0 || cbDim->currentIndex() >= int(Dimensions.size()))
         return;
     FDim = Dimensions[cbDim->currentIndex()].get();
+    FSticky->SetDim(FDim);
     const double w = FDim->Width();
     const double h = FDim->Height();
     ScopedFlag guard(m_guard);
@@ -532,7 +530,7 @@ TStickyObject *TfrmStickyDef::AddObject(int kind)
 {
     const QSizeF size = NewObjectSize(kind, newObjectRoom());
     std::vector<QRectF> taken;
-    for (const auto &object : StickyObjects)
+    for (const auto &object : m_document->Objects())
         taken.push_back(object->Control().MmRect());
     return PlaceObject(kind, QRectF(FreePlace(size, areaSizeMm(), taken), size));
 }
@@ -540,7 +538,7 @@ TStickyObject *TfrmStickyDef::AddObject(int kind)
 TStickyObject *TfrmStickyDef::PlaceObject(int kind, const QRectF &boxMm,
                                           const std::function<void(TStickyObject &)> &adjust)
 {
-    TStickyObject *object = CreateStickyObject(TObjectParent{m_areaW, m_areaH}, kind);
+    TStickyObject *object = CreateStickyObject(TObjectParent{m_areaW, m_areaH}, kind, m_document->Objects());
     if (!object)
         return nullptr;
     const QRectF box = KeptInside(boxMm, areaSizeMm());
@@ -549,8 +547,6 @@ TStickyObject *TfrmStickyDef::PlaceObject(int kind, const QRectF &boxMm,
     b.SetExactTop(Units::RoundToThousandths(box.top()));
     b.SetExactWidth(Units::RoundToThousandths(box.width()));
     b.SetExactHeight(Units::RoundToThousandths(box.height()));
-    if (kind == sotBarCode)
-        static_cast<TStickyBarCode *>(object)->FitSymbolToElement();
     if (adjust)
         adjust(*object);
     connectElement(*object);
@@ -633,8 +629,8 @@ void TfrmStickyDef::connectElement(TStickyObject &object)
     if (auto *text = qobject_cast<TTextElementView *>(view)) {
         text->viewport()->installEventFilter(this);
         m_mouseTargets[text->viewport()] = &object;
-        const int merge = mergeId(QStringLiteral("text%1").arg(object.Control().Tag));
-        connect(text, &QPlainTextEdit::textChanged, this, [this, merge] { noteChange(tr("upis teksta"), merge); });
+        connect(text, &QPlainTextEdit::textChanged, this,
+                [this] { noteChange(tr("upis teksta"), TLabelDocument::TJoin::SameChange); });
     }
 }
 
@@ -727,11 +723,9 @@ void TfrmStickyDef::positionChanged()
     b.SetExactLeft(Units::RoundToThousandths(seLeftObject->value()));
     b.SetExactWidth(Units::RoundToThousandths(seWidthObject->value()));
     b.SetExactHeight(Units::RoundToThousandths(seHeightObject->value()));
-    // A barcode is drawn to fit its new box, as after a handle drag.
-    if (object.ObjectType() == sotBarCode) {
-        static_cast<TStickyBarCode &>(object).FitSymbolToElement();
+    // A barcode's module follows its new box, as after a handle drag.
+    if (object.ObjectType() == sotBarCode)
         m_properties->ShowCodeProblem();
-    }
     refreshView(object);
     PlaceNodes(&object);
 }
@@ -748,8 +742,6 @@ void TfrmStickyDef::rotationChanged(int degrees)
         b.SetExactHeight(width);
     }
     b.Rotation = degrees;
-    if (object.ObjectType() == sotBarCode)
-        static_cast<TStickyBarCode &>(object).FitSymbolToElement();
     refreshView(object);
     PlaceNodes(&object);
     ShowPosition(&object);
@@ -995,13 +987,8 @@ bool TfrmStickyDef::nodeMouse(int node, QMouseEvent *event)
 
 void TfrmStickyDef::finishNodeDrag()
 {
-    TStickyObject &object = *FCurrentNodeControl;
-    if (object.ObjectType() == sotBarCode) {
-        static_cast<TStickyBarCode &>(object).FitSymbolToElement();
-    } else if (object.ObjectType() == sotText) {
-        if (auto *view = qobject_cast<TTextElementView *>(ViewOf(&object)))
-            view->TrimToMaxLines();
-    }
+    if (auto *view = qobject_cast<TTextElementView *>(ViewOf(FCurrentNodeControl)))
+        view->TrimToMaxLines();
 }
 
 void TfrmStickyDef::deleteAll()
@@ -1017,7 +1004,7 @@ void TfrmStickyDef::clearObjects()
         delete view;
     m_views.clear();
     m_mouseTargets.clear();
-    ClearStickyObjects();
+    m_document->Objects().clear();
 }
 
 TSticky TfrmStickyDef::edited() const
@@ -1032,7 +1019,10 @@ TSticky TfrmStickyDef::edited() const
     return edited;
 }
 
-QString TfrmStickyDef::savedState() const { return StickyLine(edited()) + QLatin1Char('\n') + StickyObjectsText(); }
+QString TfrmStickyDef::savedState() const
+{
+    return StickyLine(edited()) + QLatin1Char('\n') + StickyObjectsText(m_document->Objects());
+}
 
 void TfrmStickyDef::save()
 {
@@ -1040,7 +1030,7 @@ void TfrmStickyDef::save()
         ShowMessage(this, problem);
         return;
     }
-    const QStringList scanProblems = ScanProblems(StickyObjects);
+    const QStringList scanProblems = ScanProblems(m_document->Objects());
     if (!scanProblems.isEmpty()
         && !ConfirmMessage(this,
                            tr("Barkod se neće moći očitati:\n") + scanProblems.join(QLatin1Char('\n'))
@@ -1058,7 +1048,7 @@ void TfrmStickyDef::save()
         TEntryContent c;
         c.Line = StickyLine(design);
         c.Pictures = takePendingPictures(id);
-        c.FileText = StickyObjectsText();
+        c.FileText = StickyObjectsText(m_document->Objects());
         return c;
     };
     QString id = m_onDisk ? design.ID() : QString();
@@ -1086,7 +1076,7 @@ std::vector<TDataFile> TfrmStickyDef::takePendingPictures(const QString &id)
     // after the id that the design is saved under.
     std::map<QString, QByteArray> renamed;
     std::vector<TDataFile> pictures;
-    for (const auto &object : StickyObjects) {
+    for (const auto &object : m_document->Objects()) {
         if (object->ObjectType() != sotImage)
             continue;
         auto &image = static_cast<TStickyImage &>(*object);
@@ -1111,8 +1101,9 @@ void TfrmStickyDef::reject()
 
 void TfrmStickyDef::buildHistory(QToolBar *toolbar, QVBoxLayout *layout)
 {
-    m_undo = new QUndoStack(this);
-    actUndo = m_undo->createUndoAction(this, tr("Poništi"));
+    connect(m_document.get(), &TLabelDocument::ObjectRemoving, this, [this](TStickyObject *o) { dropView(o); });
+    connect(m_document.get(), &TLabelDocument::Restored, this, &TfrmStickyDef::followDocument);
+    actUndo = m_document->History().createUndoAction(this, tr("Poništi"));
     actUndo->setObjectName(QStringLiteral("actUndo"));
     actUndo->setShortcuts(QKeySequence::Undo);
     actUndo->setIcon(drawnIcon([](QPainter &p) {
@@ -1121,7 +1112,7 @@ void TfrmStickyDef::buildHistory(QToolBar *toolbar, QVBoxLayout *layout)
         p.setBrush(QColor(0x30, 0x60, 0xa0));
         p.drawPolygon(QPolygonF({QPointF(3, 7), QPointF(10, 2), QPointF(10, 11)}));
     }));
-    actRedo = m_undo->createRedoAction(this, tr("Ponovi"));
+    actRedo = m_document->History().createRedoAction(this, tr("Ponovi"));
     actRedo->setObjectName(QStringLiteral("actRedo"));
     actRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     actRedo->setIcon(drawnIcon([](QPainter &p) {

@@ -14,11 +14,10 @@
 
 #include "catalogue/EntrySave.h"
 #include "core/Units.h"
-#include "designer/DesignHistory.h"
+#include "label/LabelDocument.h"
 
 class QAction;
 class QComboBox;
-class QUndoStack;
 class QGroupBox;
 class QLineEdit;
 class QKeyEvent;
@@ -34,7 +33,7 @@ class TStickyObject;
 
 // "Definicija naljepnice": designs one label at screen scale. It works on a
 // copy of the design record and puts it into the catalogue only on save;
-// the objects live in StickyObjects while the window is open.
+// the design being edited, with its history, is the window's document.
 class TfrmStickyDef : public QDialog {
     Q_OBJECT
 public:
@@ -55,7 +54,8 @@ public:
     TStickyObject *Selected() const { return FCurrentNodeControl; }
     QWidget *ViewOf(const TStickyObject *object) const;
     TPropertyGroups &Properties() const { return *m_properties; }
-    QUndoStack &History() const { return *m_undo; }
+    TLabelDocument &Document() const { return *m_document; }
+    QUndoStack &History() const { return m_document->History(); }
 
     // Adds an object of a kind at its starting size where it covers no
     // other object, and selects it.
@@ -181,14 +181,16 @@ private:
     void setSelection(std::vector<TStickyObject *> objects);
     // The selected objects as a copy, in drawing order.
     struct TCopiedObjects selectionCopy() const;
-    // Records a step of the undo history when the design differs from the
-    // last one recorded; steps with the same merge id in a row become one.
-    void noteChange(const QString &what, int mergeId = -1);
-    int mergeId(const QString &what) const;
-    TDesignState currentState() const;
-    void restoreState(const TDesignState &state);
+    // Records a step of the undo history, with the selection as it is,
+    // when the design differs from the last one recorded.
+    void noteChange(const QString &what, TLabelDocument::TJoin join = TLabelDocument::TJoin::Never);
+    // Shows the design as an undo or a redo has put it back.
+    void followDocument(const std::vector<TStickyObject *> &added, const std::vector<TStickyObject *> &changed);
+    // Deletes the object's view, before the object goes.
+    void dropView(TStickyObject *object);
 
-    std::unique_ptr<TSticky> FSticky;
+    std::unique_ptr<TLabelDocument> m_document;
+    TSticky *FSticky = nullptr;  // the document's entry, once prepared
     TDimension *FDim = nullptr;
     std::array<QWidget *, 8> FNodes{};
     TStickyObject *FCurrentNodeControl = nullptr;
@@ -247,12 +249,9 @@ private:
     TNumberField *seHeightObject = nullptr;
     QComboBox *cbRotation = nullptr;
     TPropertyGroups *m_properties = nullptr;
-    QUndoStack *m_undo = nullptr;
     QAction *actUndo = nullptr;
     QAction *actRedo = nullptr;
     QAction *actSnap = nullptr;
-    TDesignState m_state;  // as the last step left it
-    bool m_restoring = false;
     QString m_openedState;
     // What the design held on disk when it was opened; none for a new one.
     std::optional<TEntryOnDisk> m_onDisk;

@@ -110,7 +110,7 @@ TSnapLines TfrmStickyDef::snapLines() const
         lines.X = {-left, 0, width - left - FSticky->RightMargin(), width - left, width / 2 - left};
         lines.Y = {-top, 0, height - top - FSticky->BottomMargin(), height - top, height / 2 - top};
     }
-    for (const auto &object : StickyObjects)
+    for (const auto &object : m_document->Objects())
         if (std::find(m_selection.begin(), m_selection.end(), object.get()) == m_selection.end())
             AddBoxLines(lines, object->Control().MmRect());
     return lines;

@@ -31,11 +31,15 @@ struct TPenDef {
     TColor Color = clBlack;
     std::int32_t Width = 1;  // label pixels
     TPenStyle Style = TPenStyle::psSolid;
+
+    bool operator==(const TPenDef &) const = default;
 };
 
 struct TBrushDef {
     TColor Color = clWhite;
     TBrushStyle Style = TBrushStyle::bsSolid;
+
+    bool operator==(const TBrushDef &) const = default;
 };
 
 // Paints a shape into a box. penWidth is the pen's width in the painter's

@@ -426,7 +426,6 @@ void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &p
         barcode->SetCode(r.String("BarCode"));
         barcode->SetAddsCheckDigit(r.Bool("CalcControl", true));
         readCodeSettings(r, *barcode);
-        barcode->FitSymbolToElement();
         break;
     }
     case sotShape:
@@ -500,12 +499,12 @@ QString UnquoteTextLine(const QString &value)
     return value;
 }
 
-QString StickyObjectsText()
+QString StickyObjectsText(const TStickyObjectList &objects)
 {
-    std::vector<const TStickyObject *> objects;
-    for (const auto &object : StickyObjects)
-        objects.push_back(object.get());
-    return StickyObjectsText(objects);
+    std::vector<const TStickyObject *> all;
+    for (const auto &object : objects)
+        all.push_back(object.get());
+    return StickyObjectsText(all);
 }
 
 QString StickyObjectsText(const std::vector<const TStickyObject *> &objects)
@@ -516,20 +515,14 @@ QString StickyObjectsText(const std::vector<const TStickyObject *> &objects)
     return doc.Text();
 }
 
-bool SaveStickyObjects(const QString &stickyId, bool deleteOnly, QString *error)
+bool SaveStickyObjects(const QString &stickyId, const TStickyObjectList &objects, bool deleteOnly, QString *error)
 {
     const QString path = StickyDefFileName(stickyId);
     if (deleteOnly)
         return TextFile::RemoveFile(path, error);
     // A design without objects keeps an empty file, so that a missing file
     // always means something is wrong.
-    return TextFile::SaveText(path, StickyObjectsText(), error);
-}
-
-bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, QString *error, MissingDefinition missing,
-                       QStringList *skipped, QStringList *leftOut)
-{
-    return LoadStickyObjects(stickyId, parent, StickyObjects, error, missing, skipped, leftOut);
+    return TextFile::SaveText(path, StickyObjectsText(objects), error);
 }
 
 bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, TStickyObjectList &into, QString *error,

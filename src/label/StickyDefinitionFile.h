@@ -5,23 +5,23 @@
 #include <QString>
 
 // The definition file of a label design: Data/STK_<padded id>.def, one
-// section per object of StickyObjects, named by the object's tag.
+// section per object, named by the object's tag.
 
-// Writes StickyObjects to the design's file, whole and atomically (a design
+// Writes the objects to the design's file, whole and atomically (a design
 // without objects gets an empty file); with deleteOnly removes the file
 // instead. On failure the previous file stays as it was and *error says
 // "Unable to write to <path>".
-bool SaveStickyObjects(const QString &stickyId, bool deleteOnly, QString *error = nullptr);
-// The text SaveStickyObjects writes for the objects now in StickyObjects,
-// or for the given objects.
-QString StickyObjectsText();
+bool SaveStickyObjects(const QString &stickyId, const TStickyObjectList &objects, bool deleteOnly = false,
+                       QString *error = nullptr);
+// The text SaveStickyObjects writes for the objects.
+QString StickyObjectsText(const TStickyObjectList &objects);
 QString StickyObjectsText(const std::vector<const TStickyObject *> &objects);
 
 // What a missing definition file means: the designer opens it as a design
 // without objects, while printing a design whose file is gone is an error.
 enum class MissingDefinition { NoObjects, Error };
 
-// Appends the objects of the design's file to StickyObjects, in the order of
+// Appends the objects of the design's file to the list, in the order of
 // the file's sections, which is their drawing order. A file that
 // cannot be read (or is missing, when that is an error) gives false and the
 // reason, naming the file, in *error. Damaged values take their defaults.
@@ -29,12 +29,9 @@ enum class MissingDefinition { NoObjects, Error };
 // key, a value) is left out, and *skipped gets a line for each object. A
 // text's lines are read up to the first missing "Text_<n>"; *leftOut gets a
 // line for each text with lines after such a gap.
-bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, QString *error = nullptr,
-                       MissingDefinition missing = MissingDefinition::NoObjects, QStringList *skipped = nullptr,
-                       QStringList *leftOut = nullptr);
-// The same into a list that the caller owns.
-bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, TStickyObjectList &into, QString *error,
-                       MissingDefinition missing, QStringList *skipped = nullptr, QStringList *leftOut = nullptr);
+bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, TStickyObjectList &into,
+                       QString *error = nullptr, MissingDefinition missing = MissingDefinition::NoObjects,
+                       QStringList *skipped = nullptr, QStringList *leftOut = nullptr);
 
 // What the user is told about what was left out of the file at path.
 QString SkippedMessage(const QString &path, const QStringList &skipped);

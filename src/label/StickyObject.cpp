@@ -1,5 +1,6 @@
 #include "label/StickyObject.h"
 
+#include "barcode/Barcode.h"
 #include "barcode/BarcodeErrors.h"
 #include "barcode/ScanCheck.h"
 #include "catalogue/Catalogue.h"
@@ -16,8 +17,6 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
-
-TStickyObjectList StickyObjects;
 
 TThousandths TElementBox::exact(std::int32_t pixels, TThousandths stored)
 {
@@ -48,12 +47,10 @@ QString TTextElement::Paragraphs() const
     return text;
 }
 
-TBarCodeElement::TBarCodeElement() : Symbol(std::make_unique<TBarcodeSymbol>())
+TBarCodeElement::TBarCodeElement()
 {
     Width = 100;
     Height = 50;
-    InitBarCodeSymbol(*Symbol);
-    ShowCodeAtBottom(*Symbol);
 }
 
 void TStickyText::RecalcMaxLines()
@@ -65,11 +62,7 @@ void TStickyText::RecalcMaxLines()
     FMaxLines = lineHeight > 0 ? std::int32_t(std::trunc(height / lineHeight)) : 0;
 }
 
-void TStickyBarCode::SetSymbology(TSymbology value)
-{
-    FCode.Symbology = value;
-    updateSymbol([value](TBarcodeSymbol &s) { s.SetTyp(SymbologyInfo(value).Linear.value_or(bcCodeEAN13)); });
-}
+void TStickyBarCode::SetSymbology(TSymbology value) { FCode.Symbology = value; }
 
 void TStickyBarCode::SetCodeType(std::int32_t value)
 {
@@ -88,79 +81,23 @@ QString TStickyBarCode::FitProblem() const
     return CodeFitProblem(FCode, UnrotatedSize(FElement.MmRect().size(), FElement.Rotation));
 }
 
-void TStickyBarCode::SetCode(const QString &value)
-{
-    FCode.Code = value;
-    updateSymbol([&value](TBarcodeSymbol &s) { s.SetText(value); });
-}
+void TStickyBarCode::SetCode(const QString &value) { FCode.Code = value; }
 
-void TStickyBarCode::SetAddsCheckDigit(bool value)
-{
-    FCode.CalcCheckDigit = value;
-    updateSymbol([value](TBarcodeSymbol &s) { s.SetChecksum(value); });
-}
+void TStickyBarCode::SetAddsCheckDigit(bool value) { FCode.CalcCheckDigit = value; }
 
-void TStickyBarCode::SetRatio(double value)
-{
-    FCode.Ratio = std::clamp(value, 2.0, TBarcodeSymbol::MaxRatio);
-    notify();
-}
+void TStickyBarCode::SetRatio(double value) { FCode.Ratio = std::clamp(value, 2.0, TBarcodeSymbol::MaxRatio); }
 
-void TStickyBarCode::SetCorrection(int value)
-{
-    FCode.Correction = std::clamp(value, 0, 3);
-    notify();
-}
+void TStickyBarCode::SetCorrection(int value) { FCode.Correction = std::clamp(value, 0, 3); }
 
-void TStickyBarCode::SetShowText(bool value)
-{
-    FCode.ShowText = value;
-    notify();
-}
+void TStickyBarCode::SetShowText(bool value) { FCode.ShowText = value; }
 
-void TStickyBarCode::SetAddOn(const QString &value)
-{
-    FCode.AddOn = value;
-    notify();
-}
+void TStickyBarCode::SetAddOn(const QString &value) { FCode.AddOn = value; }
 
-void TStickyBarCode::SetModuleMm(double value)
-{
-    FCode.ModuleMm = std::clamp(value, 0.0, MaxModuleMm);
-    notify();
-}
+void TStickyBarCode::SetModuleMm(double value) { FCode.ModuleMm = std::clamp(value, 0.0, MaxModuleMm); }
 
 void TStickyBarCode::SetBarReductionMm(double value)
 {
     FCode.BarReductionMm = std::clamp(value, 0.0, MaxBarReductionMm);
-    notify();
-}
-
-void TStickyBarCode::updateSymbol(const std::function<void(TBarcodeSymbol &)> &change)
-{
-    // One notification for the change, whatever the symbol's setters do.
-    auto watcher = Symbol().OnChange();
-    Symbol().SetOnChange({});
-    change(Symbol());
-    Symbol().SetOnChange(std::move(watcher));
-    notify();
-}
-
-void TStickyBarCode::notify()
-{
-    if (Symbol().OnChange())
-        Symbol().OnChange()(&Symbol());
-}
-
-void TStickyBarCode::FitSymbolToElement()
-{
-    Symbol().SetHeight(FElement.Height);
-    try {
-        Symbol().SetWidth(FElement.Width);
-    } catch (const EBarcodeError &) {
-        // Nothing to measure: the code is shown as an error where it is drawn.
-    }
-    notify();
 }
 
 namespace {
@@ -230,9 +167,9 @@ QStringList ScanProblems(const TStickyObjectList &list)
     return problems;
 }
 
-TStickyObject *FindStickyObject(std::int32_t tag)
+TStickyObject *FindStickyObject(const TStickyObjectList &list, std::int32_t tag)
 {
-    for (const auto &o : StickyObjects)
+    for (const auto &o : list)
         if (o->Control().Tag == tag)
             return o.get();
     return nullptr;
@@ -255,5 +192,3 @@ std::int32_t NextObjectTag(const TStickyObjectList &list)
         ++free;
     return free;
 }
-
-void ClearStickyObjects() { StickyObjects.clear(); }

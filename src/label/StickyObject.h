@@ -1,6 +1,5 @@
 #pragma once
 
-#include "barcode/Barcode.h"
 #include "barcode/Symbology.h"
 #include "core/Units.h"
 #include "graphics/Colors.h"
@@ -13,7 +12,6 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -52,6 +50,8 @@ struct TElementBox {
     // The exact box in millimetres.
     QRectF MmRect() const;
 
+    bool operator==(const TElementBox &) const = default;
+
 private:
     static TThousandths exact(std::int32_t pixels, TThousandths stored);
     static void setExact(std::int32_t &pixels, TThousandths &stored, TThousandths value);
@@ -76,26 +76,35 @@ struct TTextElement : TElementBox {
     // The text as the user typed it: the lines joined, with a line break
     // only where the user put one.
     QString Paragraphs() const;
+
+    bool operator==(const TTextElement &) const = default;
 };
 
 struct TImageElement : TElementBox {
     QImage Picture;  // always drawn stretched to the box
+
+    bool operator==(const TImageElement &) const = default;
 };
 
 struct TShapeElement : TElementBox {
     TShapeType Shape = TShapeType::stRectangle;
     TPenDef Pen;
     TBrushDef Brush;
+
+    bool operator==(const TShapeElement &) const = default;
 };
 
 struct TLineElement : TElementBox {
     TLineDirection Direction = TLineDirection::ldHorizontal;
     TPenDef Pen;
+
+    bool operator==(const TLineElement &) const = default;
 };
 
 struct TBarCodeElement : TElementBox {
     TBarCodeElement();
-    std::unique_ptr<TBarcodeSymbol> Symbol;
+
+    bool operator==(const TBarCodeElement &) const = default;
 };
 
 // One object on a label. It owns its element, whose fields are the object's
@@ -105,25 +114,64 @@ class TStickyObject {
 public:
     virtual ~TStickyObject() = default;
     TStickyObject(const TStickyObject &) = delete;
-    TStickyObject &operator=(const TStickyObject &) = delete;
 
     TStickyObjectType ObjectType() const { return FType; }
     TElementBox &Control() { return *FControl; }
     const TElementBox &Control() const { return *FControl; }
 
+    // A new object of the same kind with every setting of this one.
+    virtual std::unique_ptr<TStickyObject> Clone() const = 0;
+    // Whether the other is of the same kind with the same settings.
+    virtual bool SameAs(const TStickyObject &other) const = 0;
+    // Takes every setting of the other, which is of the same kind.
+    virtual void Assign(const TStickyObject &other) = 0;
+
+    // The kinds compare and copy their settings; the kind and the element
+    // that Control() names stay the object's own.
+    bool operator==(const TStickyObject &other) const { return FType == other.FType; }
+
 protected:
     TStickyObject(TStickyObjectType type, TElementBox &control) : FType(type), FControl(&control) {}
+    TStickyObject &operator=(const TStickyObject &) { return *this; }
 
 private:
     TStickyObjectType FType;
     TElementBox *FControl;
 };
 
-class TStickyText : public TStickyObject {
+// What every kind of object does alike with its settings: copies and
+// comparisons of the whole object.
+template <class TKind>
+class TStickyKind : public TStickyObject {
 public:
-    TStickyText() : TStickyObject(sotText, FElement) {}
+    std::unique_ptr<TStickyObject> Clone() const override
+    {
+        auto copy = std::make_unique<TKind>();
+        *copy = kind();
+        return copy;
+    }
+    bool SameAs(const TStickyObject &other) const override
+    {
+        return other.ObjectType() == ObjectType() && kind() == static_cast<const TKind &>(other);
+    }
+    void Assign(const TStickyObject &other) override
+    {
+        static_cast<TKind &>(*this) = static_cast<const TKind &>(other);
+    }
+
+protected:
+    using TStickyObject::TStickyObject;
+
+private:
+    const TKind &kind() const { return static_cast<const TKind &>(*this); }
+};
+
+class TStickyText : public TStickyKind<TStickyText> {
+public:
+    TStickyText() : TStickyKind(sotText, FElement) {}
     TTextElement &Element() { return FElement; }
     const TTextElement &Element() const { return FElement; }
+    bool operator==(const TStickyText &) const = default;
 
     std::int32_t MaxLines() const { return FMaxLines; }
     void SetMaxLines(std::int32_t value) { FMaxLines = value; }
@@ -148,11 +196,12 @@ private:
     std::int32_t FAutoNumberEnd = 0;
 };
 
-class TStickyImage : public TStickyObject {
+class TStickyImage : public TStickyKind<TStickyImage> {
 public:
-    TStickyImage() : TStickyObject(sotImage, FElement) {}
+    TStickyImage() : TStickyKind(sotImage, FElement) {}
     TImageElement &Element() { return FElement; }
     const TImageElement &Element() const { return FElement; }
+    bool operator==(const TStickyImage &) const = default;
 
     // File name, without folder, of the picture's copy in Data/.
     const QString &ImageName() const { return FImageName; }
@@ -163,32 +212,34 @@ private:
     QString FImageName;
 };
 
-class TStickyShape : public TStickyObject {
+class TStickyShape : public TStickyKind<TStickyShape> {
 public:
-    TStickyShape() : TStickyObject(sotShape, FElement) {}
+    TStickyShape() : TStickyKind(sotShape, FElement) {}
     TShapeElement &Element() { return FElement; }
     const TShapeElement &Element() const { return FElement; }
+    bool operator==(const TStickyShape &) const = default;
 
 private:
     TShapeElement FElement;
 };
 
-class TStickyLine : public TStickyObject {
+class TStickyLine : public TStickyKind<TStickyLine> {
 public:
-    TStickyLine() : TStickyObject(sotLine, FElement) {}
+    TStickyLine() : TStickyKind(sotLine, FElement) {}
     TLineElement &Element() { return FElement; }
     const TLineElement &Element() const { return FElement; }
+    bool operator==(const TStickyLine &) const = default;
 
 private:
     TLineElement FElement;
 };
 
-class TStickyBarCode : public TStickyObject {
+class TStickyBarCode : public TStickyKind<TStickyBarCode> {
 public:
-    TStickyBarCode() : TStickyObject(sotBarCode, FElement) {}
+    TStickyBarCode() : TStickyKind(sotBarCode, FElement) {}
     TBarCodeElement &Element() { return FElement; }
     const TBarCodeElement &Element() const { return FElement; }
-    TBarcodeSymbol &Symbol() { return *FElement.Symbol; }
+    bool operator==(const TStickyBarCode &) const = default;
 
     // The code with every setting, as it is drawn.
     const TLabelCode &LabelCode() const { return FCode; }
@@ -220,16 +271,7 @@ public:
     double ModuleMm() const;
     QString FitProblem() const;
 
-    // Scales the symbol to the element's box, as after the user resized it.
-    // A code that cannot be encoded keeps the symbol's module width.
-    void FitSymbolToElement();
-
 private:
-    // Tells the symbol's watcher (the designer's view) that it changed.
-    void notify();
-    // Changes the symbol, then notifies once.
-    void updateSymbol(const std::function<void(TBarcodeSymbol &)> &change);
-
     TBarCodeElement FElement;
     TLabelCode FCode{.Symbology = TSymbology::Ean8};
 };
@@ -246,16 +288,14 @@ struct TObjectParent {
 // and drawing order.
 using TStickyObjectList = std::vector<std::unique_ptr<TStickyObject>>;
 
-// The objects of the label open in the designer.
-extern TStickyObjectList StickyObjects;
-
 // Creates an object of the kind with its creation defaults and the next free
 // tag of the list, and appends it to the list. nullptr for a kind outside
 // 0..4.
-TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind, TStickyObjectList &list = StickyObjects);
+TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind, TStickyObjectList &list);
 // The same with the tag given, as a file names it.
 TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind, TStickyObjectList &list, std::int32_t tag);
-TStickyObject *FindStickyObject(std::int32_t tag);
+// The object of the list with the tag, or nullptr.
+TStickyObject *FindStickyObject(const TStickyObjectList &list, std::int32_t tag);
 // Why the barcodes of the list would not scan as typed, one line each.
 QStringList ScanProblems(const TStickyObjectList &list);
 // Whether a code takes fields from a data file ("${EAN}"): it is judged
@@ -264,5 +304,4 @@ inline bool TakesDataFields(const QString &code) { return code.contains(QLatin1S
 // Tags run from 1 to MaxObjectTag; the next is one above the largest, or at
 // the top of the range the smallest one free, so that it never wraps.
 inline constexpr std::int32_t MaxObjectTag = std::numeric_limits<std::int32_t>::max();
-std::int32_t NextObjectTag(const TStickyObjectList &list = StickyObjects);
-void ClearStickyObjects();
+std::int32_t NextObjectTag(const TStickyObjectList &list);

@@ -514,19 +514,4 @@ TEST(BarcodeSymbolTest, DecodeElementAlphabet)
     EXPECT_EQ(s.PadWithZeros(5), QStringLiteral("00000"));
 }
 
-// A new code's symbol: an EAN-8 of 12345678 at module 2, 50 pixels high,
-// its code under the bars.
-TEST(BarcodeDefaultsTest, ANewSymbolIsTheEan8Of12345678)
-{
-    TBarcodeSymbol s;
-    InitBarCodeSymbol(s);
-    ShowCodeAtBottom(s);
-    EXPECT_EQ(s.Height(), 50);
-    EXPECT_EQ(s.Typ(), bcCodeEAN8);
-    EXPECT_EQ(s.Text(), QStringLiteral("12345678"));
-    EXPECT_EQ(s.Modul(), 2);
-    EXPECT_EQ(s.ShowText(), bcoCode);
-    EXPECT_EQ(s.ShowTextPosition(), stpBottomCenter);
-}
-
 }  // namespace

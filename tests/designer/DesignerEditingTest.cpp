@@ -23,10 +23,10 @@ protected:
         QTest::keyClick(surface(), Qt::Key(key), modifiers);
     }
     void trigger(const char *action) const { W<QAction>(action)->trigger(); }
-    static std::vector<std::int32_t> tags()
+    std::vector<std::int32_t> tags() const
     {
         std::vector<std::int32_t> result;
-        for (const auto &o : StickyObjects)
+        for (const auto &o : Designed())
             result.push_back(o->Control().Tag);
         return result;
     }
@@ -55,7 +55,7 @@ TEST_F(DesignerEditingTest, ArrowsNudgeAndDeleteDeletes)
     select(sotShape);
     QTest::keyClick(surface(), Qt::Key_Delete);
     EXPECT_EQ(object(sotShape), nullptr);
-    EXPECT_EQ(StickyObjects.size(), 2u);
+    EXPECT_EQ(Designed().size(), 2u);
 }
 
 TEST_F(DesignerEditingTest, SeveralObjectsAreSelectedMovedAndDeletedTogether)
@@ -94,9 +94,9 @@ TEST_F(DesignerEditingTest, SeveralObjectsAreSelectedMovedAndDeletedTogether)
     trigger("actSelectAll");
     EXPECT_EQ(selection().size(), 3u);
     trigger("actDelete");
-    EXPECT_TRUE(StickyObjects.empty());
+    EXPECT_TRUE(Designed().empty());
     trigger("actUndo");
-    EXPECT_EQ(StickyObjects.size(), 3u);
+    EXPECT_EQ(Designed().size(), 3u);
 }
 
 TEST_F(DesignerEditingTest, ARubberBandSelectsWhatItTouches)
@@ -169,9 +169,9 @@ TEST_F(DesignerEditingTest, AnObjectUnderAnotherIsReached)
     EXPECT_EQ(form->Selected(), frame);
 
     press(Qt::Key_Tab);
-    EXPECT_EQ(form->Selected(), StickyObjects.front().get());
+    EXPECT_EQ(form->Selected(), Designed().front().get());
     press(Qt::Key_Tab);
-    EXPECT_EQ(form->Selected(), StickyObjects[1].get());
+    EXPECT_EQ(form->Selected(), Designed()[1].get());
     press(Qt::Key_Backtab);
     press(Qt::Key_Backtab);
     EXPECT_EQ(form->Selected(), frame);
@@ -203,7 +203,7 @@ TEST_F(DesignerEditingTest, ObjectsAreCopiedBetweenDesigns)
     ChooseSize(label50);
     surface()->setFocus();
     trigger("actPaste");
-    ASSERT_EQ(StickyObjects.size(), 2u);
+    ASSERT_EQ(Designed().size(), 2u);
     ASSERT_NE(object(sotImage), nullptr);
     const auto &pastedImage = static_cast<const TStickyImage &>(*object(sotImage));
     EXPECT_EQ(pastedImage.Control().ExactLeft(), imageLeft + 2000);
@@ -214,8 +214,8 @@ TEST_F(DesignerEditingTest, ObjectsAreCopiedBetweenDesigns)
     EXPECT_FALSE(QFile::exists(DataFile(copyName))) << "nothing is written before Spremi";
     // Pasting again lands 2 mm further.
     trigger("actPaste");
-    ASSERT_EQ(StickyObjects.size(), 4u);
-    EXPECT_EQ(StickyObjects[3]->Control().ExactLeft(), imageLeft + 4000);
+    ASSERT_EQ(Designed().size(), 4u);
+    EXPECT_EQ(Designed()[3]->Control().ExactLeft(), imageLeft + 4000);
     QTest::mouseClick(W<QPushButton>("btnSave"), Qt::LeftButton);
     EXPECT_EQ(DataBytes(copyName), pictureBytes);
 }
@@ -238,14 +238,14 @@ TEST_F(DesignerEditingTest, CutPasteAndDuplicate)
     form->SelectObject(object(sotText));
     form->SelectObject(object(sotBarCode), true);
     trigger("actDuplicate");
-    EXPECT_EQ(StickyObjects.size(), 5u);
+    EXPECT_EQ(Designed().size(), 5u);
     ASSERT_EQ(selection().size(), 2u);
     EXPECT_EQ(selection()[0]->ObjectType(), sotText);
     EXPECT_EQ(selection()[0]->Control().ExactLeft(), 2000);
     EXPECT_EQ(selection()[1]->ObjectType(), sotBarCode);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
     trigger("actUndo");
-    EXPECT_EQ(StickyObjects.size(), 3u);
+    EXPECT_EQ(Designed().size(), 3u);
 }
 
 // A copy from a larger label, pasted where it would lie beyond this label's

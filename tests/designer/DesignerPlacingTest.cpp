@@ -23,10 +23,10 @@ protected:
         return box.left() >= -e && box.top() >= -e && box.right() <= area.width() + e
             && box.bottom() <= area.height() + e;
     }
-    static std::vector<QRectF> boxes()
+    std::vector<QRectF> boxes() const
     {
         std::vector<QRectF> result;
-        for (const auto &o : StickyObjects)
+        for (const auto &o : Designed())
             result.push_back(o->Control().MmRect());
         return result;
     }
@@ -49,10 +49,10 @@ TEST_F(DesignerPlacingTest, AClickPutsTheNewObjectThereInsideTheLabel)
         Open();
         ChooseSize(label50);
         Place(k.Button, {40, 19});
-        ASSERT_EQ(StickyObjects.size(), 1u);
-        EXPECT_EQ(StickyObjects[0]->ObjectType(), k.Type);
-        EXPECT_EQ(form->Selected(), StickyObjects[0].get());
-        const QRectF box = StickyObjects[0]->Control().MmRect();
+        ASSERT_EQ(Designed().size(), 1u);
+        EXPECT_EQ(Designed()[0]->ObjectType(), k.Type);
+        EXPECT_EQ(form->Selected(), Designed()[0].get());
+        const QRectF box = Designed()[0]->Control().MmRect();
         EXPECT_TRUE(inside(box, area(label50)))
             << box.left() << " " << box.top() << " " << box.width() << " x " << box.height();
         // At the click, unless that would take it beyond the label's edge.
@@ -71,8 +71,8 @@ TEST_F(DesignerPlacingTest, ADragGivesTheBox)
         Open();
         ChooseSize(label50);
         Place(k.Button, {20, 10}, {{60, 30}, {120, 60}});
-        ASSERT_EQ(StickyObjects.size(), 1u);
-        const QRectF box = StickyObjects[0]->Control().MmRect();
+        ASSERT_EQ(Designed().size(), 1u);
+        const QRectF box = Designed()[0]->Control().MmRect();
         EXPECT_NEAR(box.left(), mm(20), pixelMm());
         EXPECT_NEAR(box.top(), mm(10), pixelMm());
         EXPECT_NEAR(box.width(), mm(100), pixelMm());
@@ -86,17 +86,17 @@ TEST_F(DesignerPlacingTest, ADragBeyondTheLabelOrFromOutsideItStaysInside)
     ChooseSize(label50);
     // From outside the label, up and left, past its corner.
     Place("btnShape", {150, 80}, {{100, 40}, {-30, -20}});
-    ASSERT_EQ(StickyObjects.size(), 1u);
-    EXPECT_TRUE(inside(StickyObjects[0]->Control().MmRect(), area(label50)));
+    ASSERT_EQ(Designed().size(), 1u);
+    EXPECT_TRUE(inside(Designed()[0]->Control().MmRect(), area(label50)));
     // A click beside the label, on the grey surface.
     QTest::mouseClick(W<QToolButton>("btnText"), Qt::LeftButton);
     QWidget *surface = W<QScrollArea>("pDesigner")->widget();
     const QPoint beside = W<QWidget>("pSticky")->mapTo(surface, QPoint(100, 200));
     Mouse(surface, QEvent::MouseButtonPress, beside);
     Mouse(surface, QEvent::MouseButtonRelease, beside);
-    ASSERT_EQ(StickyObjects.size(), 2u);
-    EXPECT_EQ(StickyObjects[1]->ObjectType(), sotText);
-    EXPECT_TRUE(inside(StickyObjects[1]->Control().MmRect(), area(label50)));
+    ASSERT_EQ(Designed().size(), 2u);
+    EXPECT_EQ(Designed()[1]->ObjectType(), sotText);
+    EXPECT_TRUE(inside(Designed()[1]->Control().MmRect(), area(label50)));
     // And far from it, where the scrolling area has room to spare.
     QTest::mouseClick(W<QToolButton>("btnBarCode"), Qt::LeftButton);
     QWidget *room = W<QScrollArea>("pDesigner")->viewport();
@@ -104,9 +104,9 @@ TEST_F(DesignerPlacingTest, ADragBeyondTheLabelOrFromOutsideItStaysInside)
     ASSERT_FALSE(surface->geometry().contains(far));
     Mouse(room, QEvent::MouseButtonPress, far);
     Mouse(room, QEvent::MouseButtonRelease, far);
-    ASSERT_EQ(StickyObjects.size(), 3u);
-    EXPECT_EQ(StickyObjects[2]->ObjectType(), sotBarCode);
-    EXPECT_TRUE(inside(StickyObjects[2]->Control().MmRect(), area(label50)));
+    ASSERT_EQ(Designed().size(), 3u);
+    EXPECT_EQ(Designed()[2]->ObjectType(), sotBarCode);
+    EXPECT_TRUE(inside(Designed()[2]->Control().MmRect(), area(label50)));
 }
 
 TEST_F(DesignerPlacingTest, ALineRunsAlongItsDrag)
@@ -125,8 +125,8 @@ TEST_F(DesignerPlacingTest, ALineRunsAlongItsDrag)
         Open();
         ChooseSize(label50);
         Place("btnLine", c.From, {c.To});
-        ASSERT_EQ(StickyObjects.size(), 1u);
-        EXPECT_EQ(static_cast<TStickyLine &>(*StickyObjects[0]).Element().Direction, c.Expected)
+        ASSERT_EQ(Designed().size(), 1u);
+        EXPECT_EQ(static_cast<TStickyLine &>(*Designed()[0]).Element().Direction, c.Expected)
             << c.From.x() << "," << c.From.y() << " to " << c.To.x() << "," << c.To.y();
     }
 }
@@ -145,11 +145,11 @@ TEST_F(DesignerPlacingTest, EnterAddsAtAFreePlaceAndEscapeGivesUp)
     EXPECT_FALSE(form->PlacingKind());
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(messages.Asked.isEmpty());
-    EXPECT_TRUE(StickyObjects.empty());
+    EXPECT_TRUE(Designed().empty());
 
     QTest::mouseClick(W<QToolButton>("btnShape"), Qt::LeftButton);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    ASSERT_EQ(StickyObjects.size(), 1u);
+    ASSERT_EQ(Designed().size(), 1u);
     EXPECT_FALSE(form->PlacingKind());
     // A second click on the chosen command puts it down too.
     QTest::mouseClick(W<QToolButton>("btnText"), Qt::LeftButton);
@@ -192,7 +192,7 @@ TEST_F(DesignerPlacingTest, NewObjectsFitTheLabel)
             TStickyObject *object = form->AddObject(k.Type);
             EXPECT_TRUE(inside(object->Control().MmRect(), area(dim))) << k.Button;
         }
-        auto &text = static_cast<TStickyText &>(*StickyObjects[0]);
+        auto &text = static_cast<TStickyText &>(*Designed()[0]);
         EXPECT_EQ(text.MaxLines(), 1);
         EXPECT_NEAR(text.Element().MmRect().width(), dim->Width(), pixelMm());
     }

@@ -167,7 +167,7 @@ TEST_F(PropertyGroupsTest, TheBarcodeCodeField)
     code->setText(QStringLiteral("4006381"));
     ChooseSymbology(TSymbology::Ean8);
     EXPECT_EQ(barcode.Code(), QStringLiteral("4006381"));
-    EXPECT_EQ(barcode.Symbol().Typ(), bcCodeEAN8);
+    EXPECT_EQ(barcode.LabelCode().Symbology, TSymbology::Ean8);
     EXPECT_NE(view->grab().toImage(), drawn13);  // redrawn
 
     QTest::keyClick(code, Qt::Key_Backspace);
@@ -254,30 +254,46 @@ TEST_F(PropertyGroupsTest, TheModuleAndTheBarReductionAreKeptPerCode)
     EXPECT_DOUBLE_EQ(barcode.LabelCode().BarReductionMm, 0.02);
 }
 
-// Typing a code, or changing its type or check digit, refits the symbol to
-// its box at once: the designer never shows it cut off.
-TEST_F(PropertyGroupsTest, ASymbolFitsItsBoxAsTheCodeIsTyped)
+// Typing a code, or changing its type or check digit, redraws it to fit its
+// box at once: the designer never shows it cut off, nor shrunk to nothing.
+TEST_F(PropertyGroupsTest, ACodeFitsItsBoxAsItIsTyped)
 {
     Open();
     ChooseSize(label50);
     auto &barcode = *static_cast<TStickyBarCode *>(form->AddObject(sotBarCode));
     W<TNumberField>("seWidthObject")->setValue(40);
-    const int box = barcode.Control().Width;
+    QWidget *view = form->ViewOf(&barcode);
     auto *code = W<QLineEdit>("edtBarCode");
-    const auto fits = [&] { return barcode.Symbol().Width() <= box; };
-    EXPECT_TRUE(fits());
+    // The columns of the view that hold dark pixels, from the first to the
+    // last: the bars as drawn.
+    const auto barsSpan = [&] {
+        const QImage drawn = view->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+        int first = drawn.width(), last = -1;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (qGray(drawn.pixel(x, y)) < 128) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return std::pair{first, last};
+    };
+    const auto fitsWhole = [&](const char *step) {
+        EXPECT_TRUE(barcode.FitProblem().isEmpty()) << step << ": " << barcode.FitProblem().toStdString();
+        const auto [first, last] = barsSpan();
+        EXPECT_GT(last - first, view->width() / 2) << step;  // fitted, not just shrunk to nothing
+        EXPECT_GT(first, 0) << step;                         // the quiet zones inside the box
+        EXPECT_LT(last, view->width() - 1) << step;
+    };
     ChooseSymbology(TSymbology::Ean13);
-    EXPECT_TRUE(fits()) << barcode.Symbol().Width() << " > " << box;
     code->clear();
     QTest::keyClicks(code, "4006381333931");
-    EXPECT_TRUE(fits()) << barcode.Symbol().Width() << " > " << box;
+    fitsWhole("EAN-13 typed");
     QTest::keyClick(code, Qt::Key_Backspace);
     W<QCheckBox>("cbControlNumber")->click();
-    EXPECT_TRUE(fits()) << barcode.Symbol().Width() << " > " << box;
-    code->setText(QStringLiteral("400638"));
+    fitsWhole("check digit added");
+    code->setText(QStringLiteral("4006381"));
     ChooseSymbology(TSymbology::Ean8);
-    EXPECT_TRUE(fits()) << barcode.Symbol().Width() << " > " << box;
-    EXPECT_GT(barcode.Symbol().Width(), box / 2);  // fitted, not just shrunk to nothing
+    fitsWhole("EAN-8");
 }
 
 // The code field says, as the user types, why a code would not scan; saving
@@ -372,8 +388,8 @@ TEST_F(PropertyGroupsTest, PicturesAreCopiedIntoData)
     W<QPushButton>("btnSave")->click();
     EXPECT_EQ(DataBytes("IMG_12_3.PNG"), m_dir.ReadBytes("Logo.PNG"));
     Open(0);
-    ASSERT_EQ(StickyObjects.size(), 3u);
-    const auto &loaded = static_cast<TStickyImage &>(*StickyObjects[2]);
+    ASSERT_EQ(Designed().size(), 3u);
+    const auto &loaded = static_cast<TStickyImage &>(*Designed()[2]);
     EXPECT_EQ(loaded.Element().Picture.pixel(0, 0), qRgb(255, 0, 0));
 }
 
@@ -430,14 +446,14 @@ TEST_F(PropertyGroupsTest, ShapeChoicesReachTheElementAndTheFile)
     W<QLineEdit>("edtName")->setText("Dvanaest");
     W<QPushButton>("btnSave")->click();
     Open(0);
-    const auto &back = static_cast<TStickyShape &>(*StickyObjects[0]).Element();
+    const auto &back = static_cast<TStickyShape &>(*Designed()[0]).Element();
     EXPECT_EQ(back.Pen.Color, 0x000000FFu);
     EXPECT_EQ(back.Pen.Width, 4);
     EXPECT_EQ(back.Brush.Color, 0x00563412u);
     EXPECT_EQ(back.Brush.Style, TBrushStyle::bsSolid);
     // Selecting the shape fills the group from it.
-    Mouse(MouseTarget(StickyObjects[0].get()), QEvent::MouseButtonPress, {5, 5});
-    Mouse(MouseTarget(StickyObjects[0].get()), QEvent::MouseButtonRelease, {5, 5});
+    Mouse(MouseTarget(Designed()[0].get()), QEvent::MouseButtonPress, {5, 5});
+    Mouse(MouseTarget(Designed()[0].get()), QEvent::MouseButtonRelease, {5, 5});
     EXPECT_EQ(W<QSpinBox>("sePenSize")->value(), 4);
     EXPECT_EQ(W<QComboBox>("cbPenStyle")->currentText(), QStringLiteral("Linija"));
     EXPECT_EQ(W<TColorBox>("cbBrushColor")->Value(), 0x00563412u);
@@ -474,7 +490,7 @@ TEST_F(PropertyGroupsTest, FontSizesTakeHalfPoints)
     for (const auto &c : cases) {
         W<QDoubleSpinBox>("seFontSize")->setValue(c.Typed);
         EXPECT_EQ(text.Element().Font.Size, c.Takes) << c.Typed;
-        const QString file = StickyObjectsText();
+        const QString file = StickyObjectsText(Designed());
         EXPECT_TRUE(file.contains(QString::fromLatin1(c.File))) << c.Typed << ": " << file.toStdString();
         EXPECT_EQ(file.contains(QLatin1String("FontPoints")), c.Takes != std::trunc(c.Takes)) << c.Typed;
     }
@@ -500,7 +516,7 @@ TEST_F(PropertyGroupsTest, ATextThatDoesNotFitIsMarkedUntilShrunk)
     (void)view->grab();
     EXPECT_TRUE(view->TextFits());
     EXPECT_TRUE(view->toolTip().isEmpty());
-    EXPECT_TRUE(StickyObjectsText().contains(QLatin1String("ShrinkToFit=1\n")));
+    EXPECT_TRUE(StickyObjectsText(Designed()).contains(QLatin1String("ShrinkToFit=1\n")));
 }
 
 TEST_F(PropertyGroupsTest, FontChangesReachTheText)
@@ -543,7 +559,7 @@ TEST_F(PropertyGroupsTest, AFontThisMachineLacksKeepsItsName)
     W<QCheckBox>("cbFontItalic")->click();
     EXPECT_EQ(text.Element().Font.Size, 16);
     EXPECT_EQ(text.Element().Font.Name, QStringLiteral("Tahoma"));
-    EXPECT_TRUE(StickyObjectsText().contains(QStringLiteral("FontName=Tahoma")));
+    EXPECT_TRUE(StickyObjectsText(Designed()).contains(QStringLiteral("FontName=Tahoma")));
 }
 
 }  // namespace
@@ -603,7 +619,7 @@ TEST_F(PropertyGroupsTest, AWrappedTextFlowsAgainWhenItsFontChanges)
     const QString file = QStringLiteral("STK_%1.def").arg(Stickies[0]->ID(), 6, QLatin1Char('0'));
     EXPECT_TRUE(DataBytes(file).contains("\nSoftBreaks=1\n")) << DataBytes(file).toStdString();
     Open(0);
-    auto &loaded = *static_cast<TStickyText *>(StickyObjects.at(0).get());
+    auto &loaded = *static_cast<TStickyText *>(Designed().at(0).get());
     EXPECT_EQ(loaded.Element().Paragraphs(), typed);
     form->ShowProperties(&loaded);
     form->Properties().FillFrom(loaded);
@@ -690,8 +706,8 @@ TEST_F(PropertyGroupsTest, CodeSettingsReachTheObjectTheViewAndTheFile)
     EXPECT_TRUE(QString::fromUtf8(DataBytes("STK_000012.def"))
                     .contains(QStringLiteral("Symbology=QRCode\nErrorCorrection=H\n")));
     Open(0);
-    Mouse(MouseTarget(StickyObjects[0].get()), QEvent::MouseButtonPress, {5, 5});
-    Mouse(MouseTarget(StickyObjects[0].get()), QEvent::MouseButtonRelease, {5, 5});
+    Mouse(MouseTarget(Designed()[0].get()), QEvent::MouseButtonPress, {5, 5});
+    Mouse(MouseTarget(Designed()[0].get()), QEvent::MouseButtonRelease, {5, 5});
     EXPECT_EQ(ShownSymbology(), TSymbology::QrCode);
     EXPECT_EQ(W<QComboBox>("cbErrorCorrection")->currentIndex(), 3);
     EXPECT_EQ(W<QLineEdit>("edtBarCode")->text(), QStringLiteral("https://tessavo.hr/džem"));
@@ -736,8 +752,8 @@ TEST_F(PropertyGroupsTest, LineChoicesReachTheElementAndTheFile)
 {
     OpenDesign12();
     Place("btnLine", {5, 5});
-    ASSERT_EQ(StickyObjects.size(), 1u);
-    auto &line = static_cast<TStickyLine &>(*StickyObjects[0]);
+    ASSERT_EQ(Designed().size(), 1u);
+    auto &line = static_cast<TStickyLine &>(*Designed()[0]);
     EXPECT_TRUE(W<QGroupBox>("gbLineProperties")->isVisibleTo(form.get()));
     EXPECT_FALSE(W<QGroupBox>("gbShapeProperties")->isVisibleTo(form.get()));
     W<TNumberField>("seWidthObject")->setValue(20);
@@ -793,7 +809,7 @@ TEST_F(PropertyGroupsTest, ATurnedTextIsEditedUprightAndGoesBack)
     const QStringList typed = text.Element().Lines;
     view->clearFocus();
     EXPECT_EQ(view->geometry(), footprint);
-    EXPECT_LT(area->children().indexOf(view), area->children().indexOf(form->ViewOf(StickyObjects[1].get())));
+    EXPECT_LT(area->children().indexOf(view), area->children().indexOf(form->ViewOf(Designed()[1].get())));
     // Wrapped at 30 mm, the unturned width, not at the 16 mm it covers across.
     const QStringList lines = text.Element().Lines;
     EXPECT_GE(lines.size(), 2) << lines.join("|").toStdString();

@@ -184,6 +184,7 @@ TEST_F(StickyDefFormTest, TypedMillimetresMoveAndSizeTheElement)
     Open();
     ChooseSize(label50);
     auto *barcode = static_cast<TStickyBarCode *>(form->AddObject(sotBarCode));
+    const double startModule = barcode->ModuleMm();
     W<TNumberField>("seLeftObject")->setValue(5);
     W<TNumberField>("seTopObject")->setValue(2);
     W<TNumberField>("seWidthObject")->setValue(40);
@@ -193,9 +194,9 @@ TEST_F(StickyDefFormTest, TypedMillimetresMoveAndSizeTheElement)
     EXPECT_EQ(barcode->Control().Width, 151);
     EXPECT_EQ(barcode->Control().Height, 76);
     EXPECT_EQ(form->ViewOf(barcode)->geometry(), QRect(19, 8, 151, 76));
-    // The barcode is redrawn to fit its new box: 151 px holds 2 x 67.
-    EXPECT_EQ(barcode->Symbol().Modul(), 2);
-    EXPECT_EQ(barcode->Symbol().Height(), 76);
+    // The barcode is drawn to fit its new, wider box: its module grows.
+    EXPECT_TRUE(barcode->FitProblem().isEmpty()) << barcode->FitProblem().toStdString();
+    EXPECT_GT(barcode->ModuleMm(), startModule);
     EXPECT_EQ(W<QWidget>("Node0")->pos(),
               W<QWidget>("pSticky")->mapTo(W<QWidget>("Node0")->parentWidget(), QPoint(17, 6)));
 }
@@ -209,14 +210,14 @@ TEST_F(StickyDefFormTest, DeletingTheLargestTagFreesIt)
     TStickyObject *third = form->AddObject(sotShape);
     EXPECT_EQ(third->Control().Tag, 3);
     W<QToolButton>("btnDeleteSelected")->click();
-    EXPECT_EQ(StickyObjects.size(), 2u);
+    EXPECT_EQ(Designed().size(), 2u);
     EXPECT_EQ(form->Selected(), nullptr);
     EXPECT_FALSE(W<QWidget>("Node0")->isVisible());
     W<QToolButton>("btnDeleteSelected")->click();  // nothing selected: nothing happens
-    EXPECT_EQ(StickyObjects.size(), 2u);
+    EXPECT_EQ(Designed().size(), 2u);
     EXPECT_EQ(form->AddObject(sotBarCode)->Control().Tag, 3);
     W<QToolButton>("btnDeleteAll")->click();
-    EXPECT_TRUE(StickyObjects.empty());
+    EXPECT_TRUE(Designed().empty());
     EXPECT_EQ(form->AddObject(sotText)->Control().Tag, 1);
 }
 
@@ -237,8 +238,8 @@ TEST_F(StickyDefFormTest, SavingANewAndAnExistingDesign)
     EXPECT_EQ(W<QLineEdit>("edtName")->text(), QStringLiteral("Cijena"));
     EXPECT_EQ(W<QComboBox>("cbDim")->currentText(), QStringLiteral("50,00 x 25,00"));
     EXPECT_EQ(W<TNumberField>("seLeft")->value(), 2);
-    ASSERT_EQ(StickyObjects.size(), 1u);
-    EXPECT_NE(form->ViewOf(StickyObjects[0].get()), nullptr);
+    ASSERT_EQ(Designed().size(), 1u);
+    EXPECT_NE(form->ViewOf(Designed()[0].get()), nullptr);
     W<TNumberField>("seTop")->setValue(1.5);
     form->AddObject(sotText);
     W<QPushButton>("btnSave")->click();
@@ -333,7 +334,6 @@ TEST_F(StickyDefFormTest, CancelWritesNothingAndRestoresTheRecord)
     EXPECT_EQ(Stickies[0]->Name(), QStringLiteral("Staro"));
     EXPECT_EQ(m_dir.ReadBytes("tessavo.ini"), before);
     EXPECT_FALSE(QFile::exists(DataFile("STK_000005.def")));
-    EXPECT_TRUE(StickyObjects.empty());
 }
 
 // Esc, the close box and "Odustani" ask "Spremiti promjene?" only when
@@ -424,9 +424,9 @@ TEST_F(StickyDefFormTest, FilesAsOthersWroteThemOpenAndCloseWithoutAQuestion)
         WriteData("STK_000005.def", c.Text);
         Open(0);
         messages.Asked.clear();
-        ASSERT_FALSE(StickyObjects.empty());
-        ASSERT_EQ(StickyObjects.front()->ObjectType(), sotText);
-        EXPECT_EQ(static_cast<TStickyText &>(*StickyObjects.front()).Element().Lines, c.Lines);
+        ASSERT_FALSE(Designed().empty());
+        ASSERT_EQ(Designed().front()->ObjectType(), sotText);
+        EXPECT_EQ(static_cast<TStickyText &>(*Designed().front()).Element().Lines, c.Lines);
         QTest::keyClick(form.get(), Qt::Key_Escape);
         EXPECT_EQ(messages.Asked, QStringList());
         EXPECT_FALSE(form->isVisible());
@@ -434,9 +434,9 @@ TEST_F(StickyDefFormTest, FilesAsOthersWroteThemOpenAndCloseWithoutAQuestion)
         // Saved, it reads back the same.
         Open(0);
         W<QPushButton>("btnSave")->click();
-        ClearStickyObjects();
-        ASSERT_TRUE(LoadStickyObjects("5", TObjectParent{}));
-        EXPECT_EQ(static_cast<TStickyText &>(*StickyObjects.front()).Element().Lines, c.Lines);
+        TestObjects.clear();
+        ASSERT_TRUE(LoadStickyObjects("5", TObjectParent{}, TestObjects));
+        EXPECT_EQ(static_cast<TStickyText &>(*Designed().front()).Element().Lines, c.Lines);
     }
 }
 
@@ -449,7 +449,7 @@ TEST_F(StickyDefFormTest, TheWheelTurnsOnlyAFieldWithTheFocus)
     ChooseSize(label50);
     TStickyObject *text = form->AddObject(sotText);
     form->SelectObject(text);
-    const QString before = StickyObjectsText();
+    const QString before = StickyObjectsText(Designed());
     QApplication::setActiveWindow(form.get());
     const auto wheel = [](QWidget *w) {
         const QPoint at = w->rect().center();
@@ -463,7 +463,7 @@ TEST_F(StickyDefFormTest, TheWheelTurnsOnlyAFieldWithTheFocus)
         ASSERT_TRUE(field->isVisible());
         W<QWidget>("edtName")->setFocus();
         wheel(field);
-        EXPECT_EQ(StickyObjectsText(), before);
+        EXPECT_EQ(StickyObjectsText(Designed()), before);
         EXPECT_FALSE(field->hasFocus());
     }
     auto *size = W<QWidget>("seFontSize");
@@ -471,9 +471,9 @@ TEST_F(StickyDefFormTest, TheWheelTurnsOnlyAFieldWithTheFocus)
     size->setFocus();
     ASSERT_TRUE(size->hasFocus());
     wheel(size);
-    EXPECT_NE(StickyObjectsText(), before);
+    EXPECT_NE(StickyObjectsText(Designed()), before);
     form->findChild<QAction *>("actUndo")->trigger();
-    EXPECT_EQ(StickyObjectsText(), before);
+    EXPECT_EQ(StickyObjectsText(Designed()), before);
 }
 
 // Ctrl+Z and Ctrl+Y are the designer's wherever the focus is, in a number
@@ -485,7 +485,7 @@ TEST_F(StickyDefFormTest, UndoAndRedoKeysWorkInAField)
     TStickyObject *text = form->AddObject(sotText);
     form->SelectObject(text);
     QApplication::setActiveWindow(form.get());
-    const QString before = StickyObjectsText();
+    const QString before = StickyObjectsText(Designed());
     for (const char *name : {"seFontSize", "edtName"}) {
         SCOPED_TRACE(name);
         auto *size = W<QAbstractSpinBox>("seFontSize");
@@ -493,17 +493,17 @@ TEST_F(StickyDefFormTest, UndoAndRedoKeysWorkInAField)
         size->selectAll();
         QTest::keyClicks(size, "20");
         QTest::keyClick(size, Qt::Key_Tab);
-        const QString changed = StickyObjectsText();
+        const QString changed = StickyObjectsText(Designed());
         ASSERT_NE(changed, before);
         QWidget *focus = W<QWidget>(name);
         focus->setFocus();
         ASSERT_TRUE(focus->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(StickyObjectsText(), before);
+        EXPECT_EQ(StickyObjectsText(Designed()), before);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
-        EXPECT_EQ(StickyObjectsText(), changed);
+        EXPECT_EQ(StickyObjectsText(Designed()), changed);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(StickyObjectsText(), before);
+        EXPECT_EQ(StickyObjectsText(Designed()), before);
     }
 }
 
@@ -543,12 +543,12 @@ TEST_F(StickyDefFormTest, SelectingNeverMoves)
               "[1]\nType=3\nTop=-2\nLeft=-2\nHeight=20\nWidth=20\nTopMm=-0.5\nLeftMm=-0.5\n"
               "HeightMm=5\nWidthMm=5\n");
     Open(0);
-    TStickyObject *shape = StickyObjects.front().get();
-    const QString before = StickyObjectsText();
+    TStickyObject *shape = Designed().front().get();
+    const QString before = StickyObjectsText(Designed());
     Mouse(MouseTarget(shape), QEvent::MouseButtonPress, {5, 5});
     Mouse(MouseTarget(shape), QEvent::MouseButtonRelease, {5, 5});
     EXPECT_EQ(form->Selected(), shape);
-    EXPECT_EQ(StickyObjectsText(), before);
+    EXPECT_EQ(StickyObjectsText(Designed()), before);
     EXPECT_FALSE(form->findChild<QAction *>("actUndo")->isEnabled());
 }
 
@@ -612,7 +612,7 @@ TEST_F(StickyDefFormTest, AFailingWriteKeepsTheWindowOpen)
     EXPECT_EQ(messages.Shown, QStringList({"Unable to write to " + DataFile("STK_000002.def")}));
     EXPECT_NE(form->result(), QDialog::Accepted);
     EXPECT_TRUE(Stickies.empty());
-    EXPECT_EQ(StickyObjects.size(), 1u);
+    EXPECT_EQ(Designed().size(), 1u);
     TextFile::SetWriteFault({});
     W<QPushButton>("btnSave")->click();
     EXPECT_EQ(form->result(), QDialog::Accepted);

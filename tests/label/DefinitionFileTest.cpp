@@ -11,24 +11,24 @@ namespace {
 
 class DefinitionFileTest : public LabelFixture {
 protected:
-    // Saves StickyObjects as design 12 and loads them back into a new list.
+    // Saves TestObjects as design 12 and loads them back into a new list.
     void RoundTrip()
     {
         QString error;
-        ASSERT_TRUE(SaveStickyObjects("12", false, &error)) << error.toStdString();
-        ClearStickyObjects();
-        ASSERT_TRUE(LoadStickyObjects("12", {}, &error)) << error.toStdString();
+        ASSERT_TRUE(SaveStickyObjects("12", TestObjects, false, &error)) << error.toStdString();
+        TestObjects.clear();
+        ASSERT_TRUE(LoadStickyObjects("12", {}, TestObjects, &error)) << error.toStdString();
     }
     template <class T>
     T &At(size_t i)
     {
-        return *static_cast<T *>(StickyObjects.at(i).get());
+        return *static_cast<T *>(TestObjects.at(i).get());
     }
     void Load(const QByteArray &file)
     {
         WriteData("STK_000012.def", file);
-        ClearStickyObjects();
-        ASSERT_TRUE(LoadStickyObjects("12", {}));
+        TestObjects.clear();
+        ASSERT_TRUE(LoadStickyObjects("12", {}, TestObjects));
     }
 };
 
@@ -67,7 +67,7 @@ TEST_F(DefinitionFileTest, EveryKindRoundTripsWithEveryProperty)
     const int plainTag = Create<TStickyText>(sotText).Control().Tag;  // no lines at all
 
     RoundTrip();
-    ASSERT_EQ(StickyObjects.size(), 5u);
+    ASSERT_EQ(TestObjects.size(), 5u);
     const auto &t = At<TStickyText>(0);
     EXPECT_EQ(t.Element().Lines, lines);
     EXPECT_EQ(t.Element().Font, font);
@@ -95,68 +95,68 @@ TEST_F(DefinitionFileTest, EveryKindRoundTripsWithEveryProperty)
     EXPECT_EQ(b.CodeType(), 1);
     EXPECT_EQ(b.Code(), QStringLiteral("400638133393"));
     EXPECT_TRUE(b.AddsCheckDigit());
-    EXPECT_EQ(b.Symbol().Typ(), bcCodeEAN13);
-    // The loaded barcode is scaled to its box: 190 px holds two 95-module
-    // widths.
-    EXPECT_EQ(b.Symbol().Height(), 80);
-    EXPECT_EQ(b.Symbol().Modul(), 2);
+    EXPECT_EQ(b.Symbology(), TSymbology::Ean13);
+    // The loaded code is drawn to its box of 190 x 80 px.
+    EXPECT_EQ(b.Element().Height, 80);
+    EXPECT_TRUE(b.FitProblem().isEmpty()) << b.FitProblem().toStdString();
+    EXPECT_GT(b.ModuleMm(), 0);
 
     EXPECT_TRUE(At<TStickyText>(4).Element().Lines.isEmpty());
     const IniDocument file = IniDocument::Parse(QString::fromUtf8(DataBytes("STK_000012.def")));
     for (const IniEntry &e : file.SectionEntries(QString::number(plainTag)))
         EXPECT_FALSE(e.Key.startsWith("Text_")) << e.Key.toStdString();
 
-    for (size_t i = 0; i < StickyObjects.size(); ++i)
-        EXPECT_EQ(StickyObjects[i]->Control().Tag, int(i) + 1);
+    for (size_t i = 0; i < TestObjects.size(); ++i)
+        EXPECT_EQ(TestObjects[i]->Control().Tag, int(i) + 1);
 }
 
 TEST_F(DefinitionFileTest, TagsWithGapsStayAndFilesAreNamedByPaddedId)
 {
-    CreateStickyObject({}, sotShape);
-    CreateStickyObject({}, sotShape);
-    CreateStickyObject({}, sotShape);
-    StickyObjects.erase(StickyObjects.begin() + 1);
-    ASSERT_TRUE(SaveStickyObjects("1234567", false));
+    CreateStickyObject({}, sotShape, TestObjects);
+    CreateStickyObject({}, sotShape, TestObjects);
+    CreateStickyObject({}, sotShape, TestObjects);
+    TestObjects.erase(TestObjects.begin() + 1);
+    ASSERT_TRUE(SaveStickyObjects("1234567", TestObjects, false));
     EXPECT_TRUE(QFile::exists(DataFile("STK_1234567.def")));
     const QByteArray file = DataBytes("STK_1234567.def");
     EXPECT_TRUE(file.startsWith("[1]\nType=3\nTop=0\nLeft=0\nHeight=65\nWidth=65\nTopMm=0\nLeftMm=0\n"
                                 "HeightMm=17.198\nWidthMm=17.198\nShapeType=0\n"));
     EXPECT_TRUE(file.contains("\n[3]\n"));
     EXPECT_FALSE(file.contains("[2]"));
-    ClearStickyObjects();
-    ASSERT_TRUE(LoadStickyObjects("1234567", {}));
-    ASSERT_EQ(StickyObjects.size(), 2u);
-    EXPECT_EQ(StickyObjects[0]->Control().Tag, 1);
-    EXPECT_EQ(StickyObjects[1]->Control().Tag, 3);
-    EXPECT_EQ(NextObjectTag(), 4);
+    TestObjects.clear();
+    ASSERT_TRUE(LoadStickyObjects("1234567", {}, TestObjects));
+    ASSERT_EQ(TestObjects.size(), 2u);
+    EXPECT_EQ(TestObjects[0]->Control().Tag, 1);
+    EXPECT_EQ(TestObjects[1]->Control().Tag, 3);
+    EXPECT_EQ(NextObjectTag(TestObjects), 4);
 }
 
 // A design without objects keeps an empty file, so that a missing file
 // always means a lost one.
 TEST_F(DefinitionFileTest, NoObjectsMeansAnEmptyFile)
 {
-    CreateStickyObject({}, sotText);
-    ASSERT_TRUE(SaveStickyObjects("12", false));
+    CreateStickyObject({}, sotText, TestObjects);
+    ASSERT_TRUE(SaveStickyObjects("12", TestObjects, false));
     ASSERT_TRUE(QFile::exists(DataFile("STK_000012.def")));
-    ClearStickyObjects();
-    ASSERT_TRUE(SaveStickyObjects("12", false));
+    TestObjects.clear();
+    ASSERT_TRUE(SaveStickyObjects("12", TestObjects, false));
     EXPECT_TRUE(QFile::exists(DataFile("STK_000012.def")));
     EXPECT_TRUE(DataBytes("STK_000012.def").isEmpty());
-    ASSERT_TRUE(LoadStickyObjects("12", {}, nullptr, MissingDefinition::Error));
-    EXPECT_TRUE(StickyObjects.empty());
+    ASSERT_TRUE(LoadStickyObjects("12", {}, TestObjects, nullptr, MissingDefinition::Error));
+    EXPECT_TRUE(TestObjects.empty());
 
     // A missing file is an empty design to the designer and an error to
     // printing, which names the file.
-    ASSERT_TRUE(LoadStickyObjects("13", {}));
+    ASSERT_TRUE(LoadStickyObjects("13", {}, TestObjects));
     QString error;
-    EXPECT_FALSE(LoadStickyObjects("13", {}, &error, MissingDefinition::Error));
+    EXPECT_FALSE(LoadStickyObjects("13", {}, TestObjects, &error, MissingDefinition::Error));
     EXPECT_TRUE(error.contains("STK_000013.def")) << error.toStdString();
 
-    CreateStickyObject({}, sotText);
-    ASSERT_TRUE(SaveStickyObjects("12", false));
-    ASSERT_TRUE(SaveStickyObjects("12", true));  // delete only
+    CreateStickyObject({}, sotText, TestObjects);
+    ASSERT_TRUE(SaveStickyObjects("12", TestObjects, false));
+    ASSERT_TRUE(SaveStickyObjects("12", TestObjects, true));  // delete only
     EXPECT_FALSE(QFile::exists(DataFile("STK_000012.def")));
-    EXPECT_EQ(StickyObjects.size(), 1u);
+    EXPECT_EQ(TestObjects.size(), 1u);
 }
 
 // The example file of the file format's description.
@@ -169,12 +169,12 @@ const QByteArray kExample = "[1]\nType=0\nTop=0\nLeft=0\nHeight=94\nWidth=189\nT
 TEST_F(DefinitionFileTest, TheExampleFileLoadsAndIsWrittenBackTheSame)
 {
     Load(kExample);
-    ASSERT_EQ(StickyObjects.size(), 2u);
+    ASSERT_EQ(TestObjects.size(), 2u);
     const auto &text = At<TStickyText>(0);
     EXPECT_EQ(text.Element().Lines, QStringList({"Jam 2024", "  500 g"}));
     EXPECT_TRUE(text.Element().Font.Bold);
     EXPECT_EQ(At<TStickyShape>(1).Element().Brush.Color, 0x0080FFFFu);
-    ASSERT_TRUE(SaveStickyObjects("12", false));
+    ASSERT_TRUE(SaveStickyObjects("12", TestObjects, false));
     // Written back with the millimetres of each box beside its pixels.
     const QByteArray written = DataBytes("STK_000012.def");
     QByteArray pixelsOnly;
@@ -207,36 +207,36 @@ TEST_F(DefinitionFileTest, BoxesKeepExactMillimetres)
         {"not a number", "Left=261\nLeftMm=nan", 261, 69056},
     };
     for (const Case &c : cases) {
-        ClearStickyObjects();
+        TestObjects.clear();
         Load(QByteArray("[1]\nType=3\n") + c.section + "\n");
-        ASSERT_EQ(StickyObjects.size(), 1u) << c.name;
-        EXPECT_EQ(StickyObjects[0]->Control().Left, c.left) << c.name;
-        EXPECT_EQ(StickyObjects[0]->Control().ExactLeft(), c.exactLeft) << c.name;
+        ASSERT_EQ(TestObjects.size(), 1u) << c.name;
+        EXPECT_EQ(TestObjects[0]->Control().Left, c.left) << c.name;
+        EXPECT_EQ(TestObjects[0]->Control().ExactLeft(), c.exactLeft) << c.name;
     }
 
     // A typed 69.0 mm is 69.0 after a save and a load; the pixels beside it
     // are the nearest whole pixels.
-    ClearStickyObjects();
-    TElementBox &box = CreateStickyObject({}, sotShape)->Control();
+    TestObjects.clear();
+    TElementBox &box = CreateStickyObject({}, sotShape, TestObjects)->Control();
     box.SetExactLeft(69000);
     box.SetExactTop(12345);
     box.SetExactWidth(25400);
     box.SetExactHeight(1);
-    ASSERT_TRUE(SaveStickyObjects("12", false));
+    ASSERT_TRUE(SaveStickyObjects("12", TestObjects, false));
     EXPECT_TRUE(DataBytes("STK_000012.def")
                     .contains("Top=47\nLeft=261\nHeight=0\nWidth=96\n"
                               "TopMm=12.345\nLeftMm=69\nHeightMm=0.001\nWidthMm=25.4\n"));
-    ClearStickyObjects();
-    ASSERT_TRUE(LoadStickyObjects("12", {}));
-    const TElementBox &loaded = StickyObjects.at(0)->Control();
+    TestObjects.clear();
+    ASSERT_TRUE(LoadStickyObjects("12", {}, TestObjects));
+    const TElementBox &loaded = TestObjects.at(0)->Control();
     EXPECT_EQ(loaded.ExactLeft(), 69000);
     EXPECT_EQ(loaded.ExactTop(), 12345);
     EXPECT_EQ(loaded.ExactWidth(), 25400);
     EXPECT_EQ(loaded.ExactHeight(), 1);
 
     // A handle drag writes pixels: the exact place follows them.
-    StickyObjects.at(0)->Control().Left = 100;
-    EXPECT_EQ(StickyObjects.at(0)->Control().ExactLeft(), Units::PixelsToThousandths(100, 96));
+    TestObjects.at(0)->Control().Left = 100;
+    EXPECT_EQ(TestObjects.at(0)->Control().ExactLeft(), Units::PixelsToThousandths(100, 96));
 }
 
 TEST_F(DefinitionFileTest, HandEditedFilesTakeDefaults)
@@ -254,7 +254,7 @@ TEST_F(DefinitionFileTest, HandEditedFilesTakeDefaults)
          "[10]\nType=1\nImageName=../../etc/passwd\n"
          "[11]\nType=1\nImageName=IMG_12_11.jpg\n"
          "[12]\nType=0x3\nTop=$10\nLeft=-4\n");
-    ASSERT_EQ(StickyObjects.size(), 9u);
+    ASSERT_EQ(TestObjects.size(), 9u);
     const auto &first = At<TStickyText>(0);
     EXPECT_EQ(first.Element().Lines, QStringList({"one"}));
     EXPECT_TRUE(first.Element().Font.Bold);
@@ -277,30 +277,30 @@ TEST_F(DefinitionFileTest, HandEditedFilesTakeDefaults)
     EXPECT_TRUE(At<TStickyBarCode>(5).AddsCheckDigit());
     EXPECT_EQ(At<TStickyBarCode>(5).CodeType(), 0);
     // [7] has an unknown type, [8] no keys, [x9] and [0] no tag: skipped.
-    EXPECT_EQ(StickyObjects[6]->Control().Tag, 10);
+    EXPECT_EQ(TestObjects[6]->Control().Tag, 10);
     // A name that leads out of Data/ is kept, and refused where it is read.
     EXPECT_EQ(At<TStickyImage>(6).ImageName(), QStringLiteral("../../etc/passwd"));
     EXPECT_EQ(At<TStickyImage>(7).ImageName(), QStringLiteral("IMG_12_11.jpg"));
-    EXPECT_EQ(StickyObjects[8]->ObjectType(), sotShape);
-    EXPECT_EQ(StickyObjects[8]->Control().Top, 16);
-    EXPECT_EQ(StickyObjects[8]->Control().Left, -4);
+    EXPECT_EQ(TestObjects[8]->ObjectType(), sotShape);
+    EXPECT_EQ(TestObjects[8]->Control().Top, 16);
+    EXPECT_EQ(TestObjects[8]->Control().Left, -4);
 }
 
 TEST_F(DefinitionFileTest, AFailedSaveKeepsThePreviousFile)
 {
     Create<TStickyText>(sotText).Element().Lines = {"first"};
-    ASSERT_TRUE(SaveStickyObjects("12", false));
+    ASSERT_TRUE(SaveStickyObjects("12", TestObjects, false));
     const QByteArray before = DataBytes("STK_000012.def");
     At<TStickyText>(0).Element().Lines = {"second"};
     TextFile::SetWriteFault([](const QString &path) { return path.endsWith("STK_000012.def"); });
     QString error;
-    EXPECT_FALSE(SaveStickyObjects("12", false, &error));
+    EXPECT_FALSE(SaveStickyObjects("12", TestObjects, false, &error));
     EXPECT_EQ(error, QStringLiteral("Unable to write to %1").arg(DataFile("STK_000012.def")));
     EXPECT_EQ(DataBytes("STK_000012.def"), before);
     TextFile::SetWriteFault({});
 
     CatalogPaths.DataFolder = m_dir.File("missing/");
-    EXPECT_FALSE(SaveStickyObjects("12", false, &error));
+    EXPECT_FALSE(SaveStickyObjects("12", TestObjects, false, &error));
     EXPECT_TRUE(error.startsWith("Unable to write to "));
 }
 
@@ -327,11 +327,11 @@ TEST_F(DefinitionFileTest, SoftBreaksReadBackAndRubbishIsDropped)
 {
     Load("[1]\nType=0\nText_0='Domaci '\nText_1='dzem'\nText_2='Novi "
          "red'\nSoftBreaks=1,x,9,0,1,-2\nFontColor=clBlack\n");
-    ASSERT_EQ(StickyObjects.size(), 1u);
+    ASSERT_EQ(TestObjects.size(), 1u);
     const TTextElement &e = At<TStickyText>(0).Element();
     EXPECT_EQ(e.SoftBreaks, QList<int>({1}));
     EXPECT_EQ(e.Paragraphs(), QStringLiteral("Domaci dzem\nNovi red"));
-    ASSERT_TRUE(SaveStickyObjects("12", false));
+    ASSERT_TRUE(SaveStickyObjects("12", TestObjects, false));
     EXPECT_TRUE(DataBytes("STK_000012.def").contains("Text_2='Novi red'\nSoftBreaks=1\nFontName="));
 }
 
@@ -364,7 +364,7 @@ TEST_F(DefinitionFileTest, NewSettingsRoundTripByName)
     line.Element().Direction = TLineDirection::ldRising;
     line.Element().Pen = TPenDef{clRed, 3, TPenStyle::psDot};
 
-    ASSERT_TRUE(SaveStickyObjects("12", false));
+    ASSERT_TRUE(SaveStickyObjects("12", TestObjects, false));
     const QString written = QString::fromUtf8(DataBytes("STK_000012.def"));
     for (const char *entry :
          {"Symbology=QRCode\n", "ErrorCorrection=H\n", "Rotation=90\n", "Symbology=Interleaved2of5\n", "Ratio=2.2\n",
@@ -375,12 +375,12 @@ TEST_F(DefinitionFileTest, NewSettingsRoundTripByName)
     EXPECT_EQ(written.count(QLatin1String("ModuleMm=")), 1);
     EXPECT_EQ(written.count(QLatin1String("BarReductionMm=")), 1);
 
-    ClearStickyObjects();
+    TestObjects.clear();
     QString error;
     QStringList skipped;
-    ASSERT_TRUE(LoadStickyObjects("12", {}, &error, MissingDefinition::NoObjects, &skipped));
+    ASSERT_TRUE(LoadStickyObjects("12", {}, TestObjects, &error, MissingDefinition::NoObjects, &skipped));
     EXPECT_TRUE(skipped.isEmpty()) << skipped.join('\n').toStdString();
-    ASSERT_EQ(StickyObjects.size(), 5u);
+    ASSERT_EQ(TestObjects.size(), 5u);
     EXPECT_EQ(At<TStickyBarCode>(0).Symbology(), TSymbology::QrCode);
     EXPECT_EQ(At<TStickyBarCode>(0).LabelCode().Correction, 3);
     EXPECT_EQ(At<TStickyBarCode>(0).Control().Rotation, 90);
@@ -409,9 +409,9 @@ TEST_F(DefinitionFileTest, OlderBarcodesLoadByTheirCodeType)
                              "BarCode=5901234123457\nCalcControl=0\n";
     WriteData("STK_000012.def", older);
     QStringList skipped;
-    ASSERT_TRUE(LoadStickyObjects("12", {}, nullptr, MissingDefinition::NoObjects, &skipped));
+    ASSERT_TRUE(LoadStickyObjects("12", {}, TestObjects, nullptr, MissingDefinition::NoObjects, &skipped));
     EXPECT_TRUE(skipped.isEmpty()) << skipped.join('\n').toStdString();
-    ASSERT_EQ(StickyObjects.size(), 2u);
+    ASSERT_EQ(TestObjects.size(), 2u);
     EXPECT_EQ(At<TStickyBarCode>(0).Symbology(), TSymbology::Ean8);
     EXPECT_TRUE(At<TStickyBarCode>(0).AddsCheckDigit());
     EXPECT_EQ(At<TStickyBarCode>(1).Symbology(), TSymbology::Ean13);
@@ -442,9 +442,9 @@ TEST_F(DefinitionFileTest, WhatThisVersionDoesNotKnowIsReported)
     };
     for (const auto &c : cases) {
         WriteData("STK_000012.def", QByteArray("[1]\n") + c.Section);
-        ClearStickyObjects();
+        TestObjects.clear();
         QStringList skipped;
-        ASSERT_TRUE(LoadStickyObjects("12", {}, nullptr, MissingDefinition::NoObjects, &skipped));
+        ASSERT_TRUE(LoadStickyObjects("12", {}, TestObjects, nullptr, MissingDefinition::NoObjects, &skipped));
         EXPECT_EQ(skipped.join('\n'), QString::fromUtf8(c.Says)) << c.Section;
     }
 }
@@ -465,15 +465,15 @@ TEST_F(DefinitionFileTest, ObjectNumbersAtAndBeyondTheRange)
     };
     for (const auto &c : cases) {
         WriteData("STK_000012.def", QByteArray("[") + c.Section + "]\nType=3\n");
-        ClearStickyObjects();
+        TestObjects.clear();
         QStringList skipped;
-        ASSERT_TRUE(LoadStickyObjects("12", {}, nullptr, MissingDefinition::NoObjects, &skipped));
+        ASSERT_TRUE(LoadStickyObjects("12", {}, TestObjects, nullptr, MissingDefinition::NoObjects, &skipped));
         EXPECT_EQ(skipped.join('\n'), QString::fromUtf8(c.Says)) << c.Section;
-        ASSERT_EQ(StickyObjects.size(), c.Loaded ? 1u : 0u) << c.Section;
+        ASSERT_EQ(TestObjects.size(), c.Loaded ? 1u : 0u) << c.Section;
         if (c.Loaded) {
-            EXPECT_EQ(StickyObjects[0]->Control().Tag, c.Loaded);
+            EXPECT_EQ(TestObjects[0]->Control().Tag, c.Loaded);
             // A new object beside it still gets a tag of its own.
-            EXPECT_EQ(NextObjectTag(), 1);
+            EXPECT_EQ(NextObjectTag(TestObjects), 1);
         }
     }
 }
@@ -502,7 +502,7 @@ TEST_F(DefinitionFileTest, AFileReadsInTheEncodingOfItsWriter)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         Load(c.File);
-        ASSERT_EQ(StickyObjects.size(), 1u);
+        ASSERT_EQ(TestObjects.size(), 1u);
         EXPECT_EQ(At<TStickyText>(0).Element().Lines, QStringList{c.Line});
     }
 }

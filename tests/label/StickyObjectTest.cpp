@@ -10,21 +10,21 @@ using StickyObjectTest = LabelFixture;
 
 TEST_F(StickyObjectTest, TagsAreTheLargestPlusOneAndNeverRenumbered)
 {
-    EXPECT_EQ(NextObjectTag(), 1);
+    EXPECT_EQ(NextObjectTag(TestObjects), 1);
     for (int i = 0; i < 3; ++i)
-        CreateStickyObject({}, sotShape);  // tags 1, 2, 3
-    StickyObjects.erase(StickyObjects.begin() + 1);
-    EXPECT_EQ(NextObjectTag(), 4);
-    EXPECT_EQ(CreateStickyObject({}, sotText)->Control().Tag, 4);
-    StickyObjects.pop_back();
-    EXPECT_EQ(NextObjectTag(), 4);
-    EXPECT_EQ(FindStickyObject(3), StickyObjects[1].get());
-    EXPECT_EQ(FindStickyObject(2), nullptr);
-    EXPECT_EQ(CreateStickyObject({}, 5), nullptr);
-    EXPECT_EQ(CreateStickyObject({}, -1), nullptr);
-    EXPECT_EQ(StickyObjects.size(), 2u);
-    ClearStickyObjects();
-    EXPECT_TRUE(StickyObjects.empty());
+        CreateStickyObject({}, sotShape, TestObjects);  // tags 1, 2, 3
+    TestObjects.erase(TestObjects.begin() + 1);
+    EXPECT_EQ(NextObjectTag(TestObjects), 4);
+    EXPECT_EQ(CreateStickyObject({}, sotText, TestObjects)->Control().Tag, 4);
+    TestObjects.pop_back();
+    EXPECT_EQ(NextObjectTag(TestObjects), 4);
+    EXPECT_EQ(FindStickyObject(TestObjects, 3), TestObjects[1].get());
+    EXPECT_EQ(FindStickyObject(TestObjects, 2), nullptr);
+    EXPECT_EQ(CreateStickyObject({}, 5, TestObjects), nullptr);
+    EXPECT_EQ(CreateStickyObject({}, -1, TestObjects), nullptr);
+    EXPECT_EQ(TestObjects.size(), 2u);
+    TestObjects.clear();
+    EXPECT_TRUE(TestObjects.empty());
 }
 
 TEST_F(StickyObjectTest, CreationDefaults)
@@ -57,47 +57,38 @@ TEST_F(StickyObjectTest, CreationDefaults)
     auto &barcode = Create<TStickyBarCode>(sotBarCode, panel);
     EXPECT_EQ(barcode.Element().Width, 100);
     EXPECT_EQ(barcode.Element().Height, 50);
-    EXPECT_EQ(barcode.Symbol().Typ(), bcCodeEAN8);
-    EXPECT_EQ(barcode.Symbol().Text(), QStringLiteral("12345678"));
-    EXPECT_EQ(barcode.Symbol().Modul(), 2);
+    EXPECT_EQ(barcode.Symbology(), TSymbology::Ean8);
+    EXPECT_TRUE(barcode.Code().isEmpty());
 
-    for (const auto &o : StickyObjects) {
+    for (const auto &o : TestObjects) {
         EXPECT_EQ(o->Control().Left, 0);
         EXPECT_EQ(o->Control().Top, 0);
     }
     EXPECT_EQ(barcode.Control().Tag, 4);
 }
 
-TEST_F(StickyObjectTest, BarcodeSettersReachTheSymbol)
+TEST_F(StickyObjectTest, BarcodeSettersReachTheDrawnCode)
 {
     auto &barcode = Create<TStickyBarCode>(sotBarCode);
-    int repaints = 0;
-    barcode.Symbol().SetOnChange([&](TBarcodeSymbol *) { ++repaints; });
     // Any code type but 0 is EAN-13, as older files hold it.
     const struct {
         int CodeType;
         int Reads;
-        TBarcodeType Typ;
         TSymbology Symbology;
-    } cases[] = {{1, 1, bcCodeEAN13, TSymbology::Ean13},
-                 {0, 0, bcCodeEAN8, TSymbology::Ean8},
-                 {7, 1, bcCodeEAN13, TSymbology::Ean13},
-                 {-1, 1, bcCodeEAN13, TSymbology::Ean13}};
+    } cases[] = {
+        {1, 1, TSymbology::Ean13}, {0, 0, TSymbology::Ean8}, {7, 1, TSymbology::Ean13}, {-1, 1, TSymbology::Ean13}};
     for (const auto &c : cases) {
         barcode.SetCodeType(c.CodeType);
         EXPECT_EQ(barcode.CodeType(), c.Reads);
         EXPECT_EQ(barcode.Symbology(), c.Symbology);
-        EXPECT_EQ(barcode.Symbol().Typ(), c.Typ) << c.CodeType;
+        EXPECT_EQ(barcode.LabelCode().Symbology, c.Symbology) << c.CodeType;
     }
-    EXPECT_EQ(repaints, 4);
     barcode.SetCode("400638133393");
     barcode.SetAddsCheckDigit(true);
-    EXPECT_EQ(barcode.Symbol().Text(), QStringLiteral("400638133393"));
-    EXPECT_TRUE(barcode.Symbol().Checksum());
-    EXPECT_EQ(repaints, 6);
+    EXPECT_EQ(barcode.LabelCode().Code, QStringLiteral("400638133393"));
+    EXPECT_TRUE(barcode.LabelCode().CalcCheckDigit);
     barcode.SetSymbology(TSymbology::QrCode);
     EXPECT_EQ(barcode.CodeType(), 1);
-    EXPECT_EQ(repaints, 7);
 }
 
 TEST_F(StickyObjectTest, MaxLinesFromTheFontHeight)

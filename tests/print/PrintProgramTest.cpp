@@ -30,12 +30,12 @@ protected:
         TSticky *design = Design(
             "2", size,
             [] {
-                auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
+                auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
                 text->Element().Lines = {"Br. %x%"};
                 text->SetAutoNumber(true);
                 text->Control().Width = Units::MmToPixels(40, 96);
                 text->Control().Height = Units::MmToPixels(8, 96);
-                auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
+                auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
                 barcode->SetCodeType(1);
                 barcode->SetCode("590123412345");
                 barcode->SetAddsCheckDigit(true);

@@ -20,7 +20,7 @@ protected:
         ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
         dim = FindDimension("70,00 x 37,00");
         design = Design("2", dim, [] {
-            auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
+            auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
             text->Element().Lines = {"prvo"};
         });
         design->SetName("Prvo");
@@ -82,11 +82,11 @@ protected:
              }},
             {"definition file",
              [](FailingDiskTest &, QString *error) {
-                 ClearStickyObjects();
-                 auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
+                 TestObjects.clear();
+                 auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
                  text->Element().Lines = {"drugo"};
-                 const bool ok = SaveStickyObjects("2", false, error);
-                 ClearStickyObjects();
+                 const bool ok = SaveStickyObjects("2", TestObjects, false, error);
+                 TestObjects.clear();
                  return ok;
              }},
             {"layout file",
@@ -108,11 +108,11 @@ protected:
         EXPECT_EQ(Stickies[0]->Name(), QStringLiteral("Prvo")) << name;
         ASSERT_EQ(Quires.size(), 1u) << name;
         EXPECT_EQ(Quires[0]->Name(), QStringLiteral("Arak")) << name;
-        ClearStickyObjects();
-        ASSERT_TRUE(LoadStickyObjects("2", {}));
-        ASSERT_EQ(StickyObjects.size(), 1u) << name;
-        EXPECT_EQ(static_cast<TStickyText &>(*StickyObjects[0]).Element().Lines, QStringList({"prvo"})) << name;
-        ClearStickyObjects();
+        TestObjects.clear();
+        ASSERT_TRUE(LoadStickyObjects("2", {}, TestObjects));
+        ASSERT_EQ(TestObjects.size(), 1u) << name;
+        EXPECT_EQ(static_cast<TStickyText &>(*TestObjects[0]).Element().Lines, QStringList({"prvo"})) << name;
+        TestObjects.clear();
         TQuireSheet reloaded(*Quires[0]);
         reloaded.BuildQuire();
         EXPECT_EQ(reloaded.Regions()[0]->Sticky, Stickies[0].get()) << name;
@@ -182,9 +182,9 @@ TEST_F(FailingDiskTest, AFolderThatCannotBeWrittenIsReported)
     QDir(CatalogPaths.DataFolder).removeRecursively();
     m_dir.Write("Data", "not a folder");
     QString error;
-    ClearStickyObjects();
-    CreateStickyObject({}, sotShape);
-    EXPECT_FALSE(SaveStickyObjects("2", false, &error));
+    TestObjects.clear();
+    CreateStickyObject({}, sotShape, TestObjects);
+    EXPECT_FALSE(SaveStickyObjects("2", TestObjects, false, &error));
     EXPECT_EQ(error, "Unable to write to " + DataFile("STK_000002.def"));
     EXPECT_FALSE(SaveQuireLayout("2", &sheet->Regions(), false, &error));
     EXPECT_EQ(error, "Unable to write to " + DataFile("QR_000002.def"));
@@ -197,16 +197,16 @@ TEST_F(FailingDiskTest, AFolderThatCannotBeWrittenIsReported)
 // Counters at the top of their range: what the program creates still loads.
 TEST_F(FailingDiskTest, CountersAtTheirLimitsStillLoad)
 {
-    ClearStickyObjects();
+    TestObjects.clear();
     WriteData("STK_000002.def", "[2147483646]\nType=3\nTop=0\nLeft=0\nHeight=10\nWidth=10\n");
-    ASSERT_TRUE(LoadStickyObjects("2", {}));
-    CreateStickyObject({}, sotText);
-    CreateStickyObject({}, sotShape);
-    ASSERT_TRUE(SaveStickyObjects("2", false));
-    ClearStickyObjects();
-    ASSERT_TRUE(LoadStickyObjects("2", {}));
-    EXPECT_EQ(StickyObjects.size(), 3u);
-    ClearStickyObjects();
+    ASSERT_TRUE(LoadStickyObjects("2", {}, TestObjects));
+    CreateStickyObject({}, sotText, TestObjects);
+    CreateStickyObject({}, sotShape, TestObjects);
+    ASSERT_TRUE(SaveStickyObjects("2", TestObjects, false));
+    TestObjects.clear();
+    ASSERT_TRUE(LoadStickyObjects("2", {}, TestObjects));
+    EXPECT_EQ(TestObjects.size(), 3u);
+    TestObjects.clear();
 
     design->SetID("9223372036854775807");
     ASSERT_TRUE(SaveSticky(*design, false));

@@ -95,11 +95,11 @@ TEST_F(LayoutFileTest, DefinitionAndLayoutFilesReadTheSameUnderEitherFormat)
 {
     Design("6", dim, [] {
         NumberedText({"Cijena 12,50 kn", "Br. %x%"}, 3, 90, 2);
-        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
+        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
         barcode->SetCodeType(1);
         barcode->SetCode("590123412345");
         barcode->SetAddsCheckDigit(true);
-        auto *shape = static_cast<TStickyShape *>(CreateStickyObject({}, sotShape));
+        auto *shape = static_cast<TStickyShape *>(CreateStickyObject({}, sotShape, TestObjects));
         shape->Element().Pen.Width = 3;
     });
     TQuireSheet &s = Grid();
@@ -109,10 +109,10 @@ TEST_F(LayoutFileTest, DefinitionAndLayoutFilesReadTheSameUnderEitherFormat)
     const QByteArray layout = DataBytes("QR_000012.def");
 
     ScopedNumberFormat point(DecimalPoint());
-    ClearStickyObjects();
-    ASSERT_TRUE(LoadStickyObjects("6", {}));
-    ASSERT_EQ(StickyObjects.size(), 3u);
-    ASSERT_TRUE(SaveStickyObjects("6", false));
+    TestObjects.clear();
+    ASSERT_TRUE(LoadStickyObjects("6", {}, TestObjects));
+    ASSERT_EQ(TestObjects.size(), 3u);
+    ASSERT_TRUE(SaveStickyObjects("6", TestObjects, false));
     EXPECT_EQ(DataBytes("STK_000006.def"), definition);
     TQuireSheet again(*Quires.back());
     again.BuildQuire();

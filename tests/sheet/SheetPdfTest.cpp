@@ -35,13 +35,13 @@ protected:
     // A numbered text at the top and an EAN-13 below it.
     static void label(const char *code)
     {
-        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
+        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
         text->Element().Lines = {"Cijena %x%"};
         text->Element().Width = Units::MmToPixels(60, 96);
         text->Element().Height = Units::MmToPixels(8, 96);
         text->SetAutoNumber(true);
         text->SetAutoNumberStart(1);
-        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
+        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
         barcode->SetCodeType(1);
         barcode->SetCode(code);
         barcode->SetAddsCheckDigit(true);
@@ -175,13 +175,13 @@ TEST_F(SheetFixture, AWholePageOfFramedLabelsScansWithTwoReaders)
     for (size_t i = 0; i < sheet.Regions().size(); ++i) {
         const QString code = QStringLiteral("590123412%1").arg(i + 100, 3, 10, QLatin1Char('0'));
         TSticky *design = Design(QString::number(i + 1), dim, [&] {
-            auto &frame = *static_cast<TStickyShape *>(CreateStickyObject({}, sotShape));
+            auto &frame = *static_cast<TStickyShape *>(CreateStickyObject({}, sotShape, TestObjects));
             frame.Element().Shape = TShapeType::stRoundRect;
             frame.Element().Pen = TPenDef{clBlack, 3, TPenStyle::psSolid};
             frame.Element().Brush = TBrushDef{clWhite, TBrushStyle::bsClear};
             frame.Control().SetExactWidth(70000);
             frame.Control().SetExactHeight(37000);
-            auto &barcode = *static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
+            auto &barcode = *static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
             barcode.SetCodeType(1);
             barcode.SetAddsCheckDigit(true);
             barcode.SetCode(code);

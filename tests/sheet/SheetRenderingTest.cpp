@@ -127,7 +127,7 @@ TEST_F(SheetRenderingTest, FillReplacesAndNeverDrawsTwice)
     TSticky *a = Design("4", dim, [] { NumberedText({"A"}, 1); });
     TSticky *b = Design("5", dim, [] {
         NumberedText({"B"}, 1);
-        CreateStickyObject({}, sotShape);
+        CreateStickyObject({}, sotShape, TestObjects);
     });
     TQuireSheet sheet(Sheet("12", dim));
     sheet.BuildQuire();
@@ -147,7 +147,7 @@ TEST_F(SheetRenderingTest, ObjectsLieInsideTheDesignsMargins)
     TSticky *design = Design(
         "4", dim,
         [] {
-            auto *shape = CreateStickyObject({}, sotShape);
+            auto *shape = CreateStickyObject({}, sotShape, TestObjects);
             shape->Control().Left = 8;  // 2.117 mm at 96 ppi
             shape->Control().Top = 4;
         },
@@ -254,12 +254,12 @@ TEST_F(SheetRenderingTest, TheSheetLeavesTheDesignersObjectsAlone)
 {
     TDimension *dim = Size(70, 37, 3, 8);
     TSticky *design = Design("2", dim, [] { NumberedText({"%x%"}, 1); });
-    TStickyObject *open = CreateStickyObject({}, sotShape);
+    TStickyObject *open = CreateStickyObject({}, sotShape, TestObjects);
     TQuireSheet sheet(Sheet("2", dim));
     sheet.BuildQuire();
     sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
-    ASSERT_EQ(StickyObjects.size(), 1u);
-    EXPECT_EQ(StickyObjects[0].get(), open);
+    ASSERT_EQ(TestObjects.size(), 1u);
+    EXPECT_EQ(TestObjects[0].get(), open);
     EXPECT_EQ(MemoTexts(sheet).at(23), QStringLiteral("24"));
 }
 

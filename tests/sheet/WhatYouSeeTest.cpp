@@ -336,9 +336,9 @@ TEST_F(WhatYouSeeTest, ATypedLengthIsKeptAndPrintedExactly)
                        }};
     design(block);
     Open(0);
-    form->ShowProperties(StickyObjects.at(0).get());
+    form->ShowProperties(Designed().at(0).get());
     EXPECT_DOUBLE_EQ(W<TNumberField>("seLeftObject")->value(), 69.0);
-    EXPECT_EQ(StickyObjects.at(0)->Control().ExactLeft(), 69000);
+    EXPECT_EQ(Designed().at(0)->Control().ExactLeft(), 69000);
     form.reset();
 
     // The label's cell, at 600 dpi, where a pixel is 0.04 mm.

@@ -138,7 +138,7 @@ TEST_F(ProductSheetTest, ASheetFromAProductPrintsWhereTheProductHasItsLabels)
     ASSERT_EQ(Dimensions.size(), 2u);
     // A design of that size with a frame 1 mm inside the label's edges.
     Design("9", size, [&geometry] {
-        auto &frame = *static_cast<TStickyShape *>(CreateStickyObject({}, sotShape));
+        auto &frame = *static_cast<TStickyShape *>(CreateStickyObject({}, sotShape, TestObjects));
         frame.Element().SetExactLeft(1000);
         frame.Element().SetExactTop(1000);
         frame.Element().SetExactWidth(Units::RoundToThousandths(geometry.Width - 2));

@@ -629,7 +629,7 @@ TEST_F(QuireDefFormTest, AnUnreadableFileIsNamedAndStopsPrinting)
         SCOPED_TRACE(c.Name);
         Quires.clear();
         SavePriceSheet();
-        ASSERT_TRUE(SaveStickyObjects("4", false));
+        ASSERT_TRUE(SaveStickyObjects("4", TestObjects, false));
         QFile::remove(DataFile(c.File));
         if (c.Folder)
             QDir().mkpath(DataFile(c.File));
@@ -656,7 +656,7 @@ TEST_F(QuireDefFormTest, AnUnreadableFileIsNamedAndStopsPrinting)
 TEST_F(QuireDefFormTest, BarcodesThatWouldNotScanAreListedBeforePrinting)
 {
     TSticky *bad = Design("9", prices, [] {
-        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
+        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
         barcode->SetCodeType(1);
         barcode->SetCode("4006381333932");
         barcode->SetAddsCheckDigit(false);
@@ -727,7 +727,7 @@ namespace {
 TEST_F(QuireDefFormTest, ADataFileFillsPagesThatCanBeLookedAtAndSaved)
 {
     Design("9", prices, [] {
-        auto *t = static_cast<TStickyText *>(CreateStickyObject({189, 94}, sotText));
+        auto *t = static_cast<TStickyText *>(CreateStickyObject({189, 94}, sotText, TestObjects));
         t->Element().Lines = {"${Naziv}"};
     });
     QByteArray csv = "Naziv;EAN\n";
@@ -788,12 +788,12 @@ namespace {
 TEST_F(QuireDefFormTest, LabelsThatWouldPrintWrongAreListedByCellAndRecord)
 {
     Design("9", prices, [] {
-        auto *t = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
+        auto *t = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
         t->Element().Lines = {"${Naziv}"};
         t->Element().Font = TFontDef{QStringLiteral("DejaVu Sans"), 12, clBlack};
         t->Control().SetExactWidth(30000);
         t->Control().SetExactHeight(6000);
-        auto *b = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
+        auto *b = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
         b->SetSymbology(TSymbology::Code128);
         b->SetCode("${Kod}");
         b->Control().SetExactTop(10000);

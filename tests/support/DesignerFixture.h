@@ -52,6 +52,8 @@ protected:
     {
         return FindWidget<T>(form.get(), name);
     }
+    // The objects of the design open in the window.
+    TStickyObjectList &Designed() const { return form->Document().Objects(); }
     void ChooseSize(const TDimension *dim) const
     {
         auto *box = W<QComboBox>("cbDim");

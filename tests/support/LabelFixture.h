@@ -6,12 +6,13 @@
 #include "label/StickyObject.h"
 #include "support/Formats.h"
 #include "support/TempFolder.h"
+#include "support/TestObjects.h"
 
 #include <QDir>
 
 #include <gtest/gtest.h>
 
-// A data folder of its own, an empty object list, 96 pixels per inch.
+// A data folder of its own, an empty TestObjects, 96 pixels per inch.
 class LabelFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -21,12 +22,12 @@ protected:
         CatalogFormat = Numbers::Format();
         AppSettings = TSettings();
         QDir().mkpath(CatalogPaths.DataFolder);
-        ClearStickyObjects();
+        TestObjects.clear();
         Stickies.clear();
     }
     void TearDown() override
     {
-        ClearStickyObjects();
+        TestObjects.clear();
         Stickies.clear();
         TextFile::SetWriteFault({});
     }
@@ -71,7 +72,7 @@ protected:
     template <class T>
     T &Create(int kind, const TObjectParent &parent = {189, 94})
     {
-        return *static_cast<T *>(CreateStickyObject(parent, kind));
+        return *static_cast<T *>(CreateStickyObject(parent, kind, TestObjects));
     }
 
     ScopedNumberFormat m_format{DecimalComma()};

@@ -33,8 +33,8 @@ protected:
         barcode.SetCode(QStringLiteral("400638133393"));
         barcode.Element().SetExactTop(9000);
         barcode.Element().SetExactWidth(30000);
-        ASSERT_TRUE(SaveStickyObjects(QStringLiteral("1"), false));
-        ClearStickyObjects();
+        ASSERT_TRUE(SaveStickyObjects(QStringLiteral("1"), TestObjects, false));
+        TestObjects.clear();
         file = DataBytes(QStringLiteral("STK_000001.def"));
     }
 
@@ -46,7 +46,7 @@ protected:
     }
     TStickyObject *object(int kind) const
     {
-        for (const auto &o : StickyObjects)
+        for (const auto &o : Designed())
             if (o->ObjectType() == kind)
                 return o.get();
         return nullptr;
@@ -70,7 +70,7 @@ protected:
         QString margins;
         for (const char *name : {"seLeft", "seRight", "seTop", "seBottom"})
             margins += QString::number(W<TNumberField>(name)->value()) + QLatin1Char(' ');
-        return StickyObjectsText() + W<QComboBox>("cbDim")->currentText() + QLatin1Char(' ') + margins;
+        return StickyObjectsText(Designed()) + W<QComboBox>("cbDim")->currentText() + QLatin1Char(' ') + margins;
     }
     void key(int key, Qt::KeyboardModifiers modifiers) const
     {

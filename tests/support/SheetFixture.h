@@ -41,11 +41,11 @@ protected:
         s->SetDim(dim);
         s->SetLeftMargin(leftMargin);
         s->SetTopMargin(topMargin);
-        ClearStickyObjects();
+        TestObjects.clear();
         if (objects)
             objects();
-        EXPECT_TRUE(SaveStickyObjects(id, false));
-        ClearStickyObjects();
+        EXPECT_TRUE(SaveStickyObjects(id, TestObjects, false));
+        TestObjects.clear();
         Stickies.push_back(std::move(s));
         return Stickies.back().get();
     }
@@ -53,7 +53,7 @@ protected:
     // A text object holding the given lines, numbered from start.
     static void NumberedText(const QStringList &lines, int start, int end = 0, int step = 0)
     {
-        auto *t = static_cast<TStickyText *>(CreateStickyObject({189, 94}, sotText));
+        auto *t = static_cast<TStickyText *>(CreateStickyObject({189, 94}, sotText, TestObjects));
         t->Element().Lines = lines;
         t->SetAutoNumber(true);
         t->SetAutoNumberStart(start);
@@ -66,11 +66,11 @@ protected:
     // thousandths of a millimetre.
     static void NameOverEan(const QRect &textBox, int pointSize, const QRect &codeBox)
     {
-        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText));
+        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
         text->Element().Lines = {"${Naziv}"};
         text->Element().Font = TFontDef{QStringLiteral("DejaVu Sans"), double(pointSize), clBlack};
         placeExactly(*text, textBox);
-        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode));
+        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
         barcode->SetCodeType(1);
         barcode->SetCode("${EAN}");
         barcode->SetAddsCheckDigit(true);

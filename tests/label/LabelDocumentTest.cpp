@@ -1,0 +1,268 @@
+// A design's history without a window: every kind of change goes back and
+// comes again, objects that stay keep their place in memory, steps join only
+// when they should, and two designs keep histories of their own.
+#include "label/LabelDocument.h"
+#include "label/StickyDefinitionFile.h"
+#include "support/LabelFixture.h"
+
+#include <QSignalSpy>
+
+#include <functional>
+
+namespace {
+
+class LabelDocumentTest : public LabelFixture {
+protected:
+    void SetUp() override
+    {
+        LabelFixture::SetUp();
+        size = Size(50, 25, 3, 10);
+        other = Size(30, 0, 4, 8);
+        document.Entry().SetDim(size);
+        text = &add<TStickyText>(sotText);
+        text->Element().Lines = {QStringLiteral("Cijena")};
+        shape = &add<TStickyShape>(sotShape);
+        code = &add<TStickyBarCode>(sotBarCode);
+        code->SetCode(QStringLiteral("590123412345"));
+        document.StartHistory();
+    }
+
+    template <class T>
+    T &add(int kind, TLabelDocument &in)
+    {
+        return *static_cast<T *>(CreateStickyObject({189, 94}, kind, in.Objects()));
+    }
+    template <class T>
+    T &add(int kind)
+    {
+        return add<T>(kind, document);
+    }
+    // The design as its file and catalogue line would hold it.
+    static QString saved(const TLabelDocument &d)
+    {
+        const TSticky &e = d.Entry();
+        return StickyObjectsText(d.Objects()) + QStringLiteral("%1 %2 %3 %4 %5")
+                                                    .arg(e.Dim() ? e.Dim()->Caption() : QString())
+                                                    .arg(e.LeftMargin())
+                                                    .arg(e.RightMargin())
+                                                    .arg(e.TopMargin())
+                                                    .arg(e.BottomMargin());
+    }
+    std::vector<TStickyObject *> objects() const
+    {
+        std::vector<TStickyObject *> all;
+        for (const auto &o : document.Objects())
+            all.push_back(o.get());
+        return all;
+    }
+
+    TLabelDocument document;
+    TDimension *size = nullptr;
+    TDimension *other = nullptr;
+    TStickyText *text = nullptr;
+    TStickyShape *shape = nullptr;
+    TStickyBarCode *code = nullptr;
+};
+
+struct Change {
+    const char *Name;
+    std::function<void(TLabelDocument &)> Make;
+};
+
+TStickyObject &at(TLabelDocument &d, std::size_t i) { return *d.Objects().at(i); }
+
+const Change kChanges[] = {
+    {"moved", [](TLabelDocument &d) { at(d, 1).Control().SetExactLeft(12500); }},
+    {"resized", [](TLabelDocument &d) { at(d, 0).Control().SetExactWidth(31000); }},
+    {"turned", [](TLabelDocument &d) { at(d, 2).Control().Rotation = 90; }},
+    {"text typed", [](TLabelDocument &d) { static_cast<TStickyText &>(at(d, 0)).Element().Lines << "kn"; }},
+    {"font", [](TLabelDocument &d) { static_cast<TStickyText &>(at(d, 0)).Element().Font.Bold = true; }},
+    {"pen", [](TLabelDocument &d) { static_cast<TStickyShape &>(at(d, 1)).Element().Pen.Width = 3; }},
+    {"code", [](TLabelDocument &d) { static_cast<TStickyBarCode &>(at(d, 2)).SetCode("4006381333931"); }},
+    {"symbology", [](TLabelDocument &d) { static_cast<TStickyBarCode &>(at(d, 2)).SetSymbology(TSymbology::QrCode); }},
+    {"picture",
+     [](TLabelDocument &d) {
+         auto &image = *static_cast<TStickyImage *>(CreateStickyObject({}, sotImage, d.Objects()));
+         QImage picture(4, 4, QImage::Format_RGB32);
+         picture.fill(Qt::red);
+         image.Element().Picture = picture;
+     }},
+    {"deleted", [](TLabelDocument &d) { d.Objects().erase(d.Objects().begin()); }},
+    {"reordered", [](TLabelDocument &d) { std::swap(d.Objects()[0], d.Objects()[2]); }},
+    {"margin", [](TLabelDocument &d) { d.Entry().SetTopMargin(2); }},
+    {"size", [](TLabelDocument &d) { d.Entry().SetDim(Dimensions.back().get()); }},
+};
+
+class LabelDocumentCase : public LabelDocumentTest, public ::testing::WithParamInterface<Change> {};
+
+void PrintTo(const Change &c, std::ostream *os) { *os << c.Name; }
+
+TEST_P(LabelDocumentCase, GoesBackAndComesAgainInOneStep)
+{
+    const QString before = saved(document);
+    GetParam().Make(document);
+    const QString after = saved(document);
+    ASSERT_NE(after, before) << "nothing changed";
+    document.Record(QStringLiteral("change"));
+    ASSERT_EQ(document.History().count(), 1);
+
+    document.History().undo();
+    EXPECT_EQ(saved(document), before);
+    document.History().redo();
+    EXPECT_EQ(saved(document), after);
+    document.History().undo();
+    EXPECT_EQ(saved(document), before);
+    // Back where it started, the design records no step of its own.
+    document.Record(QStringLiteral("nothing"));
+    EXPECT_EQ(document.History().count(), 1);
+    EXPECT_EQ(document.History().index(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, LabelDocumentCase, ::testing::ValuesIn(kChanges),
+                         [](const ::testing::TestParamInfo<Change> &info) {
+                             return QString::fromLatin1(info.param.Name)
+                                 .replace(QLatin1Char(' '), QLatin1Char('_'))
+                                 .toStdString();
+                         });
+
+// Undo puts settings back into the objects that stay, so that what shows
+// them stays with them; it tells which came back, which changed and which
+// go.
+TEST_F(LabelDocumentTest, ObjectsThatStayKeepTheirPlaceInMemory)
+{
+    QSignalSpy removing(&document, &TLabelDocument::ObjectRemoving);
+    QSignalSpy restored(&document, &TLabelDocument::Restored);
+    shape->Element().SetExactLeft(20000);
+    document.Record(QStringLiteral("move"));
+    TStickyObject *added = CreateStickyObject({}, sotLine, document.Objects());
+    document.Record(QStringLiteral("add"));
+
+    document.History().undo();  // the line goes
+    ASSERT_EQ(removing.count(), 1);
+    EXPECT_EQ(removing.at(0).at(0).value<TStickyObject *>(), added);
+    EXPECT_EQ(objects(), (std::vector<TStickyObject *>{text, shape, code}));
+
+    document.History().undo();  // the shape moves back, in place
+    EXPECT_EQ(objects(), (std::vector<TStickyObject *>{text, shape, code}));
+    EXPECT_EQ(shape->Control().ExactLeft(), 0);
+    const auto changed = restored.last().at(1).value<std::vector<TStickyObject *>>();
+    EXPECT_EQ(changed, std::vector<TStickyObject *>{shape});
+
+    document.History().redo();
+    document.History().redo();  // the line comes again, as a new object
+    const auto back = restored.last().at(0).value<std::vector<TStickyObject *>>();
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0]->ObjectType(), sotLine);
+    EXPECT_EQ(back[0]->Control().Tag, 4);
+    EXPECT_EQ(document.Objects().back().get(), back[0]);
+    EXPECT_EQ(shape->Control().ExactLeft(), 20000);
+}
+
+// A deleted object comes back with all it had, at its place in the drawing
+// order, and the selection comes back with it.
+TEST_F(LabelDocumentTest, ADeletedObjectComesBackWholeAndSelected)
+{
+    text->Element().Font.Size = 18;
+    document.SetSelectedTags({1});
+    document.Record(QStringLiteral("font"));
+    document.Objects().erase(document.Objects().begin());
+    document.SetSelectedTags({});
+    document.Record(QStringLiteral("delete"));
+    ASSERT_EQ(document.Objects().size(), 2u);
+
+    document.History().undo();
+    ASSERT_EQ(document.Objects().size(), 3u);
+    const auto &back = static_cast<const TStickyText &>(*document.Objects().front());
+    EXPECT_EQ(back.Control().Tag, 1);
+    EXPECT_EQ(back.Element().Lines, QStringList{QStringLiteral("Cijena")});
+    EXPECT_EQ(back.Element().Font.Size, 18);
+    EXPECT_EQ(document.SelectedTags(), std::vector<std::int32_t>{1});
+    EXPECT_EQ(document.Find(1), &back);
+}
+
+// Steps in a row join when asked to, with the same name on the same
+// selection; typed back to where it started, the joined step goes.
+TEST_F(LabelDocumentTest, StepsJoinOnlyWithTheSameNameOnTheSameSelection)
+{
+    using TJoin = TLabelDocument::TJoin;
+    const auto type = [&](double size, std::vector<std::int32_t> selection, const char *what, TJoin join) {
+        document.SetSelectedTags(std::move(selection));
+        text->Element().Font.Size = size;
+        document.Record(QString::fromLatin1(what), join);
+    };
+    type(1, {1}, "font size", TJoin::SameChange);
+    type(16, {1}, "font size", TJoin::SameChange);
+    EXPECT_EQ(document.History().count(), 1);
+    type(14, {1, 3}, "font size", TJoin::SameChange);  // another selection
+    EXPECT_EQ(document.History().count(), 2);
+    type(15, {1, 3}, "bold", TJoin::SameChange);  // another field
+    EXPECT_EQ(document.History().count(), 3);
+    type(16, {1, 3}, "bold", TJoin::Never);
+    EXPECT_EQ(document.History().count(), 4);
+    document.History().undo();
+    document.History().undo();
+    document.History().undo();
+    EXPECT_EQ(text->Element().Font.Size, 16);
+    document.History().undo();
+    EXPECT_EQ(text->Element().Font.Size, 12);
+
+    // Typed back to the start: nothing is left to undo.
+    document.StartHistory();
+    type(2, {1}, "font size", TJoin::SameChange);
+    type(12, {1}, "font size", TJoin::SameChange);
+    EXPECT_EQ(document.History().count(), 0);
+    EXPECT_FALSE(document.History().canUndo());
+}
+
+// What answers an undo (a view filling its fields) records nothing, and
+// nothing is recorded before the history starts.
+TEST_F(LabelDocumentTest, AnsweringAnUndoRecordsNothing)
+{
+    TLabelDocument fresh;
+    CreateStickyObject({}, sotShape, fresh.Objects());
+    fresh.Record(QStringLiteral("before the start"));
+    EXPECT_EQ(fresh.History().count(), 0);
+
+    QObject::connect(&document, &TLabelDocument::Restored, &document, [&] {
+        EXPECT_TRUE(document.Restoring());
+        shape->Element().Pen.Width = 5;  // as if a view wrote back what it shows
+        document.Record(QStringLiteral("echo"));
+    });
+    shape->Element().Pen.Width = 2;
+    document.Record(QStringLiteral("pen"));
+    document.History().undo();
+    EXPECT_EQ(document.History().count(), 1);
+    EXPECT_FALSE(document.Restoring());
+}
+
+// Two designs open at once, each with its own objects and history.
+TEST_F(LabelDocumentTest, TwoDesignsKeepHistoriesOfTheirOwn)
+{
+    TLabelDocument second;
+    second.Entry().SetDim(other);
+    auto &line = add<TStickyLine>(sotLine, second);
+    second.StartHistory();
+
+    shape->Element().SetExactTop(7000);
+    document.Record(QStringLiteral("move"));
+    line.Element().Pen.Width = 4;
+    second.Record(QStringLiteral("pen"));
+    second.Entry().SetLeftMargin(1.5);
+    second.Record(QStringLiteral("margin"));
+
+    EXPECT_EQ(document.History().count(), 1);
+    EXPECT_EQ(second.History().count(), 2);
+    second.History().undo();
+    second.History().undo();
+    EXPECT_EQ(line.Element().Pen.Width, 1);
+    EXPECT_EQ(second.Entry().LeftMargin(), 0);
+    EXPECT_EQ(shape->Control().ExactTop(), 7000);  // the first design is untouched
+    document.History().undo();
+    EXPECT_EQ(shape->Control().ExactTop(), 0);
+    EXPECT_EQ(second.Objects().size(), 1u);
+    EXPECT_EQ(document.Objects().size(), 3u);
+    EXPECT_EQ(second.Entry().Dim(), other);
+    EXPECT_EQ(document.Entry().Dim(), size);
+}
+
+}  // namespace
