@@ -6,23 +6,18 @@ namespace {
 
 void BM_Ean13Pattern(benchmark::State &state)
 {
-    TBarcodeSymbol s;
-    s.SetTyp(bcCodeEAN13);
-    s.SetChecksum(true);
-    s.SetText(QStringLiteral("400638133393"));
+    const TLinearInput input{bcCodeEAN13, QStringLiteral("400638133393"), true};
     for (auto _ : state)
-        benchmark::DoNotOptimize(s.BuildPattern());
+        benchmark::DoNotOptimize(EncodeLinear(input));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Ean13Pattern);
 
 void BM_Code128BPattern(benchmark::State &state)
 {
-    TBarcodeSymbol s;
-    s.SetTyp(bcCode128B);
-    s.SetText(QStringLiteral("Tessavo-2026/Lot 042"));
+    const TLinearInput input{bcCode128B, QStringLiteral("Tessavo-2026/Lot 042")};
     for (auto _ : state)
-        benchmark::DoNotOptimize(s.BuildPattern());
+        benchmark::DoNotOptimize(EncodeLinear(input));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Code128BPattern);

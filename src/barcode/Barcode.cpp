@@ -8,191 +8,118 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
 struct TypeInfo {
-    const char *Name;
     bool DigitsOnly;
     double MinRatio;  // 0: the ratio is not held
 };
 
 // In the order of TBarcodeType.
 constexpr TypeInfo kTypes[BarcodeTypeCount] = {
-    {"2_5_interleaved", true, 2.0},
-    {"2_5_industrial", true, 2.0},
-    {"2_5_matrix", true, 2.25},
-    {"Code39", false, 2.0},
-    {"Code39 Extended", false, 2.0},
-    {"Code128A", false, 0},
-    {"Code128B", false, 0},
-    {"Code128C", true, 0},
-    {"Code93", false, 0},
-    {"Code93 Extended", false, 0},
-    {"MSI", true, 0},
-    {"PostNet", true, 0},
-    {"Codebar", false, 2.0},
-    {"EAN8", true, 2.0},
-    {"EAN13", true, 2.0},
-    {"UPC_A", true, 2.0},
-    {"UPC_E0", true, 2.0},
-    {"UPC_E1", true, 2.0},
-    {"UPC Supp2", true, 2.0},
-    {"UPC Supp5", true, 2.0},
-    {"EAN128A", false, 0},
-    {"EAN128B", false, 0},
-    {"EAN128C", true, 0},
-    {"Code128", false, 0},
-    {"GS1-128", false, 0},
+    {true, 2.0},   // 2 of 5 interleaved
+    {true, 2.0},   // 2 of 5 industrial
+    {true, 2.25},  // 2 of 5 matrix
+    {false, 2.0},  // Code 39
+    {false, 2.0},  // Code 39 extended
+    {false, 0},    // Code 128 A
+    {false, 0},    // Code 128 B
+    {true, 0},     // Code 128 C
+    {false, 0},    // Code 93
+    {false, 0},    // Code 93 extended
+    {true, 0},     // MSI
+    {true, 0},     // PostNet
+    {false, 2.0},  // Codabar
+    {true, 2.0},   // EAN-8
+    {true, 2.0},   // EAN-13
+    {true, 2.0},   // UPC-A
+    {true, 2.0},   // UPC-E0
+    {true, 2.0},   // UPC-E1
+    {true, 2.0},   // UPC add-on of 2
+    {true, 2.0},   // UPC add-on of 5
+    {false, 0},    // EAN-128 A
+    {false, 0},    // EAN-128 B
+    {true, 0},     // EAN-128 C
+    {false, 0},    // Code 128, shortest
+    {false, 0},    // GS1-128
 };
 
 bool validType(int type) { return type >= 0 && type < BarcodeTypeCount; }
 
-// Width classes live in signed 8-bit fields: hold them to 0..127 rather
-// than let them wrap.
-std::int8_t holdClass(std::int64_t width) { return static_cast<std::int8_t>(std::clamp<std::int64_t>(width, 0, 127)); }
+// The width classes are counted in tenths of the narrow module.
+constexpr int UnitsPerModule = 10;
+
+// For EAN the digits that the bars carry, check digit included.
+QString displayText(const TEncoding &encoded)
+{
+    switch (encoded.Type) {
+    case bcCodeEAN8:
+        return encoded.Checksum ? encoded.ApplyCheckSum(encoded.PadWithZeros(7).right(7)) : encoded.PadWithZeros(8);
+    case bcCodeEAN13:
+        return encoded.Checksum ? encoded.ApplyCheckSum(encoded.PadWithZeros(12)) : encoded.PadWithZeros(13);
+    default:
+        return encoded.Text;
+    }
+}
 
 }  // namespace
 
-void TBarcodeSymbol::Assign(const TBarcodeSymbol &source)
+TLinearPattern EncodeLinear(const TLinearInput &input)
 {
-    FHeight = source.FHeight;
-    FText = source.FText;
-    FTop = source.FTop;
-    FLeft = source.FLeft;
-    FModul = source.FModul;
-    FRatio = source.FRatio;
-    FTyp = source.FTyp;
-    FCheckSum = source.FCheckSum;
-    FShowText = source.FShowText;
-    FShowTextPosition = source.FShowTextPosition;
-    FAngle = source.FAngle;
-    FColor = source.FColor;
-    FColorBar = source.FColorBar;
-    FCheckSumMethod = source.FCheckSumMethod;
-    FOnChange = source.FOnChange;
-}
-
-void TBarcodeSymbol::DoChange()
-{
-    if (FOnChange)
-        FOnChange(this);
-}
-
-template <class T>
-void TBarcodeSymbol::setNotifying(T &field, const T &value)
-{
-    if (field == value)
-        return;
-    field = value;
-    DoChange();
-}
-
-void TBarcodeSymbol::SetHeight(std::int32_t value) { setNotifying(FHeight, value); }
-void TBarcodeSymbol::SetText(const QString &value) { setNotifying(FText, value); }
-void TBarcodeSymbol::SetTop(std::int32_t value) { setNotifying(FTop, value); }
-void TBarcodeSymbol::SetLeft(std::int32_t value) { setNotifying(FLeft, value); }
-void TBarcodeSymbol::SetTyp(TBarcodeType value) { setNotifying(FTyp, value); }
-void TBarcodeSymbol::SetChecksum(bool value) { setNotifying(FCheckSum, value); }
-void TBarcodeSymbol::SetAngle(double value) { setNotifying(FAngle, value); }
-void TBarcodeSymbol::SetShowText(TBarcodeOption value) { setNotifying(FShowText, value); }
-void TBarcodeSymbol::SetShowTextPosition(TShowTextPosition value) { setNotifying(FShowTextPosition, value); }
-// A NaN never equals anything, so it always notifies.
-void TBarcodeSymbol::SetRatio(double value) { setNotifying(FRatio, value); }
-
-void TBarcodeSymbol::SetModul(std::int32_t value)
-{
-    if (value < 1 || value > 49)
-        return;
-    FModul = value;
-    DoChange();
-}
-
-bool TBarcodeSymbol::HasTwoWidths(TBarcodeType type) { return MinRatio(type) > 0; }
-
-double TBarcodeSymbol::MinRatio(TBarcodeType type) { return validType(type) ? kTypes[type].MinRatio : 0; }
-
-QString TBarcodeSymbol::TypeName(TBarcodeType type)
-{
-    return validType(type) ? QString::fromLatin1(kTypes[type].Name) : QString();
-}
-
-QString TBarcodeSymbol::TypeName() const { return TypeName(FTyp); }
-
-void TBarcodeSymbol::ComputeWidthClasses()
-{
-    if (validType(FTyp) && kTypes[FTyp].MinRatio > 0) {
-        const double lo = kTypes[FTyp].MinRatio;
-        if (std::isnan(FRatio) || FRatio < lo)
-            SetRatio(lo);
-        else if (FRatio > MaxRatio)
-            SetRatio(MaxRatio);
-    }
-    const std::int64_t c1 = Rounding::RoundToInt(static_cast<long double>(FModul) * FRatio);
-    modules[0] = holdClass(FModul);
-    modules[1] = holdClass(c1);
-    modules[2] = holdClass(c1 * 3 / 2);
-    modules[3] = holdClass(c1 * 2);
-}
-
-QString TBarcodeSymbol::BuildPattern()
-{
-    ComputeWidthClasses();
-    if (validType(FTyp) && kTypes[FTyp].DigitsOnly) {
-        FText = Numbers::TrimBlanks(FText);
-        for (QChar c : FText)
+    if (!validType(input.Type))
+        throw EBarcodeError(QStringLiteral("%1: wrong BarcodeType").arg(QLatin1String(EncoderName)));
+    TEncoding encoding{input.Type, input.Data, input.CheckDigit, input.Method};
+    if (kTypes[input.Type].DigitsOnly) {
+        encoding.Text = Numbers::TrimBlanks(encoding.Text);
+        for (QChar c : encoding.Text)
             if (c < QLatin1Char('0') || c > QLatin1Char('9'))
                 throw EBarcodeError(QStringLiteral("Barcode must be numeric"));
     }
-    if (!validType(FTyp))
-        throw EBarcodeError(QStringLiteral("%1: wrong BarcodeType").arg(QLatin1String(ClassName)));
-    return EncodeSymbol(*this);
+    TLinearPattern encoded;
+    encoded.Pattern = EncodeSymbol(encoding);
+    encoded.Data = encoding.Text;
+    encoded.Text = displayText(encoding);
+    return encoded;
 }
 
-TBarElement TBarcodeSymbol::DecodeElement(QChar c) const
+bool HasTwoWidths(TBarcodeType type) { return MinRatio(type) > 0; }
+
+double MinRatio(TBarcodeType type) { return validType(type) ? kTypes[type].MinRatio : 0; }
+
+std::array<double, 4> WidthClasses(TBarcodeType type, double ratio)
 {
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '3')
-        return {modules[u - '0'], blWhite};
-    if (u >= '5' && u <= '8')
-        return {modules[u - '5'], blBlack};
-    if (u >= 'A' && u <= 'D')
-        return {modules[u - 'A'], blBlackHalf};
-    throw EBarcodeError(QStringLiteral("%1: internal Error").arg(QLatin1String(ClassName)));
+    if (HasTwoWidths(type))
+        ratio = std::isnan(ratio) ? MinRatio(type) : std::clamp(ratio, MinRatio(type), MaxRatio);
+    const std::int64_t wide = Rounding::RoundToInt(static_cast<long double>(UnitsPerModule) * ratio);
+    const auto modules = [](std::int64_t units) { return double(units) / UnitsPerModule; };
+    return {1.0, modules(wide), modules(wide * 3 / 2), modules(wide * 2)};
 }
 
-int TBarcodeSymbol::patternWidth(const QString &pattern) const
+std::vector<TBarElement> PatternElements(const QString &pattern, const std::array<double, 4> &classes)
 {
-    // Summed in 64 bits: millions of characters of text would overflow an
-    // int; such a symbol is as wide as an int goes.
-    std::int64_t sum = 0;
-    for (QChar c : pattern)
-        sum += DecodeElement(c).Width;
-    return int(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
-}
-
-int TBarcodeSymbol::Width() { return patternWidth(BuildPattern()); }
-
-void TBarcodeSymbol::SetWidth(int value)
-{
-    const int s = Width();
-    if (s > 0) {
-        const std::int64_t modul = static_cast<std::int64_t>(FModul) * value / s;
-        if (modul >= 1 && modul <= 49)
-            SetModul(static_cast<std::int32_t>(modul));
+    std::vector<TBarElement> elements;
+    elements.reserve(pattern.size());
+    for (QChar c : pattern) {
+        const char16_t u = c.unicode();
+        if (u >= '0' && u <= '3')
+            elements.push_back({classes[u - '0'], blWhite});
+        else if (u >= '5' && u <= '8')
+            elements.push_back({classes[u - '5'], blBlack});
+        else if (u >= 'A' && u <= 'D')
+            elements.push_back({classes[u - 'A'], blBlackHalf});
+        else
+            throw EBarcodeError(QStringLiteral("%1: internal Error").arg(QLatin1String(EncoderName)));
     }
+    return elements;
 }
 
-QString TBarcodeSymbol::PadWithZeros(int n) const
+QString TEncoding::PadWithZeros(int n) const
 {
-    return FText.size() >= n ? FText : QString(n - FText.size(), QLatin1Char('0')) + FText;
+    return Text.size() >= n ? Text : QString(n - Text.size(), QLatin1Char('0')) + Text;
 }
 
-QString TBarcodeSymbol::ApplyCheckSum(const QString &s) const
-{
-    return FCheckSumMethod == csmModulo10 ? CheckSumModulo10(s) : s;
-}
+QString TEncoding::ApplyCheckSum(const QString &s) const { return Method == csmModulo10 ? CheckSumModulo10(s) : s; }
 
 QString SupplementCheckDigit(const QString &s)
 {
@@ -216,17 +143,4 @@ int DigitSum(std::int64_t value)
     for (; value > 0; value /= 10)
         sum += int(value % 10);
     return sum;
-}
-
-QString TBarcodeSymbol::DisplayText() const
-{
-    // For EAN the digits that the bars carry, check digit included.
-    switch (FTyp) {
-    case bcCodeEAN8:
-        return FCheckSum ? ApplyCheckSum(PadWithZeros(7).right(7)) : PadWithZeros(8);
-    case bcCodeEAN13:
-        return FCheckSum ? ApplyCheckSum(PadWithZeros(12)) : PadWithZeros(13);
-    default:
-        return FText;
-    }
 }

@@ -1,36 +1,49 @@
 #pragma once
 
+#include "barcode/Barcode.h"
+
 #include <QString>
 
-class TBarcodeSymbol;
+// What an encoder reads, and the text it may rewrite (pad, trim, give its
+// check digit).
+struct TEncoding {
+    TBarcodeType Type;
+    QString Text;
+    bool Checksum;
+    TCheckSumMethod Method;
 
-// The encoder of the symbol's type; called by TBarcodeSymbol::BuildPattern
-// after the width classes are set and the text of digits-only types is
-// checked. Encoders may rewrite the symbol's text (without notification).
-QString EncodeSymbol(TBarcodeSymbol &symbol);
+    // Text preceded by "0"s up to n characters.
+    QString PadWithZeros(int n) const;
+    // s with its check digit for csmModulo10; s unchanged for csmNone.
+    QString ApplyCheckSum(const QString &s) const;
+};
+
+// The encoder of the type; called by EncodeLinear once the text of a
+// digits-only type is checked.
+QString EncodeSymbol(TEncoding &symbol);
 
 // One encoder per family.
 namespace Encoders {
 // The UPC-A number that six UPC-E digits stand for, without its check digit.
 QString UpcEToUpcA(const QString &six, QChar numberSystem);
-QString Ean13(TBarcodeSymbol &symbol);
-QString Ean8(TBarcodeSymbol &symbol);
-QString UpcA(TBarcodeSymbol &symbol);
-QString UpcE(TBarcodeSymbol &symbol);
-QString UpcSupp5(TBarcodeSymbol &symbol);
-QString UpcSupp2(TBarcodeSymbol &symbol);
+QString Ean13(TEncoding &symbol);
+QString Ean8(TEncoding &symbol);
+QString UpcA(TEncoding &symbol);
+QString UpcE(TEncoding &symbol);
+QString UpcSupp5(TEncoding &symbol);
+QString UpcSupp2(TEncoding &symbol);
 
-QString TwoOfFiveInterleaved(TBarcodeSymbol &symbol);
-QString TwoOfFiveIndustrial(TBarcodeSymbol &symbol);
-QString TwoOfFiveMatrix(TBarcodeSymbol &symbol);
-QString Code39(TBarcodeSymbol &symbol);
-QString Code39Extended(TBarcodeSymbol &symbol);
-QString Code93(TBarcodeSymbol &symbol);
-QString Code93Extended(TBarcodeSymbol &symbol);
-QString Code128(TBarcodeSymbol &symbol);
+QString TwoOfFiveInterleaved(TEncoding &symbol);
+QString TwoOfFiveIndustrial(TEncoding &symbol);
+QString TwoOfFiveMatrix(TEncoding &symbol);
+QString Code39(TEncoding &symbol);
+QString Code39Extended(TEncoding &symbol);
+QString Code93(TEncoding &symbol);
+QString Code93Extended(TEncoding &symbol);
+QString Code128(TEncoding &symbol);
 // Code 128 and GS1-128 in the code sets that take the fewest codewords.
-QString Code128Shortest(TBarcodeSymbol &symbol);
-QString Codabar(TBarcodeSymbol &symbol);
-QString Msi(TBarcodeSymbol &symbol);
-QString PostNet(TBarcodeSymbol &symbol);
+QString Code128Shortest(TEncoding &symbol);
+QString Codabar(TEncoding &symbol);
+QString Msi(TEncoding &symbol);
+QString PostNet(TEncoding &symbol);
 }  // namespace Encoders

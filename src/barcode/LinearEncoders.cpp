@@ -102,8 +102,8 @@ QString code93Pattern(const QString &data, const QString &textForMessage)
     for (QChar c : data) {
         const int row = findRow(Code93, c);
         if (row < 0)
-            throw EBarcodeError(QStringLiteral("%1:Code93 bad Data <%2>")
-                                    .arg(QLatin1String(TBarcodeSymbol::ClassName), textForMessage));
+            throw EBarcodeError(
+                QStringLiteral("%1:Code93 bad Data <%2>").arg(QLatin1String(EncoderName), textForMessage));
         values.push_back(row);
         widths += QLatin1String(Code93[row].Widths);
     }
@@ -173,10 +173,10 @@ int digitSumOfDouble(const QString &digits)
 
 namespace Encoders {
 
-QString TwoOfFiveInterleaved(TBarcodeSymbol &symbol)
+QString TwoOfFiveInterleaved(TEncoding &symbol)
 {
     // An odd count gets a leading zero, so the bars carry every digit.
-    const QString &text = symbol.Text();
+    const QString &text = symbol.Text;
     const QString data = text.size() % 2 ? QLatin1Char('0') + text : text;
     QString out = QStringLiteral("5050");
     for (qsizetype i = 0; i + 1 < data.size(); i += 2) {
@@ -190,19 +190,19 @@ QString TwoOfFiveInterleaved(TBarcodeSymbol &symbol)
     return out + QStringLiteral("605");
 }
 
-QString TwoOfFiveIndustrial(TBarcodeSymbol &symbol)
+QString TwoOfFiveIndustrial(TEncoding &symbol)
 {
     QString out = QStringLiteral("606050");
-    for (QChar c : symbol.Text())
+    for (QChar c : symbol.Text)
         for (int j = 0; j < 5; ++j)
             out += wide(TwoOfFive[digit(c)], j) ? QLatin1String("60") : QLatin1String("50");
     return out + QStringLiteral("605060");
 }
 
-QString TwoOfFiveMatrix(TBarcodeSymbol &symbol)
+QString TwoOfFiveMatrix(TEncoding &symbol)
 {
     QString out = QStringLiteral("705050");
-    for (QChar c : symbol.Text()) {
+    for (QChar c : symbol.Text) {
         const char *flags = TwoOfFive[digit(c)];
         for (int j = 0; j < 5; ++j) {
             const bool bar = j % 2 == 0;
@@ -213,24 +213,21 @@ QString TwoOfFiveMatrix(TBarcodeSymbol &symbol)
     return out + QStringLiteral("70505");
 }
 
-QString Code39(TBarcodeSymbol &symbol) { return code39Pattern(symbol.Text(), symbol.Checksum()); }
+QString Code39(TEncoding &symbol) { return code39Pattern(symbol.Text, symbol.Checksum); }
 
-QString Code39Extended(TBarcodeSymbol &symbol)
+QString Code39Extended(TEncoding &symbol) { return code39Pattern(toFullAscii(symbol.Text, "$%/+"), symbol.Checksum); }
+
+QString Code93(TEncoding &symbol) { return code93Pattern(symbol.Text, symbol.Text); }
+
+QString Code93Extended(TEncoding &symbol)
 {
-    return code39Pattern(toFullAscii(symbol.Text(), "$%/+"), symbol.Checksum());
-}
-
-QString Code93(TBarcodeSymbol &symbol) { return code93Pattern(symbol.Text(), symbol.Text()); }
-
-QString Code93Extended(TBarcodeSymbol &symbol)
-{
-    const QString data = toFullAscii(symbol.Text(), "[]{}");
+    const QString data = toFullAscii(symbol.Text, "[]{}");
     return code93Pattern(data, data);
 }
 
-QString Code128(TBarcodeSymbol &symbol)
+QString Code128(TEncoding &symbol)
 {
-    const TBarcodeType type = symbol.Typ();
+    const TBarcodeType type = symbol.Type;
     std::vector<int> values;
     if (isCodeSetA(type))
         values.push_back(Code128StartA);
@@ -239,23 +236,22 @@ QString Code128(TBarcodeSymbol &symbol)
     else if (type == bcCode128B || type == bcCodeEAN128B)
         values.push_back(Code128StartB);
     else
-        throw EBarcodeError(
-            QStringLiteral("%1: wrong BarcodeType in Code_128").arg(QLatin1String(TBarcodeSymbol::ClassName)));
+        throw EBarcodeError(QStringLiteral("%1: wrong BarcodeType in Code_128").arg(QLatin1String(EncoderName)));
 
-    QString data = symbol.Text();
+    QString data = symbol.Text;
     bool checkDigitAppended = false;
     if (isEan128(type)) {
         values.push_back(Code128Fnc1);
-        if (symbol.Checksum()) {
+        if (symbol.Checksum) {
             data = symbol.ApplyCheckSum(data);
-            checkDigitAppended = symbol.CheckSumMethod() == csmModulo10;
+            checkDigitAppended = symbol.Method == csmModulo10;
         }
     }
     if (isCodeSetC(type)) {
         if (data.size() % 2) {
             data.prepend(QLatin1Char('0'));
             if (!checkDigitAppended)
-                symbol.StoreText(data);
+                symbol.Text = data;
         }
         for (qsizetype i = 0; i + 1 < data.size(); i += 2)
             values.push_back(code128PairValue(data.at(i), data.at(i + 1)));
@@ -267,16 +263,16 @@ QString Code128(TBarcodeSymbol &symbol)
     return code128Pattern(values);
 }
 
-QString Code128Shortest(TBarcodeSymbol &symbol)
+QString Code128Shortest(TEncoding &symbol)
 {
-    return code128Pattern(Code128Codewords(symbol.Text(), symbol.Typ() == bcCodeGS1_128));
+    return code128Pattern(Code128Codewords(symbol.Text, symbol.Type == bcCodeGS1_128));
 }
 
-QString Codabar(TBarcodeSymbol &symbol)
+QString Codabar(TEncoding &symbol)
 {
     // A to D first and last are the start and stop the data asks for;
     // otherwise A and B.
-    QString data = symbol.Text().toUpper();
+    QString data = symbol.Text.toUpper();
     const auto isStartStop = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('D'); };
     QChar start = QLatin1Char('A');
     QChar stop = QLatin1Char('B');
@@ -297,9 +293,9 @@ QString Codabar(TBarcodeSymbol &symbol)
     return out + pattern(stop);
 }
 
-QString Msi(TBarcodeSymbol &symbol)
+QString Msi(TEncoding &symbol)
 {
-    const QString &text = symbol.Text();
+    const QString &text = symbol.Text;
     auto appendDigit = [](QString &out, int d) {
         for (int bit = 3; bit >= 0; --bit)
             out += (d >> bit) & 1 ? QLatin1String("60") : QLatin1String("51");
@@ -323,10 +319,10 @@ QString Msi(TBarcodeSymbol &symbol)
     return out + QStringLiteral("515");
 }
 
-QString PostNet(TBarcodeSymbol &symbol)
+QString PostNet(TEncoding &symbol)
 {
     QString out = QStringLiteral("51");
-    for (QChar c : symbol.Text())
+    for (QChar c : symbol.Text)
         for (const char *bar = BarcodeTables::PostNet[digit(c)]; *bar; ++bar)
             out += *bar == 'F' ? QLatin1String("51") : QLatin1String("A1");
     return out + QLatin1Char('5');
@@ -334,9 +330,9 @@ QString PostNet(TBarcodeSymbol &symbol)
 
 }  // namespace Encoders
 
-QString EncodeSymbol(TBarcodeSymbol &symbol)
+QString EncodeSymbol(TEncoding &symbol)
 {
-    using Encoder = QString (*)(TBarcodeSymbol &);
+    using Encoder = QString (*)(TEncoding &);
     static constexpr Encoder encoders[BarcodeTypeCount] = {
         Encoders::TwoOfFiveInterleaved,
         Encoders::TwoOfFiveIndustrial,
@@ -364,5 +360,5 @@ QString EncodeSymbol(TBarcodeSymbol &symbol)
         Encoders::Code128Shortest,
         Encoders::Code128Shortest,
     };
-    return encoders[symbol.Typ()](symbol);
+    return encoders[symbol.Type](symbol);
 }

@@ -211,12 +211,8 @@ QString encoderProblem(const TLabelCode &code)
         return EncodeMatrix(code, &problem) ? QString() : problem;
     }
     const TLinearData data = LinearData(code);
-    TBarcodeSymbol symbol;
-    symbol.SetTyp(data.Type);
-    symbol.SetChecksum(code.CalcCheckDigit && SymbologyInfo(code.Symbology).CheckDigitOption);
-    symbol.SetText(data.Data);
     try {
-        symbol.BuildPattern();
+        EncodeLinear({data.Type, data.Data, code.CalcCheckDigit && SymbologyInfo(code.Symbology).CheckDigitOption});
     } catch (const EBarcodeError &e) {
         return e.Message();
     }

@@ -97,15 +97,14 @@ bool IsRetail(TSymbology symbology) { return SymbologyInfo(symbology).Group == E
 bool HasRatio(TSymbology symbology)
 {
     const auto linear = SymbologyInfo(symbology).Linear;
-    return linear && TBarcodeSymbol::HasTwoWidths(*linear) && symbology != TSymbology::Ean8
-        && symbology != TSymbology::Ean13 && symbology != TSymbology::UpcA && symbology != TSymbology::UpcE
-        && symbology != TSymbology::UpcE1;
+    return linear && HasTwoWidths(*linear) && symbology != TSymbology::Ean8 && symbology != TSymbology::Ean13
+        && symbology != TSymbology::UpcA && symbology != TSymbology::UpcE && symbology != TSymbology::UpcE1;
 }
 
 double MinRatio(TSymbology symbology)
 {
     const auto linear = SymbologyInfo(symbology).Linear;
-    return linear ? std::max(2.0, TBarcodeSymbol::MinRatio(*linear)) : 2.0;
+    return linear ? std::max(2.0, ::MinRatio(*linear)) : 2.0;
 }
 
 bool HasTextOption(TSymbology symbology) { return !IsTwoDimensional(symbology); }

@@ -85,7 +85,7 @@ void TStickyBarCode::SetCode(const QString &value) { FCode.Code = value; }
 
 void TStickyBarCode::SetAddsCheckDigit(bool value) { FCode.CalcCheckDigit = value; }
 
-void TStickyBarCode::SetRatio(double value) { FCode.Ratio = std::clamp(value, 2.0, TBarcodeSymbol::MaxRatio); }
+void TStickyBarCode::SetRatio(double value) { FCode.Ratio = std::clamp(value, 2.0, MaxRatio); }
 
 void TStickyBarCode::SetCorrection(int value) { FCode.Correction = std::clamp(value, 0, 3); }
 

@@ -114,15 +114,13 @@ double EanModuleMm(bool ean13, double boxWidthMm, const QString &addOn, double a
 
 void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double dpi)
 {
-    TBarcodeSymbol symbol;
-    symbol.SetTyp(code.Ean13 ? bcCodeEAN13 : bcCodeEAN8);
-    symbol.SetText(code.Code);
-    symbol.SetChecksum(code.CalcCheckDigit);
-    QString pattern;
+    const TBarcodeType type = code.Ean13 ? bcCodeEAN13 : bcCodeEAN8;
+    std::vector<TBarElement> elements;
     QString digits;
     try {
-        pattern = symbol.BuildPattern();
-        digits = symbol.DisplayText();
+        const TLinearPattern encoded = EncodeLinear({type, code.Code, code.CalcCheckDigit});
+        elements = PatternElements(encoded.Pattern, WidthClasses(type));
+        digits = encoded.Text;
     } catch (const EBarcodeError &) {
         PaintUnencodable(painter, box, dpi);
         return;
@@ -146,9 +144,9 @@ void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double
 
     QList<QRectF> bars;
     double x = x0;
-    for (int i = 0; i < pattern.size(); ++i) {
-        const TBarElement e = symbol.DecodeElement(pattern[i]);
-        const double w = e.Width * module;
+    for (int i = 0; i < int(elements.size()); ++i) {
+        const TBarElement &e = elements[i];
+        const double w = e.Modules * module;
         if (e.Kind != blWhite)
             bars << QRectF(x, top, w, (isGuard(layout, i) ? guardBottom : barBottom) - top);
         x += w;

@@ -14,14 +14,9 @@
 
 namespace {
 
-// The pattern is measured in tenths of a narrow module, so that a ratio of
-// 2.5 stays exact.
-constexpr int UnitsPerModule = 10;
-
 struct Bars {
-    QString Pattern;
-    std::vector<std::pair<double, TBarLineKind>> Elements;  // width in modules
-    double Modules = 0;                                     // of the bars alone
+    std::vector<TBarElement> Elements;
+    double Modules = 0;  // of the bars alone
     QString Text;
     QString AddOn;
     int Quiet = 0;  // light margin each side, in narrow modules
@@ -40,28 +35,21 @@ std::optional<Bars> encode(const TLabelCode &code)
     const TLinearData data = LinearData(code);
     if (data.Data.isEmpty())
         return std::nullopt;  // nothing to encode (GS1 data that does not parse)
-    TBarcodeSymbol symbol;
-    symbol.SetTyp(data.Type);
-    symbol.SetText(data.Data);
-    symbol.SetChecksum(code.CalcCheckDigit && SymbologyInfo(code.Symbology).CheckDigitOption);
-    symbol.SetModul(UnitsPerModule);
-    symbol.SetRatio(HasRatio(code.Symbology) ? code.Ratio : 2.0);
     Bars bars;
     try {
-        bars.Pattern = symbol.BuildPattern();
-        bars.Text = data.Text.isEmpty() ? symbol.DisplayText() : data.Text;
+        const TLinearPattern encoded =
+            EncodeLinear({data.Type, data.Data, code.CalcCheckDigit && SymbologyInfo(code.Symbology).CheckDigitOption});
+        bars.Text = data.Text.isEmpty() ? encoded.Text : data.Text;
+        bars.Elements =
+            PatternElements(encoded.Pattern, WidthClasses(data.Type, HasRatio(code.Symbology) ? code.Ratio : 2.0));
     } catch (const EBarcodeError &) {
         return std::nullopt;
     }
     if (SymbologyInfo(code.Symbology).AddOnOption)
         bars.AddOn = code.AddOn;
     bars.Quiet = QuietModules(data.Type);
-    for (QChar c : bars.Pattern) {
-        const TBarElement e = symbol.DecodeElement(c);
-        const double modules = double(e.Width) / UnitsPerModule;
-        bars.Elements.emplace_back(modules, e.Kind);
-        bars.Modules += modules;
-    }
+    for (const TBarElement &e : bars.Elements)
+        bars.Modules += e.Modules;
     return bars;
 }
 
@@ -97,7 +85,7 @@ QSizeF PostNetSizeMm(const TLabelCode &code)
         return {};
     int count = 0;
     for (const auto &element : bars->Elements)
-        count += element.second != blWhite;
+        count += element.Kind != blWhite;
     return {count > 0 ? (count - 1) * PostNetPitchMm + PostNetBarMm : 0, count > 0 ? PostNetTallMm : 0};
 }
 
@@ -111,7 +99,7 @@ void paintPostNet(QPainter &painter, const QRectF &box, const Bars &bars, double
     const auto dots = [dpi](double mm) { return Units::MmToDots(mm, dpi); };
     int count = 0;
     for (const auto &element : bars.Elements)
-        count += element.second != blWhite;
+        count += element.Kind != blWhite;
     const double width = dots((count - 1) * PostNetPitchMm + PostNetBarMm);
     const double left = box.left() + (box.width() - width) / 2;
     const double baseline = box.top() + (box.height() + dots(PostNetTallMm)) / 2;

@@ -119,13 +119,10 @@ void PaintAddOn(QPainter &painter, const QString &addOn, double x, double top, d
 {
     if (AddOnModules(addOn) == 0)
         return;
-    TBarcodeSymbol symbol;
-    symbol.SetTyp(addOn.size() == 2 ? bcCodeUPC_Supp2 : bcCodeUPC_Supp5);
-    symbol.SetText(addOn);
-    symbol.SetModul(1);
-    QString pattern;
+    const TBarcodeType type = addOn.size() == 2 ? bcCodeUPC_Supp2 : bcCodeUPC_Supp5;
+    std::vector<TBarElement> elements;
     try {
-        pattern = symbol.BuildPattern();
+        elements = PatternElements(EncodeLinear({type, addOn}).Pattern, WidthClasses(type));
     } catch (const EBarcodeError &) {
         return;
     }
@@ -134,11 +131,10 @@ void PaintAddOn(QPainter &painter, const QString &addOn, double x, double top, d
     const double start = x + AddOnGapModules * module;
     QList<QRectF> bars;
     double at = 0;
-    for (QChar c : pattern) {
-        const TBarElement e = symbol.DecodeElement(c);
+    for (const TBarElement &e : elements) {
         if (e.Kind != blWhite)
-            bars << QRectF(start + at * module, top + digitHeight, e.Width * module, barBottom - top - digitHeight);
-        at += e.Width;
+            bars << QRectF(start + at * module, top + digitHeight, e.Modules * module, barBottom - top - digitHeight);
+        at += e.Modules;
     }
     FillBars(painter, bars, reduction);
     // The digits' ink nine tenths of the band's height, standing on its

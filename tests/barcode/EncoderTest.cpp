@@ -13,138 +13,6 @@ namespace {
 
 using namespace BarcodeTables;
 
-// Counts notifications of one symbol.
-struct Watched {
-    TBarcodeSymbol Symbol;
-    int Changes = 0;
-    Watched()
-    {
-        Symbol.SetOnChange([this](TBarcodeSymbol *sender) {
-            EXPECT_EQ(sender, &Symbol);
-            ++Changes;
-        });
-    }
-};
-
-TEST(BarcodeSymbolTest, ConstructedValues)
-{
-    TBarcodeSymbol s;
-    EXPECT_EQ(s.Height(), 0);
-    EXPECT_EQ(s.Text(), QString());
-    EXPECT_EQ(s.Modul(), 1);
-    EXPECT_EQ(s.Ratio(), 2.0);
-    EXPECT_EQ(s.Typ(), bcCodeEAN13);
-    EXPECT_FALSE(s.Checksum());
-    EXPECT_EQ(s.ShowText(), bcoNone);
-    EXPECT_EQ(s.Color(), 0xFFFFFFu);
-    EXPECT_EQ(s.ColorBar(), 0u);
-    EXPECT_EQ(s.CheckSumMethod(), csmModulo10);
-    EXPECT_EQ(s.ShowTextPosition(), stpTopLeft);
-    EXPECT_EQ(s.TypeName(), QStringLiteral("EAN13"));
-    EXPECT_EQ(TBarcodeSymbol::TypeName(bcCodeCodabar), QStringLiteral("Codebar"));
-    EXPECT_EQ(TBarcodeSymbol::TypeName(bcCodeUPC_Supp2), QStringLiteral("UPC Supp2"));
-}
-
-TEST(BarcodeSymbolTest, SettersNotifyOnlyOnChange)
-{
-    const struct {
-        const char *Name;
-        std::function<void(TBarcodeSymbol &)> Write;
-        int Changes;
-    } cases[] = {
-        {"Height same", [](TBarcodeSymbol &s) { s.SetHeight(0); }, 0},
-        {"Height new", [](TBarcodeSymbol &s) { s.SetHeight(40); }, 1},
-        {"Text new then same",
-         [](TBarcodeSymbol &s) {
-             s.SetText("1");
-             s.SetText("1");
-         },
-         1},
-        {"Top and Left",
-         [](TBarcodeSymbol &s) {
-             s.SetTop(1);
-             s.SetLeft(2);
-             s.SetLeft(2);
-         },
-         2},
-        {"Modul same value", [](TBarcodeSymbol &s) { s.SetModul(1); }, 1},
-        {"Modul out of range",
-         [](TBarcodeSymbol &s) {
-             s.SetModul(0);
-             s.SetModul(50);
-             s.SetModul(-3);
-         },
-         0},
-        {"Modul 49", [](TBarcodeSymbol &s) { s.SetModul(49); }, 1},
-        {"Ratio same", [](TBarcodeSymbol &s) { s.SetRatio(2.0); }, 0},
-        {"Ratio NaN twice",
-         [](TBarcodeSymbol &s) {
-             s.SetRatio(std::nan(""));
-             s.SetRatio(std::nan(""));
-         },
-         2},
-        {"Typ",
-         [](TBarcodeSymbol &s) {
-             s.SetTyp(bcCodeEAN13);
-             s.SetTyp(bcCodeEAN8);
-         },
-         1},
-        {"Checksum", [](TBarcodeSymbol &s) { s.SetChecksum(true); }, 1},
-        {"Angle",
-         [](TBarcodeSymbol &s) {
-             s.SetAngle(0);
-             s.SetAngle(90);
-         },
-         1},
-        {"ShowText", [](TBarcodeSymbol &s) { s.SetShowText(bcoBoth); }, 1},
-        {"ShowTextPosition", [](TBarcodeSymbol &s) { s.SetShowTextPosition(stpBottomCenter); }, 1},
-        {"Silent setters",
-         [](TBarcodeSymbol &s) {
-             s.SetCheckSumMethod(csmNone);
-             s.SetColor(0x123456);
-             s.SetColorBar(0xFF);
-         },
-         0},
-    };
-    for (const auto &c : cases) {
-        Watched w;
-        c.Write(w.Symbol);
-        EXPECT_EQ(w.Changes, c.Changes) << c.Name;
-    }
-}
-
-TEST(BarcodeSymbolTest, AssignCopiesSettingsWithoutNotifying)
-{
-    Watched source;
-    int sourceCallbacks = 0;
-    source.Symbol.SetOnChange([&](TBarcodeSymbol *) { ++sourceCallbacks; });
-    source.Symbol.SetText("123");
-    source.Symbol.SetTyp(bcCodeEAN8);
-    source.Symbol.SetModul(3);
-    source.Symbol.SetRatio(2.5);
-    source.Symbol.SetChecksum(true);
-    source.Symbol.SetAngle(90);
-    source.Symbol.SetColor(7);
-    source.Symbol.SetCheckSumMethod(csmNone);
-    TBarcodeSymbol target;
-    int targetChanges = 0;
-    target.SetOnChange([&](TBarcodeSymbol *) { ++targetChanges; });
-    target.Assign(source.Symbol);
-    EXPECT_EQ(targetChanges, 0);
-    EXPECT_EQ(target.Text(), QStringLiteral("123"));
-    EXPECT_EQ(target.Typ(), bcCodeEAN8);
-    EXPECT_EQ(target.Modul(), 3);
-    EXPECT_EQ(target.Ratio(), 2.5);
-    EXPECT_TRUE(target.Checksum());
-    EXPECT_EQ(target.Angle(), 90);
-    EXPECT_EQ(target.Color(), 7u);
-    EXPECT_EQ(target.CheckSumMethod(), csmNone);
-    // The callback came along.
-    const int before = sourceCallbacks;
-    target.SetHeight(5);
-    EXPECT_EQ(sourceCallbacks, before + 1);
-}
-
 TEST(CheckDigitTest, Modulo10AndAddOn)
 {
     EXPECT_EQ(CheckSumModulo10(""), QStringLiteral("0"));
@@ -168,48 +36,29 @@ TEST(CheckDigitTest, Modulo10AndAddOn)
     EXPECT_EQ(WidthsToPattern("111141"), QStringLiteral("505080"));
 }
 
-struct ClassCase {
-    TBarcodeType Type;
-    int Modul;
-    double Ratio;
-    double RatioAfter;
-    std::array<int, 4> Classes;
-    bool Notified;
-};
-
-TEST(BarcodeSymbolTest, WidthClassesAndRatioBounds)
+// The wide classes follow the ratio in tenths of a module; a type with two
+// widths holds its ratio to its range.
+TEST(WidthClassesTest, RatioInTenthsAndWithinTheTypesRange)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const ClassCase cases[] = {
-        {bcCodeEAN13, 1, 2.0, 2.0, {1, 2, 3, 4}, false},
-        {bcCodeEAN13, 1, 1.5, 2.0, {1, 2, 3, 4}, true},
-        {bcCodeEAN13, 1, nan, 2.0, {1, 2, 3, 4}, true},
-        {bcCodeEAN13, 1, 2.5, 2.5, {1, 2, 3, 4}, false},    // 2.5 rounds to 2
-        {bcCodeEAN13, 3, 2.5, 2.5, {3, 8, 12, 16}, false},  // 7.5 rounds to 8
-        {bcCodeEAN13, 2, 7.0, 3.0, {2, 6, 9, 12}, true},
-        {bcCode_2_5_matrix, 2, 2.0, 2.25, {2, 4, 6, 8}, true},  // 4.5 rounds to 4
-        {bcCode128B, 1, 1.5, 1.5, {1, 2, 3, 4}, false},
-        {bcCode128B, 2, 5.0, 5.0, {2, 10, 15, 20}, false},
-        // Classes that leave the 8-bit range are held at 127 instead of
-        // wrapping; a negative class is held at 0.
-        {bcCodeEAN13, 49, 3.0, 3.0, {49, 127, 127, 127}, false},
-        {bcCodeEAN13, 40, 2.0, 2.0, {40, 80, 120, 127}, false},
-        {bcCode128B, 10, 100.0, 100.0, {10, 127, 127, 127}, false},
-        {bcCode128B, 10, 1e300, 1e300, {10, 127, 127, 127}, false},
-        {bcCode128B, 1, -3.0, -3.0, {1, 0, 0, 0}, false},
+    const struct {
+        TBarcodeType Type;
+        double Ratio;
+        std::array<double, 4> Classes;
+    } cases[] = {
+        {bcCodeEAN13, 2.0, {1, 2, 3, 4}},
+        {bcCodeEAN13, 1.5, {1, 2, 3, 4}},  // below the range
+        {bcCodeEAN13, nan, {1, 2, 3, 4}},
+        {bcCodeEAN13, 2.5, {1, 2.5, 3.7, 5}},          // 37.5 tenths rounds down
+        {bcCodeEAN13, 7.0, {1, 3, 4.5, 6}},            // above the range
+        {bcCode_2_5_matrix, 2.0, {1, 2.2, 3.3, 4.4}},  // 2.25, half to even
+        {bcCode128B, 1.5, {1, 1.5, 2.2, 3}},           // no range of its own
+        {bcCode128B, 2.0, {1, 2, 3, 4}},
     };
     for (const auto &c : cases) {
-        Watched w;
-        w.Symbol.SetTyp(c.Type);
-        w.Symbol.SetModul(c.Modul);
-        w.Symbol.SetRatio(c.Ratio);
-        w.Symbol.SetText("1");
-        const int before = w.Changes;
-        w.Symbol.BuildPattern();
-        EXPECT_EQ(w.Symbol.Ratio(), c.RatioAfter) << c.Type << " " << c.Ratio;
-        EXPECT_EQ(w.Changes > before, c.Notified) << c.Type << " " << c.Ratio;
+        const auto classes = WidthClasses(c.Type, c.Ratio);
         for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(w.Symbol.Modules()[k], c.Classes[k]) << c.Type << " " << c.Ratio << " class " << k;
+            EXPECT_DOUBLE_EQ(classes[k], c.Classes[k]) << c.Type << " " << c.Ratio << " class " << k;
     }
 }
 
@@ -273,29 +122,25 @@ class PatternTest : public ::testing::TestWithParam<PatternCase> {};
 TEST_P(PatternTest, PatternTextAndMessage)
 {
     const PatternCase &c = GetParam();
-    TBarcodeSymbol s;
-    s.SetTyp(c.Type);
-    s.SetText(QString::fromUtf8(c.Text));
-    s.SetChecksum(c.Checksum);
-    s.SetCheckSumMethod(c.Method);
+    const TLinearInput input{c.Type, QString::fromUtf8(c.Text), c.Checksum, c.Method};
     if (c.Error) {
         try {
-            s.BuildPattern();
+            EncodeLinear(input);
             ADD_FAILURE() << "no error";
         } catch (const EBarcodeError &e) {
             EXPECT_EQ(e.Message(), QString::fromUtf8(c.Error));
         }
-    } else {
-        const QString pattern = s.BuildPattern();
-        if (!c.Pattern.isEmpty()) {
-            EXPECT_EQ(pattern, c.Pattern);
-        }
-        // Encoding again gives the same text and pattern.
-        const QString text = s.Text();
-        EXPECT_EQ(s.BuildPattern(), pattern);
-        EXPECT_EQ(s.Text(), text);
+        return;
     }
-    EXPECT_EQ(s.Text(), QString::fromUtf8(c.TextAfter ? c.TextAfter : c.Text));
+    const TLinearPattern encoded = EncodeLinear(input);
+    if (!c.Pattern.isEmpty()) {
+        EXPECT_EQ(encoded.Pattern, c.Pattern);
+    }
+    EXPECT_EQ(encoded.Data, QString::fromUtf8(c.TextAfter ? c.TextAfter : c.Text));
+    // Encoding the encoded data again gives the same data and pattern.
+    const TLinearPattern again = EncodeLinear({c.Type, encoded.Data, c.Checksum, c.Method});
+    EXPECT_EQ(again.Pattern, encoded.Pattern);
+    EXPECT_EQ(again.Data, encoded.Data);
 }
 
 const QString kEan13Zeros = "505" + eanLeft("000000", "AAAAAA") + "05050" + eanRight("000000") + "505";
@@ -442,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr, nullptr}),
     [](const auto &info) { return std::string(info.param.Name); });
 
-TEST(BarcodeSymbolTest, MsiCheckDigitOfLongTexts)
+TEST(EncodeLinearTest, MsiCheckDigitOfLongTexts)
 {
     // A text far beyond 32 bits: the Luhn rule computed independently here.
     const QString text = "98765432109876543210987654321";
@@ -454,64 +299,54 @@ TEST(BarcodeSymbolTest, MsiCheckDigitOfLongTexts)
         sum += d;
     }
     const int check = (10 - sum % 10) % 10;
-    TBarcodeSymbol s;
-    s.SetTyp(bcCodeMSI);
-    s.SetText(text);
-    const QString pattern = s.BuildPattern();
+    const QString pattern = EncodeLinear({bcCodeMSI, text}).Pattern;
     QString expected;
     for (int bit = 3; bit >= 0; --bit)
         expected += (check >> bit) & 1 ? "60" : "51";
     EXPECT_EQ(pattern.mid(pattern.size() - 3 - 8, 8), expected);
 }
 
-TEST(BarcodeSymbolTest, WidthMeasuresAndRescales)
+// EAN-8 and EAN-13 are 67 and 95 modules wide, and say what they cannot
+// encode; the line under the bars is the digits they carry.
+TEST(EncodeLinearTest, EanWidthsAndText)
 {
-    Watched w;
-    w.Symbol.SetTyp(bcCodeEAN8);
-    w.Symbol.SetModul(2);
-    w.Symbol.SetText("1234567");
-    w.Symbol.SetChecksum(true);
-    EXPECT_EQ(w.Symbol.Width(), 134);
-    w.Symbol.SetWidth(100);
-    EXPECT_EQ(w.Symbol.Modul(), 1);
-    w.Symbol.SetWidth(67 * 60);  // 60 modules wide is out of range
-    EXPECT_EQ(w.Symbol.Modul(), 1);
-    w.Symbol.SetWidth(67 * 5 + 66);
-    EXPECT_EQ(w.Symbol.Modul(), 5);
-    w.Symbol.SetTyp(bcCodeEAN13);
-    w.Symbol.SetText("");
-    w.Symbol.SetChecksum(false);
-    w.Symbol.SetModul(1);
-    EXPECT_EQ(w.Symbol.Width(), 95);
-    w.Symbol.SetText("12x");
-    EXPECT_THROW(w.Symbol.Width(), EBarcodeError);
+    const auto modules = [](const TLinearInput &input) {
+        double sum = 0;
+        for (const TBarElement &e : PatternElements(EncodeLinear(input).Pattern, WidthClasses(input.Type)))
+            sum += e.Modules;
+        return sum;
+    };
+    EXPECT_EQ(modules({bcCodeEAN8, "1234567", true}), 67);
+    EXPECT_EQ(modules({bcCodeEAN13, ""}), 95);
+    EXPECT_EQ(EncodeLinear({bcCodeEAN8, "1234567", true}).Text, QStringLiteral("12345670"));
+    EXPECT_EQ(EncodeLinear({bcCodeEAN13, "400638133393", true}).Text, QStringLiteral("4006381333931"));
+    EXPECT_THROW(EncodeLinear({bcCodeEAN13, "12x"}), EBarcodeError);
 }
 
-TEST(BarcodeSymbolTest, DecodeElementAlphabet)
+// Each pattern character is an element of its width class and kind.
+TEST(EncodeLinearTest, PatternAlphabet)
 {
-    TBarcodeSymbol s;
-    s.SetModul(3);
-    s.BuildPattern();
+    const std::array<double, 4> classes{1, 2.5, 3.7, 5};
     const struct {
         char C;
-        int Width;
+        double Modules;
         TBarLineKind Kind;
-    } cases[] = {{'0', 3, blWhite}, {'3', 12, blWhite},    {'5', 3, blBlack},
-                 {'7', 9, blBlack}, {'A', 3, blBlackHalf}, {'D', 12, blBlackHalf}};
+    } cases[] = {{'0', 1, blWhite},   {'3', 5, blWhite},     {'5', 1, blBlack},
+                 {'7', 3.7, blBlack}, {'A', 1, blBlackHalf}, {'D', 5, blBlackHalf}};
     for (const auto &c : cases) {
-        const TBarElement e = s.DecodeElement(QLatin1Char(c.C));
-        EXPECT_EQ(e.Width, c.Width) << c.C;
-        EXPECT_EQ(e.Kind, c.Kind) << c.C;
+        const auto elements = PatternElements(QString(QLatin1Char(c.C)), classes);
+        ASSERT_EQ(elements.size(), 1u) << c.C;
+        EXPECT_DOUBLE_EQ(elements[0].Modules, c.Modules) << c.C;
+        EXPECT_EQ(elements[0].Kind, c.Kind) << c.C;
     }
     for (char bad : {'4', '9', 'E', 'a', ' '}) {
         try {
-            s.DecodeElement(QLatin1Char(bad));
+            PatternElements(QString(QLatin1Char(bad)), classes);
             ADD_FAILURE() << bad;
         } catch (const EBarcodeError &e) {
             EXPECT_EQ(e.Message(), QStringLiteral("TBarcodeSymbol: internal Error"));
         }
     }
-    EXPECT_EQ(s.PadWithZeros(5), QStringLiteral("00000"));
 }
 
 }  // namespace

@@ -34,13 +34,7 @@ TEST_P(ZXingReadTest, DecodesToTheData)
         c.Type == bcCode39 || c.Type == bcCode39Extended || c.Type == bcCodeCodabar || c.Type == bcCode_2_5_interleaved;
     for (int modul : {2, 3}) {
         for (double ratio : ratioMatters ? std::vector<double>{2.0, 3.0} : std::vector<double>{2.0}) {
-            TBarcodeSymbol s;
-            s.SetTyp(c.Type);
-            s.SetText(c.Text);
-            s.SetChecksum(c.Checksum);
-            s.SetModul(modul);
-            s.SetRatio(ratio);
-            const auto d = Decode(RenderPattern(s), c.Extended);
+            const auto d = Decode(RenderPattern({c.Type, c.Text, c.Checksum}, modul, ratio), c.Extended);
             EXPECT_TRUE(d.Valid) << "modul " << modul << " ratio " << ratio;
             EXPECT_EQ(d.Format, QString::fromLatin1(c.Format)) << "modul " << modul << " ratio " << ratio;
             EXPECT_EQ(d.Text, c.Decoded) << "modul " << modul << " ratio " << ratio;
@@ -106,15 +100,8 @@ TEST(ZXingReadTest, EanWithAddOns)
                  {bcCodeUPC_Supp2, "12", "978020137962412"},
                  {bcCodeUPC_Supp2, "07", "978020137962407"}};
     for (const auto &c : cases) {
-        TBarcodeSymbol ean;
-        ean.SetModul(2);
-        ean.SetText("978020137962");
-        ean.SetChecksum(true);
-        TBarcodeSymbol addOn;
-        addOn.SetModul(2);
-        addOn.SetTyp(c.AddOn);
-        addOn.SetText(c.Text);
-        const auto d = Decode(BarcodeCheck::RenderPatterns(ean, addOn, 9), false, true);
+        const auto d = Decode(
+            BarcodeCheck::RenderPatterns({bcCodeEAN13, "978020137962", true}, {c.AddOn, c.Text}, 2, 9), false, true);
         EXPECT_TRUE(d.Valid) << c.Text;
         EXPECT_EQ(QString(d.Text).remove(QLatin1Char(' ')), QString::fromLatin1(c.Decoded)) << c.Text;
     }
@@ -136,13 +123,9 @@ class ZintModulesTest : public ::testing::TestWithParam<ZintCase> {};
 TEST_P(ZintModulesTest, SameModulesAsZint)
 {
     const ZintCase &c = GetParam();
-    TBarcodeSymbol s;
-    s.SetTyp(c.Type);
-    s.SetText(c.Text);
-    s.SetChecksum(c.Checksum);
     const QString zint = BarcodeCheck::ZintModules(c.Symbology, c.ZintData);
     ASSERT_FALSE(zint.isEmpty());
-    EXPECT_EQ(BarcodeCheck::ModuleBits(s), zint);
+    EXPECT_EQ(BarcodeCheck::ModuleBits({c.Type, c.Text, c.Checksum}), zint);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,13 +156,8 @@ TEST(CodabarStartStopTest, FromTheDataOrAAndB)
 {
     for (const auto &[typed, zint] :
          {std::pair{"C40156D", "C40156D"}, std::pair{"40156", "A40156B"}, std::pair{"d12-3a", "D12-3A"}}) {
-        TBarcodeSymbol s;
-        s.SetTyp(bcCodeCodabar);
-        s.SetText(QString::fromLatin1(typed));
-        s.SetModul(2);
-        s.SetRatio(3.0);
-        EXPECT_EQ(BarcodeCheck::BarClasses(RenderPattern(s), 30), BarcodeCheck::ZintBarClasses(BARCODE_CODABAR, zint))
-            << typed;
+        const QImage drawn = RenderPattern({bcCodeCodabar, QString::fromLatin1(typed)}, 2, 3.0);
+        EXPECT_EQ(BarcodeCheck::BarClasses(drawn, 30), BarcodeCheck::ZintBarClasses(BARCODE_CODABAR, zint)) << typed;
     }
 }
 
@@ -201,18 +179,15 @@ TEST_P(ShortestCode128Test, NoLongerThanZintAndReadAsTyped)
     const ShortestCase &c = GetParam();
     const TLinearData data = LinearData(TLabelCode{c.Symbology, QString::fromUtf8(c.Typed)});
     ASSERT_FALSE(data.Data.isEmpty());
-    TBarcodeSymbol s;
-    s.SetTyp(data.Type);
-    s.SetText(data.Data);
+    const TLinearInput input{data.Type, data.Data};
     const bool gs1 = c.Symbology == TSymbology::Gs1_128;
     const QString zint = BarcodeCheck::ZintModules(gs1 ? BARCODE_GS1_128 : BARCODE_CODE128, QByteArray(c.Typed),
                                                    gs1 ? GS1PARENS_MODE : 0);
     ASSERT_FALSE(zint.isEmpty());
-    const QString ours = BarcodeCheck::ModuleBits(s);
+    const QString ours = BarcodeCheck::ModuleBits(input);
     ASSERT_FALSE(ours.isEmpty());
     EXPECT_LE(ours.size(), zint.size());
-    s.SetModul(2);
-    const auto read = BarcodeCheck::DecodeAny(RenderPattern(s));
+    const auto read = BarcodeCheck::DecodeAny(RenderPattern(input, 2));
     ASSERT_TRUE(read.Valid);
     EXPECT_EQ(read.Format, QStringLiteral("Code128"));
     EXPECT_EQ(read.Id, gs1 ? QStringLiteral("]C1") : QStringLiteral("]C0"));

@@ -41,12 +41,13 @@ protected:
     static QString saved(const TLabelDocument &d)
     {
         const TSticky &e = d.Entry();
-        return StickyObjectsText(d.Objects()) + QStringLiteral("%1 %2 %3 %4 %5")
-                                                    .arg(e.Dim() ? e.Dim()->Caption() : QString())
-                                                    .arg(e.LeftMargin())
-                                                    .arg(e.RightMargin())
-                                                    .arg(e.TopMargin())
-                                                    .arg(e.BottomMargin());
+        return StickyObjectsText(d.Objects())
+            + QStringLiteral("%1 %2 %3 %4 %5")
+                  .arg(e.Dim() ? e.Dim()->Caption() : QString())
+                  .arg(e.LeftMargin())
+                  .arg(e.RightMargin())
+                  .arg(e.TopMargin())
+                  .arg(e.BottomMargin());
     }
     std::vector<TStickyObject *> objects() const
     {
@@ -118,12 +119,10 @@ TEST_P(LabelDocumentCase, GoesBackAndComesAgainInOneStep)
     EXPECT_EQ(document.History().index(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, LabelDocumentCase, ::testing::ValuesIn(kChanges),
-                         [](const ::testing::TestParamInfo<Change> &info) {
-                             return QString::fromLatin1(info.param.Name)
-                                 .replace(QLatin1Char(' '), QLatin1Char('_'))
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LabelDocumentCase, ::testing::ValuesIn(kChanges), [](const ::testing::TestParamInfo<Change> &info) {
+        return QString::fromLatin1(info.param.Name).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+    });
 
 // Undo puts settings back into the objects that stay, so that what shows
 // them stays with them; it tells which came back, which changed and which

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "barcode/Barcode.h"
+#include "core/Rounding.h"
 
 #include <QPainter>
 
@@ -14,53 +15,64 @@ namespace BarcodeCheck {
 
 namespace {
 
-int patternPixels(TBarcodeSymbol &symbol, const QString &pattern)
+// The elements in whole pixels: the narrow module `modul` pixels, the wide
+// one at the ratio (held to the type's range) rounded to a pixel.
+std::vector<TBarElement> pixelElements(const TLinearInput &input, int modul, double ratio)
+{
+    if (HasTwoWidths(input.Type))
+        ratio = std::clamp(ratio, MinRatio(input.Type), MaxRatio);
+    const int wide = Rounding::RoundToInt(static_cast<long double>(modul) * ratio);
+    return PatternElements(EncodeLinear(input).Pattern,
+                           {double(modul), double(wide), double(wide * 3 / 2), double(wide * 2)});
+}
+
+int patternPixels(const std::vector<TBarElement> &elements)
 {
     int w = 0;
-    for (QChar c : pattern)
-        w += symbol.DecodeElement(c).Width;
+    for (const TBarElement &e : elements)
+        w += int(e.Modules);
     return w;
 }
 
-int drawPattern(QPainter &p, TBarcodeSymbol &symbol, const QString &pattern, int x, int height)
+int drawPattern(QPainter &p, const std::vector<TBarElement> &elements, int x, int height)
 {
-    for (QChar c : pattern) {
-        const TBarElement e = symbol.DecodeElement(c);
+    for (const TBarElement &e : elements) {
+        const int w = int(e.Modules);
         if (e.Kind == blBlack)
-            p.fillRect(x, 0, e.Width, height, Qt::black);
+            p.fillRect(x, 0, w, height, Qt::black);
         else if (e.Kind == blBlackHalf)
-            p.fillRect(x, 0, e.Width, height * 2 / 5, Qt::black);
-        x += e.Width;
+            p.fillRect(x, 0, w, height * 2 / 5, Qt::black);
+        x += w;
     }
     return x;
 }
 
 }  // namespace
 
-QImage RenderPattern(TBarcodeSymbol &symbol, int quiet, int height)
+QImage RenderPattern(const TLinearInput &input, int modul, double ratio, int quiet, int height)
 {
-    const QString pattern = symbol.BuildPattern();
-    const int q = quiet * symbol.Modul();
-    QImage image(patternPixels(symbol, pattern) + 2 * q, height + 2 * q, QImage::Format_Grayscale8);
+    const auto elements = pixelElements(input, modul, ratio);
+    const int q = quiet * modul;
+    QImage image(patternPixels(elements) + 2 * q, height + 2 * q, QImage::Format_Grayscale8);
     image.fill(Qt::white);
     QPainter p(&image);
-    drawPattern(p, symbol, pattern, q, height);
+    drawPattern(p, elements, q, height);
     p.end();
     return image;
 }
 
-QImage RenderPatterns(TBarcodeSymbol &main, TBarcodeSymbol &addOn, int gap)
+QImage RenderPatterns(const TLinearInput &main, const TLinearInput &addOn, int modul, int gap)
 {
-    const QString a = main.BuildPattern();
-    const QString b = addOn.BuildPattern();
-    const int q = 12 * main.Modul();
-    const int width = patternPixels(main, a) + gap * main.Modul() + patternPixels(addOn, b) + 2 * q;
+    const auto a = pixelElements(main, modul, 2.0);
+    const auto b = pixelElements(addOn, modul, 2.0);
+    const int q = 12 * modul;
+    const int width = patternPixels(a) + gap * modul + patternPixels(b) + 2 * q;
     QImage image(width, 60 + 2 * q, QImage::Format_Grayscale8);
     image.fill(Qt::white);
     QPainter p(&image);
     p.translate(0, q);
-    const int x = drawPattern(p, main, a, q, 60);
-    drawPattern(p, addOn, b, x + gap * main.Modul(), 60);
+    const int x = drawPattern(p, a, q, 60);
+    drawPattern(p, b, x + gap * modul, 60);
     p.end();
     return image;
 }
@@ -199,14 +211,11 @@ QString ZintPostNetHeights(const QByteArray &digits)
     return out;
 }
 
-QString ModuleBits(TBarcodeSymbol &symbol)
+QString ModuleBits(const TLinearInput &input)
 {
-    const QString pattern = symbol.BuildPattern();
     QString bits;
-    for (QChar c : pattern) {
-        const TBarElement e = symbol.DecodeElement(c);
-        bits += QString(e.Width / symbol.Modul(), QLatin1Char(e.Kind == blWhite ? '0' : '1'));
-    }
+    for (const TBarElement &e : pixelElements(input, 1, 2.0))
+        bits += QString(int(e.Modules), QLatin1Char(e.Kind == blWhite ? '0' : '1'));
     return bits;
 }
 

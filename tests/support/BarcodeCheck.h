@@ -1,19 +1,20 @@
 #pragma once
 
+#include "barcode/Barcode.h"
+
 #include <QImage>
 #include <QString>
-
-class TBarcodeSymbol;
 
 // Independent checks of barcodes: an image of a pattern decoded by ZXing-cpp,
 // and the module sequence of a symbol as zint builds it.
 namespace BarcodeCheck {
 
-// The symbol's pattern drawn as a grey image: quiet zones of `quiet` modules
-// on both sides, bars `height` pixels tall, widths as the symbol's classes.
-QImage RenderPattern(TBarcodeSymbol &symbol, int quiet = 12, int height = 60);
+// The encoded pattern drawn as a grey image, `modul` pixels to the narrow
+// module, wide elements at the ratio: quiet zones of `quiet` modules on
+// both sides, bars `height` pixels tall.
+QImage RenderPattern(const TLinearInput &input, int modul = 1, double ratio = 2.0, int quiet = 12, int height = 60);
 // Two patterns side by side with a gap of `gap` narrow modules (EAN + add-on).
-QImage RenderPatterns(TBarcodeSymbol &main, TBarcodeSymbol &addOn, int gap);
+QImage RenderPatterns(const TLinearInput &main, const TLinearInput &addOn, int modul, int gap);
 
 struct Decoded {
     bool Valid = false;
@@ -49,7 +50,7 @@ QString BarHeights(const QImage &image, int baselineRow);
 QString ZintPostNetHeights(const QByteArray &digits);
 
 // "1" for a bar module and "0" for a space, at one module per class step.
-QString ModuleBits(TBarcodeSymbol &symbol);
+QString ModuleBits(const TLinearInput &input);
 // The first row of the symbol that zint encodes from the data, as "1"/"0";
 // zint's input mode given (GS1PARENS_MODE for GS1 data in round brackets).
 QString ZintModules(int symbology, const QByteArray &data, int inputMode = 0);
