@@ -17,8 +17,8 @@ TStickyObjectList fillLabel(int count = 200)
     TStickyObjectList objects;
     for (int i = 0; i < count; ++i) {
         TStickyObject *o = CreateStickyObject({189, 94}, i % 4, objects, i + 1);
-        o->Control().Left = i;
-        o->Control().Top = i / 2;
+        o->Box().Left = i;
+        o->Box().Top = i / 2;
         if (auto *text = dynamic_cast<TStickyText *>(o))
             text->Element().Lines = {QStringLiteral("Cijena %1 kn").arg(i), QStringLiteral("Serija %x%")};
         if (auto *barcode = dynamic_cast<TStickyBarCode *>(o))
@@ -95,7 +95,7 @@ void BM_RecordDesignStep(benchmark::State &state)
     TLabelDocument document;
     document.Objects() = fillLabel();
     document.StartHistory();
-    TElementBox &moved = document.Objects()[100]->Control();
+    TElementBox &moved = document.Objects()[100]->Box();
     for (auto _ : state) {
         moved.SetExactLeft(moved.ExactLeft() + 100);
         document.Record(QStringLiteral("move"));

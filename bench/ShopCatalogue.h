@@ -54,9 +54,9 @@ inline TStickyObjectList designObjects(const TDimension &size)
     code->SetSymbology(TSymbology::Ean13);
     code->SetCode(QStringLiteral("590123412345"));
     code->SetAddsCheckDigit(true);
-    code->Control().Top = Units::MmToPixels(height * 0.3, 96);
-    code->Control().Width = Units::MmToPixels(width, 96);
-    code->Control().Height = Units::MmToPixels(height * 0.65, 96);
+    code->Box().Top = Units::MmToPixels(height * 0.3, 96);
+    code->Box().Width = Units::MmToPixels(width, 96);
+    code->Box().Height = Units::MmToPixels(height * 0.65, 96);
     return objects;
 }
 

@@ -35,14 +35,14 @@ inline void SaveSmallLabelObjects(const QString &id, const QString &text, bool n
     name->Element().Height = Units::MmToPixels(3, 96);
     name->SetAutoNumber(numbered);
     auto *frame = CreateStickyObject({}, sotShape, objects);
-    frame->Control().Width = 8;
-    frame->Control().Height = 8;
+    frame->Box().Width = 8;
+    frame->Box().Height = 8;
     auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, objects));
     barcode->SetSymbology(symbology);
     barcode->SetCode(code);
     barcode->SetAddsCheckDigit(true);
-    barcode->Control().Top = Units::MmToPixels(3, 96);
-    barcode->Control().Width = Units::MmToPixels(17, 96);
-    barcode->Control().Height = Units::MmToPixels(6.5, 96);
+    barcode->Box().Top = Units::MmToPixels(3, 96);
+    barcode->Box().Width = Units::MmToPixels(17, 96);
+    barcode->Box().Height = Units::MmToPixels(6.5, 96);
     SaveStickyObjects(id, objects);
 }

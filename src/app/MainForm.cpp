@@ -170,7 +170,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     FillQuireList();
     updateClock();
     pcMain->setCurrentIndex(0);
-    FView = mvSticky;
+    m_view = mvSticky;
     RefreshActionStates();
     setWindowTitle(QStringLiteral("Tessavo by Korvane"));
     // Other programs may change the catalogue: its file is replaced as a
@@ -452,7 +452,7 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmMain::HeaderClicked(QTreeWidget *list, int column)
 {
-    FColumnToSortIx = column;
+    m_columnToSortIx = column;
     auto &directions = list == lvStickyList ? m_stickyDirections : m_quireDirections;
     directions[column] = directions[column] == 0 ? 1 : 0;
     sortList(list);
@@ -461,7 +461,7 @@ void TfrmMain::HeaderClicked(QTreeWidget *list, int column)
 void TfrmMain::sortList(QTreeWidget *list)
 {
     const auto &directions = list == lvStickyList ? m_stickyDirections : m_quireDirections;
-    list->sortItems(FColumnToSortIx, directions[FColumnToSortIx] == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+    list->sortItems(m_columnToSortIx, directions[m_columnToSortIx] == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 void TfrmMain::fillList(QTreeWidget *list, int count, const std::function<void(int, QTreeWidgetItem &)> &row)
@@ -548,19 +548,19 @@ QString TfrmMain::selectedID() const
     const int index = selectedIndex();
     if (index < 0)
         return QString();
-    return FView == mvSticky ? Stickies[size_t(index)]->ID() : Quires[size_t(index)]->ID();
+    return m_view == mvSticky ? Stickies[size_t(index)]->ID() : Quires[size_t(index)]->ID();
 }
 
 void TfrmMain::selectID(const QString &id)
 {
     if (id.isEmpty())
         return;
-    QTreeWidget *list = FView == mvSticky ? lvStickyList : lvQuireList;
+    QTreeWidget *list = m_view == mvSticky ? lvStickyList : lvQuireList;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = list->topLevelItem(i);
         const quintptr record = item->data(0, Qt::UserRole).value<quintptr>();
-        const QString itemId = FView == mvSticky ? reinterpret_cast<const TSticky *>(record)->ID()
-                                                 : reinterpret_cast<const TQuire *>(record)->ID();
+        const QString itemId = m_view == mvSticky ? reinterpret_cast<const TSticky *>(record)->ID()
+                                                  : reinterpret_cast<const TQuire *>(record)->ID();
         if (itemId == id) {
             list->setCurrentItem(item);
             item->setSelected(true);
@@ -571,7 +571,7 @@ void TfrmMain::selectID(const QString &id)
 
 int TfrmMain::selectedIndex() const
 {
-    const QTreeWidget *list = FView == mvSticky ? lvStickyList : lvQuireList;
+    const QTreeWidget *list = m_view == mvSticky ? lvStickyList : lvQuireList;
     const QList<QTreeWidgetItem *> selected = list->selectedItems();
     if (selected.isEmpty())
         return -1;
@@ -582,7 +582,7 @@ int TfrmMain::selectedIndex() const
                 return int(i);
         return -1;
     };
-    return FView == mvSticky ? positionIn(Stickies) : positionIn(Quires);
+    return m_view == mvSticky ? positionIn(Stickies) : positionIn(Quires);
 }
 
 void TfrmMain::RefreshActionStates()
@@ -592,13 +592,13 @@ void TfrmMain::RefreshActionStates()
     const bool selected = selectedIndex() >= 0;
     acEdit->setEnabled(selected);
     acDelete->setEnabled(selected);
-    miCreateQuire->setEnabled(FView == mvQuire);
+    miCreateQuire->setEnabled(m_view == mvQuire);
 }
 
 void TfrmMain::showView(TMainView view)
 {
     pcMain->setCurrentIndex(view == mvSticky ? 0 : 1);
-    FView = view;
+    m_view = view;
     RefreshActionStates();
 }
 
@@ -609,7 +609,7 @@ void TfrmMain::Create()
 
 void TfrmMain::createNow()
 {
-    if (FView == mvQuire) {
+    if (m_view == mvQuire) {
         TfrmQuireDef editor(this);
         editor.Prepare();
         if (ExecDialog(editor) == QDialog::Accepted)
@@ -645,13 +645,13 @@ void TfrmMain::Edit()
 void TfrmMain::editNow()
 {
     const int index = selectedIndex();
-    if (FView == mvSticky) {
+    if (m_view == mvSticky) {
         if (index < 0) {
             ShowMessage(this, tr("Molimo Vas da označite naljepnicu koju želite promijeniti!"));
             return;
         }
         TfrmStickyDef designer(this);
-        designer.FStickyIx = index;
+        designer.StickyIndex = index;
         designer.Prepare();
         if (ExecDialog(designer) == QDialog::Accepted)
             designerSaved(designer);
@@ -661,7 +661,7 @@ void TfrmMain::editNow()
             return;
         }
         TfrmQuireDef editor(this);
-        editor.FQuireIx = index;
+        editor.QuireIndex = index;
         editor.Prepare();
         if (ExecDialog(editor) == QDialog::Accepted)
             FillQuireList();
@@ -677,7 +677,7 @@ void TfrmMain::Delete()
 void TfrmMain::deleteNow()
 {
     const int index = selectedIndex();
-    if (FView == mvSticky) {
+    if (m_view == mvSticky) {
         if (index < 0) {
             ShowMessage(this, tr("Molimo Vas da označite naljepnicu koju želite promijeniti!"));
             return;

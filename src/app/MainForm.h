@@ -43,8 +43,8 @@ public:
     void Edit();
     void Delete();
 
-    TMainView View() const { return FView; }
-    int ColumnToSortIx() const { return FColumnToSortIx; }
+    TMainView View() const { return m_view; }
+    int ColumnToSortIx() const { return m_columnToSortIx; }
     QAction *Action(const char *name) const;
     // Reads the catalogue again when another program changed its file since
     // it was last read, keeping the rows chosen; while an editor is open it
@@ -89,8 +89,8 @@ private:
     // What tells whether the catalogue file changed: its size, time and node.
     QString catalogueStamp() const;
 
-    int FColumnToSortIx = 0;
-    TMainView FView = mvSticky;
+    int m_columnToSortIx = 0;
+    TMainView m_view = mvSticky;
     bool m_exitConfirmed = false;
     bool m_sizedOnce = false;
 

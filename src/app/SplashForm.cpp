@@ -17,7 +17,7 @@ TfrmSplash::TfrmSplash(QWidget *parent, Clock clock)
 void TfrmSplash::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    FStartTime = m_clock();
+    m_startTime = m_clock();
     m_opacity = 255;
     setWindowOpacity(1.0);
     m_timer->start();
@@ -25,7 +25,7 @@ void TfrmSplash::showEvent(QShowEvent *event)
 
 void TfrmSplash::Tick()
 {
-    if (m_clock() <= FStartTime.addMSecs(2000)) {
+    if (m_clock() <= m_startTime.addMSecs(2000)) {
         m_opacity = qMax(0, m_opacity - 10);
         setWindowOpacity(m_opacity / 255.0);
         return;

@@ -25,7 +25,7 @@ protected:
 
 private:
     Clock m_clock;
-    QDateTime FStartTime;
+    QDateTime m_startTime;
     int m_opacity = 255;
     QTimer *m_timer;
 };

@@ -18,19 +18,19 @@ class TDimension {
 public:
     // Width and Height read the diameter of a circle.
     double Width() const;
-    void SetWidth(double value) { FWidth = value; }
+    void SetWidth(double value) { m_width = value; }
     double Height() const;
-    void SetHeight(double value) { FHeight = value; }
-    double Fi() const { return FFi; }
-    void SetFi(double value) { FFi = value; }
-    TStickyType StickyType() const { return FStickyType; }
-    void SetStickyType(TStickyType value) { FStickyType = value; }
-    std::int32_t MaxRow() const { return FMaxRow; }
-    void SetMaxRow(std::int32_t value) { FMaxRow = value; }
-    std::int32_t MaxCol() const { return FMaxCol; }
-    void SetMaxCol(std::int32_t value) { FMaxCol = value; }
+    void SetHeight(double value) { m_height = value; }
+    double Fi() const { return m_fi; }
+    void SetFi(double value) { m_fi = value; }
+    TStickyType StickyType() const { return m_stickyType; }
+    void SetStickyType(TStickyType value) { m_stickyType = value; }
+    std::int32_t MaxRow() const { return m_maxRow; }
+    void SetMaxRow(std::int32_t value) { m_maxRow = value; }
+    std::int32_t MaxCol() const { return m_maxCol; }
+    void SetMaxCol(std::int32_t value) { m_maxCol = value; }
 
-    bool IsCircle() const { return FStickyType == stCircle; }
+    bool IsCircle() const { return m_stickyType == stCircle; }
 
     // "70,00 x 37,00" or "fi 30,00", by default in the regional number format.
     QString Caption(const NumberFormat &format = Numbers::Format()) const;
@@ -45,10 +45,10 @@ public:
     double DefBottom() const;
 
 private:
-    double FWidth = 0;
-    double FHeight = 0;
-    double FFi = 0;
-    TStickyType FStickyType = stRectangle;
-    std::int32_t FMaxRow = 0;
-    std::int32_t FMaxCol = 0;
+    double m_width = 0;
+    double m_height = 0;
+    double m_fi = 0;
+    TStickyType m_stickyType = stRectangle;
+    std::int32_t m_maxRow = 0;
+    std::int32_t m_maxCol = 0;
 };

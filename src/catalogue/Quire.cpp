@@ -22,29 +22,29 @@ std::int32_t perLine(std::int32_t max, std::int32_t user, bool AMax)
 
 void TQuire::SetDim(TDimension *value)
 {
-    FDim = value;
-    if (FDim && !FDim->IsCircle()) {
-        FLeftMargin = FDim->DefLeft();
-        FRightMargin = FDim->DefRight();
-        FTopMargin = FDim->DefTop();
-        FBottomMargin = FDim->DefBottom();
+    m_dim = value;
+    if (m_dim && !m_dim->IsCircle()) {
+        m_leftMargin = m_dim->DefLeft();
+        m_rightMargin = m_dim->DefRight();
+        m_topMargin = m_dim->DefTop();
+        m_bottomMargin = m_dim->DefBottom();
     }
 }
 
-bool TQuire::rectangle() const { return FDim && !FDim->IsCircle(); }
+bool TQuire::rectangle() const { return m_dim && !m_dim->IsCircle(); }
 
 bool TQuire::coupled() const { return rectangle() && !IsRoll(); }
 
 double TQuire::freeWidth(bool AMax, std::optional<double> paper) const
 {
     return Rounding::RoundTo(
-        paper.value_or(FPaper.Width) - static_cast<long double>(StickyPerColumn(AMax)) * FDim->Width(), 2);
+        paper.value_or(m_paper.Width) - static_cast<long double>(StickyPerColumn(AMax)) * m_dim->Width(), 2);
 }
 
 double TQuire::freeHeight(bool AMax, std::optional<double> paper) const
 {
     return Rounding::RoundTo(
-        paper.value_or(FPaper.Height) - static_cast<long double>(StickyPerRow(AMax)) * FDim->Height(), 2);
+        paper.value_or(m_paper.Height) - static_cast<long double>(StickyPerRow(AMax)) * m_dim->Height(), 2);
 }
 
 // The original program knows A4 alone and reads the left and top margins
@@ -52,101 +52,104 @@ double TQuire::freeHeight(bool AMax, std::optional<double> paper) const
 // A4 would leave, so that it puts the labels where this program does.
 double TQuire::StoredRightMargin() const
 {
-    const bool a4 = FPaper == A4Paper();
+    const bool a4 = m_paper == A4Paper();
     if (!rectangle() || (a4 && StickyPerColumn(false) == StickyPerColumn(true)))
-        return FRightMargin;
-    return freeWidth(true, PaperWidth) - FLeftMargin;
+        return m_rightMargin;
+    return freeWidth(true, PaperWidth) - m_leftMargin;
 }
 
 double TQuire::StoredBottomMargin() const
 {
-    const bool a4 = FPaper == A4Paper();
+    const bool a4 = m_paper == A4Paper();
     if (!rectangle() || (a4 && StickyPerRow(false) == StickyPerRow(true)))
-        return FBottomMargin;
-    return freeHeight(true, PaperHeight) - FTopMargin;
+        return m_bottomMargin;
+    return freeHeight(true, PaperHeight) - m_topMargin;
 }
 
 double TQuire::rowWidth() const
 {
     const std::int32_t columns = StickyPerColumn(false);
-    return columns > 0 ? CalcLeft(columns - 1) + FDim->Width() - FLeftMargin : 0;
+    return columns > 0 ? CalcLeft(columns - 1) + m_dim->Width() - m_leftMargin : 0;
 }
 
-double TQuire::rowHeight() const { return FDim ? FDim->Height() : 0; }
+double TQuire::rowHeight() const { return m_dim ? m_dim->Height() : 0; }
 
 TPaper TQuire::Paper() const
 {
     if (!IsRoll())
-        return FPaper;
-    return TPaper{FPaper.Id, Rounding::RoundTo(FLeftMargin + rowWidth() + FRightMargin, 2),
-                  Rounding::RoundTo(FTopMargin + rowHeight() + FBottomMargin, 2)};
+        return m_paper;
+    return TPaper{m_paper.Id, Rounding::RoundTo(m_leftMargin + rowWidth() + m_rightMargin, 2),
+                  Rounding::RoundTo(m_topMargin + rowHeight() + m_bottomMargin, 2)};
 }
 
 void TQuire::SetPaper(const TPaper &value)
 {
-    FPaper = value;
+    m_paper = value;
     if (IsRoll() && value.Width <= 0 && value.Height <= 0) {
-        FLeftMargin = FRightMargin = FTopMargin = FBottomMargin = 0;
+        m_leftMargin = m_rightMargin = m_topMargin = m_bottomMargin = 0;
     } else if (IsRoll()) {
-        FRightMargin = Rounding::RoundTo(value.Width - FLeftMargin - rowWidth(), 2);
-        FBottomMargin = Rounding::RoundTo(value.Height - FTopMargin - rowHeight(), 2);
+        m_rightMargin = Rounding::RoundTo(value.Width - m_leftMargin - rowWidth(), 2);
+        m_bottomMargin = Rounding::RoundTo(value.Height - m_topMargin - rowHeight(), 2);
     } else if (coupled()) {
-        FRightMargin = freeWidth() - FLeftMargin;
-        FBottomMargin = freeHeight() - FTopMargin;
+        m_rightMargin = freeWidth() - m_leftMargin;
+        m_bottomMargin = freeHeight() - m_topMargin;
     }
 }
 
 void TQuire::SetLeftMargin(double value)
 {
-    FLeftMargin = value;
+    m_leftMargin = value;
     if (coupled())
-        FRightMargin = freeWidth() - value;
+        m_rightMargin = freeWidth() - value;
 }
 
 void TQuire::SetRightMargin(double value)
 {
-    FRightMargin = value;
+    m_rightMargin = value;
     if (coupled())
-        FLeftMargin = freeWidth() - value;
+        m_leftMargin = freeWidth() - value;
 }
 
 void TQuire::SetTopMargin(double value)
 {
-    FTopMargin = value;
+    m_topMargin = value;
     if (coupled())
-        FBottomMargin = freeHeight() - value;
+        m_bottomMargin = freeHeight() - value;
 }
 
 void TQuire::SetBottomMargin(double value)
 {
-    FBottomMargin = value;
+    m_bottomMargin = value;
     if (coupled())
-        FTopMargin = freeHeight() - value;
+        m_topMargin = freeHeight() - value;
 }
 
-std::int32_t TQuire::StickyPerColumn(bool AMax) const { return FDim ? perLine(FDim->MaxCol(), FColumnUser, AMax) : 0; }
+std::int32_t TQuire::StickyPerColumn(bool AMax) const
+{
+    return m_dim ? perLine(m_dim->MaxCol(), m_columnUser, AMax) : 0;
+}
 
 std::int32_t TQuire::StickyPerRow(bool AMax) const
 {
     if (IsRoll() && !AMax)
-        return FDim ? 1 : 0;
-    return FDim ? perLine(FDim->MaxRow(), FRowUser, AMax) : 0;
+        return m_dim ? 1 : 0;
+    return m_dim ? perLine(m_dim->MaxRow(), m_rowUser, AMax) : 0;
 }
 
 std::int32_t TQuire::StickyCount() const { return StickyPerRow(false) * StickyPerColumn(false); }
 
 double TQuire::CalcLeft(std::int32_t AColIx) const
 {
-    const double width = FDim ? FDim->Width() : 0;
-    return static_cast<double>(static_cast<long double>(AColIx) * width + FLeftMargin
-                               + static_cast<long double>(AColIx) * FColumnDistance);
+    const double width = m_dim ? m_dim->Width() : 0;
+    return static_cast<double>(static_cast<long double>(AColIx) * width + m_leftMargin
+                               + static_cast<long double>(AColIx) * m_columnDistance);
 }
 
 double TQuire::CalcTop(std::int32_t ARowIx) const
 {
-    const double height = FDim ? FDim->Height() : 0;
-    return static_cast<double>(static_cast<long double>(ARowIx) * height + FTopMargin
-                               + static_cast<long double>(ARowIx) * FRowDistance);
+    const double height = m_dim ? m_dim->Height() : 0;
+    return static_cast<double>(static_cast<long double>(ARowIx) * height + m_topMargin
+                               + static_cast<long double>(ARowIx) * m_rowDistance);
 }
 
 namespace {
@@ -195,29 +198,29 @@ TSheetFit TQuire::Fit() const
     TSheetFit fit;
     const std::int32_t columns = StickyPerColumn(false);
     const std::int32_t rows = StickyPerRow(false);
-    if (!FDim || columns <= 0 || rows <= 0)
+    if (!m_dim || columns <= 0 || rows <= 0)
         return fit;
     fit.Left = beyond(-static_cast<long double>(CalcLeft(0)));
     fit.Top = beyond(-static_cast<long double>(CalcTop(0)));
     const TPaper paper = Paper();
-    fit.Right = beyond(static_cast<long double>(CalcLeft(columns - 1)) + FDim->Width() - paper.Width);
-    fit.Bottom = beyond(static_cast<long double>(CalcTop(rows - 1)) + FDim->Height() - paper.Height);
+    fit.Right = beyond(static_cast<long double>(CalcLeft(columns - 1)) + m_dim->Width() - paper.Width);
+    fit.Bottom = beyond(static_cast<long double>(CalcTop(rows - 1)) + m_dim->Height() - paper.Height);
     if (columns > 1)
-        fit.OverlapAcross = beyond(-static_cast<long double>(FColumnDistance));
+        fit.OverlapAcross = beyond(-static_cast<long double>(m_columnDistance));
     if (rows > 1)
-        fit.OverlapDown = beyond(-static_cast<long double>(FRowDistance));
+        fit.OverlapDown = beyond(-static_cast<long double>(m_rowDistance));
     return fit;
 }
 
 bool TQuire::CellFits(std::int32_t ARowIx, std::int32_t AColIx) const
 {
-    if (!FDim)
+    if (!m_dim)
         return true;
     const long double left = CalcLeft(AColIx);
     const long double top = CalcTop(ARowIx);
     const TPaper paper = Paper();
-    const bool onPage = beyond(-left) == 0 && beyond(-top) == 0 && beyond(left + FDim->Width() - paper.Width) == 0
-        && beyond(top + FDim->Height() - paper.Height) == 0;
+    const bool onPage = beyond(-left) == 0 && beyond(-top) == 0 && beyond(left + m_dim->Width() - paper.Width) == 0
+        && beyond(top + m_dim->Height() - paper.Height) == 0;
     const TSheetFit fit = Fit();
     const bool apart = fit.OverlapAcross == 0 && fit.OverlapDown == 0;
     return onPage && apart;

@@ -29,20 +29,20 @@ struct TSheetFit {
 // in which cell lives in the sheet's layout file, named after ID.
 class TQuire {
 public:
-    const QString &ID() const { return FID; }
-    void SetID(const QString &value) { FID = value; }
-    const QString &Name() const { return FName; }
-    void SetName(const QString &value) { FName = value; }
+    const QString &ID() const { return m_id; }
+    void SetID(const QString &value) { m_id = value; }
+    const QString &Name() const { return m_name; }
+    void SetName(const QString &value) { m_name = value; }
 
-    TDimension *Dim() const { return FDim; }
+    TDimension *Dim() const { return m_dim; }
     // Stores the size; for a rectangle also resets the four margins to the
     // size's defaults (directly, without the coupling).
     void SetDim(TDimension *value);
 
-    double LeftMargin() const { return FLeftMargin; }
-    double RightMargin() const { return FRightMargin; }
-    double TopMargin() const { return FTopMargin; }
-    double BottomMargin() const { return FBottomMargin; }
+    double LeftMargin() const { return m_leftMargin; }
+    double RightMargin() const { return m_rightMargin; }
+    double TopMargin() const { return m_topMargin; }
+    double BottomMargin() const { return m_bottomMargin; }
     // On a rectangle sheet each write also sets the opposite margin so that
     // the two add up to the free width (height) of the page.
     void SetLeftMargin(double value);
@@ -57,14 +57,14 @@ public:
     double StoredRightMargin() const;
     double StoredBottomMargin() const;
 
-    std::int32_t RowUser() const { return FRowUser; }
-    void SetRowUser(std::int32_t value) { FRowUser = value; }
-    std::int32_t ColumnUser() const { return FColumnUser; }
-    void SetColumnUser(std::int32_t value) { FColumnUser = value; }
-    double RowDistance() const { return FRowDistance; }
-    void SetRowDistance(double value) { FRowDistance = value; }
-    double ColumnDistance() const { return FColumnDistance; }
-    void SetColumnDistance(double value) { FColumnDistance = value; }
+    std::int32_t RowUser() const { return m_rowUser; }
+    void SetRowUser(std::int32_t value) { m_rowUser = value; }
+    std::int32_t ColumnUser() const { return m_columnUser; }
+    void SetColumnUser(std::int32_t value) { m_columnUser = value; }
+    double RowDistance() const { return m_rowDistance; }
+    void SetRowDistance(double value) { m_rowDistance = value; }
+    double ColumnDistance() const { return m_columnDistance; }
+    void SetColumnDistance(double value) { m_columnDistance = value; }
     // The paper the sheet is printed on, A4 unless set; its layout file
     // keeps any other. Another paper keeps the left and top margins, and the
     // right and bottom ones become what it leaves beside the labels.
@@ -73,7 +73,7 @@ public:
     // margins (a roll of 0 x 0 sets all four to 0).
     TPaper Paper() const;
     void SetPaper(const TPaper &value);
-    bool IsRoll() const { return FPaper.IsRoll(); }
+    bool IsRoll() const { return m_paper.IsRoll(); }
 
     // Labels across and down the page: the user's choice when it is below
     // the size's maximum, otherwise (or with AMax) the maximum. A sheet
@@ -107,16 +107,16 @@ private:
     double rowWidth() const;
     double rowHeight() const;
 
-    QString FID;
-    QString FName;
-    TDimension *FDim = nullptr;
-    double FLeftMargin = 0;
-    double FRightMargin = 0;
-    double FTopMargin = 0;
-    double FBottomMargin = 0;
-    std::int32_t FRowUser = 0;
-    std::int32_t FColumnUser = 0;
-    double FRowDistance = 0;
-    double FColumnDistance = 0;
-    TPaper FPaper = A4Paper();
+    QString m_id;
+    QString m_name;
+    TDimension *m_dim = nullptr;
+    double m_leftMargin = 0;
+    double m_rightMargin = 0;
+    double m_topMargin = 0;
+    double m_bottomMargin = 0;
+    std::int32_t m_rowUser = 0;
+    std::int32_t m_columnUser = 0;
+    double m_rowDistance = 0;
+    double m_columnDistance = 0;
+    TPaper m_paper = A4Paper();
 };

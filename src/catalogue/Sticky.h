@@ -8,27 +8,27 @@ class TDimension;
 // definition file, named after ID.
 class TSticky {
 public:
-    const QString &ID() const { return FID; }
-    void SetID(const QString &value) { FID = value; }
-    const QString &Name() const { return FName; }
-    void SetName(const QString &value) { FName = value; }
-    TDimension *Dim() const { return FDim; }
-    void SetDim(TDimension *value) { FDim = value; }
-    double LeftMargin() const { return FLeftMargin; }
-    void SetLeftMargin(double value) { FLeftMargin = value; }
-    double RightMargin() const { return FRightMargin; }
-    void SetRightMargin(double value) { FRightMargin = value; }
-    double TopMargin() const { return FTopMargin; }
-    void SetTopMargin(double value) { FTopMargin = value; }
-    double BottomMargin() const { return FBottomMargin; }
-    void SetBottomMargin(double value) { FBottomMargin = value; }
+    const QString &ID() const { return m_id; }
+    void SetID(const QString &value) { m_id = value; }
+    const QString &Name() const { return m_name; }
+    void SetName(const QString &value) { m_name = value; }
+    TDimension *Dim() const { return m_dim; }
+    void SetDim(TDimension *value) { m_dim = value; }
+    double LeftMargin() const { return m_leftMargin; }
+    void SetLeftMargin(double value) { m_leftMargin = value; }
+    double RightMargin() const { return m_rightMargin; }
+    void SetRightMargin(double value) { m_rightMargin = value; }
+    double TopMargin() const { return m_topMargin; }
+    void SetTopMargin(double value) { m_topMargin = value; }
+    double BottomMargin() const { return m_bottomMargin; }
+    void SetBottomMargin(double value) { m_bottomMargin = value; }
 
 private:
-    QString FID;
-    QString FName;
-    TDimension *FDim = nullptr;
-    double FLeftMargin = 0;
-    double FRightMargin = 0;
-    double FTopMargin = 0;
-    double FBottomMargin = 0;
+    QString m_id;
+    QString m_name;
+    TDimension *m_dim = nullptr;
+    double m_leftMargin = 0;
+    double m_rightMargin = 0;
+    double m_topMargin = 0;
+    double m_bottomMargin = 0;
 };

@@ -35,7 +35,7 @@ double ppi(const QWidget *view)
 // The exact box on the area, in its pixels.
 QRectF exactAreaBox(const TStickyObject &object, const QWidget *area, double dpi)
 {
-    const QRectF mm = object.Control().MmRect();
+    const QRectF mm = object.Box().MmRect();
     const QPointF origin = area ? ExactOrigin(area) : QPointF();
     return QRectF(Units::MmToDots(mm.left(), dpi) + origin.x(), Units::MmToDots(mm.top(), dpi) + origin.y(),
                   Units::MmToDots(mm.width(), dpi), Units::MmToDots(mm.height(), dpi));
@@ -59,7 +59,7 @@ void SetZooming(QWidget *area, bool zooming) { area->setProperty(ZoomingProperty
 
 QRect ViewGeometry(const TStickyObject &object, const QWidget *area)
 {
-    const TElementBox &b = object.Control();
+    const TElementBox &b = object.Box();
     const double zoom = area ? ViewZoom(area) : 1.0;
     if (zoom == 1.0)
         return QRect(b.Left, b.Top, b.Width, b.Height);
@@ -76,7 +76,7 @@ namespace {
 QRect shownGeometry(const QWidget *view, const TStickyObject &object)
 {
     const QRect geometry = ViewGeometry(object, view->parentWidget());
-    const int rotation = object.Control().Rotation;
+    const int rotation = object.Box().Rotation;
     if (object.ObjectType() != sotText || !view->hasFocus() || rotation == 0)
         return geometry;
     return QRect(geometry.topLeft(), UnrotatedSize(QSizeF(geometry.size()), rotation).toSize());
@@ -109,7 +109,7 @@ QWidget *CreateElementView(TStickyObject &object, QWidget *parent)
         view = new TLineElementView(static_cast<TStickyLine &>(object), parent);
         break;
     }
-    view->setObjectName(QStringLiteral("Element%1").arg(object.Control().Tag));
+    view->setObjectName(QStringLiteral("Element%1").arg(object.Box().Tag));
     RefreshElementView(view, object);
     view->show();
     return view;

@@ -27,8 +27,8 @@ TCopiedObjects CopyObjects(const std::vector<const TStickyObject *> &objects)
         if (name.isEmpty())
             continue;
         if (const auto bytes = TextFile::ReadBytes(CatalogPaths.DataFolder + name, TextFile::MaxPictureBytes)) {
-            copied.Pictures[object->Control().Tag] = *bytes;
-            copied.PictureSuffixes[object->Control().Tag] = QFileInfo(name).suffix();
+            copied.Pictures[object->Box().Tag] = *bytes;
+            copied.PictureSuffixes[object->Box().Tag] = QFileInfo(name).suffix();
         }
     }
     return copied;

@@ -466,7 +466,7 @@ void TPropertyGroups::LoadPicture()
 
     // The copy keeps the chosen file's bytes and the case of its extension;
     // it is written to Data/ when the design is saved.
-    const QString name = PictureCopyName(m_designId, image->Control().Tag, QFileInfo(file).suffix());
+    const QString name = PictureCopyName(m_designId, image->Box().Tag, QFileInfo(file).suffix());
     if (m_pendingPictures)
         (*m_pendingPictures)[name] = bytes;
     image->SetImageName(name);
@@ -785,7 +785,7 @@ void TPropertyGroups::FillFrom(TStickyObject &object)
     case sotImage: {
         auto &image = static_cast<TStickyImage &>(object);
         const QString path = CatalogPaths.DataFolder
-            + PictureCopyName(m_designId, image.Control().Tag, QFileInfo(image.ImageName()).suffix());
+            + PictureCopyName(m_designId, image.Box().Tag, QFileInfo(image.ImageName()).suffix());
         if (!image.ImageName().isEmpty())
             if (const auto loaded = PictureFile::Load(path))
                 image.Element().Picture = loaded->Picture;

@@ -153,7 +153,7 @@ void TfrmStickyDef::setSelection(std::vector<TStickyObject *> objects)
         m_properties->FillFrom(*primary);
     } else {
         ShowNodes(false);
-        FCurrentNodeControl = nullptr;
+        m_primary = nullptr;
     }
     ShowProperties(primary);
     m_overlay->update();
@@ -188,7 +188,7 @@ void TfrmStickyDef::removeObjects(std::vector<TStickyObject *> objects)
 
 void TfrmStickyDef::dropView(TStickyObject *object)
 {
-    if (std::find(m_selection.begin(), m_selection.end(), object) != m_selection.end() || FCurrentNodeControl == object)
+    if (std::find(m_selection.begin(), m_selection.end(), object) != m_selection.end() || m_primary == object)
         setSelection({});
     QWidget *view = ViewOf(object);
     std::erase_if(m_mouseTargets, [object](const auto &entry) { return entry.second == object; });
@@ -200,7 +200,7 @@ void TfrmStickyDef::noteChange(const QString &what, TLabelDocument::TJoin join)
 {
     std::vector<std::int32_t> tags;
     for (const TStickyObject *object : m_selection)
-        tags.push_back(object->Control().Tag);
+        tags.push_back(object->Box().Tag);
     m_document->SetSelectedTags(std::move(tags));
     m_document->Record(what, join);
 }
@@ -208,19 +208,19 @@ void TfrmStickyDef::noteChange(const QString &what, TLabelDocument::TJoin join)
 void TfrmStickyDef::followDocument(const std::vector<TStickyObject *> &added,
                                    const std::vector<TStickyObject *> &changed)
 {
-    if (FSticky->Dim() != FDim) {
+    if (m_sticky->Dim() != m_dim) {
         {
             ScopedFlag guard(m_guard);
-            cbDim->setCurrentIndex(DimensionIndex(FSticky->Dim()));
+            cbDim->setCurrentIndex(DimensionIndex(m_sticky->Dim()));
         }
         sizeChosen();
     }
     {
         ScopedFlag guard(m_guard);
-        ShowFieldValue(*seLeft, FSticky->LeftMargin());
-        ShowFieldValue(*seRight, FSticky->RightMargin());
-        ShowFieldValue(*seTop, FSticky->TopMargin());
-        ShowFieldValue(*seBottom, FSticky->BottomMargin());
+        ShowFieldValue(*seLeft, m_sticky->LeftMargin());
+        ShowFieldValue(*seRight, m_sticky->RightMargin());
+        ShowFieldValue(*seTop, m_sticky->TopMargin());
+        ShowFieldValue(*seBottom, m_sticky->BottomMargin());
     }
     LayoutLabel();
     for (TStickyObject *object : added)
@@ -240,13 +240,13 @@ void TfrmStickyDef::Nudge(double dxMm, double dyMm)
     if (m_selection.empty())
         return;
     for (TStickyObject *object : m_selection) {
-        TElementBox &b = object->Control();
+        TElementBox &b = object->Box();
         b.SetExactLeft(Units::AddThousandths(b.ExactLeft(), Units::RoundToThousandths(dxMm)));
         b.SetExactTop(Units::AddThousandths(b.ExactTop(), Units::RoundToThousandths(dyMm)));
         refreshView(*object);
     }
-    PlaceNodes(FCurrentNodeControl);
-    ShowPosition(FCurrentNodeControl);
+    PlaceNodes(m_primary);
+    ShowPosition(m_primary);
     noteChange(tr("pomicanje tipkama"), TLabelDocument::TJoin::SameChange);
 }
 
@@ -257,7 +257,7 @@ void TfrmStickyDef::StepSelection(int direction)
     const auto count = int(m_document->Objects().size());
     int at = -1;
     for (int i = 0; i < count; ++i)
-        if (m_document->Objects()[i].get() == FCurrentNodeControl)
+        if (m_document->Objects()[i].get() == m_primary)
             at = i;
     const int next = at < 0 ? (direction > 0 ? 0 : count - 1) : (at + direction + count) % count;
     SelectObject(m_document->Objects()[next].get());
@@ -321,8 +321,8 @@ TCopiedObjects TfrmStickyDef::selectionCopy() const
         if (object->ObjectType() == sotImage) {
             const QString name = static_cast<const TStickyImage &>(*object).ImageName();
             if (const auto it = m_pendingPictures.find(name); it != m_pendingPictures.end()) {
-                copied.Pictures[object->Control().Tag] = it->second;
-                copied.PictureSuffixes[object->Control().Tag] = QFileInfo(name).suffix();
+                copied.Pictures[object->Box().Tag] = it->second;
+                copied.PictureSuffixes[object->Box().Tag] = QFileInfo(name).suffix();
             }
         }
     return copied;
@@ -366,7 +366,7 @@ std::pair<TThousandths, TThousandths> TfrmStickyDef::pasteOffset(const TStickyOb
     TThousandths left = std::numeric_limits<TThousandths>::max(), top = left;
     TThousandths right = std::numeric_limits<TThousandths>::min(), bottom = right;
     for (const auto &o : pasted) {
-        const TElementBox &b = o->Control();
+        const TElementBox &b = o->Box();
         left = std::min(left, b.ExactLeft());
         top = std::min(top, b.ExactTop());
         right = std::max(right, Units::AddThousandths(b.ExactLeft(), b.ExactWidth()));
@@ -383,7 +383,7 @@ std::pair<TThousandths, TThousandths> TfrmStickyDef::pasteOffset(const TStickyOb
 
 void TfrmStickyDef::pasteObjects(const TCopiedObjects &copied, const QString &what)
 {
-    if (!FDim)
+    if (!m_dim)
         return;
     TStickyObjectList pasted;
     ReadStickyObjects(copied.Definition, TObjectParent{m_areaW, m_areaH}, pasted);
@@ -393,7 +393,7 @@ void TfrmStickyDef::pasteObjects(const TCopiedObjects &copied, const QString &wh
     // by an object of the same box.
     const auto taken = [&objects = m_document->Objects()](const TElementBox &box) {
         return std::any_of(objects.begin(), objects.end(), [&](const auto &o) {
-            const TElementBox &b = o->Control();
+            const TElementBox &b = o->Box();
             return b.ExactLeft() == box.ExactLeft() && b.ExactTop() == box.ExactTop()
                 && b.ExactWidth() == box.ExactWidth() && b.ExactHeight() == box.ExactHeight();
         });
@@ -401,7 +401,7 @@ void TfrmStickyDef::pasteObjects(const TCopiedObjects &copied, const QString &wh
     TThousandths shift = 2000;
     for (bool free = false; !free; shift += 2000) {
         free = std::none_of(pasted.begin(), pasted.end(), [&](const auto &o) {
-            TElementBox moved = o->Control();
+            TElementBox moved = o->Box();
             moved.SetExactLeft(Units::AddThousandths(moved.ExactLeft(), shift));
             moved.SetExactTop(Units::AddThousandths(moved.ExactTop(), shift));
             return taken(moved);
@@ -412,7 +412,7 @@ void TfrmStickyDef::pasteObjects(const TCopiedObjects &copied, const QString &wh
     const auto [dx, dy] = pasteOffset(pasted, shift);
     std::vector<TStickyObject *> added;
     for (auto &object : pasted) {
-        TElementBox &b = object->Control();
+        TElementBox &b = object->Box();
         const std::int32_t sourceTag = b.Tag;
         b.SetExactLeft(Units::AddThousandths(b.ExactLeft(), dx));
         b.SetExactTop(Units::AddThousandths(b.ExactTop(), dy));
@@ -422,7 +422,7 @@ void TfrmStickyDef::pasteObjects(const TCopiedObjects &copied, const QString &wh
             image.SetImageName({});
             if (const auto it = copied.Pictures.find(sourceTag); it != copied.Pictures.end()) {
                 // The picture becomes this design's own copy when it is saved.
-                const QString name = PictureCopyName(FSticky->ID(), b.Tag, copied.PictureSuffixes.at(sourceTag));
+                const QString name = PictureCopyName(m_sticky->ID(), b.Tag, copied.PictureSuffixes.at(sourceTag));
                 image.SetImageName(name);
                 image.Element().Picture = QImage::fromData(it->second);
                 m_pendingPictures[name] = it->second;
@@ -555,12 +555,12 @@ void TfrmStickyDef::Align(TAlign align)
     // The selection's bounds, or the label's for centring on it.
     QRectF bounds;
     for (const TStickyObject *object : m_selection)
-        bounds = bounds.isNull() ? object->Control().MmRect() : bounds.united(object->Control().MmRect());
+        bounds = bounds.isNull() ? object->Box().MmRect() : bounds.united(object->Box().MmRect());
     const bool onLabel = align == TAlign::CentreOnLabel;
-    if (onLabel && FDim && FSticky)
-        bounds = QRectF(-FSticky->LeftMargin(), -FSticky->TopMargin(), FDim->Width(), FDim->Height());
+    if (onLabel && m_dim && m_sticky)
+        bounds = QRectF(-m_sticky->LeftMargin(), -m_sticky->TopMargin(), m_dim->Width(), m_dim->Height());
     for (TStickyObject *object : m_selection) {
-        TElementBox &b = object->Control();
+        TElementBox &b = object->Box();
         const QRectF box = b.MmRect();
         QPointF to = box.topLeft();
         switch (align) {
@@ -590,7 +590,7 @@ void TfrmStickyDef::Align(TAlign align)
         b.SetExactTop(Units::RoundToThousandths(to.y()));
         refreshView(*object);
     }
-    PlaceNodes(FCurrentNodeControl);
-    ShowPosition(FCurrentNodeControl);
+    PlaceNodes(m_primary);
+    ShowPosition(m_primary);
     noteChange(tr("poravnavanje"));
 }

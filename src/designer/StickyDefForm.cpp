@@ -318,7 +318,7 @@ void TfrmStickyDef::buildControls()
         node->setCursor(nodeCursor(i));
         node->installEventFilter(this);
         node->hide();
-        FNodes[i] = node;
+        m_nodes[i] = node;
     }
 
     connect(cbDim, &QComboBox::currentIndexChanged, this, [this] {
@@ -335,9 +335,9 @@ void TfrmStickyDef::buildControls()
     for (const auto &[field, setter, what] : marginSetters)
         connect(field, &QDoubleSpinBox::valueChanged, this,
                 [this, field = field, setter = setter, what = what](double v) {
-                    if (m_guard || !FSticky)
+                    if (m_guard || !m_sticky)
                         return;
-                    ((*FSticky).*setter)(v);
+                    ((*m_sticky).*setter)(v);
                     LayoutLabel();
                     noteChange(what, TLabelDocument::TJoin::SameChange);
                 });
@@ -390,28 +390,28 @@ void TfrmStickyDef::fillSizes()
 void TfrmStickyDef::Prepare()
 {
     fillSizes();
-    const bool existing = FStickyIx >= 0 && FStickyIx < int(Stickies.size());
-    FSticky = &m_document->Entry();
+    const bool existing = StickyIndex >= 0 && StickyIndex < int(Stickies.size());
+    m_sticky = &m_document->Entry();
     if (!existing) {
-        FSticky->SetID(NextStickyID());
-        m_properties->SetDesignId(FSticky->ID());
+        m_sticky->SetID(NextStickyID());
+        m_properties->SetDesignId(m_sticky->ID());
     } else {
-        *FSticky = *Stickies[FStickyIx];
-        m_properties->SetDesignId(FSticky->ID());
-        m_onDisk = ReadEntryOnDisk(TEntryKind::Sticky, FSticky->ID());
-        edtName->setText(FSticky->Name());
-        cbDim->setCurrentIndex(DimensionIndex(FSticky->Dim()));
+        *m_sticky = *Stickies[StickyIndex];
+        m_properties->SetDesignId(m_sticky->ID());
+        m_onDisk = ReadEntryOnDisk(TEntryKind::Sticky, m_sticky->ID());
+        edtName->setText(m_sticky->Name());
+        cbDim->setCurrentIndex(DimensionIndex(m_sticky->Dim()));
         {
             ScopedFlag guard(m_guard);
-            ShowFieldValue(*seLeft, FSticky->LeftMargin());
-            ShowFieldValue(*seRight, FSticky->RightMargin());
-            ShowFieldValue(*seTop, FSticky->TopMargin());
-            ShowFieldValue(*seBottom, FSticky->BottomMargin());
+            ShowFieldValue(*seLeft, m_sticky->LeftMargin());
+            ShowFieldValue(*seRight, m_sticky->RightMargin());
+            ShowFieldValue(*seTop, m_sticky->TopMargin());
+            ShowFieldValue(*seBottom, m_sticky->BottomMargin());
         }
         LayoutLabel();
         QStringList skipped, leftOut;
-        const QString path = StickyDefFileName(FSticky->ID());
-        if (!LoadStickyObjects(FSticky->ID(), TObjectParent{m_areaW, m_areaH}, m_document->Objects(), &m_loadError,
+        const QString path = StickyDefFileName(m_sticky->ID());
+        if (!LoadStickyObjects(m_sticky->ID(), TObjectParent{m_areaW, m_areaH}, m_document->Objects(), &m_loadError,
                                MissingDefinition::NoObjects, &skipped, &leftOut))
             ShowMessage(this, m_loadError);
         else if (!skipped.isEmpty())
@@ -441,10 +441,10 @@ void TfrmStickyDef::sizeChosen()
     EnableEditing();
     if (cbDim->currentIndex() < 0 || cbDim->currentIndex() >= int(Dimensions.size()))
         return;
-    FDim = Dimensions[cbDim->currentIndex()].get();
-    FSticky->SetDim(FDim);
-    const double w = FDim->Width();
-    const double h = FDim->Height();
+    m_dim = Dimensions[cbDim->currentIndex()].get();
+    m_sticky->SetDim(m_dim);
+    const double w = m_dim->Width();
+    const double h = m_dim->Height();
     ScopedFlag guard(m_guard);
     for (TNumberField *f : {seLeft, seRight})
         f->setMaximum(w / 2);
@@ -463,28 +463,28 @@ void TfrmStickyDef::sizeChosen()
 
 void TfrmStickyDef::LayoutLabel()
 {
-    if (!FDim || !FSticky)
+    if (!m_dim || !m_sticky)
         return;
     // The printable area in label pixels, where objects live.
-    const int labelW = pixels(FDim->Width());
-    const int labelH = pixels(FDim->Height());
-    m_areaW = std::max(0, labelW - pixels(FSticky->RightMargin()) - pixels(FSticky->LeftMargin()));
-    m_areaH = std::max(0, labelH - pixels(FSticky->BottomMargin()) - pixels(FSticky->TopMargin()));
+    const int labelW = pixels(m_dim->Width());
+    const int labelH = pixels(m_dim->Height());
+    m_areaW = std::max(0, labelW - pixels(m_sticky->RightMargin()) - pixels(m_sticky->LeftMargin()));
+    m_areaH = std::max(0, labelH - pixels(m_sticky->BottomMargin()) - pixels(m_sticky->TopMargin()));
     // And as it is shown, at the zoom.
-    const int boxW = screenPixels(FDim->Width());
-    const int boxH = screenPixels(FDim->Height());
+    const int boxW = screenPixels(m_dim->Width());
+    const int boxH = screenPixels(m_dim->Height());
     pStickyWithMargins->resize(boxW, boxH);
-    const int top = screenPixels(FSticky->TopMargin());
-    const int left = screenPixels(FSticky->LeftMargin());
-    const int height = boxH - screenPixels(FSticky->BottomMargin()) - top;
-    const int width = boxW - screenPixels(FSticky->RightMargin()) - left;
+    const int top = screenPixels(m_sticky->TopMargin());
+    const int left = screenPixels(m_sticky->LeftMargin());
+    const int height = boxH - screenPixels(m_sticky->BottomMargin()) - top;
+    const int width = boxW - screenPixels(m_sticky->RightMargin()) - left;
     SetZooming(pSticky, true);
     SetViewZoom(pSticky, m_zoom);
     pSticky->setGeometry(left, top, std::max(0, width), std::max(0, height));
     SetExactOrigin(pSticky,
-                   QPointF(Units::MmToDots(FSticky->LeftMargin(), displayDpi()) - left,
-                           Units::MmToDots(FSticky->TopMargin(), displayDpi()) - top));
-    if (FDim->IsCircle())
+                   QPointF(Units::MmToDots(m_sticky->LeftMargin(), displayDpi()) - left,
+                           Units::MmToDots(m_sticky->TopMargin(), displayDpi()) - top));
+    if (m_dim->IsCircle())
         pSticky->setMask(QRegion(0, 0, std::max(0, width), std::max(0, height), QRegion::Ellipse));
     else
         pSticky->clearMask();
@@ -494,8 +494,8 @@ void TfrmStickyDef::LayoutLabel()
     SetZooming(pSticky, false);
     if (m_overlay)
         m_overlay->setGeometry(m_surface->rect());
-    if (FCurrentNodeControl)
-        PlaceNodes(FCurrentNodeControl);
+    if (m_primary)
+        PlaceNodes(m_primary);
 }
 
 void TfrmStickyDef::addDimension()
@@ -531,7 +531,7 @@ TStickyObject *TfrmStickyDef::AddObject(int kind)
     const QSizeF size = NewObjectSize(kind, newObjectRoom());
     std::vector<QRectF> taken;
     for (const auto &object : m_document->Objects())
-        taken.push_back(object->Control().MmRect());
+        taken.push_back(object->Box().MmRect());
     return PlaceObject(kind, QRectF(FreePlace(size, areaSizeMm(), taken), size));
 }
 
@@ -542,7 +542,7 @@ TStickyObject *TfrmStickyDef::PlaceObject(int kind, const QRectF &boxMm,
     if (!object)
         return nullptr;
     const QRectF box = KeptInside(boxMm, areaSizeMm());
-    TElementBox &b = object->Control();
+    TElementBox &b = object->Box();
     b.SetExactLeft(Units::RoundToThousandths(box.left()));
     b.SetExactTop(Units::RoundToThousandths(box.top()));
     b.SetExactWidth(Units::RoundToThousandths(box.width()));
@@ -648,7 +648,7 @@ void TfrmStickyDef::refreshView(TStickyObject &object)
 
 void TfrmStickyDef::PlaceNodes(TStickyObject *object)
 {
-    FCurrentNodeControl = nullptr;
+    m_primary = nullptr;
     // Around the view as it is shown; the handles keep their size.
     const QRect v = ViewGeometry(*object, pSticky);
     const int left = v.left(), top = v.top(), width = v.width(), height = v.height();
@@ -665,8 +665,8 @@ void TfrmStickyDef::PlaceNodes(TStickyObject *object)
         {left - 2, ym},
     };
     for (int i = 0; i < 8; ++i)
-        FNodes[i]->move(pSticky->mapTo(m_surface, places[i]));
-    FCurrentNodeControl = object;
+        m_nodes[i]->move(pSticky->mapTo(m_surface, places[i]));
+    m_primary = object;
     if (std::find(m_selection.begin(), m_selection.end(), object) == m_selection.end())
         m_selection = {object};
     ShowNodes(true);
@@ -675,7 +675,7 @@ void TfrmStickyDef::PlaceNodes(TStickyObject *object)
 
 void TfrmStickyDef::ShowNodes(bool visible)
 {
-    for (QWidget *node : FNodes) {
+    for (QWidget *node : m_nodes) {
         node->setVisible(visible);
         if (visible)
             node->raise();
@@ -699,7 +699,7 @@ void TfrmStickyDef::ShowProperties(TStickyObject *object)
 void TfrmStickyDef::ShowPosition(TStickyObject *object)
 {
     ScopedFlag guard(m_guard);
-    const TElementBox &b = object->Control();
+    const TElementBox &b = object->Box();
     const bool turns =
         object->ObjectType() == sotText || object->ObjectType() == sotImage || object->ObjectType() == sotBarCode;
     cbRotation->setEnabled(turns);
@@ -715,10 +715,10 @@ void TfrmStickyDef::ShowPosition(TStickyObject *object)
 
 void TfrmStickyDef::positionChanged()
 {
-    if (m_guard || !FCurrentNodeControl)
+    if (m_guard || !m_primary)
         return;
-    TStickyObject &object = *FCurrentNodeControl;
-    TElementBox &b = object.Control();
+    TStickyObject &object = *m_primary;
+    TElementBox &b = object.Box();
     b.SetExactTop(Units::RoundToThousandths(seTopObject->value()));
     b.SetExactLeft(Units::RoundToThousandths(seLeftObject->value()));
     b.SetExactWidth(Units::RoundToThousandths(seWidthObject->value()));
@@ -732,10 +732,10 @@ void TfrmStickyDef::positionChanged()
 
 void TfrmStickyDef::rotationChanged(int degrees)
 {
-    if (m_guard || !FCurrentNodeControl)
+    if (m_guard || !m_primary)
         return;
-    TStickyObject &object = *FCurrentNodeControl;
-    TElementBox &b = object.Control();
+    TStickyObject &object = *m_primary;
+    TElementBox &b = object.Box();
     if ((b.Rotation - degrees) % 180 != 0) {
         const TThousandths width = b.ExactWidth();
         b.SetExactWidth(b.ExactHeight());
@@ -786,16 +786,16 @@ bool TfrmStickyDef::eventFilter(QObject *watched, QEvent *event)
         return QDialog::eventFilter(watched, event);
     auto *mouseEvent = static_cast<QMouseEvent *>(event);
     const QPoint at = pSticky->mapFromGlobal(mouseEvent->globalPosition()).toPoint();
-    const auto node = std::find(FNodes.begin(), FNodes.end(), watched);
+    const auto node = std::find(m_nodes.begin(), m_nodes.end(), watched);
     const auto target = m_mouseTargets.find(watched);
     const bool onArea =
         watched == pSticky || watched == pStickyWithMargins || watched == m_surface || watched == pDesigner->viewport();
-    if (m_placing && (onArea || node != FNodes.end() || target != m_mouseTargets.end()))
+    if (m_placing && (onArea || node != m_nodes.end() || target != m_mouseTargets.end()))
         return placingMouse(mouseEvent, at);
     if (onArea)
         return areaMouse(mouseEvent, at);
-    if (node != FNodes.end())
-        return nodeMouse(int(node - FNodes.begin()), mouseEvent);
+    if (node != m_nodes.end())
+        return nodeMouse(int(node - m_nodes.begin()), mouseEvent);
     if (target != m_mouseTargets.end())
         return elementMouse(*target->second, ViewOf(target->second), mouseEvent);
     return QDialog::eventFilter(watched, event);
@@ -810,7 +810,7 @@ bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *, QMouseEvent 
         if (event->modifiers() & Qt::AltModifier) {
             // The object under the selected one at this point.
             const auto stack = objectsAt(pSticky->mapFromGlobal(event->globalPosition()));
-            const auto at = std::find(stack.begin(), stack.end(), FCurrentNodeControl);
+            const auto at = std::find(stack.begin(), stack.end(), m_primary);
             if (!stack.empty())
                 target = (at == stack.end() || at + 1 == stack.end()) ? stack.front() : *(at + 1);
             SelectObject(target);
@@ -823,16 +823,15 @@ bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *, QMouseEvent 
         const bool selected = std::find(m_selection.begin(), m_selection.end(), target) != m_selection.end();
         // Shift and a click without moving adds to the selection; Shift and
         // a drag sizes the object.
-        m_toggleOnRelease =
-            (event->modifiers() & Qt::ShiftModifier) && !m_selection.empty() && target != FCurrentNodeControl;
+        m_toggleOnRelease = (event->modifiers() & Qt::ShiftModifier) && !m_selection.empty() && target != m_primary;
         if (!selected && !m_toggleOnRelease)
             m_selection = {target};
-        InReposition = true;
+        m_inReposition = true;
         m_dragged = false;
         m_pressAt = event->globalPosition();
         m_dragStart.clear();
         for (TStickyObject *object : m_selection)
-            m_dragStart[object] = {object->Control().ExactLeft(), object->Control().ExactTop()};
+            m_dragStart[object] = {object->Box().ExactLeft(), object->Box().ExactTop()};
         if (!m_toggleOnRelease) {
             PlaceNodes(target);
             ShowProperties(target);
@@ -843,7 +842,7 @@ bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *, QMouseEvent 
         return false;  // a text box also puts its caret there
     }
     case QEvent::MouseMove: {
-        if (!InReposition)
+        if (!m_inReposition)
             return false;
         if (m_toggleOnRelease) {
             m_toggleOnRelease = false;
@@ -853,7 +852,7 @@ bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *, QMouseEvent 
         QWidget *view = ViewOf(target);
         if (event->modifiers() & Qt::ShiftModifier) {
             view->setCursor(Qt::SizeFDiagCursor);
-            TElementBox &b = target->Control();
+            TElementBox &b = target->Box();
             const QPoint p = (QPointF(view->mapFromGlobal(global)) / m_zoom).toPoint();
             if (p.x() > 20)
                 b.Width = p.x();
@@ -872,8 +871,8 @@ bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *, QMouseEvent 
             if (actSnap->isChecked() && !(event->modifiers() & Qt::AltModifier) && m_dragStart.count(target)) {
                 const auto [startLeft, startTop] = m_dragStart[target];
                 const QRectF box(Units::ThousandthsToMm(startLeft + dx), Units::ThousandthsToMm(startTop + dy),
-                                 Units::ThousandthsToMm(target->Control().ExactWidth()),
-                                 Units::ThousandthsToMm(target->Control().ExactHeight()));
+                                 Units::ThousandthsToMm(target->Box().ExactWidth()),
+                                 Units::ThousandthsToMm(target->Box().ExactHeight()));
                 const TSnap snap = SnapBox(box, snapLines(), 1.0, Units::DotsToMm(SnapDistance, displayDpi()));
                 dx += Units::RoundToThousandths(snap.Dx);
                 dy += Units::RoundToThousandths(snap.Dy);
@@ -881,7 +880,7 @@ bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *, QMouseEvent 
                 m_guideY = snap.GuideY;
             }
             for (const auto &[object, start] : m_dragStart) {
-                TElementBox &b = object->Control();
+                TElementBox &b = object->Box();
                 b.SetExactLeft(Units::AddThousandths(start.first, dx));
                 b.SetExactTop(Units::AddThousandths(start.second, dy));
                 ViewOf(object)->setGeometry(ViewGeometry(*object, pSticky));
@@ -892,9 +891,9 @@ bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *, QMouseEvent 
         return true;
     }
     case QEvent::MouseButtonRelease: {
-        if (!InReposition)
+        if (!m_inReposition)
             return false;
-        InReposition = false;
+        m_inReposition = false;
         if (m_toggleOnRelease) {
             m_toggleOnRelease = false;
             SelectObject(target, true);
@@ -913,7 +912,7 @@ bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *, QMouseEvent 
             return false;
         }
         for (TStickyObject *object : m_selection) {
-            TElementBox &b = object->Control();
+            TElementBox &b = object->Box();
             b.Top = std::max(b.Top, 0);
             b.Left = std::max(b.Left, 0);
             if (b.Left + b.Width > m_areaW)
@@ -936,12 +935,12 @@ bool TfrmStickyDef::nodeMouse(int node, QMouseEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        FNodePositioning = true;
+        m_nodePositioning = true;
         return true;
     case QEvent::MouseMove: {
-        if (!FNodePositioning || !FCurrentNodeControl)
+        if (!m_nodePositioning || !m_primary)
             return true;
-        TElementBox &b = FCurrentNodeControl->Control();
+        TElementBox &b = m_primary->Box();
         const QPointF shown = pSticky->mapFromGlobal(event->globalPosition());
         const QPoint p = (shown / m_zoom).toPoint();
         int left = b.Left, top = b.Top, right = b.Left + b.Width, bottom = b.Top + b.Height;
@@ -965,16 +964,16 @@ bool TfrmStickyDef::nodeMouse(int node, QMouseEvent *event)
         b.Top = top;
         b.Width = right - left;
         b.Height = bottom - top;
-        ViewOf(FCurrentNodeControl)->setGeometry(ViewGeometry(*FCurrentNodeControl, pSticky));
-        PlaceNodes(FCurrentNodeControl);
-        ShowPosition(FCurrentNodeControl);
+        ViewOf(m_primary)->setGeometry(ViewGeometry(*m_primary, pSticky));
+        PlaceNodes(m_primary);
+        ShowPosition(m_primary);
         return true;
     }
     case QEvent::MouseButtonRelease:
-        if (FNodePositioning) {
-            FNodePositioning = false;
-            if (FCurrentNodeControl) {
-                ShowPosition(FCurrentNodeControl);
+        if (m_nodePositioning) {
+            m_nodePositioning = false;
+            if (m_primary) {
+                ShowPosition(m_primary);
                 finishNodeDrag();
                 noteChange(tr("promjenu veličine"));
             }
@@ -987,7 +986,7 @@ bool TfrmStickyDef::nodeMouse(int node, QMouseEvent *event)
 
 void TfrmStickyDef::finishNodeDrag()
 {
-    if (auto *view = qobject_cast<TTextElementView *>(ViewOf(FCurrentNodeControl)))
+    if (auto *view = qobject_cast<TTextElementView *>(ViewOf(m_primary)))
         view->TrimToMaxLines();
 }
 
@@ -1009,9 +1008,9 @@ void TfrmStickyDef::clearObjects()
 
 TSticky TfrmStickyDef::edited() const
 {
-    TSticky edited = *FSticky;
+    TSticky edited = *m_sticky;
     edited.SetName(edtName->text());
-    edited.SetDim(FDim);
+    edited.SetDim(m_dim);
     edited.SetLeftMargin(seLeft->value());
     edited.SetRightMargin(seRight->value());
     edited.SetTopMargin(seTop->value());
@@ -1059,13 +1058,13 @@ void TfrmStickyDef::save()
                                     tr("spremi je kao novu naljepnicu")};
     if (!SaveCameThrough(this, outcome, error, elsewhere, [this] {
             // From now on this window edits a new entry of its own.
-            FStickyIx = -1;
+            StickyIndex = -1;
             m_onDisk.reset();
             save();
         }))
         return;
-    *FSticky = design;
-    CommitEntry(Stickies, FStickyIx, design);
+    *m_sticky = design;
+    CommitEntry(Stickies, StickyIndex, design);
     m_openedState = savedState();
     accept();
 }
@@ -1083,7 +1082,7 @@ std::vector<TDataFile> TfrmStickyDef::takePendingPictures(const QString &id)
         const auto pending = m_pendingPictures.find(image.ImageName());
         if (pending == m_pendingPictures.end())
             continue;
-        const QString name = PictureCopyName(id, image.Control().Tag, QFileInfo(image.ImageName()).suffix());
+        const QString name = PictureCopyName(id, image.Box().Tag, QFileInfo(image.ImageName()).suffix());
         image.SetImageName(name);
         if (renamed.emplace(name, pending->second).second)
             pictures.push_back(TDataFile{name, pending->second});
@@ -1095,7 +1094,7 @@ std::vector<TDataFile> TfrmStickyDef::takePendingPictures(const QString &id)
 
 void TfrmStickyDef::reject()
 {
-    if (MayCloseWithoutSaving(this, FSticky && savedState() != m_openedState, [this] { save(); }))
+    if (MayCloseWithoutSaving(this, m_sticky && savedState() != m_openedState, [this] { save(); }))
         QDialog::reject();
 }
 

@@ -41,17 +41,17 @@ public:
     ~TfrmStickyDef() override;
 
     // The design's position in Stickies, or -1 for a new design.
-    int FStickyIx = -1;
+    int StickyIndex = -1;
 
-    // Fills the window for FStickyIx; call it before showing the window.
+    // Fills the window for StickyIndex; call it before showing the window.
     void Prepare();
 
-    TSticky &Sticky() const { return *FSticky; }
+    TSticky &Sticky() const { return *m_sticky; }
     // "Novi arak s ovom naljepnicom" saved the design and closed the window:
     // a new sheet of its size, every cell filled with it, is to open.
     bool NewSheetAsked() const { return m_newSheet; }
-    TDimension *Dim() const { return FDim; }
-    TStickyObject *Selected() const { return FCurrentNodeControl; }
+    TDimension *Dim() const { return m_dim; }
+    TStickyObject *Selected() const { return m_primary; }
     QWidget *ViewOf(const TStickyObject *object) const;
     TPropertyGroups &Properties() const { return *m_properties; }
     TLabelDocument &Document() const { return *m_document; }
@@ -190,12 +190,12 @@ private:
     void dropView(TStickyObject *object);
 
     std::unique_ptr<TLabelDocument> m_document;
-    TSticky *FSticky = nullptr;  // the document's entry, once prepared
-    TDimension *FDim = nullptr;
-    std::array<QWidget *, 8> FNodes{};
-    TStickyObject *FCurrentNodeControl = nullptr;
-    bool InReposition = false;
-    bool FNodePositioning = false;
+    TSticky *m_sticky = nullptr;  // the document's entry, once prepared
+    TDimension *m_dim = nullptr;
+    std::array<QWidget *, 8> m_nodes{};
+    TStickyObject *m_primary = nullptr;
+    bool m_inReposition = false;
+    bool m_nodePositioning = false;
     bool m_guard = false;
     std::map<const TStickyObject *, QWidget *> m_views;
     std::map<const QObject *, TStickyObject *> m_mouseTargets;

@@ -66,11 +66,11 @@ void TfrmStickyDef::showEvent(QShowEvent *event)
 
 void TfrmStickyDef::ZoomToFit()
 {
-    if (!FDim)
+    if (!m_dim)
         return;
     const QSize room = pDesigner->viewport()->size() - QSize(20, 20);
-    const double across = room.width() / Units::MmToDots(FDim->Width(), Screen::PixelsPerInch());
-    const double down = room.height() / Units::MmToDots(FDim->Height(), Screen::PixelsPerInch());
+    const double across = room.width() / Units::MmToDots(m_dim->Width(), Screen::PixelsPerInch());
+    const double down = room.height() / Units::MmToDots(m_dim->Height(), Screen::PixelsPerInch());
     applyZoom(std::min(across, down));
 }
 
@@ -104,15 +104,15 @@ TSnapLines TfrmStickyDef::snapLines() const
     // In millimetres from the printable area's corner: the label's edges,
     // its margins and its centre lines, and the other objects.
     TSnapLines lines;
-    if (FDim && FSticky) {
-        const double left = FSticky->LeftMargin(), top = FSticky->TopMargin();
-        const double width = FDim->Width(), height = FDim->Height();
-        lines.X = {-left, 0, width - left - FSticky->RightMargin(), width - left, width / 2 - left};
-        lines.Y = {-top, 0, height - top - FSticky->BottomMargin(), height - top, height / 2 - top};
+    if (m_dim && m_sticky) {
+        const double left = m_sticky->LeftMargin(), top = m_sticky->TopMargin();
+        const double width = m_dim->Width(), height = m_dim->Height();
+        lines.X = {-left, 0, width - left - m_sticky->RightMargin(), width - left, width / 2 - left};
+        lines.Y = {-top, 0, height - top - m_sticky->BottomMargin(), height - top, height / 2 - top};
     }
     for (const auto &object : m_document->Objects())
         if (std::find(m_selection.begin(), m_selection.end(), object.get()) == m_selection.end())
-            AddBoxLines(lines, object->Control().MmRect());
+            AddBoxLines(lines, object->Box().MmRect());
     return lines;
 }
 
@@ -153,8 +153,8 @@ QPointF TfrmStickyDef::areaMm(QPointF pixels) const
 
 QSizeF TfrmStickyDef::areaSizeMm() const
 {
-    if (!FDim || !FSticky)
+    if (!m_dim || !m_sticky)
         return {};
-    return {std::max(0.0, FDim->Width() - FSticky->LeftMargin() - FSticky->RightMargin()),
-            std::max(0.0, FDim->Height() - FSticky->TopMargin() - FSticky->BottomMargin())};
+    return {std::max(0.0, m_dim->Width() - m_sticky->LeftMargin() - m_sticky->RightMargin()),
+            std::max(0.0, m_dim->Height() - m_sticky->TopMargin() - m_sticky->BottomMargin())};
 }

@@ -114,7 +114,7 @@ void TLabelDocument::Restore(const TLabelCheckpoint &to)
     std::vector<TStickyObject *> added, changed;
     for (const auto &saved : to.Objects) {
         auto kept = std::find_if(m_objects.begin(), m_objects.end(), [&](const auto &o) {
-            return o && o->Control().Tag == saved->Control().Tag && o->ObjectType() == saved->ObjectType();
+            return o && o->Box().Tag == saved->Box().Tag && o->ObjectType() == saved->ObjectType();
         });
         if (kept == m_objects.end()) {
             next.push_back(saved->Clone());

@@ -247,7 +247,7 @@ void writeCodeSettings(IniDocument &doc, const QString &section, const TLabelCod
 
 void writeObject(IniDocument &doc, const TStickyObject &object)
 {
-    const TElementBox &box = object.Control();
+    const TElementBox &box = object.Box();
     const QString section = QString::number(box.Tag);
     doc.WriteString(section, QStringLiteral("Type"), QString::number(int(object.ObjectType())));
     doc.WriteString(section, QStringLiteral("Top"), QString::number(box.Top));
@@ -391,7 +391,7 @@ void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &p
                             .arg(type);
         return;
     }
-    TElementBox &box = object->Control();
+    TElementBox &box = object->Box();
     box.Top = r.Pixels("Top", 0);
     box.Left = r.Pixels("Left", 0);
     box.Height = r.Pixels("Height", 20);

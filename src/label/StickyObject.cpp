@@ -56,48 +56,48 @@ TBarCodeElement::TBarCodeElement()
 void TStickyText::RecalcMaxLines()
 {
     // The height of "a" as a line of text, as the designer and paper lay it.
-    const double lineHeight = TextLineHeight(FElement.Font, Screen::PixelsPerInch());
+    const double lineHeight = TextLineHeight(m_element.Font, Screen::PixelsPerInch());
     // A turned text's lines run along its box's height.
-    const double height = UnrotatedSize(QSizeF(FElement.Width, FElement.Height), FElement.Rotation).height();
-    FMaxLines = lineHeight > 0 ? std::int32_t(std::trunc(height / lineHeight)) : 0;
+    const double height = UnrotatedSize(QSizeF(m_element.Width, m_element.Height), m_element.Rotation).height();
+    m_maxLines = lineHeight > 0 ? std::int32_t(std::trunc(height / lineHeight)) : 0;
 }
 
-void TStickyBarCode::SetSymbology(TSymbology value) { FCode.Symbology = value; }
+void TStickyBarCode::SetSymbology(TSymbology value) { m_code.Symbology = value; }
 
 void TStickyBarCode::SetCodeType(std::int32_t value)
 {
     SetSymbology(value == 0 ? TSymbology::Ean8 : TSymbology::Ean13);
 }
 
-QString TStickyBarCode::ScanProblem() const { return ::ScanProblem(FCode); }
+QString TStickyBarCode::ScanProblem() const { return ::ScanProblem(m_code); }
 
 double TStickyBarCode::ModuleMm() const
 {
-    return CodeModuleMm(FCode, UnrotatedSize(FElement.MmRect().size(), FElement.Rotation));
+    return CodeModuleMm(m_code, UnrotatedSize(m_element.MmRect().size(), m_element.Rotation));
 }
 
 QString TStickyBarCode::FitProblem() const
 {
-    return CodeFitProblem(FCode, UnrotatedSize(FElement.MmRect().size(), FElement.Rotation));
+    return CodeFitProblem(m_code, UnrotatedSize(m_element.MmRect().size(), m_element.Rotation));
 }
 
-void TStickyBarCode::SetCode(const QString &value) { FCode.Code = value; }
+void TStickyBarCode::SetCode(const QString &value) { m_code.Code = value; }
 
-void TStickyBarCode::SetAddsCheckDigit(bool value) { FCode.CalcCheckDigit = value; }
+void TStickyBarCode::SetAddsCheckDigit(bool value) { m_code.CalcCheckDigit = value; }
 
-void TStickyBarCode::SetRatio(double value) { FCode.Ratio = std::clamp(value, 2.0, MaxRatio); }
+void TStickyBarCode::SetRatio(double value) { m_code.Ratio = std::clamp(value, 2.0, MaxRatio); }
 
-void TStickyBarCode::SetCorrection(int value) { FCode.Correction = std::clamp(value, 0, 3); }
+void TStickyBarCode::SetCorrection(int value) { m_code.Correction = std::clamp(value, 0, 3); }
 
-void TStickyBarCode::SetShowText(bool value) { FCode.ShowText = value; }
+void TStickyBarCode::SetShowText(bool value) { m_code.ShowText = value; }
 
-void TStickyBarCode::SetAddOn(const QString &value) { FCode.AddOn = value; }
+void TStickyBarCode::SetAddOn(const QString &value) { m_code.AddOn = value; }
 
-void TStickyBarCode::SetModuleMm(double value) { FCode.ModuleMm = std::clamp(value, 0.0, MaxModuleMm); }
+void TStickyBarCode::SetModuleMm(double value) { m_code.ModuleMm = std::clamp(value, 0.0, MaxModuleMm); }
 
 void TStickyBarCode::SetBarReductionMm(double value)
 {
-    FCode.BarReductionMm = std::clamp(value, 0.0, MaxBarReductionMm);
+    m_code.BarReductionMm = std::clamp(value, 0.0, MaxBarReductionMm);
 }
 
 namespace {
@@ -150,9 +150,9 @@ TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind, TSticky
     auto object = makeObject(parent, kind);
     if (!object)
         return nullptr;
-    object->Control().Top = 0;
-    object->Control().Left = 0;
-    object->Control().Tag = tag;
+    object->Box().Top = 0;
+    object->Box().Left = 0;
+    object->Box().Tag = tag;
     list.push_back(std::move(object));
     return list.back().get();
 }
@@ -170,7 +170,7 @@ QStringList ScanProblems(const TStickyObjectList &list)
 TStickyObject *FindStickyObject(const TStickyObjectList &list, std::int32_t tag)
 {
     for (const auto &o : list)
-        if (o->Control().Tag == tag)
+        if (o->Box().Tag == tag)
             return o.get();
     return nullptr;
 }
@@ -179,14 +179,14 @@ std::int32_t NextObjectTag(const TStickyObjectList &list)
 {
     std::int32_t top = 0;
     for (const auto &o : list)
-        top = std::max(top, o->Control().Tag);
+        top = std::max(top, o->Box().Tag);
     if (top < MaxObjectTag)
         return top + 1;
     // At the top of the range: the smallest tag not in use, so that the
     // object still loads again.
     std::unordered_set<std::int32_t> used;
     for (const auto &o : list)
-        used.insert(o->Control().Tag);
+        used.insert(o->Box().Tag);
     std::int32_t free = 1;
     while (used.count(free))
         ++free;

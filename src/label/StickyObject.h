@@ -38,15 +38,15 @@ struct TElementBox {
     // about the box's centre; the box is what they cover on the label.
     std::int32_t Rotation = 0;
 
-    TThousandths ExactLeft() const { return exact(Left, FExactLeft); }
-    TThousandths ExactTop() const { return exact(Top, FExactTop); }
-    TThousandths ExactWidth() const { return exact(Width, FExactWidth); }
-    TThousandths ExactHeight() const { return exact(Height, FExactHeight); }
+    TThousandths ExactLeft() const { return exact(Left, m_exactLeft); }
+    TThousandths ExactTop() const { return exact(Top, m_exactTop); }
+    TThousandths ExactWidth() const { return exact(Width, m_exactWidth); }
+    TThousandths ExactHeight() const { return exact(Height, m_exactHeight); }
     // Each also sets its pixel value.
-    void SetExactLeft(TThousandths value) { setExact(Left, FExactLeft, value); }
-    void SetExactTop(TThousandths value) { setExact(Top, FExactTop, value); }
-    void SetExactWidth(TThousandths value) { setExact(Width, FExactWidth, value); }
-    void SetExactHeight(TThousandths value) { setExact(Height, FExactHeight, value); }
+    void SetExactLeft(TThousandths value) { setExact(Left, m_exactLeft, value); }
+    void SetExactTop(TThousandths value) { setExact(Top, m_exactTop, value); }
+    void SetExactWidth(TThousandths value) { setExact(Width, m_exactWidth, value); }
+    void SetExactHeight(TThousandths value) { setExact(Height, m_exactHeight, value); }
     // The exact box in millimetres.
     QRectF MmRect() const;
 
@@ -56,10 +56,10 @@ private:
     static TThousandths exact(std::int32_t pixels, TThousandths stored);
     static void setExact(std::int32_t &pixels, TThousandths &stored, TThousandths value);
 
-    TThousandths FExactLeft = 0;
-    TThousandths FExactTop = 0;
-    TThousandths FExactWidth = 0;
-    TThousandths FExactHeight = 0;
+    TThousandths m_exactLeft = 0;
+    TThousandths m_exactTop = 0;
+    TThousandths m_exactWidth = 0;
+    TThousandths m_exactHeight = 0;
 };
 
 struct TTextElement : TElementBox {
@@ -115,9 +115,9 @@ public:
     virtual ~TStickyObject() = default;
     TStickyObject(const TStickyObject &) = delete;
 
-    TStickyObjectType ObjectType() const { return FType; }
-    TElementBox &Control() { return *FControl; }
-    const TElementBox &Control() const { return *FControl; }
+    TStickyObjectType ObjectType() const { return m_type; }
+    TElementBox &Box() { return *m_box; }
+    const TElementBox &Box() const { return *m_box; }
 
     // A new object of the same kind with every setting of this one.
     virtual std::unique_ptr<TStickyObject> Clone() const = 0;
@@ -127,16 +127,16 @@ public:
     virtual void Assign(const TStickyObject &other) = 0;
 
     // The kinds compare and copy their settings; the kind and the element
-    // that Control() names stay the object's own.
-    bool operator==(const TStickyObject &other) const { return FType == other.FType; }
+    // that Box() names stay the object's own.
+    bool operator==(const TStickyObject &other) const { return m_type == other.m_type; }
 
 protected:
-    TStickyObject(TStickyObjectType type, TElementBox &control) : FType(type), FControl(&control) {}
+    TStickyObject(TStickyObjectType type, TElementBox &box) : m_type(type), m_box(&box) {}
     TStickyObject &operator=(const TStickyObject &) { return *this; }
 
 private:
-    TStickyObjectType FType;
-    TElementBox *FControl;
+    TStickyObjectType m_type;
+    TElementBox *m_box;
 };
 
 // What every kind of object does alike with its settings: copies and
@@ -168,92 +168,92 @@ private:
 
 class TStickyText : public TStickyKind<TStickyText> {
 public:
-    TStickyText() : TStickyKind(sotText, FElement) {}
-    TTextElement &Element() { return FElement; }
-    const TTextElement &Element() const { return FElement; }
+    TStickyText() : TStickyKind(sotText, m_element) {}
+    TTextElement &Element() { return m_element; }
+    const TTextElement &Element() const { return m_element; }
     bool operator==(const TStickyText &) const = default;
 
-    std::int32_t MaxLines() const { return FMaxLines; }
-    void SetMaxLines(std::int32_t value) { FMaxLines = value; }
-    bool AutoNumber() const { return FAutoNumber; }
-    void SetAutoNumber(bool value) { FAutoNumber = value; }
-    std::int32_t AutoNumberStart() const { return FAutoNumberStart; }
-    void SetAutoNumberStart(std::int32_t value) { FAutoNumberStart = value; }
-    std::int32_t AutoNumberStep() const { return FAutoNumberStep; }
-    void SetAutoNumberStep(std::int32_t value) { FAutoNumberStep = value; }
-    std::int32_t AutoNumberEnd() const { return FAutoNumberEnd; }
-    void SetAutoNumberEnd(std::int32_t value) { FAutoNumberEnd = value; }
+    std::int32_t MaxLines() const { return m_maxLines; }
+    void SetMaxLines(std::int32_t value) { m_maxLines = value; }
+    bool AutoNumber() const { return m_autoNumber; }
+    void SetAutoNumber(bool value) { m_autoNumber = value; }
+    std::int32_t AutoNumberStart() const { return m_autoNumberStart; }
+    void SetAutoNumberStart(std::int32_t value) { m_autoNumberStart = value; }
+    std::int32_t AutoNumberStep() const { return m_autoNumberStep; }
+    void SetAutoNumberStep(std::int32_t value) { m_autoNumberStep = value; }
+    std::int32_t AutoNumberEnd() const { return m_autoNumberEnd; }
+    void SetAutoNumberEnd(std::int32_t value) { m_autoNumberEnd = value; }
 
     // How many lines of the font fit into the element's height.
     void RecalcMaxLines();
 
 private:
-    TTextElement FElement;
-    std::int32_t FMaxLines = 0;
-    bool FAutoNumber = false;
-    std::int32_t FAutoNumberStart = 0;
-    std::int32_t FAutoNumberStep = 0;
-    std::int32_t FAutoNumberEnd = 0;
+    TTextElement m_element;
+    std::int32_t m_maxLines = 0;
+    bool m_autoNumber = false;
+    std::int32_t m_autoNumberStart = 0;
+    std::int32_t m_autoNumberStep = 0;
+    std::int32_t m_autoNumberEnd = 0;
 };
 
 class TStickyImage : public TStickyKind<TStickyImage> {
 public:
-    TStickyImage() : TStickyKind(sotImage, FElement) {}
-    TImageElement &Element() { return FElement; }
-    const TImageElement &Element() const { return FElement; }
+    TStickyImage() : TStickyKind(sotImage, m_element) {}
+    TImageElement &Element() { return m_element; }
+    const TImageElement &Element() const { return m_element; }
     bool operator==(const TStickyImage &) const = default;
 
     // File name, without folder, of the picture's copy in Data/.
-    const QString &ImageName() const { return FImageName; }
-    void SetImageName(const QString &value) { FImageName = value; }
+    const QString &ImageName() const { return m_imageName; }
+    void SetImageName(const QString &value) { m_imageName = value; }
 
 private:
-    TImageElement FElement;
-    QString FImageName;
+    TImageElement m_element;
+    QString m_imageName;
 };
 
 class TStickyShape : public TStickyKind<TStickyShape> {
 public:
-    TStickyShape() : TStickyKind(sotShape, FElement) {}
-    TShapeElement &Element() { return FElement; }
-    const TShapeElement &Element() const { return FElement; }
+    TStickyShape() : TStickyKind(sotShape, m_element) {}
+    TShapeElement &Element() { return m_element; }
+    const TShapeElement &Element() const { return m_element; }
     bool operator==(const TStickyShape &) const = default;
 
 private:
-    TShapeElement FElement;
+    TShapeElement m_element;
 };
 
 class TStickyLine : public TStickyKind<TStickyLine> {
 public:
-    TStickyLine() : TStickyKind(sotLine, FElement) {}
-    TLineElement &Element() { return FElement; }
-    const TLineElement &Element() const { return FElement; }
+    TStickyLine() : TStickyKind(sotLine, m_element) {}
+    TLineElement &Element() { return m_element; }
+    const TLineElement &Element() const { return m_element; }
     bool operator==(const TStickyLine &) const = default;
 
 private:
-    TLineElement FElement;
+    TLineElement m_element;
 };
 
 class TStickyBarCode : public TStickyKind<TStickyBarCode> {
 public:
-    TStickyBarCode() : TStickyKind(sotBarCode, FElement) {}
-    TBarCodeElement &Element() { return FElement; }
-    const TBarCodeElement &Element() const { return FElement; }
+    TStickyBarCode() : TStickyKind(sotBarCode, m_element) {}
+    TBarCodeElement &Element() { return m_element; }
+    const TBarCodeElement &Element() const { return m_element; }
     bool operator==(const TStickyBarCode &) const = default;
 
     // The code with every setting, as it is drawn.
-    const TLabelCode &LabelCode() const { return FCode; }
-    TSymbology Symbology() const { return FCode.Symbology; }
+    const TLabelCode &LabelCode() const { return m_code; }
+    TSymbology Symbology() const { return m_code.Symbology; }
     void SetSymbology(TSymbology value);
     // 0 for EAN-8, 1 for every other symbology, as older files hold it.
-    std::int32_t CodeType() const { return FCode.Symbology == TSymbology::Ean8 ? 0 : 1; }
+    std::int32_t CodeType() const { return m_code.Symbology == TSymbology::Ean8 ? 0 : 1; }
     // 0 EAN-8, anything else EAN-13.
     void SetCodeType(std::int32_t value);
     // The code as typed (without the check digit when AddsCheckDigit is set).
-    const QString &Code() const { return FCode.Code; }
+    const QString &Code() const { return m_code.Code; }
     void SetCode(const QString &value);
     // The check digit is computed and appended.
-    bool AddsCheckDigit() const { return FCode.CalcCheckDigit; }
+    bool AddsCheckDigit() const { return m_code.CalcCheckDigit; }
     void SetAddsCheckDigit(bool value);
     void SetRatio(double value);
     void SetCorrection(int value);
@@ -272,8 +272,8 @@ public:
     QString FitProblem() const;
 
 private:
-    TBarCodeElement FElement;
-    TLabelCode FCode{.Symbology = TSymbology::Ean8};
+    TBarCodeElement m_element;
+    TLabelCode m_code{.Symbology = TSymbology::Ean8};
 };
 
 // The panel that objects are created on: its size gives a new text its box

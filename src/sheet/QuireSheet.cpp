@@ -51,14 +51,14 @@ void TQuireSheet::pageChanged()
 
 void TQuireSheet::BuildQuire()
 {
-    if (FDrawDisabled)
+    if (m_drawDisabled)
         return;
     // What the cells held, so that fills and clears not yet saved survive a
     // change of the grid.
     std::map<std::pair<int, int>, TSticky *> held;
-    for (const auto &cell : FRegionList)
+    for (const auto &cell : m_regionList)
         held[{cell->RowIx, cell->ColIx}] = cell->Sticky;
-    const bool firstBuild = FRegionList.empty();
+    const bool firstBuild = m_regionList.empty();
 
     if (!m_extrasRead) {
         // What the layout file keeps beside the cells, before the grid: the
@@ -74,8 +74,8 @@ void TQuireSheet::BuildQuire()
         }
     }
     m_report.Clear();
-    FRegionList.clear();
-    FCircleBorderList.clear();
+    m_regionList.clear();
+    m_circleBorderList.clear();
     m_report.SetPixelsPerInch(Screen::PixelsPerInch());
     m_report.SetPageSize(Units::RoundToThousandths(m_quire.Paper().Width),
                          Units::RoundToThousandths(m_quire.Paper().Height));
@@ -87,11 +87,11 @@ void TQuireSheet::BuildQuire()
     if (!m_framesShown)
         ShowFrames(false);
 
-    FDrawDisabled = true;
+    m_drawDisabled = true;
     m_layoutError.clear();
-    LoadQuireLayout(FRegionList, m_quire.ID(), &m_layoutError);
+    LoadQuireLayout(m_regionList, m_quire.ID(), &m_layoutError);
     if (!firstBuild) {
-        for (const auto &cell : FRegionList) {
+        for (const auto &cell : m_regionList) {
             const auto it = held.find({cell->RowIx, cell->ColIx});
             if (it != held.end() && it->second != cell->Sticky) {
                 cell->Sticky = it->second;
@@ -99,9 +99,9 @@ void TQuireSheet::BuildQuire()
             }
         }
     }
-    for (const auto &cell : FRegionList)
+    for (const auto &cell : m_regionList)
         markCell(*cell);
-    FDrawDisabled = false;
+    m_drawDisabled = false;
     if (firstBuild)
         readData(m_extras.DataFile);
     m_page = std::clamp(m_page, 0, PageCount() - 1);
@@ -128,7 +128,7 @@ void TQuireSheet::createCell(int row, int column)
         frame->mmWidth = region->mmWidth;
         frame->mmHeight = region->mmHeight;
         frame->Shape = TShapeType::stCircle;
-        FCircleBorderList.push_back(frame);
+        m_circleBorderList.push_back(frame);
     }
     auto cell = std::make_unique<TRegionDef>();
     cell->ppRegion = region;
@@ -136,7 +136,7 @@ void TQuireSheet::createCell(int row, int column)
     cell->RowIx = row;
     cell->Top = Units::MmToPixelsTruncated(top, Screen::PixelsPerInch());
     cell->Left = Units::MmToPixelsTruncated(left, Screen::PixelsPerInch());
-    FRegionList.push_back(std::move(cell));
+    m_regionList.push_back(std::move(cell));
 }
 
 void TQuireSheet::DrawRegions(TSticky *sticky)
@@ -144,8 +144,8 @@ void TQuireSheet::DrawRegions(TSticky *sticky)
     // Each design's file is read once for the drawing.
     std::set<QString> read;
     int filled = -1;  // the cell's place among the filled cells
-    for (size_t i = 0; i < FRegionList.size(); ++i) {
-        TRegionDef &cell = *FRegionList[i];
+    for (size_t i = 0; i < m_regionList.size(); ++i) {
+        TRegionDef &cell = *m_regionList[i];
         filled += cell.Sticky != nullptr;
         const bool draw = !sticky || cell.Sticky == sticky || !cell.Sticky;
         if (!draw)
@@ -154,7 +154,7 @@ void TQuireSheet::DrawRegions(TSticky *sticky)
             loadDesign(*cell.Sticky);
         // Only the circle frame stays of what was drawn in the cell before.
         if (sticky && cell.Sticky == sticky)
-            cell.ppRegion->KeepFirstChildren(FCircleBorderList.empty() ? 0 : 1);
+            cell.ppRegion->KeepFirstChildren(m_circleBorderList.empty() ? 0 : 1);
         int record = -1;
         if (!cell.Sticky)
             DrawRegion(cell, int(i), {}, -1);
@@ -210,14 +210,14 @@ void TQuireSheet::markCell(TRegionDef &cell)
     else if (!cell.MissingStickyId.isEmpty())
         color = clFuchsia;
     cell.ppRegion->PenColor = color;
-    if (!FCircleBorderList.empty() && !cell.ppRegion->Children().empty())
+    if (!m_circleBorderList.empty() && !cell.ppRegion->Children().empty())
         static_cast<TReportShape &>(*cell.ppRegion->Children().front()).Pen.Color = color;
 }
 
 QStringList TQuireSheet::ofPlacedDesigns(QStringList TPlacedDesign::*lines) const
 {
     std::set<QString> placed;
-    for (const auto &cell : FRegionList)
+    for (const auto &cell : m_regionList)
         if (cell->Sticky)
             placed.insert(cell->Sticky->ID());
     QStringList out;
@@ -250,8 +250,8 @@ QStringList TQuireSheet::PictureErrors() const { return ofPlacedDesigns(&TPlaced
 std::vector<std::pair<int, int>> TQuireSheet::printedCells() const
 {
     std::vector<int> filled;  // indexes of the filled cells
-    for (size_t i = 0; i < FRegionList.size(); ++i)
-        if (FRegionList[i]->Sticky)
+    for (size_t i = 0; i < m_regionList.size(); ++i)
+        if (m_regionList[i]->Sticky)
             filled.push_back(int(i));
     std::vector<std::pair<int, int>> printed;
     if (filled.empty())
@@ -289,7 +289,7 @@ QString TQuireSheet::objectProblem(const TStickyObject &object, int cellIndex, i
         code.Code = filledIn(code.Code);
         if (QString problem = ScanProblem(code); !problem.isEmpty())
             return EscapeControlCharacters(problem);
-        const TElementBox &box = object.Control();
+        const TElementBox &box = object.Box();
         return CodeFitProblem(code, UnrotatedSize(box.MmRect().size(), box.Rotation));
     }
     return QString();
@@ -302,7 +302,7 @@ std::vector<TQuireSheet::TCellProblem> TQuireSheet::PrintProblems() const
     // cell: judged once.
     std::map<const TStickyObject *, QString> fixed;
     for (const auto &[index, record] : printedCells()) {
-        const TRegionDef &cell = *FRegionList[std::size_t(index)];
+        const TRegionDef &cell = *m_regionList[std::size_t(index)];
         const auto design = m_designs.find(cell.Sticky->ID());
         if (design == m_designs.end())
             continue;
@@ -408,7 +408,7 @@ bool TQuireSheet::cellPrinted(int filled, int &record) const
 int TQuireSheet::FilledCellCount() const
 {
     return int(
-        std::count_if(FRegionList.begin(), FRegionList.end(), [](const auto &c) { return c->Sticky != nullptr; }));
+        std::count_if(m_regionList.begin(), m_regionList.end(), [](const auto &c) { return c->Sticky != nullptr; }));
 }
 
 int TQuireSheet::PageCount() const
@@ -419,8 +419,8 @@ int TQuireSheet::PageCount() const
 void TQuireSheet::ShowPage(int page)
 {
     m_page = std::clamp(page, 0, PageCount() - 1);
-    for (const auto &cell : FRegionList)
-        cell->ppRegion->KeepFirstChildren(FCircleBorderList.empty() ? 0 : 1);
+    for (const auto &cell : m_regionList)
+        cell->ppRegion->KeepFirstChildren(m_circleBorderList.empty() ? 0 : 1);
     DrawRegions(nullptr);
 }
 
@@ -457,7 +457,7 @@ QStringList TQuireSheet::mergeErrors() const
 {
     QStringList columns;
     QStringList withoutData;
-    for (const auto &cell : FRegionList) {
+    for (const auto &cell : m_regionList) {
         if (!cell->Sticky)
             continue;
         const auto it = m_designs.find(cell->Sticky->ID());
@@ -530,7 +530,7 @@ void TQuireSheet::addElement(TRegionDef &cell, const TStickyObject &object)
     // The objects lie inside the design's own margins, as in the designer:
     // cell corner + margin + the object's place. The cell corner is taken in
     // exact millimetres, not through whole pixels.
-    const TElementBox &box = object.Control();
+    const TElementBox &box = object.Box();
     const TSticky *design = cell.Sticky;
     const double leftMm = Units::ThousandthsToMm(region->mmLeft) + (design ? design->LeftMargin() : 0);
     const double topMm = Units::ThousandthsToMm(region->mmTop) + (design ? design->TopMargin() : 0);
@@ -560,11 +560,11 @@ QStringList TQuireSheet::NumberedLines(const TStickyText &text, int cellIndex)
 void TQuireSheet::ShowFrames(bool show)
 {
     m_framesShown = show;
-    if (FCircleBorderList.empty()) {
-        for (const auto &cell : FRegionList)
+    if (m_circleBorderList.empty()) {
+        for (const auto &cell : m_regionList)
             cell->ppRegion->PenStyle = frameStyle(show);
     } else {
-        for (TReportShape *frame : FCircleBorderList)
+        for (TReportShape *frame : m_circleBorderList)
             frame->Pen.Style = frameStyle(show);
     }
     pageChanged();
@@ -587,7 +587,7 @@ void TQuireSheet::Clear(const std::vector<TRegionDef *> &cells)
         cell->MissingStickyId.clear();
         markCell(*cell);
         const auto &children = cell->ppRegion->Children();
-        for (size_t i = FCircleBorderList.empty() ? 0 : 1; i < children.size(); ++i)
+        for (size_t i = m_circleBorderList.empty() ? 0 : 1; i < children.size(); ++i)
             children[i]->Visible = false;
     }
     pageChanged();

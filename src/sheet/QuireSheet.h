@@ -33,13 +33,13 @@ public:
     TQuire &Quire() const { return m_quire; }
     TReport &Report() { return m_report; }
     const TReport &Report() const { return m_report; }
-    TRegionList &Regions() { return FRegionList; }
-    const TRegionList &Regions() const { return FRegionList; }
-    const std::vector<TReportShape *> &CircleBorders() const { return FCircleBorderList; }
+    TRegionList &Regions() { return m_regionList; }
+    const TRegionList &Regions() const { return m_regionList; }
+    const std::vector<TReportShape *> &CircleBorders() const { return m_circleBorderList; }
 
     // While set, BuildQuire does nothing (the editor sets it while it writes
     // its own fields).
-    bool FDrawDisabled = false;
+    bool m_drawDisabled = false;
 
     // Called whenever the page changed and a preview should be redrawn.
     std::function<void()> OnPageChanged;
@@ -183,8 +183,8 @@ private:
 
     TQuire &m_quire;
     TReport m_report;
-    TRegionList FRegionList;
-    std::vector<TReportShape *> FCircleBorderList;
+    TRegionList m_regionList;
+    std::vector<TReportShape *> m_circleBorderList;
     bool m_framesShown = true;
     QString m_layoutError;
     // What each placed design holds, as last read, by design id.

@@ -73,7 +73,7 @@ TfrmQuireDef::TfrmQuireDef(QWidget *parent) : QDialog(parent)
     KeepWheelForFocusedFields(this);
 }
 
-TfrmQuireDef::~TfrmQuireDef() { FDrawDisabled = true; }
+TfrmQuireDef::~TfrmQuireDef() { m_drawDisabled = true; }
 
 void TfrmQuireDef::buildControls()
 {
@@ -226,7 +226,7 @@ void TfrmQuireDef::buildControls()
     connect(cbPaper, &QComboBox::activated, this, [this] { paperChanged(); });
     for (TNumberField *f : {sePaperWidth, sePaperHeight})
         connect(f, &QDoubleSpinBox::valueChanged, this, [this] {
-            if (!FDrawDisabled && cbPaper->currentData().toString() == QLatin1String("Custom"))
+            if (!m_drawDisabled && cbPaper->currentData().toString() == QLatin1String("Custom"))
                 paperChanged();
         });
     for (TNumberField *f : {seLeft, seRight, seTop, seBottom})
@@ -235,9 +235,9 @@ void TfrmQuireDef::buildControls()
     auto onUserChange = [this](auto *field, auto setter) {
         using Field = std::remove_pointer_t<decltype(field)>;
         connect(field, &Field::valueChanged, this, [this, setter](auto v) {
-            if (FDrawDisabled)
+            if (m_drawDisabled)
                 return;
-            ((*FQuire).*setter)(v);
+            ((*m_quire).*setter)(v);
             rebuild();
         });
     };
@@ -259,13 +259,13 @@ void TfrmQuireDef::buildControls()
         showData();
     });
     connect(seFirstCell, &QSpinBox::valueChanged, this, [this](int cell) {
-        if (FDrawDisabled)
+        if (m_drawDisabled)
             return;
         m_sheet->SetFirstCell(cell);
         showData();
     });
     connect(sePage, &QSpinBox::valueChanged, this, [this](int page) {
-        if (!FDrawDisabled)
+        if (!m_drawDisabled)
             m_sheet->ShowPage(page - 1);
     });
     connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
@@ -273,11 +273,11 @@ void TfrmQuireDef::buildControls()
 
 void TfrmQuireDef::Prepare()
 {
-    FDrawDisabled = true;
-    const bool existing = FQuireIx >= 0 && FQuireIx < int(Quires.size());
+    m_drawDisabled = true;
+    const bool existing = QuireIndex >= 0 && QuireIndex < int(Quires.size());
     // The sizes that some design has, and an existing sheet's own size even
     // when no design has it any more, so that the sheet can still be saved.
-    const TDimension *own = existing ? Quires[FQuireIx]->Dim() : nullptr;
+    const TDimension *own = existing ? Quires[QuireIndex]->Dim() : nullptr;
     cbDim->clear();
     for (const auto &d : Dimensions)
         if (FindStickyByDim(d.get()) || d.get() == own)
@@ -285,13 +285,13 @@ void TfrmQuireDef::Prepare()
     cbDim->setCurrentIndex(-1);
 
     if (existing) {
-        FQuire = std::make_unique<TQuire>(*Quires[FQuireIx]);
-        m_onDisk = ReadEntryOnDisk(TEntryKind::Quire, FQuire->ID());
+        m_quire = std::make_unique<TQuire>(*Quires[QuireIndex]);
+        m_onDisk = ReadEntryOnDisk(TEntryKind::Quire, m_quire->ID());
     } else {
-        FQuire = std::make_unique<TQuire>();
-        FQuire->SetID(NextQuireID());
+        m_quire = std::make_unique<TQuire>();
+        m_quire->SetID(NextQuireID());
     }
-    m_sheet = std::make_unique<TQuireSheet>(*FQuire);
+    m_sheet = std::make_unique<TQuireSheet>(*m_quire);
     m_sheet->OnPageChanged = [this] {
         vQuire->RegenerateReport();
         showData();
@@ -299,24 +299,24 @@ void TfrmQuireDef::Prepare()
     vQuire->SetReport(&m_sheet->Report());
 
     if (existing) {
-        edtName->setText(FQuire->Name());
-        const int index = FQuire->Dim() ? cbDim->findText(FQuire->Dim()->Caption()) : -1;
+        edtName->setText(m_quire->Name());
+        const int index = m_quire->Dim() ? cbDim->findText(m_quire->Dim()->Caption()) : -1;
         if (index >= 0) {
             {
-                ScopedFlag guard(FDrawDisabled);
+                ScopedFlag guard(m_drawDisabled);
                 cbDim->setCurrentIndex(index);
             }
             applySize(true);
         }
         lockSize();
         showFields();
-        FDrawDisabled = false;
+        m_drawDisabled = false;
         rebuild();
         if (const QStringList errors = m_sheet->FileErrors() + m_sheet->PictureErrors() + m_sheet->FileNotes();
             !errors.isEmpty())
             ShowMessage(this, errors.join(QLatin1Char('\n')));
     }
-    FDrawDisabled = false;
+    m_drawDisabled = false;
     showProduct();
     showPaper();
     m_openedState = savedState();
@@ -324,7 +324,7 @@ void TfrmQuireDef::Prepare()
 
 void TfrmQuireDef::cbDimChange()
 {
-    if (FDrawDisabled)
+    if (m_drawDisabled)
         return;
     applySize(false);
 }
@@ -342,16 +342,16 @@ void TfrmQuireDef::applySize(bool keepStoredMargins)
     lvStickyList->sortItems(0, Qt::AscendingOrder);
 
     {
-        ScopedFlag guard(FDrawDisabled);
+        ScopedFlag guard(m_drawDisabled);
         TDimension *dim = FindDimension(caption);
-        const TQuire stored = *FQuire;
-        FQuire->SetDim(dim);
+        const TQuire stored = *m_quire;
+        m_quire->SetDim(dim);
         if (keepStoredMargins)
-            *FQuire = stored;
-        SetFieldRange(*seRowCount, 1, FQuire->StickyPerRow(true));
-        seRowCount->setValue(FQuire->StickyPerRow(false));
-        SetFieldRange(*seColumnCount, 1, FQuire->StickyPerColumn(true));
-        seColumnCount->setValue(FQuire->StickyPerColumn(false));
+            *m_quire = stored;
+        SetFieldRange(*seRowCount, 1, m_quire->StickyPerRow(true));
+        seRowCount->setValue(m_quire->StickyPerRow(false));
+        SetFieldRange(*seColumnCount, 1, m_quire->StickyPerColumn(true));
+        seColumnCount->setValue(m_quire->StickyPerColumn(false));
         SetFieldRange(*seRowWork, 1, seRowCount->maximum());
         SetFieldRange(*seColumnWork, 1, seColumnCount->maximum());
         const struct {
@@ -373,45 +373,45 @@ void TfrmQuireDef::applySize(bool keepStoredMargins)
 
 void TfrmQuireDef::showFields()
 {
-    ScopedFlag guard(FDrawDisabled);
-    ShowFieldValue(*seLeft, FQuire->LeftMargin());
-    ShowFieldValue(*seRight, FQuire->RightMargin());
-    ShowFieldValue(*seTop, FQuire->TopMargin());
-    ShowFieldValue(*seBottom, FQuire->BottomMargin());
-    if (FQuire->Dim()) {
-        seRowCount->setValue(FQuire->StickyPerRow(false));
-        seColumnCount->setValue(FQuire->StickyPerColumn(false));
+    ScopedFlag guard(m_drawDisabled);
+    ShowFieldValue(*seLeft, m_quire->LeftMargin());
+    ShowFieldValue(*seRight, m_quire->RightMargin());
+    ShowFieldValue(*seTop, m_quire->TopMargin());
+    ShowFieldValue(*seBottom, m_quire->BottomMargin());
+    if (m_quire->Dim()) {
+        seRowCount->setValue(m_quire->StickyPerRow(false));
+        seColumnCount->setValue(m_quire->StickyPerColumn(false));
     }
-    ShowFieldValue(*seRowDistance, FQuire->RowDistance());
-    ShowFieldValue(*seColumnDistance, FQuire->ColumnDistance());
+    ShowFieldValue(*seRowDistance, m_quire->RowDistance());
+    ShowFieldValue(*seColumnDistance, m_quire->ColumnDistance());
 }
 
 void TfrmQuireDef::marginChanged(TNumberField *field)
 {
-    if (FDrawDisabled)
+    if (m_drawDisabled)
         return;
     const double v = field->value();
     TNumberField *opposite = nullptr;
     double shown = 0;
     if (field == seLeft) {
-        FQuire->SetLeftMargin(v);
+        m_quire->SetLeftMargin(v);
         opposite = seRight;
-        shown = FQuire->RightMargin();
+        shown = m_quire->RightMargin();
     } else if (field == seRight) {
-        FQuire->SetRightMargin(v);
+        m_quire->SetRightMargin(v);
         opposite = seLeft;
-        shown = FQuire->LeftMargin();
+        shown = m_quire->LeftMargin();
     } else if (field == seTop) {
-        FQuire->SetTopMargin(v);
+        m_quire->SetTopMargin(v);
         opposite = seBottom;
-        shown = FQuire->BottomMargin();
+        shown = m_quire->BottomMargin();
     } else {
-        FQuire->SetBottomMargin(v);
+        m_quire->SetBottomMargin(v);
         opposite = seTop;
-        shown = FQuire->TopMargin();
+        shown = m_quire->TopMargin();
     }
     {
-        ScopedFlag guard(FDrawDisabled);
+        ScopedFlag guard(m_drawDisabled);
         ShowFieldValue(*opposite, shown);
     }
     rebuild();
@@ -419,13 +419,13 @@ void TfrmQuireDef::marginChanged(TNumberField *field)
 
 void TfrmQuireDef::rebuild()
 {
-    if (FDrawDisabled)
+    if (m_drawDisabled)
         return;
     // A sheet without a size has no grid yet: keep the values, draw nothing.
-    if (!FQuire->Dim())
+    if (!m_quire->Dim())
         return;
     m_sheet->BuildQuire();
-    if (FQuire->IsRoll())
+    if (m_quire->IsRoll())
         showPaper();
 }
 
@@ -479,16 +479,16 @@ void TfrmQuireDef::showProduct()
 void TfrmQuireDef::paperChanged()
 {
     const QString id = cbPaper->currentData().toString();
-    TPaper paper = FQuire->Paper();
+    TPaper paper = m_quire->Paper();
     for (const TPaper &standard : StandardPapers())
         if (standard.Id == id)
             paper = standard;
     if (id == QLatin1String("Custom"))
         paper = TPaper{id, sePaperWidth->value(), sePaperHeight->value()};
     // A roll starts with the labels at the edges of its page.
-    if (id == RollPaper().Id && !FQuire->IsRoll())
+    if (id == RollPaper().Id && !m_quire->IsRoll())
         paper = RollPaper();
-    FQuire->SetPaper(paper);
+    m_quire->SetPaper(paper);
     showPaper();
     showFields();
     rebuild();
@@ -497,8 +497,8 @@ void TfrmQuireDef::paperChanged()
 
 void TfrmQuireDef::showPaper()
 {
-    ScopedFlag guard(FDrawDisabled);
-    const TPaper paper = FQuire->Paper();
+    ScopedFlag guard(m_drawDisabled);
+    const TPaper paper = m_quire->Paper();
     cbPaper->setCurrentIndex(std::max(0, cbPaper->findData(paper.Id)));
     ShowFieldValue(*sePaperWidth, paper.Width);
     ShowFieldValue(*sePaperHeight, paper.Height);
@@ -509,7 +509,7 @@ void TfrmQuireDef::showPaper()
     }
     // A roll's page is one row.
     for (QWidget *w : {static_cast<QWidget *>(seRowCount), static_cast<QWidget *>(seRowDistance)})
-        w->setEnabled(!paper.IsRoll() && FQuire->Dim());
+        w->setEnabled(!paper.IsRoll() && m_quire->Dim());
 }
 
 void TfrmQuireDef::setRowVisible(QWidget *field, bool visible)
@@ -544,8 +544,8 @@ void TfrmQuireDef::StartWithProduct(const TLabelProduct &product)
         AddSize(cbDim, *size);
     cbDim->setCurrentIndex(cbDim->findText(size->Caption()));
     if (!product.Page.isEmpty())
-        FQuire->SetPaper(PaperOfSize(product.Page.width(), product.Page.height()));
-    ApplyProductSheet(*FQuire, sheet);
+        m_quire->SetPaper(PaperOfSize(product.Page.width(), product.Page.height()));
+    ApplyProductSheet(*m_quire, sheet);
     m_sheet->SetProduct({product.Brand, product.Part});
     showPaper();
     showFields();
@@ -563,7 +563,7 @@ void TfrmQuireDef::clearQuire()
 void TfrmQuireDef::updateWarnings()
 {
     QStringList lines = m_sheet->FileErrors() + m_sheet->PictureErrors() + m_sheet->FileNotes();
-    if (const QString fit = FQuire->Fit().Describe(); !fit.isEmpty())
+    if (const QString fit = m_quire->Fit().Describe(); !fit.isEmpty())
         lines << fit;
     if (const auto problems = m_sheet->PrintProblems(); !problems.empty())
         lines << tr("Naljepnice koje bi se ispisale krivo: %1 (%2)").arg(problems.size()).arg(problems.front().Problem);
@@ -595,7 +595,7 @@ bool TfrmQuireDef::readyToPrint()
                                 + tr("\n\nIspisati ipak?")))
             return false;
     }
-    if (const QString fit = FQuire->Fit().Describe(); !fit.isEmpty())
+    if (const QString fit = m_quire->Fit().Describe(); !fit.isEmpty())
         return ConfirmMessage(this, fit + tr("\n\nIspisati ipak?"));
     return true;
 }
@@ -638,7 +638,7 @@ void TfrmQuireDef::savePdf()
 
 TQuire TfrmQuireDef::edited() const
 {
-    TQuire edited = *FQuire;
+    TQuire edited = *m_quire;
     edited.SetName(edtName->text());
     edited.SetDim(FindDimension(cbDim->currentText()));
     edited.SetLeftMargin(seLeft->value());
@@ -702,8 +702,8 @@ void TfrmQuireDef::chooseData()
 // The data file, its records and pages, the starting cell and the page shown.
 void TfrmQuireDef::showData()
 {
-    const bool drawing = FDrawDisabled;
-    FDrawDisabled = true;
+    const bool drawing = m_drawDisabled;
+    m_drawDisabled = true;
     edtDataFile->setText(QFileInfo(m_sheet->DataFile()).fileName());
     edtDataFile->setToolTip(m_sheet->DataFile());
     btnClearData->setEnabled(!m_sheet->DataFile().isEmpty());
@@ -718,7 +718,7 @@ void TfrmQuireDef::showData()
     seFirstCell->setValue(m_sheet->FirstCell());
     sePage->setRange(1, m_sheet->PageCount());
     sePage->setValue(m_sheet->Page() + 1);
-    FDrawDisabled = drawing;
+    m_drawDisabled = drawing;
     updateWarnings();
 }
 
@@ -726,7 +726,7 @@ QString TfrmQuireDef::savedState() const
 {
     QString state = QuireLine(edited()) + QLatin1Char('|') + m_sheet->DataFile() + QLatin1Char('|')
         + m_sheet->Product().Brand + QLatin1Char('|') + m_sheet->Product().Part + QLatin1Char('|')
-        + PaperKey(FQuire->Paper());
+        + PaperKey(m_quire->Paper());
     for (const auto &cell : m_sheet->Regions())
         state += QLatin1Char('|') + (cell->Sticky ? cell->Sticky->ID() : QString());
     return state;
@@ -760,13 +760,13 @@ void TfrmQuireDef::save()
                                     tr("spremi ga kao novi arak")};
     if (!SaveCameThrough(this, outcome, error, elsewhere, [this] {
             // From now on this window edits a new entry of its own.
-            FQuireIx = -1;
+            QuireIndex = -1;
             m_onDisk.reset();
             save();
         }))
         return;
-    *FQuire = sheet;
-    CommitEntry(Quires, FQuireIx, sheet);
+    *m_quire = sheet;
+    CommitEntry(Quires, QuireIndex, sheet);
     m_openedState = savedState();
     accept();
 }

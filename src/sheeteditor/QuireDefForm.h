@@ -36,9 +36,9 @@ public:
 
     // The sheet's position in Quires, or -1 for a new sheet; set before the
     // window is shown.
-    int FQuireIx = -1;
+    int QuireIndex = -1;
 
-    // Fills the fields for FQuireIx; call it before showing the window.
+    // Fills the fields for QuireIndex; call it before showing the window.
     void Prepare();
 
     // Starts a new sheet with a design: of its size and name, every cell
@@ -49,7 +49,7 @@ public:
     void StartWithProduct(const TLabelProduct &product);
 
     // The sheet as edited so far.
-    TQuire &Quire() const { return *FQuire; }
+    TQuire &Quire() const { return *m_quire; }
     TQuireSheet &Sheet() const { return *m_sheet; }
     int WorkMode() const;
 
@@ -97,8 +97,8 @@ private:
     void showData();
     TSticky *selectedSticky() const;
 
-    bool FDrawDisabled = true;
-    std::unique_ptr<TQuire> FQuire;
+    bool m_drawDisabled = true;
+    std::unique_ptr<TQuire> m_quire;
     std::unique_ptr<TQuireSheet> m_sheet;
 
     QLineEdit *edtName = nullptr;

@@ -170,13 +170,13 @@ protected:
         }
         {
             TfrmStickyDef designer;
-            designer.FStickyIx = 0;
+            designer.StickyIndex = 0;
             designer.Prepare();
             texts << textsOf(&designer);
         }
         {
             TfrmQuireDef editor;
-            editor.FQuireIx = 0;
+            editor.QuireIndex = 0;
             editor.Prepare();
             texts << textsOf(&editor);
         }

@@ -204,7 +204,7 @@ TEST_F(MainFormTest, OpenAndDeleteActOnTheRowShown)
 
     list->setCurrentItem(list->topLevelItem(3));  // Čep, the third design
     int openedIndex = -2;
-    messages.OnExec = [&](QDialog &dialog) { openedIndex = static_cast<TfrmStickyDef &>(dialog).FStickyIx; };
+    messages.OnExec = [&](QDialog &dialog) { openedIndex = static_cast<TfrmStickyDef &>(dialog).StickyIndex; };
     window->Action("acEdit")->trigger();
     EXPECT_EQ(openedIndex, 2);
 
@@ -243,7 +243,7 @@ TEST_F(MainFormTest, TheListWorksFromTheKeyboard)
 
     QString opened;
     messages.OnExec = [&](QDialog &dialog) {
-        opened = Stickies[static_cast<TfrmStickyDef &>(dialog).FStickyIx]->Name();
+        opened = Stickies[static_cast<TfrmStickyDef &>(dialog).StickyIndex]->Name();
     };
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(opened, list->currentItem()->text(1));

@@ -27,7 +27,7 @@ protected:
     {
         std::vector<std::int32_t> result;
         for (const auto &o : Designed())
-            result.push_back(o->Control().Tag);
+            result.push_back(o->Box().Tag);
         return result;
     }
     std::vector<TStickyObject *> selection() const { return form->Selection(); }
@@ -38,19 +38,19 @@ TEST_F(DesignerEditingTest, ArrowsNudgeAndDeleteDeletes)
     openDesign();
     TStickyObject *shape = object(sotShape);
     select(sotShape);
-    const TThousandths left = shape->Control().ExactLeft();
-    const TThousandths top = shape->Control().ExactTop();
+    const TThousandths left = shape->Box().ExactLeft();
+    const TThousandths top = shape->Box().ExactTop();
     press(Qt::Key_Right);
     press(Qt::Key_Right);
     press(Qt::Key_Down, Qt::ShiftModifier);
     press(Qt::Key_Left, Qt::ShiftModifier);
-    EXPECT_EQ(shape->Control().ExactLeft(), left + 200 - 1000);
-    EXPECT_EQ(shape->Control().ExactTop(), top + 1000);
+    EXPECT_EQ(shape->Box().ExactLeft(), left + 200 - 1000);
+    EXPECT_EQ(shape->Box().ExactTop(), top + 1000);
     EXPECT_DOUBLE_EQ(W<TNumberField>("seLeftObject")->value(), Units::ThousandthsToMm(left - 800));
     EXPECT_EQ(form->History().count(), 1) << form->History().undoText().toStdString();
     trigger("actUndo");  // the nudges in a row are one step; the objects are new
-    EXPECT_EQ(object(sotShape)->Control().ExactLeft(), left);
-    EXPECT_EQ(object(sotShape)->Control().ExactTop(), top);
+    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), left);
+    EXPECT_EQ(object(sotShape)->Box().ExactTop(), top);
 
     select(sotShape);
     QTest::keyClick(surface(), Qt::Key_Delete);
@@ -66,21 +66,21 @@ TEST_F(DesignerEditingTest, SeveralObjectsAreSelectedMovedAndDeletedTogether)
     Mouse(barcodeTarget, QEvent::MouseButtonPress, {3, 3}, Qt::ControlModifier);
     Mouse(barcodeTarget, QEvent::MouseButtonRelease, {3, 3}, Qt::ControlModifier);
     ASSERT_EQ(selection().size(), 2u);
-    const TThousandths shapeLeft = object(sotShape)->Control().ExactLeft();
-    const TThousandths codeLeft = object(sotBarCode)->Control().ExactLeft();
+    const TThousandths shapeLeft = object(sotShape)->Box().ExactLeft();
+    const TThousandths codeLeft = object(sotBarCode)->Box().ExactLeft();
     press(Qt::Key_Right, Qt::ShiftModifier);
-    EXPECT_EQ(object(sotShape)->Control().ExactLeft(), shapeLeft + 1000);
-    EXPECT_EQ(object(sotBarCode)->Control().ExactLeft(), codeLeft + 1000);
-    EXPECT_EQ(object(sotText)->Control().ExactLeft(), 0);
+    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), shapeLeft + 1000);
+    EXPECT_EQ(object(sotBarCode)->Box().ExactLeft(), codeLeft + 1000);
+    EXPECT_EQ(object(sotText)->Box().ExactLeft(), 0);
 
     // A drag of one moves them all.
-    const int textLeft = object(sotText)->Control().Left;
-    const int shapePixels = object(sotShape)->Control().Left;
-    const int codePixels = object(sotBarCode)->Control().Left;
+    const int textLeft = object(sotText)->Box().Left;
+    const int shapePixels = object(sotShape)->Box().Left;
+    const int codePixels = object(sotBarCode)->Box().Left;
     Drag(MouseTarget(object(sotShape)), {3, 3}, {{6, 4}});
-    EXPECT_EQ(object(sotShape)->Control().Left, shapePixels + 3);
-    EXPECT_EQ(object(sotBarCode)->Control().Left, codePixels + 3);
-    EXPECT_EQ(object(sotText)->Control().Left, textLeft);
+    EXPECT_EQ(object(sotShape)->Box().Left, shapePixels + 3);
+    EXPECT_EQ(object(sotBarCode)->Box().Left, codePixels + 3);
+    EXPECT_EQ(object(sotText)->Box().Left, textLeft);
 
     // A click without moving selects one of them alone; Shift and a click
     // adds; Ctrl+A takes everything.
@@ -103,7 +103,7 @@ TEST_F(DesignerEditingTest, ARubberBandSelectsWhatItTouches)
 {
     openDesign();
     QWidget *area = W<QWidget>("pSticky");
-    const TElementBox &shape = object(sotShape)->Control();
+    const TElementBox &shape = object(sotShape)->Box();
     // From the empty right of the area into the shape's right edge only.
     const QPoint from(area->width() - 2, shape.Top + 40);
     const QPoint to(shape.Left + shape.Width - 2, shape.Top + 44);
@@ -155,7 +155,7 @@ TEST_F(DesignerEditingTest, AnObjectUnderAnotherIsReached)
     W<TNumberField>("seTopObject")->setValue(0);
     W<TNumberField>("seWidthObject")->setValue(48.5);
     W<TNumberField>("seHeightObject")->setValue(25);
-    const TElementBox &code = object(sotBarCode)->Control();
+    const TElementBox &code = object(sotBarCode)->Box();
     QWidget *frameTarget = MouseTarget(frame);
     const QPoint onCode(code.Left + 5, code.Top + 5);
     Mouse(frameTarget, QEvent::MouseButtonPress, onCode);
@@ -194,8 +194,8 @@ TEST_F(DesignerEditingTest, ObjectsAreCopiedBetweenDesigns)
     form->SelectObject(image);
     form->SelectObject(object(sotShape), true);
     trigger("actCopy");
-    const TThousandths imageLeft = image->Control().ExactLeft();
-    const TThousandths shapeTop = object(sotShape)->Control().ExactTop();
+    const TThousandths imageLeft = image->Box().ExactLeft();
+    const TThousandths shapeTop = object(sotShape)->Box().ExactTop();
     form->reject();
 
     Open();
@@ -206,16 +206,16 @@ TEST_F(DesignerEditingTest, ObjectsAreCopiedBetweenDesigns)
     ASSERT_EQ(Designed().size(), 2u);
     ASSERT_NE(object(sotImage), nullptr);
     const auto &pastedImage = static_cast<const TStickyImage &>(*object(sotImage));
-    EXPECT_EQ(pastedImage.Control().ExactLeft(), imageLeft + 2000);
-    EXPECT_EQ(object(sotShape)->Control().ExactTop(), shapeTop + 2000);
+    EXPECT_EQ(pastedImage.Box().ExactLeft(), imageLeft + 2000);
+    EXPECT_EQ(object(sotShape)->Box().ExactTop(), shapeTop + 2000);
     EXPECT_EQ(pastedImage.Element().Picture.pixel(0, 0), qRgb(255, 0, 0));
-    const QString copyName = PictureCopyName(QStringLiteral("2"), pastedImage.Control().Tag, QStringLiteral("png"));
+    const QString copyName = PictureCopyName(QStringLiteral("2"), pastedImage.Box().Tag, QStringLiteral("png"));
     EXPECT_EQ(pastedImage.ImageName(), copyName);
     EXPECT_FALSE(QFile::exists(DataFile(copyName))) << "nothing is written before Spremi";
     // Pasting again lands 2 mm further.
     trigger("actPaste");
     ASSERT_EQ(Designed().size(), 4u);
-    EXPECT_EQ(Designed()[3]->Control().ExactLeft(), imageLeft + 4000);
+    EXPECT_EQ(Designed()[3]->Box().ExactLeft(), imageLeft + 4000);
     QTest::mouseClick(W<QPushButton>("btnSave"), Qt::LeftButton);
     EXPECT_EQ(DataBytes(copyName), pictureBytes);
 }
@@ -224,14 +224,14 @@ TEST_F(DesignerEditingTest, CutPasteAndDuplicate)
 {
     openDesign();
     select(sotShape);
-    const TThousandths left = object(sotShape)->Control().ExactLeft();
+    const TThousandths left = object(sotShape)->Box().ExactLeft();
     surface()->setFocus();
     trigger("actCut");
     EXPECT_EQ(object(sotShape), nullptr);
     trigger("actPaste");
     ASSERT_NE(object(sotShape), nullptr);
-    EXPECT_EQ(object(sotShape)->Control().ExactLeft(), left + 2000);
-    EXPECT_EQ(object(sotShape)->Control().Tag, 4);
+    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), left + 2000);
+    EXPECT_EQ(object(sotShape)->Box().Tag, 4);
 
     // Duplicating two objects gives two more, selected, 2 mm off.
     QApplication::clipboard()->setText(QStringLiteral("kept"));
@@ -241,7 +241,7 @@ TEST_F(DesignerEditingTest, CutPasteAndDuplicate)
     EXPECT_EQ(Designed().size(), 5u);
     ASSERT_EQ(selection().size(), 2u);
     EXPECT_EQ(selection()[0]->ObjectType(), sotText);
-    EXPECT_EQ(selection()[0]->Control().ExactLeft(), 2000);
+    EXPECT_EQ(selection()[0]->Box().ExactLeft(), 2000);
     EXPECT_EQ(selection()[1]->ObjectType(), sotBarCode);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
     trigger("actUndo");
@@ -254,14 +254,14 @@ TEST_F(DesignerEditingTest, APasteBeyondTheLabelLandsInside)
 {
     openDesign();
     TStickyObject *shape = object(sotShape);
-    shape->Control().SetExactLeft(60000);  // beyond the 50 mm label, as on a larger one
-    shape->Control().SetExactTop(30000);
-    const TThousandths width = shape->Control().ExactWidth(), height = shape->Control().ExactHeight();
+    shape->Box().SetExactLeft(60000);  // beyond the 50 mm label, as on a larger one
+    shape->Box().SetExactTop(30000);
+    const TThousandths width = shape->Box().ExactWidth(), height = shape->Box().ExactHeight();
     select(sotShape);
     surface()->setFocus();
     trigger("actCopy");
     trigger("actPaste");
-    const TElementBox &pasted = selection().at(0)->Control();
+    const TElementBox &pasted = selection().at(0)->Box();
     // The area inside the label's margins, shown at a zoom of 1.
     const QWidget *area = W<QWidget>("pSticky");
     const TThousandths labelWidth = Units::PixelsToThousandths(area->width(), 96);

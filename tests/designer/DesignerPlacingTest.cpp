@@ -27,7 +27,7 @@ protected:
     {
         std::vector<QRectF> result;
         for (const auto &o : Designed())
-            result.push_back(o->Control().MmRect());
+            result.push_back(o->Box().MmRect());
         return result;
     }
 };
@@ -52,7 +52,7 @@ TEST_F(DesignerPlacingTest, AClickPutsTheNewObjectThereInsideTheLabel)
         ASSERT_EQ(Designed().size(), 1u);
         EXPECT_EQ(Designed()[0]->ObjectType(), k.Type);
         EXPECT_EQ(form->Selected(), Designed()[0].get());
-        const QRectF box = Designed()[0]->Control().MmRect();
+        const QRectF box = Designed()[0]->Box().MmRect();
         EXPECT_TRUE(inside(box, area(label50)))
             << box.left() << " " << box.top() << " " << box.width() << " x " << box.height();
         // At the click, unless that would take it beyond the label's edge.
@@ -72,7 +72,7 @@ TEST_F(DesignerPlacingTest, ADragGivesTheBox)
         ChooseSize(label50);
         Place(k.Button, {20, 10}, {{60, 30}, {120, 60}});
         ASSERT_EQ(Designed().size(), 1u);
-        const QRectF box = Designed()[0]->Control().MmRect();
+        const QRectF box = Designed()[0]->Box().MmRect();
         EXPECT_NEAR(box.left(), mm(20), pixelMm());
         EXPECT_NEAR(box.top(), mm(10), pixelMm());
         EXPECT_NEAR(box.width(), mm(100), pixelMm());
@@ -87,7 +87,7 @@ TEST_F(DesignerPlacingTest, ADragBeyondTheLabelOrFromOutsideItStaysInside)
     // From outside the label, up and left, past its corner.
     Place("btnShape", {150, 80}, {{100, 40}, {-30, -20}});
     ASSERT_EQ(Designed().size(), 1u);
-    EXPECT_TRUE(inside(Designed()[0]->Control().MmRect(), area(label50)));
+    EXPECT_TRUE(inside(Designed()[0]->Box().MmRect(), area(label50)));
     // A click beside the label, on the grey surface.
     QTest::mouseClick(W<QToolButton>("btnText"), Qt::LeftButton);
     QWidget *surface = W<QScrollArea>("pDesigner")->widget();
@@ -96,7 +96,7 @@ TEST_F(DesignerPlacingTest, ADragBeyondTheLabelOrFromOutsideItStaysInside)
     Mouse(surface, QEvent::MouseButtonRelease, beside);
     ASSERT_EQ(Designed().size(), 2u);
     EXPECT_EQ(Designed()[1]->ObjectType(), sotText);
-    EXPECT_TRUE(inside(Designed()[1]->Control().MmRect(), area(label50)));
+    EXPECT_TRUE(inside(Designed()[1]->Box().MmRect(), area(label50)));
     // And far from it, where the scrolling area has room to spare.
     QTest::mouseClick(W<QToolButton>("btnBarCode"), Qt::LeftButton);
     QWidget *room = W<QScrollArea>("pDesigner")->viewport();
@@ -106,7 +106,7 @@ TEST_F(DesignerPlacingTest, ADragBeyondTheLabelOrFromOutsideItStaysInside)
     Mouse(room, QEvent::MouseButtonRelease, far);
     ASSERT_EQ(Designed().size(), 3u);
     EXPECT_EQ(Designed()[2]->ObjectType(), sotBarCode);
-    EXPECT_TRUE(inside(Designed()[2]->Control().MmRect(), area(label50)));
+    EXPECT_TRUE(inside(Designed()[2]->Box().MmRect(), area(label50)));
 }
 
 TEST_F(DesignerPlacingTest, ALineRunsAlongItsDrag)
@@ -190,7 +190,7 @@ TEST_F(DesignerPlacingTest, NewObjectsFitTheLabel)
         ChooseSize(dim);
         for (const Kind &k : kKinds) {
             TStickyObject *object = form->AddObject(k.Type);
-            EXPECT_TRUE(inside(object->Control().MmRect(), area(dim))) << k.Button;
+            EXPECT_TRUE(inside(object->Box().MmRect(), area(dim))) << k.Button;
         }
         auto &text = static_cast<TStickyText &>(*Designed()[0]);
         EXPECT_EQ(text.MaxLines(), 1);

@@ -22,7 +22,7 @@ protected:
 TEST_F(DesignerViewTest, ADesignOpensFittedAndZooms)
 {
     form = std::make_unique<TfrmStickyDef>();
-    form->FStickyIx = 0;
+    form->StickyIndex = 0;
     form->Prepare();
     form->show();
     const QSize room = W<QScrollArea>("pDesigner")->viewport()->size() - QSize(20, 20);
@@ -85,8 +85,8 @@ TEST_P(DesignerViewAtZoom, ArrowsNudgeByTenthsAndWholeMillimetres)
     select(sotShape);
     QTest::keyClick(surface(), Qt::Key_Right);
     QTest::keyClick(surface(), Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(object(sotShape)->Control().ExactLeft(), 25100);
-    EXPECT_EQ(object(sotShape)->Control().ExactTop(), 6000);
+    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), 25100);
+    EXPECT_EQ(object(sotShape)->Box().ExactTop(), 6000);
 }
 
 // Dragged near the text's right edge (30 mm), the shape's left edge settles
@@ -102,7 +102,7 @@ TEST_P(DesignerViewAtZoom, ADragSnapsToAnotherObjectsEdge)
     ASSERT_TRUE(form->GuideX().has_value());
     EXPECT_DOUBLE_EQ(*form->GuideX(), 30.0);
     Mouse(target, QEvent::MouseButtonRelease, to);
-    EXPECT_EQ(object(sotShape)->Control().ExactLeft(), 30000);
+    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), 30000);
     EXPECT_FALSE(form->GuideX().has_value());
 
     // Alt: no snapping.
@@ -110,7 +110,7 @@ TEST_P(DesignerViewAtZoom, ADragSnapsToAnotherObjectsEdge)
     Mouse(target, QEvent::MouseMove, from - QPoint(int(std::lround(screen(1.0))), 0), Qt::AltModifier);
     Mouse(target, QEvent::MouseButtonRelease, from - QPoint(int(std::lround(screen(1.0))), 0), Qt::AltModifier);
     const double moved = Units::DotsToMm(std::lround(screen(1.0)), 96 * form->Zoom());
-    EXPECT_EQ(object(sotShape)->Control().ExactLeft(), 30000 - Units::RoundToThousandths(moved));
+    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), 30000 - Units::RoundToThousandths(moved));
 }
 
 TEST_P(DesignerViewAtZoom, ObjectsAlignAndCentreOnTheLabel)
@@ -118,22 +118,22 @@ TEST_P(DesignerViewAtZoom, ObjectsAlignAndCentreOnTheLabel)
     select(sotShape);
     form->SelectObject(object(sotBarCode), true);
     W<QAction>("actAlignRight")->trigger();  // both end where the shape ends
-    const TThousandths shapeRight = 25000 + object(sotShape)->Control().ExactWidth();
-    EXPECT_EQ(object(sotBarCode)->Control().ExactLeft() + object(sotBarCode)->Control().ExactWidth(), shapeRight);
+    const TThousandths shapeRight = 25000 + object(sotShape)->Box().ExactWidth();
+    EXPECT_EQ(object(sotBarCode)->Box().ExactLeft() + object(sotBarCode)->Box().ExactWidth(), shapeRight);
     W<QAction>("actAlignTop")->trigger();
-    EXPECT_EQ(object(sotBarCode)->Control().ExactTop(), 5000);
+    EXPECT_EQ(object(sotBarCode)->Box().ExactTop(), 5000);
     W<QAction>("actAlignMiddle")->trigger();
-    const QRectF shape = object(sotShape)->Control().MmRect();
-    EXPECT_NEAR(object(sotBarCode)->Control().MmRect().center().y(), shape.center().y(), 0.001);
+    const QRectF shape = object(sotShape)->Box().MmRect();
+    EXPECT_NEAR(object(sotBarCode)->Box().MmRect().center().y(), shape.center().y(), 0.001);
 
     // Centred on the 50 x 25 mm label, whose printable area starts 1.5 mm in.
     form->SelectObject(object(sotBarCode));
     W<QAction>("actCentreOnLabel")->trigger();
-    const QRectF code = object(sotBarCode)->Control().MmRect();
+    const QRectF code = object(sotBarCode)->Box().MmRect();
     EXPECT_NEAR(code.center().x(), 25 - 1.5, 0.001);
     EXPECT_NEAR(code.center().y(), 12.5, 0.001);
     W<QAction>("actUndo")->trigger();
-    EXPECT_NEAR(object(sotBarCode)->Control().MmRect().center().y(), shape.center().y(), 0.001);
+    EXPECT_NEAR(object(sotBarCode)->Box().MmRect().center().y(), shape.center().y(), 0.001);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, DesignerViewAtZoom, ::testing::Values(1.0, 4.0),
@@ -155,8 +155,8 @@ TEST_F(DesignerViewTest, AtFourHundredADragSettlesOnTheGrid)
     Mouse(target, QEvent::MouseButtonPress, from);
     Mouse(target, QEvent::MouseMove, to);
     Mouse(target, QEvent::MouseButtonRelease, to);
-    EXPECT_EQ(object(sotShape)->Control().ExactTop(), 6000);
-    EXPECT_EQ(object(sotShape)->Control().ExactLeft(), 25000);
+    EXPECT_EQ(object(sotShape)->Box().ExactTop(), 6000);
+    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), 25000);
 }
 
 // The grid lies under the objects: inside a shape filled white no line

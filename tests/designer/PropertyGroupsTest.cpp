@@ -352,7 +352,7 @@ TEST_F(PropertyGroupsTest, PicturesAreCopiedIntoData)
     form->AddObject(sotShape);
     form->AddObject(sotText);
     auto &image = *static_cast<TStickyImage *>(form->AddObject(sotImage));
-    ASSERT_EQ(image.Control().Tag, 3);
+    ASSERT_EQ(image.Box().Tag, 3);
     messages.OpenAnswer = WritePicture("Logo.PNG", Qt::red);
     W<QPushButton>("btnLoadImage")->click();
     EXPECT_TRUE(messages.Shown.isEmpty());
@@ -726,7 +726,7 @@ TEST_F(PropertyGroupsTest, ATurnSwapsTheBoxAndTurnsTheDrawing)
     auto *turn = W<QComboBox>("cbRotation");
     turn->setCurrentIndex(turn->findData(90));
     emit turn->activated(turn->currentIndex());
-    EXPECT_EQ(barcode.Control().Rotation, 90);
+    EXPECT_EQ(barcode.Box().Rotation, 90);
     EXPECT_DOUBLE_EQ(W<TNumberField>("seWidthObject")->value(), 15);
     EXPECT_DOUBLE_EQ(W<TNumberField>("seHeightObject")->value(), 40);
     // The bars lie across: many changes from dark to light down the middle,

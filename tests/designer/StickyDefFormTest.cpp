@@ -30,7 +30,7 @@ protected:
     TStickyObject *AddSquare()
     {
         TStickyObject *shape = form->AddObject(sotShape);
-        TElementBox &box = shape->Control();
+        TElementBox &box = shape->Box();
         box.Left = box.Top = 0;
         box.Width = box.Height = 65;
         RefreshElementView(form->ViewOf(shape), *shape);
@@ -90,17 +90,17 @@ TEST_F(StickyDefFormTest, DraggingMovesAndReleasingClamps)
     TStickyObject *shape = AddSquare();
     QWidget *target = MouseTarget(shape);
     Drag(target, {10, 10}, {{30, 15}, {40, 20}});
-    EXPECT_EQ(shape->Control().Left, 30);
-    EXPECT_EQ(shape->Control().Top, 10);
+    EXPECT_EQ(shape->Box().Left, 30);
+    EXPECT_EQ(shape->Box().Top, 10);
     EXPECT_EQ(form->ViewOf(shape)->geometry(), QRect(30, 10, 65, 65));
     // Past the left and top edges: back to 0.
     Drag(target, {10, 10}, {{-40, -30}});
-    EXPECT_EQ(shape->Control().Left, 0);
-    EXPECT_EQ(shape->Control().Top, 0);
+    EXPECT_EQ(shape->Box().Left, 0);
+    EXPECT_EQ(shape->Box().Top, 0);
     // Past the right and bottom edges: right and bottom edges meet the area's.
     Drag(target, {10, 10}, {{200, 100}});
-    EXPECT_EQ(shape->Control().Left, 189 - 65);
-    EXPECT_EQ(shape->Control().Top, 94 - 65);
+    EXPECT_EQ(shape->Box().Left, 189 - 65);
+    EXPECT_EQ(shape->Box().Top, 94 - 65);
     // The position group follows, in millimetres (124 pixels).
     EXPECT_DOUBLE_EQ(W<TNumberField>("seLeftObject")->value(), 32.808);
 }
@@ -112,15 +112,15 @@ TEST_F(StickyDefFormTest, ShiftDraggingSizesButKeepsMoreThanTwentyPixels)
     TStickyObject *shape = form->AddObject(sotShape);
     QWidget *target = MouseTarget(shape);
     Drag(target, {10, 10}, {{40, 30}}, Qt::ShiftModifier);
-    EXPECT_EQ(shape->Control().Width, 40);
-    EXPECT_EQ(shape->Control().Height, 30);
+    EXPECT_EQ(shape->Box().Width, 40);
+    EXPECT_EQ(shape->Box().Height, 30);
     Drag(target, {10, 10}, {{15, 15}}, Qt::ShiftModifier);
-    EXPECT_EQ(shape->Control().Width, 40);
-    EXPECT_EQ(shape->Control().Height, 30);
+    EXPECT_EQ(shape->Box().Width, 40);
+    EXPECT_EQ(shape->Box().Height, 30);
     Drag(target, {10, 10}, {{21, 50}}, Qt::ShiftModifier);
-    EXPECT_EQ(shape->Control().Width, 21);
-    EXPECT_EQ(shape->Control().Height, 50);
-    EXPECT_EQ(shape->Control().Left, 0);
+    EXPECT_EQ(shape->Box().Width, 21);
+    EXPECT_EQ(shape->Box().Height, 50);
+    EXPECT_EQ(shape->Box().Left, 0);
 }
 
 TEST_F(StickyDefFormTest, EveryHandleMovesItsEdges)
@@ -139,7 +139,7 @@ TEST_F(StickyDefFormTest, EveryHandleMovesItsEdges)
         {6, QRect(QPoint(30, 20), QPoint(99, 20))}, {7, QRect(QPoint(30, 20), QPoint(99, 59))},
     };
     for (const auto &c : cases) {
-        TElementBox &b = shape->Control();
+        TElementBox &b = shape->Box();
         b.Left = 40;
         b.Top = 20;
         b.Width = 60;
@@ -163,8 +163,8 @@ TEST_F(StickyDefFormTest, HandlesSitAroundTheSelection)
     Open();
     ChooseSize(label50);
     TStickyObject *shape = AddSquare();
-    shape->Control().Left = 20;
-    shape->Control().Top = 10;
+    shape->Box().Left = 20;
+    shape->Box().Top = 10;
     form->PlaceNodes(shape);
     QWidget *area = W<QWidget>("pSticky");
     const QPoint expected[8] = {{18, 8}, {50, 8}, {83, 8}, {83, 40}, {83, 73}, {50, 73}, {18, 73}, {18, 40}};
@@ -189,10 +189,10 @@ TEST_F(StickyDefFormTest, TypedMillimetresMoveAndSizeTheElement)
     W<TNumberField>("seTopObject")->setValue(2);
     W<TNumberField>("seWidthObject")->setValue(40);
     W<TNumberField>("seHeightObject")->setValue(20);
-    EXPECT_EQ(barcode->Control().Left, 19);
-    EXPECT_EQ(barcode->Control().Top, 8);
-    EXPECT_EQ(barcode->Control().Width, 151);
-    EXPECT_EQ(barcode->Control().Height, 76);
+    EXPECT_EQ(barcode->Box().Left, 19);
+    EXPECT_EQ(barcode->Box().Top, 8);
+    EXPECT_EQ(barcode->Box().Width, 151);
+    EXPECT_EQ(barcode->Box().Height, 76);
     EXPECT_EQ(form->ViewOf(barcode)->geometry(), QRect(19, 8, 151, 76));
     // The barcode is drawn to fit its new, wider box: its module grows.
     EXPECT_TRUE(barcode->FitProblem().isEmpty()) << barcode->FitProblem().toStdString();
@@ -208,17 +208,17 @@ TEST_F(StickyDefFormTest, DeletingTheLargestTagFreesIt)
     form->AddObject(sotShape);
     form->AddObject(sotText);
     TStickyObject *third = form->AddObject(sotShape);
-    EXPECT_EQ(third->Control().Tag, 3);
+    EXPECT_EQ(third->Box().Tag, 3);
     W<QToolButton>("btnDeleteSelected")->click();
     EXPECT_EQ(Designed().size(), 2u);
     EXPECT_EQ(form->Selected(), nullptr);
     EXPECT_FALSE(W<QWidget>("Node0")->isVisible());
     W<QToolButton>("btnDeleteSelected")->click();  // nothing selected: nothing happens
     EXPECT_EQ(Designed().size(), 2u);
-    EXPECT_EQ(form->AddObject(sotBarCode)->Control().Tag, 3);
+    EXPECT_EQ(form->AddObject(sotBarCode)->Box().Tag, 3);
     W<QToolButton>("btnDeleteAll")->click();
     EXPECT_TRUE(Designed().empty());
-    EXPECT_EQ(form->AddObject(sotText)->Control().Tag, 1);
+    EXPECT_EQ(form->AddObject(sotText)->Box().Tag, 1);
 }
 
 TEST_F(StickyDefFormTest, SavingANewAndAnExistingDesign)

@@ -64,7 +64,7 @@ TEST_F(DefinitionFileTest, EveryKindRoundTripsWithEveryProperty)
     barcode.Element().Width = 190;
     barcode.Element().Height = 80;
 
-    const int plainTag = Create<TStickyText>(sotText).Control().Tag;  // no lines at all
+    const int plainTag = Create<TStickyText>(sotText).Box().Tag;  // no lines at all
 
     RoundTrip();
     ASSERT_EQ(TestObjects.size(), 5u);
@@ -107,7 +107,7 @@ TEST_F(DefinitionFileTest, EveryKindRoundTripsWithEveryProperty)
         EXPECT_FALSE(e.Key.startsWith("Text_")) << e.Key.toStdString();
 
     for (size_t i = 0; i < TestObjects.size(); ++i)
-        EXPECT_EQ(TestObjects[i]->Control().Tag, int(i) + 1);
+        EXPECT_EQ(TestObjects[i]->Box().Tag, int(i) + 1);
 }
 
 TEST_F(DefinitionFileTest, TagsWithGapsStayAndFilesAreNamedByPaddedId)
@@ -126,8 +126,8 @@ TEST_F(DefinitionFileTest, TagsWithGapsStayAndFilesAreNamedByPaddedId)
     TestObjects.clear();
     ASSERT_TRUE(LoadStickyObjects("1234567", {}, TestObjects));
     ASSERT_EQ(TestObjects.size(), 2u);
-    EXPECT_EQ(TestObjects[0]->Control().Tag, 1);
-    EXPECT_EQ(TestObjects[1]->Control().Tag, 3);
+    EXPECT_EQ(TestObjects[0]->Box().Tag, 1);
+    EXPECT_EQ(TestObjects[1]->Box().Tag, 3);
     EXPECT_EQ(NextObjectTag(TestObjects), 4);
 }
 
@@ -210,14 +210,14 @@ TEST_F(DefinitionFileTest, BoxesKeepExactMillimetres)
         TestObjects.clear();
         Load(QByteArray("[1]\nType=3\n") + c.section + "\n");
         ASSERT_EQ(TestObjects.size(), 1u) << c.name;
-        EXPECT_EQ(TestObjects[0]->Control().Left, c.left) << c.name;
-        EXPECT_EQ(TestObjects[0]->Control().ExactLeft(), c.exactLeft) << c.name;
+        EXPECT_EQ(TestObjects[0]->Box().Left, c.left) << c.name;
+        EXPECT_EQ(TestObjects[0]->Box().ExactLeft(), c.exactLeft) << c.name;
     }
 
     // A typed 69.0 mm is 69.0 after a save and a load; the pixels beside it
     // are the nearest whole pixels.
     TestObjects.clear();
-    TElementBox &box = CreateStickyObject({}, sotShape, TestObjects)->Control();
+    TElementBox &box = CreateStickyObject({}, sotShape, TestObjects)->Box();
     box.SetExactLeft(69000);
     box.SetExactTop(12345);
     box.SetExactWidth(25400);
@@ -228,15 +228,15 @@ TEST_F(DefinitionFileTest, BoxesKeepExactMillimetres)
                               "TopMm=12.345\nLeftMm=69\nHeightMm=0.001\nWidthMm=25.4\n"));
     TestObjects.clear();
     ASSERT_TRUE(LoadStickyObjects("12", {}, TestObjects));
-    const TElementBox &loaded = TestObjects.at(0)->Control();
+    const TElementBox &loaded = TestObjects.at(0)->Box();
     EXPECT_EQ(loaded.ExactLeft(), 69000);
     EXPECT_EQ(loaded.ExactTop(), 12345);
     EXPECT_EQ(loaded.ExactWidth(), 25400);
     EXPECT_EQ(loaded.ExactHeight(), 1);
 
     // A handle drag writes pixels: the exact place follows them.
-    TestObjects.at(0)->Control().Left = 100;
-    EXPECT_EQ(TestObjects.at(0)->Control().ExactLeft(), Units::PixelsToThousandths(100, 96));
+    TestObjects.at(0)->Box().Left = 100;
+    EXPECT_EQ(TestObjects.at(0)->Box().ExactLeft(), Units::PixelsToThousandths(100, 96));
 }
 
 TEST_F(DefinitionFileTest, HandEditedFilesTakeDefaults)
@@ -277,13 +277,13 @@ TEST_F(DefinitionFileTest, HandEditedFilesTakeDefaults)
     EXPECT_TRUE(At<TStickyBarCode>(5).AddsCheckDigit());
     EXPECT_EQ(At<TStickyBarCode>(5).CodeType(), 0);
     // [7] has an unknown type, [8] no keys, [x9] and [0] no tag: skipped.
-    EXPECT_EQ(TestObjects[6]->Control().Tag, 10);
+    EXPECT_EQ(TestObjects[6]->Box().Tag, 10);
     // A name that leads out of Data/ is kept, and refused where it is read.
     EXPECT_EQ(At<TStickyImage>(6).ImageName(), QStringLiteral("../../etc/passwd"));
     EXPECT_EQ(At<TStickyImage>(7).ImageName(), QStringLiteral("IMG_12_11.jpg"));
     EXPECT_EQ(TestObjects[8]->ObjectType(), sotShape);
-    EXPECT_EQ(TestObjects[8]->Control().Top, 16);
-    EXPECT_EQ(TestObjects[8]->Control().Left, -4);
+    EXPECT_EQ(TestObjects[8]->Box().Top, 16);
+    EXPECT_EQ(TestObjects[8]->Box().Left, -4);
 }
 
 TEST_F(DefinitionFileTest, AFailedSaveKeepsThePreviousFile)
@@ -344,7 +344,7 @@ TEST_F(DefinitionFileTest, NewSettingsRoundTripByName)
     qr.SetSymbology(TSymbology::QrCode);
     qr.SetCode(QStringLiteral("https://tessavo.hr/?a=1;b=2"));
     qr.SetCorrection(3);
-    qr.Control().Rotation = 90;
+    qr.Box().Rotation = 90;
     auto &itf = Create<TStickyBarCode>(sotBarCode);
     itf.SetSymbology(TSymbology::Interleaved2of5);
     itf.SetCode(QStringLiteral("12345670"));
@@ -359,7 +359,7 @@ TEST_F(DefinitionFileTest, NewSettingsRoundTripByName)
     auto &text = Create<TStickyText>(sotText);
     text.Element().Lines = {QStringLiteral("Cijena")};
     text.Element().Align = TTextAlign::Right;
-    text.Control().Rotation = 270;
+    text.Box().Rotation = 270;
     auto &line = Create<TStickyLine>(sotLine);
     line.Element().Direction = TLineDirection::ldRising;
     line.Element().Pen = TPenDef{clRed, 3, TPenStyle::psDot};
@@ -383,7 +383,7 @@ TEST_F(DefinitionFileTest, NewSettingsRoundTripByName)
     ASSERT_EQ(TestObjects.size(), 5u);
     EXPECT_EQ(At<TStickyBarCode>(0).Symbology(), TSymbology::QrCode);
     EXPECT_EQ(At<TStickyBarCode>(0).LabelCode().Correction, 3);
-    EXPECT_EQ(At<TStickyBarCode>(0).Control().Rotation, 90);
+    EXPECT_EQ(At<TStickyBarCode>(0).Box().Rotation, 90);
     EXPECT_EQ(At<TStickyBarCode>(0).Code(), QStringLiteral("https://tessavo.hr/?a=1;b=2"));
     EXPECT_EQ(At<TStickyBarCode>(1).Symbology(), TSymbology::Interleaved2of5);
     EXPECT_DOUBLE_EQ(At<TStickyBarCode>(1).LabelCode().Ratio, 2.2);
@@ -393,7 +393,7 @@ TEST_F(DefinitionFileTest, NewSettingsRoundTripByName)
     EXPECT_DOUBLE_EQ(At<TStickyBarCode>(2).LabelCode().BarReductionMm, 0.025);
     EXPECT_DOUBLE_EQ(At<TStickyBarCode>(1).LabelCode().ModuleMm, 0);
     EXPECT_EQ(At<TStickyText>(3).Element().Align, TTextAlign::Right);
-    EXPECT_EQ(At<TStickyText>(3).Control().Rotation, 270);
+    EXPECT_EQ(At<TStickyText>(3).Box().Rotation, 270);
     EXPECT_EQ(At<TStickyLine>(4).Element().Direction, TLineDirection::ldRising);
     EXPECT_EQ(At<TStickyLine>(4).Element().Pen.Color, clRed);
     EXPECT_EQ(At<TStickyLine>(4).Element().Pen.Width, 3);
@@ -417,7 +417,7 @@ TEST_F(DefinitionFileTest, OlderBarcodesLoadByTheirCodeType)
     EXPECT_EQ(At<TStickyBarCode>(1).Symbology(), TSymbology::Ean13);
     EXPECT_EQ(At<TStickyBarCode>(1).Code(), QStringLiteral("5901234123457"));
     EXPECT_TRUE(At<TStickyBarCode>(1).LabelCode().ShowText);
-    EXPECT_EQ(At<TStickyBarCode>(1).Control().Rotation, 0);
+    EXPECT_EQ(At<TStickyBarCode>(1).Box().Rotation, 0);
 }
 
 // What this version does not know is left out, and each object says what.
@@ -471,7 +471,7 @@ TEST_F(DefinitionFileTest, ObjectNumbersAtAndBeyondTheRange)
         EXPECT_EQ(skipped.join('\n'), QString::fromUtf8(c.Says)) << c.Section;
         ASSERT_EQ(TestObjects.size(), c.Loaded ? 1u : 0u) << c.Section;
         if (c.Loaded) {
-            EXPECT_EQ(TestObjects[0]->Control().Tag, c.Loaded);
+            EXPECT_EQ(TestObjects[0]->Box().Tag, c.Loaded);
             // A new object beside it still gets a tag of its own.
             EXPECT_EQ(NextObjectTag(TestObjects), 1);
         }

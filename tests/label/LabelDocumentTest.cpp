@@ -73,9 +73,9 @@ struct Change {
 TStickyObject &at(TLabelDocument &d, std::size_t i) { return *d.Objects().at(i); }
 
 const Change kChanges[] = {
-    {"moved", [](TLabelDocument &d) { at(d, 1).Control().SetExactLeft(12500); }},
-    {"resized", [](TLabelDocument &d) { at(d, 0).Control().SetExactWidth(31000); }},
-    {"turned", [](TLabelDocument &d) { at(d, 2).Control().Rotation = 90; }},
+    {"moved", [](TLabelDocument &d) { at(d, 1).Box().SetExactLeft(12500); }},
+    {"resized", [](TLabelDocument &d) { at(d, 0).Box().SetExactWidth(31000); }},
+    {"turned", [](TLabelDocument &d) { at(d, 2).Box().Rotation = 90; }},
     {"text typed", [](TLabelDocument &d) { static_cast<TStickyText &>(at(d, 0)).Element().Lines << "kn"; }},
     {"font", [](TLabelDocument &d) { static_cast<TStickyText &>(at(d, 0)).Element().Font.Bold = true; }},
     {"pen", [](TLabelDocument &d) { static_cast<TStickyShape &>(at(d, 1)).Element().Pen.Width = 3; }},
@@ -143,7 +143,7 @@ TEST_F(LabelDocumentTest, ObjectsThatStayKeepTheirPlaceInMemory)
 
     document.History().undo();  // the shape moves back, in place
     EXPECT_EQ(objects(), (std::vector<TStickyObject *>{text, shape, code}));
-    EXPECT_EQ(shape->Control().ExactLeft(), 0);
+    EXPECT_EQ(shape->Box().ExactLeft(), 0);
     const auto changed = restored.last().at(1).value<std::vector<TStickyObject *>>();
     EXPECT_EQ(changed, std::vector<TStickyObject *>{shape});
 
@@ -152,9 +152,9 @@ TEST_F(LabelDocumentTest, ObjectsThatStayKeepTheirPlaceInMemory)
     const auto back = restored.last().at(0).value<std::vector<TStickyObject *>>();
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0]->ObjectType(), sotLine);
-    EXPECT_EQ(back[0]->Control().Tag, 4);
+    EXPECT_EQ(back[0]->Box().Tag, 4);
     EXPECT_EQ(document.Objects().back().get(), back[0]);
-    EXPECT_EQ(shape->Control().ExactLeft(), 20000);
+    EXPECT_EQ(shape->Box().ExactLeft(), 20000);
 }
 
 // A deleted object comes back with all it had, at its place in the drawing
@@ -172,7 +172,7 @@ TEST_F(LabelDocumentTest, ADeletedObjectComesBackWholeAndSelected)
     document.History().undo();
     ASSERT_EQ(document.Objects().size(), 3u);
     const auto &back = static_cast<const TStickyText &>(*document.Objects().front());
-    EXPECT_EQ(back.Control().Tag, 1);
+    EXPECT_EQ(back.Box().Tag, 1);
     EXPECT_EQ(back.Element().Lines, QStringList{QStringLiteral("Cijena")});
     EXPECT_EQ(back.Element().Font.Size, 18);
     EXPECT_EQ(document.SelectedTags(), std::vector<std::int32_t>{1});
@@ -255,9 +255,9 @@ TEST_F(LabelDocumentTest, TwoDesignsKeepHistoriesOfTheirOwn)
     second.History().undo();
     EXPECT_EQ(line.Element().Pen.Width, 1);
     EXPECT_EQ(second.Entry().LeftMargin(), 0);
-    EXPECT_EQ(shape->Control().ExactTop(), 7000);  // the first design is untouched
+    EXPECT_EQ(shape->Box().ExactTop(), 7000);  // the first design is untouched
     document.History().undo();
-    EXPECT_EQ(shape->Control().ExactTop(), 0);
+    EXPECT_EQ(shape->Box().ExactTop(), 0);
     EXPECT_EQ(second.Objects().size(), 1u);
     EXPECT_EQ(document.Objects().size(), 3u);
     EXPECT_EQ(second.Entry().Dim(), other);

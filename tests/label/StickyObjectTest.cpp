@@ -15,7 +15,7 @@ TEST_F(StickyObjectTest, TagsAreTheLargestPlusOneAndNeverRenumbered)
         CreateStickyObject({}, sotShape, TestObjects);  // tags 1, 2, 3
     TestObjects.erase(TestObjects.begin() + 1);
     EXPECT_EQ(NextObjectTag(TestObjects), 4);
-    EXPECT_EQ(CreateStickyObject({}, sotText, TestObjects)->Control().Tag, 4);
+    EXPECT_EQ(CreateStickyObject({}, sotText, TestObjects)->Box().Tag, 4);
     TestObjects.pop_back();
     EXPECT_EQ(NextObjectTag(TestObjects), 4);
     EXPECT_EQ(FindStickyObject(TestObjects, 3), TestObjects[1].get());
@@ -61,10 +61,10 @@ TEST_F(StickyObjectTest, CreationDefaults)
     EXPECT_TRUE(barcode.Code().isEmpty());
 
     for (const auto &o : TestObjects) {
-        EXPECT_EQ(o->Control().Left, 0);
-        EXPECT_EQ(o->Control().Top, 0);
+        EXPECT_EQ(o->Box().Left, 0);
+        EXPECT_EQ(o->Box().Top, 0);
     }
-    EXPECT_EQ(barcode.Control().Tag, 4);
+    EXPECT_EQ(barcode.Box().Tag, 4);
 }
 
 TEST_F(StickyObjectTest, BarcodeSettersReachTheDrawnCode)

@@ -145,14 +145,14 @@ protected:
         FakeMessages messages;
         for (int i = 0; i < int(Stickies.size()); ++i) {
             TfrmStickyDef designer;
-            designer.FStickyIx = i;
+            designer.StickyIndex = i;
             designer.Prepare();
             designer.show();
             designer.findChild<QPushButton *>("btnSave")->click();
             EXPECT_EQ(designer.result(), QDialog::Accepted) << i;
         }
         TfrmQuireDef editor;
-        editor.FQuireIx = 0;
+        editor.QuireIndex = 0;
         editor.Prepare();
         editor.findChild<QPushButton *>("btnSave")->click();
         EXPECT_EQ(editor.result(), QDialog::Accepted);

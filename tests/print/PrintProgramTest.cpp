@@ -33,15 +33,15 @@ protected:
                 auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
                 text->Element().Lines = {"Br. %x%"};
                 text->SetAutoNumber(true);
-                text->Control().Width = Units::MmToPixels(40, 96);
-                text->Control().Height = Units::MmToPixels(8, 96);
+                text->Box().Width = Units::MmToPixels(40, 96);
+                text->Box().Height = Units::MmToPixels(8, 96);
                 auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
                 barcode->SetCodeType(1);
                 barcode->SetCode("590123412345");
                 barcode->SetAddsCheckDigit(true);
-                barcode->Control().Top = Units::MmToPixels(10, 96);
-                barcode->Control().Width = Units::MmToPixels(55, 96);
-                barcode->Control().Height = Units::MmToPixels(22, 96);
+                barcode->Box().Top = Units::MmToPixels(10, 96);
+                barcode->Box().Width = Units::MmToPixels(55, 96);
+                barcode->Box().Height = Units::MmToPixels(22, 96);
             },
             2.5, 1.5);
         design->SetName("Cijena");

@@ -45,9 +45,9 @@ protected:
         barcode->SetCodeType(1);
         barcode->SetCode(code);
         barcode->SetAddsCheckDigit(true);
-        barcode->Control().Top = Units::MmToPixels(11, 96);
-        barcode->Control().Width = Units::MmToPixels(60, 96);
-        barcode->Control().Height = Units::MmToPixels(22, 96);
+        barcode->Box().Top = Units::MmToPixels(11, 96);
+        barcode->Box().Width = Units::MmToPixels(60, 96);
+        barcode->Box().Height = Units::MmToPixels(22, 96);
     }
 
     static QRect pixels(int left, int top, int width, int height)
@@ -179,16 +179,16 @@ TEST_F(SheetFixture, AWholePageOfFramedLabelsScansWithTwoReaders)
             frame.Element().Shape = TShapeType::stRoundRect;
             frame.Element().Pen = TPenDef{clBlack, 3, TPenStyle::psSolid};
             frame.Element().Brush = TBrushDef{clWhite, TBrushStyle::bsClear};
-            frame.Control().SetExactWidth(70000);
-            frame.Control().SetExactHeight(37000);
+            frame.Box().SetExactWidth(70000);
+            frame.Box().SetExactHeight(37000);
             auto &barcode = *static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
             barcode.SetCodeType(1);
             barcode.SetAddsCheckDigit(true);
             barcode.SetCode(code);
-            barcode.Control().SetExactLeft(12000);
-            barcode.Control().SetExactTop(6000);
-            barcode.Control().SetExactWidth(40000);
-            barcode.Control().SetExactHeight(25000);
+            barcode.Box().SetExactLeft(12000);
+            barcode.Box().SetExactTop(6000);
+            barcode.Box().SetExactWidth(40000);
+            barcode.Box().SetExactHeight(25000);
         });
         sheet.Fill({sheet.Regions()[i].get()}, design);
         expected << withCheckDigit(code);

@@ -148,8 +148,8 @@ TEST_F(SheetRenderingTest, ObjectsLieInsideTheDesignsMargins)
         "4", dim,
         [] {
             auto *shape = CreateStickyObject({}, sotShape, TestObjects);
-            shape->Control().Left = 8;  // 2.117 mm at 96 ppi
-            shape->Control().Top = 4;
+            shape->Box().Left = 8;  // 2.117 mm at 96 ppi
+            shape->Box().Top = 4;
         },
         2.0, 1.5);
     TQuire &q = Sheet("12", dim);

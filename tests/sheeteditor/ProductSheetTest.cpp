@@ -180,7 +180,7 @@ TEST_F(ProductSheetTest, ASheetFromAProductPrintsWhereTheProductHasItsLabels)
     ASSERT_EQ(form.result(), QDialog::Accepted) << messages.Shown.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ReadLayoutExtras(Quires.back()->ID()).Product, (TProductRef{"Avery", "L7160"}));
     TfrmQuireDef reopened;
-    reopened.FQuireIx = int(Quires.size()) - 1;
+    reopened.QuireIndex = int(Quires.size()) - 1;
     reopened.Prepare();
     EXPECT_EQ(FindWidget<QLabel>(&reopened, "lblProduct")->text(), QStringLiteral("Proizvod: Avery L7160"));
     EXPECT_FALSE(FindWidget<QLabel>(&reopened, "lblProduct")->isHidden());

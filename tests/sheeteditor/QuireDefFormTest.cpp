@@ -46,7 +46,7 @@ protected:
     TfrmQuireDef &Open(int index = -1)
     {
         form = std::make_unique<TfrmQuireDef>();
-        form->FQuireIx = index;
+        form->QuireIndex = index;
         form->Prepare();
         return *form;
     }
@@ -791,14 +791,14 @@ TEST_F(QuireDefFormTest, LabelsThatWouldPrintWrongAreListedByCellAndRecord)
         auto *t = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
         t->Element().Lines = {"${Naziv}"};
         t->Element().Font = TFontDef{QStringLiteral("DejaVu Sans"), 12, clBlack};
-        t->Control().SetExactWidth(30000);
-        t->Control().SetExactHeight(6000);
+        t->Box().SetExactWidth(30000);
+        t->Box().SetExactHeight(6000);
         auto *b = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
         b->SetSymbology(TSymbology::Code128);
         b->SetCode("${Kod}");
-        b->Control().SetExactTop(10000);
-        b->Control().SetExactWidth(20000);
-        b->Control().SetExactHeight(10000);
+        b->Box().SetExactTop(10000);
+        b->Box().SetExactWidth(20000);
+        b->Box().SetExactHeight(10000);
     });
     m_dir.Write("artikli.csv",
                 "Naziv;Kod\nMed;A1\n;\nČokoladne pločice s lješnjacima i grožđicama 100 g;A2\n;\n"

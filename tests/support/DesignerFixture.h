@@ -38,7 +38,7 @@ protected:
     {
         form.reset();
         form = std::make_unique<TfrmStickyDef>();
-        form->FStickyIx = index;
+        form->StickyIndex = index;
         form->Prepare();
         form->show();
         // Label pixels as screen pixels and no snapping; the fitted zoom and

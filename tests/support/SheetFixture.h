@@ -78,10 +78,10 @@ protected:
     }
     static void placeExactly(TStickyObject &object, const QRect &box)
     {
-        object.Control().SetExactLeft(box.left());
-        object.Control().SetExactTop(box.top());
-        object.Control().SetExactWidth(box.width());
-        object.Control().SetExactHeight(box.height());
+        object.Box().SetExactLeft(box.left());
+        object.Box().SetExactTop(box.top());
+        object.Box().SetExactWidth(box.width());
+        object.Box().SetExactHeight(box.height());
     }
 
     // A saved sheet of the design's size whose every cell holds the design;
