@@ -97,7 +97,7 @@ void BM_RecordDesignStep(benchmark::State &state)
     document.StartHistory();
     TElementBox &moved = document.Objects()[100]->Box();
     for (auto _ : state) {
-        moved.SetExactLeft(moved.ExactLeft() + 100);
+        moved.SetExactLeft(moved.ExactLeft() + TThousandths(100));
         document.Record(QStringLiteral("move"));
         document.History().undo();
         document.History().redo();

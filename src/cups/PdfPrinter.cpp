@@ -30,7 +30,7 @@ protected:
 // "na_letter_8.5x11in", or a custom size's name).
 QByteArray mediaOf(const TReport &page)
 {
-    const auto hundredths = [](int thousandths) { return int(std::lround(thousandths / 10.0)); };
+    const auto hundredths = [](TThousandths length) { return int(std::lround(length.Value() / 10.0)); };
     const pwg_media_t *media = pwgMediaForSize(hundredths(page.PageWidth()), hundredths(page.PageHeight()));
     return media ? QByteArray(media->pwg) : QByteArray();
 }

@@ -398,8 +398,9 @@ void TfrmStickyDef::pasteObjects(const TCopiedObjects &copied, const QString &wh
                 && b.ExactWidth() == box.ExactWidth() && b.ExactHeight() == box.ExactHeight();
         });
     };
-    TThousandths shift = 2000;
-    for (bool free = false; !free; shift += 2000) {
+    constexpr TThousandths step(2000);  // 2 mm
+    TThousandths shift = step;
+    for (bool free = false; !free; shift += step) {
         free = std::none_of(pasted.begin(), pasted.end(), [&](const auto &o) {
             TElementBox moved = o->Box();
             moved.SetExactLeft(Units::AddThousandths(moved.ExactLeft(), shift));

@@ -56,10 +56,10 @@ private:
     static TThousandths exact(std::int32_t pixels, TThousandths stored);
     static void setExact(std::int32_t &pixels, TThousandths &stored, TThousandths value);
 
-    TThousandths m_exactLeft = 0;
-    TThousandths m_exactTop = 0;
-    TThousandths m_exactWidth = 0;
-    TThousandths m_exactHeight = 0;
+    TThousandths m_exactLeft{};
+    TThousandths m_exactTop{};
+    TThousandths m_exactWidth{};
+    TThousandths m_exactHeight{};
 };
 
 struct TTextElement : TElementBox {

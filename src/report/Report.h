@@ -48,7 +48,7 @@ private:
     void adopt(std::unique_ptr<TReportElement> element, TReportRegion *region);
 
     double m_ppi = 96;
-    TThousandths m_pageWidth = 210000;
-    TThousandths m_pageHeight = 297000;
+    TThousandths m_pageWidth{210000};
+    TThousandths m_pageHeight{297000};
     std::vector<std::unique_ptr<TReportElement>> m_title;
 };

@@ -24,10 +24,10 @@ public:
     virtual ~TReportElement() = default;
     virtual Kind ElementKind() const = 0;
 
-    TThousandths mmLeft = 0;
-    TThousandths mmTop = 0;
-    TThousandths mmWidth = 0;
-    TThousandths mmHeight = 0;
+    TThousandths mmLeft{};
+    TThousandths mmTop{};
+    TThousandths mmWidth{};
+    TThousandths mmHeight{};
     bool Visible = true;
     // Texts, pictures and codes are drawn turned clockwise by 0, 90, 180 or
     // 270 degrees about the box's centre; the box is what they cover.

@@ -26,13 +26,13 @@ public:
     void Page(bool whitePage)
     {
         if (whitePage)
-            m_painter.fillRect(rect(0, 0, m_report.PageWidth(), m_report.PageHeight()), Qt::white);
+            m_painter.fillRect(rect({}, {}, m_report.PageWidth(), m_report.PageHeight()), Qt::white);
         for (const auto &element : m_report.Title())
             Element(*element);
     }
 
 private:
-    QRectF rect(double left, double top, double width, double height) const
+    QRectF rect(TThousandths left, TThousandths top, TThousandths width, TThousandths height) const
     {
         return QRectF(m_map.Origin.x() + Units::ThousandthsToDots(left, m_map.DpiX),
                       m_map.Origin.y() + Units::ThousandthsToDots(top, m_map.DpiY),

@@ -1,5 +1,6 @@
 #include "core/Rounding.h"
 #include "core/Units.h"
+#include "support/Lengths.h"
 
 #include <gtest/gtest.h>
 
@@ -50,37 +51,39 @@ TEST(UnitsTest, MillimetresAreTakenInSinglePrecision)
 {
     // 0.0125 is exact in double (12.5 thousandths would round to 12) but
     // slightly above in single precision.
-    EXPECT_EQ(Units::MmToThousandths(0.0125), 13);
-    EXPECT_EQ(Units::MmToThousandths(70.1), 70100);
+    EXPECT_EQ(Units::MmToThousandths(0.0125), TThousandths(13));
+    EXPECT_EQ(Units::MmToThousandths(70.1), TThousandths(70100));
 }
 
 TEST(UnitsTest, PixelsToThousandths)
 {
     // 189 / 96 / 0.03937 * 1000 = 50006.35...
-    EXPECT_EQ(Units::PixelsToThousandths(189, 96), 50006);
-    EXPECT_EQ(Units::PixelsToThousandths(8, 96), 2117);
+    EXPECT_EQ(Units::PixelsToThousandths(189, 96), TThousandths(50006));
+    EXPECT_EQ(Units::PixelsToThousandths(8, 96), TThousandths(2117));
     EXPECT_DOUBLE_EQ(Units::PixelsToMm(8, 96), 2.117);
-    EXPECT_EQ(Units::PixelsToThousandths(8, 0), 0);
+    EXPECT_EQ(Units::PixelsToThousandths(8, 0), TThousandths(0));
 }
 
 TEST(UnitsTest, DotsAndWholeThousandths)
 {
-    EXPECT_DOUBLE_EQ(Units::ThousandthsToDots(210000, 300), 2480.314960629921);  // A4 width at 300 dpi
-    EXPECT_DOUBLE_EQ(Units::ThousandthsToDots(25400, 600), 600);
+    EXPECT_DOUBLE_EQ(Units::ThousandthsToDots(TThousandths(210000), 300), 2480.314960629921);  // A4 width at 300 dpi
+    EXPECT_DOUBLE_EQ(Units::ThousandthsToDots(TThousandths(25400), 600), 600);
     EXPECT_DOUBLE_EQ(Units::MmToDots(25.4, 96), 96);
-    EXPECT_DOUBLE_EQ(Units::ThousandthsToMm(12345), 12.345);
+    EXPECT_DOUBLE_EQ(Units::ThousandthsToMm(TThousandths(12345)), 12.345);
     // The page model rounds in full precision: 0.0625 mm is 62.5 thousandths,
     // an exact half, which goes to the even 62.
-    EXPECT_EQ(Units::RoundToThousandths(0.0625), 62);
-    EXPECT_EQ(Units::RoundToThousandths(1e300), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(Units::RoundToThousandths(0.0625), TThousandths(62));
+    EXPECT_EQ(Units::RoundToThousandths(1e300).Value(), std::numeric_limits<std::int32_t>::max());
     // Whole label pixels with the fraction cut off: 2 mm is 7.87 pixels.
     EXPECT_EQ(Units::MmToPixelsTruncated(2, 96), 7);
     EXPECT_EQ(Units::MmToPixels(2, 96), 8);
     // Held, never wrapped.
-    EXPECT_EQ(Units::MmToThousandths(1e300), std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(Units::AddThousandths(std::numeric_limits<std::int32_t>::max(), 5),
-              std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(Units::AddThousandths(-7, 5), -2);
+    EXPECT_EQ(Units::MmToThousandths(1e300).Value(), std::numeric_limits<std::int32_t>::max());
+    const TThousandths longest = std::numeric_limits<TThousandths>::max();
+    EXPECT_EQ(longest.Value(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(std::numeric_limits<TThousandths>::min().Value(), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(Units::AddThousandths(longest, TThousandths(5)), longest);
+    EXPECT_EQ(Units::AddThousandths(TThousandths(-7), TThousandths(5)), TThousandths(-2));
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ TEST_F(DesignerEditingTest, ArrowsNudgeAndDeleteDeletes)
     press(Qt::Key_Right);
     press(Qt::Key_Down, Qt::ShiftModifier);
     press(Qt::Key_Left, Qt::ShiftModifier);
-    EXPECT_EQ(shape->Box().ExactLeft(), left + 200 - 1000);
-    EXPECT_EQ(shape->Box().ExactTop(), top + 1000);
-    EXPECT_DOUBLE_EQ(W<TNumberField>("seLeftObject")->value(), Units::ThousandthsToMm(left - 800));
+    EXPECT_EQ(shape->Box().ExactLeft(), left + TThousandths(200 - 1000));
+    EXPECT_EQ(shape->Box().ExactTop(), top + TThousandths(1000));
+    EXPECT_DOUBLE_EQ(W<TNumberField>("seLeftObject")->value(), Units::ThousandthsToMm(left - TThousandths(800)));
     EXPECT_EQ(form->History().count(), 1) << form->History().undoText().toStdString();
     trigger("actUndo");  // the nudges in a row are one step; the objects are new
     EXPECT_EQ(object(sotShape)->Box().ExactLeft(), left);
@@ -69,9 +69,9 @@ TEST_F(DesignerEditingTest, SeveralObjectsAreSelectedMovedAndDeletedTogether)
     const TThousandths shapeLeft = object(sotShape)->Box().ExactLeft();
     const TThousandths codeLeft = object(sotBarCode)->Box().ExactLeft();
     press(Qt::Key_Right, Qt::ShiftModifier);
-    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), shapeLeft + 1000);
-    EXPECT_EQ(object(sotBarCode)->Box().ExactLeft(), codeLeft + 1000);
-    EXPECT_EQ(object(sotText)->Box().ExactLeft(), 0);
+    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), shapeLeft + TThousandths(1000));
+    EXPECT_EQ(object(sotBarCode)->Box().ExactLeft(), codeLeft + TThousandths(1000));
+    EXPECT_EQ(object(sotText)->Box().ExactLeft(), TThousandths(0));
 
     // A drag of one moves them all.
     const int textLeft = object(sotText)->Box().Left;
@@ -206,8 +206,8 @@ TEST_F(DesignerEditingTest, ObjectsAreCopiedBetweenDesigns)
     ASSERT_EQ(Designed().size(), 2u);
     ASSERT_NE(object(sotImage), nullptr);
     const auto &pastedImage = static_cast<const TStickyImage &>(*object(sotImage));
-    EXPECT_EQ(pastedImage.Box().ExactLeft(), imageLeft + 2000);
-    EXPECT_EQ(object(sotShape)->Box().ExactTop(), shapeTop + 2000);
+    EXPECT_EQ(pastedImage.Box().ExactLeft(), imageLeft + TThousandths(2000));
+    EXPECT_EQ(object(sotShape)->Box().ExactTop(), shapeTop + TThousandths(2000));
     EXPECT_EQ(pastedImage.Element().Picture.pixel(0, 0), qRgb(255, 0, 0));
     const QString copyName = PictureCopyName(QStringLiteral("2"), pastedImage.Box().Tag, QStringLiteral("png"));
     EXPECT_EQ(pastedImage.ImageName(), copyName);
@@ -215,7 +215,7 @@ TEST_F(DesignerEditingTest, ObjectsAreCopiedBetweenDesigns)
     // Pasting again lands 2 mm further.
     trigger("actPaste");
     ASSERT_EQ(Designed().size(), 4u);
-    EXPECT_EQ(Designed()[3]->Box().ExactLeft(), imageLeft + 4000);
+    EXPECT_EQ(Designed()[3]->Box().ExactLeft(), imageLeft + TThousandths(4000));
     QTest::mouseClick(W<QPushButton>("btnSave"), Qt::LeftButton);
     EXPECT_EQ(DataBytes(copyName), pictureBytes);
 }
@@ -230,7 +230,7 @@ TEST_F(DesignerEditingTest, CutPasteAndDuplicate)
     EXPECT_EQ(object(sotShape), nullptr);
     trigger("actPaste");
     ASSERT_NE(object(sotShape), nullptr);
-    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), left + 2000);
+    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), left + TThousandths(2000));
     EXPECT_EQ(object(sotShape)->Box().Tag, 4);
 
     // Duplicating two objects gives two more, selected, 2 mm off.
@@ -241,7 +241,7 @@ TEST_F(DesignerEditingTest, CutPasteAndDuplicate)
     EXPECT_EQ(Designed().size(), 5u);
     ASSERT_EQ(selection().size(), 2u);
     EXPECT_EQ(selection()[0]->ObjectType(), sotText);
-    EXPECT_EQ(selection()[0]->Box().ExactLeft(), 2000);
+    EXPECT_EQ(selection()[0]->Box().ExactLeft(), TThousandths(2000));
     EXPECT_EQ(selection()[1]->ObjectType(), sotBarCode);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
     trigger("actUndo");
@@ -254,8 +254,8 @@ TEST_F(DesignerEditingTest, APasteBeyondTheLabelLandsInside)
 {
     openDesign();
     TStickyObject *shape = object(sotShape);
-    shape->Box().SetExactLeft(60000);  // beyond the 50 mm label, as on a larger one
-    shape->Box().SetExactTop(30000);
+    shape->Box().SetExactLeft(TThousandths(60000));  // beyond the 50 mm label, as on a larger one
+    shape->Box().SetExactTop(TThousandths(30000));
     const TThousandths width = shape->Box().ExactWidth(), height = shape->Box().ExactHeight();
     select(sotShape);
     surface()->setFocus();
@@ -266,8 +266,8 @@ TEST_F(DesignerEditingTest, APasteBeyondTheLabelLandsInside)
     const QWidget *area = W<QWidget>("pSticky");
     const TThousandths labelWidth = Units::PixelsToThousandths(area->width(), 96);
     const TThousandths labelHeight = Units::PixelsToThousandths(area->height(), 96);
-    EXPECT_EQ(pasted.ExactLeft(), std::max<TThousandths>(0, labelWidth - width));
-    EXPECT_EQ(pasted.ExactTop(), std::max<TThousandths>(0, labelHeight - height));
+    EXPECT_EQ(pasted.ExactLeft(), std::max(TThousandths(0), labelWidth - width));
+    EXPECT_EQ(pasted.ExactTop(), std::max(TThousandths(0), labelHeight - height));
 }
 
 // With several objects selected, a change in the property groups goes to

@@ -85,8 +85,8 @@ TEST_P(DesignerViewAtZoom, ArrowsNudgeByTenthsAndWholeMillimetres)
     select(sotShape);
     QTest::keyClick(surface(), Qt::Key_Right);
     QTest::keyClick(surface(), Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), 25100);
-    EXPECT_EQ(object(sotShape)->Box().ExactTop(), 6000);
+    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), TThousandths(25100));
+    EXPECT_EQ(object(sotShape)->Box().ExactTop(), TThousandths(6000));
 }
 
 // Dragged near the text's right edge (30 mm), the shape's left edge settles
@@ -102,7 +102,7 @@ TEST_P(DesignerViewAtZoom, ADragSnapsToAnotherObjectsEdge)
     ASSERT_TRUE(form->GuideX().has_value());
     EXPECT_DOUBLE_EQ(*form->GuideX(), 30.0);
     Mouse(target, QEvent::MouseButtonRelease, to);
-    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), 30000);
+    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), TThousandths(30000));
     EXPECT_FALSE(form->GuideX().has_value());
 
     // Alt: no snapping.
@@ -110,7 +110,7 @@ TEST_P(DesignerViewAtZoom, ADragSnapsToAnotherObjectsEdge)
     Mouse(target, QEvent::MouseMove, from - QPoint(int(std::lround(screen(1.0))), 0), Qt::AltModifier);
     Mouse(target, QEvent::MouseButtonRelease, from - QPoint(int(std::lround(screen(1.0))), 0), Qt::AltModifier);
     const double moved = Units::DotsToMm(std::lround(screen(1.0)), 96 * form->Zoom());
-    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), 30000 - Units::RoundToThousandths(moved));
+    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), TThousandths(30000) - Units::RoundToThousandths(moved));
 }
 
 TEST_P(DesignerViewAtZoom, ObjectsAlignAndCentreOnTheLabel)
@@ -118,10 +118,10 @@ TEST_P(DesignerViewAtZoom, ObjectsAlignAndCentreOnTheLabel)
     select(sotShape);
     form->SelectObject(object(sotBarCode), true);
     W<QAction>("actAlignRight")->trigger();  // both end where the shape ends
-    const TThousandths shapeRight = 25000 + object(sotShape)->Box().ExactWidth();
+    const TThousandths shapeRight = TThousandths(25000) + object(sotShape)->Box().ExactWidth();
     EXPECT_EQ(object(sotBarCode)->Box().ExactLeft() + object(sotBarCode)->Box().ExactWidth(), shapeRight);
     W<QAction>("actAlignTop")->trigger();
-    EXPECT_EQ(object(sotBarCode)->Box().ExactTop(), 5000);
+    EXPECT_EQ(object(sotBarCode)->Box().ExactTop(), TThousandths(5000));
     W<QAction>("actAlignMiddle")->trigger();
     const QRectF shape = object(sotShape)->Box().MmRect();
     EXPECT_NEAR(object(sotBarCode)->Box().MmRect().center().y(), shape.center().y(), 0.001);
@@ -155,8 +155,8 @@ TEST_F(DesignerViewTest, AtFourHundredADragSettlesOnTheGrid)
     Mouse(target, QEvent::MouseButtonPress, from);
     Mouse(target, QEvent::MouseMove, to);
     Mouse(target, QEvent::MouseButtonRelease, to);
-    EXPECT_EQ(object(sotShape)->Box().ExactTop(), 6000);
-    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), 25000);
+    EXPECT_EQ(object(sotShape)->Box().ExactTop(), TThousandths(6000));
+    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), TThousandths(25000));
 }
 
 // The grid lies under the objects: inside a shape filled white no line

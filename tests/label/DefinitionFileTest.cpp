@@ -198,13 +198,13 @@ TEST_F(DefinitionFileTest, BoxesKeepExactMillimetres)
         TThousandths exactLeft;
     };
     const Case cases[] = {
-        {"pixels only, as older files", "Left=261", 261, 69056},
-        {"millimetres beside pixels", "Left=261\nLeftMm=69", 261, 69000},
-        {"a decimal comma", "Left=0\nLeftMm=12,5", 47, 12500},
-        {"millimetres win over pixels", "Left=10\nLeftMm=69", 261, 69000},
-        {"unreadable millimetres", "Left=261\nLeftMm=abc", 261, 69056},
-        {"beyond any label", "Left=261\nLeftMm=1e9", 261, 69056},
-        {"not a number", "Left=261\nLeftMm=nan", 261, 69056},
+        {"pixels only, as older files", "Left=261", 261, TThousandths(69056)},
+        {"millimetres beside pixels", "Left=261\nLeftMm=69", 261, TThousandths(69000)},
+        {"a decimal comma", "Left=0\nLeftMm=12,5", 47, TThousandths(12500)},
+        {"millimetres win over pixels", "Left=10\nLeftMm=69", 261, TThousandths(69000)},
+        {"unreadable millimetres", "Left=261\nLeftMm=abc", 261, TThousandths(69056)},
+        {"beyond any label", "Left=261\nLeftMm=1e9", 261, TThousandths(69056)},
+        {"not a number", "Left=261\nLeftMm=nan", 261, TThousandths(69056)},
     };
     for (const Case &c : cases) {
         TestObjects.clear();
@@ -218,10 +218,10 @@ TEST_F(DefinitionFileTest, BoxesKeepExactMillimetres)
     // are the nearest whole pixels.
     TestObjects.clear();
     TElementBox &box = CreateStickyObject({}, sotShape, TestObjects)->Box();
-    box.SetExactLeft(69000);
-    box.SetExactTop(12345);
-    box.SetExactWidth(25400);
-    box.SetExactHeight(1);
+    box.SetExactLeft(TThousandths(69000));
+    box.SetExactTop(TThousandths(12345));
+    box.SetExactWidth(TThousandths(25400));
+    box.SetExactHeight(TThousandths(1));
     ASSERT_TRUE(SaveStickyObjects("12", TestObjects, false));
     EXPECT_TRUE(DataBytes("STK_000012.def")
                     .contains("Top=47\nLeft=261\nHeight=0\nWidth=96\n"
@@ -229,10 +229,10 @@ TEST_F(DefinitionFileTest, BoxesKeepExactMillimetres)
     TestObjects.clear();
     ASSERT_TRUE(LoadStickyObjects("12", {}, TestObjects));
     const TElementBox &loaded = TestObjects.at(0)->Box();
-    EXPECT_EQ(loaded.ExactLeft(), 69000);
-    EXPECT_EQ(loaded.ExactTop(), 12345);
-    EXPECT_EQ(loaded.ExactWidth(), 25400);
-    EXPECT_EQ(loaded.ExactHeight(), 1);
+    EXPECT_EQ(loaded.ExactLeft(), TThousandths(69000));
+    EXPECT_EQ(loaded.ExactTop(), TThousandths(12345));
+    EXPECT_EQ(loaded.ExactWidth(), TThousandths(25400));
+    EXPECT_EQ(loaded.ExactHeight(), TThousandths(1));
 
     // A handle drag writes pixels: the exact place follows them.
     TestObjects.at(0)->Box().Left = 100;

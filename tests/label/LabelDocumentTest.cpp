@@ -73,8 +73,8 @@ struct Change {
 TStickyObject &at(TLabelDocument &d, std::size_t i) { return *d.Objects().at(i); }
 
 const Change kChanges[] = {
-    {"moved", [](TLabelDocument &d) { at(d, 1).Box().SetExactLeft(12500); }},
-    {"resized", [](TLabelDocument &d) { at(d, 0).Box().SetExactWidth(31000); }},
+    {"moved", [](TLabelDocument &d) { at(d, 1).Box().SetExactLeft(TThousandths(12500)); }},
+    {"resized", [](TLabelDocument &d) { at(d, 0).Box().SetExactWidth(TThousandths(31000)); }},
     {"turned", [](TLabelDocument &d) { at(d, 2).Box().Rotation = 90; }},
     {"text typed", [](TLabelDocument &d) { static_cast<TStickyText &>(at(d, 0)).Element().Lines << "kn"; }},
     {"font", [](TLabelDocument &d) { static_cast<TStickyText &>(at(d, 0)).Element().Font.Bold = true; }},
@@ -131,7 +131,7 @@ TEST_F(LabelDocumentTest, ObjectsThatStayKeepTheirPlaceInMemory)
 {
     QSignalSpy removing(&document, &TLabelDocument::ObjectRemoving);
     QSignalSpy restored(&document, &TLabelDocument::Restored);
-    shape->Element().SetExactLeft(20000);
+    shape->Element().SetExactLeft(TThousandths(20000));
     document.Record(QStringLiteral("move"));
     TStickyObject *added = CreateStickyObject({}, sotLine, document.Objects());
     document.Record(QStringLiteral("add"));
@@ -143,7 +143,7 @@ TEST_F(LabelDocumentTest, ObjectsThatStayKeepTheirPlaceInMemory)
 
     document.History().undo();  // the shape moves back, in place
     EXPECT_EQ(objects(), (std::vector<TStickyObject *>{text, shape, code}));
-    EXPECT_EQ(shape->Box().ExactLeft(), 0);
+    EXPECT_EQ(shape->Box().ExactLeft(), TThousandths(0));
     const auto changed = restored.last().at(1).value<std::vector<TStickyObject *>>();
     EXPECT_EQ(changed, std::vector<TStickyObject *>{shape});
 
@@ -154,7 +154,7 @@ TEST_F(LabelDocumentTest, ObjectsThatStayKeepTheirPlaceInMemory)
     EXPECT_EQ(back[0]->ObjectType(), sotLine);
     EXPECT_EQ(back[0]->Box().Tag, 4);
     EXPECT_EQ(document.Objects().back().get(), back[0]);
-    EXPECT_EQ(shape->Box().ExactLeft(), 20000);
+    EXPECT_EQ(shape->Box().ExactLeft(), TThousandths(20000));
 }
 
 // A deleted object comes back with all it had, at its place in the drawing
@@ -242,7 +242,7 @@ TEST_F(LabelDocumentTest, TwoDesignsKeepHistoriesOfTheirOwn)
     auto &line = add<TStickyLine>(sotLine, second);
     second.StartHistory();
 
-    shape->Element().SetExactTop(7000);
+    shape->Element().SetExactTop(TThousandths(7000));
     document.Record(QStringLiteral("move"));
     line.Element().Pen.Width = 4;
     second.Record(QStringLiteral("pen"));
@@ -255,9 +255,9 @@ TEST_F(LabelDocumentTest, TwoDesignsKeepHistoriesOfTheirOwn)
     second.History().undo();
     EXPECT_EQ(line.Element().Pen.Width, 1);
     EXPECT_EQ(second.Entry().LeftMargin(), 0);
-    EXPECT_EQ(shape->Box().ExactTop(), 7000);  // the first design is untouched
+    EXPECT_EQ(shape->Box().ExactTop(), TThousandths(7000));  // the first design is untouched
     document.History().undo();
-    EXPECT_EQ(shape->Box().ExactTop(), 0);
+    EXPECT_EQ(shape->Box().ExactTop(), TThousandths(0));
     EXPECT_EQ(second.Objects().size(), 1u);
     EXPECT_EQ(document.Objects().size(), 3u);
     EXPECT_EQ(second.Entry().Dim(), other);

@@ -31,10 +31,10 @@ protected:
             text->Element().Lines = {"${Naziv}"};
             text->Element().Font = TFontDef{QStringLiteral("DejaVu Sans"), points, clBlack};
             text->Element().Shrink = shrink;
-            text->Box().SetExactLeft(3000);
-            text->Box().SetExactTop(2000);
-            text->Box().SetExactWidth(int(widthMm * 1000));
-            text->Box().SetExactHeight(int(heightMm * 1000));
+            text->Box().SetExactLeft(TThousandths(3000));
+            text->Box().SetExactTop(TThousandths(2000));
+            text->Box().SetExactWidth(Units::RoundToThousandths(widthMm));
+            text->Box().SetExactHeight(Units::RoundToThousandths(heightMm));
         });
         design->SetName(QStringLiteral("Naziv"));
         ASSERT_TRUE(SaveSticky(*design, false));
@@ -123,8 +123,8 @@ TEST_F(TextFitPrintTest, AFixedTextThatDoesNotFitIsRefusedUnlessForced)
         // As an older file holds it: one line, never wrapped by the designer.
         text->Element().Lines = {QString::fromUtf8(kLongName)};
         text->Element().Font = TFontDef{QStringLiteral("DejaVu Sans"), 14, clBlack};
-        text->Box().SetExactWidth(30000);
-        text->Box().SetExactHeight(6000);
+        text->Box().SetExactWidth(TThousandths(30000));
+        text->Box().SetExactHeight(TThousandths(6000));
     });
     design->SetName(QStringLiteral("Čokolada"));
     ASSERT_TRUE(SaveSticky(*design, false));

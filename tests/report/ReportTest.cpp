@@ -7,6 +7,7 @@
 #include "report/PngFile.h"
 #include "report/ReportRenderer.h"
 #include "support/BarcodeCheck.h"
+#include "support/Lengths.h"
 
 #include <QPainter>
 
@@ -28,15 +29,15 @@ TEST(ReportTest, BoundsAreHeldInThousandths)
     TReport report;
     auto *region = report.Create<TReportRegion>();
     report.SetBounds(*region, 10.5, 20.25, 70, 37);
-    EXPECT_EQ(region->mmLeft, 10500);
-    EXPECT_EQ(region->mmTop, 20250);
+    EXPECT_EQ(region->mmLeft, TThousandths(10500));
+    EXPECT_EQ(region->mmTop, TThousandths(20250));
     auto *memo = report.Create<TReportMemo>(region);
     report.SetBounds(*memo, 50.006, 2.117, 50.006, 24.871);
-    EXPECT_EQ(memo->mmLeft, 50006);
-    EXPECT_EQ(memo->mmHeight, 24871);
+    EXPECT_EQ(memo->mmLeft, TThousandths(50006));
+    EXPECT_EQ(memo->mmHeight, TThousandths(24871));
     EXPECT_EQ(memo->Region(), region);
-    EXPECT_EQ(report.ToThousandths(1.0005), 1000);  // half to even
-    EXPECT_EQ(report.ToThousandths(1.0015), 1002);
+    EXPECT_EQ(report.ToThousandths(1.0005), TThousandths(1000));  // half to even
+    EXPECT_EQ(report.ToThousandths(1.0015), TThousandths(1002));
 }
 
 TEST(ReportTest, DestroyingARegionTakesItsElements)
@@ -55,10 +56,10 @@ TEST(ReportTest, DestroyingARegionTakesItsElements)
 // A page with one element, rendered at 300 dpi.
 QImage renderOne(TReport &report, TReportElement &element, int left, int top, int width, int height)
 {
-    element.mmLeft = left;
-    element.mmTop = top;
-    element.mmWidth = width;
-    element.mmHeight = height;
+    element.mmLeft = TThousandths(left);
+    element.mmTop = TThousandths(top);
+    element.mmWidth = TThousandths(width);
+    element.mmHeight = TThousandths(height);
     return RenderPageImage(report, 300);
 }
 

@@ -50,9 +50,9 @@ protected:
         barcode->Box().Height = Units::MmToPixels(22, 96);
     }
 
-    static QRect pixels(int left, int top, int width, int height)
+    static QRect pixels(TThousandths left, TThousandths top, TThousandths width, TThousandths height)
     {
-        auto px = [](double thousandths) { return int(std::lround(thousandths / 25400.0 * kDpi)); };
+        auto px = [](TThousandths length) { return int(std::lround(Units::ThousandthsToDots(length, kDpi))); };
         return QRect(px(left), px(top), px(width), px(height));
     }
     static QRect pixels(const TReportElement &e) { return pixels(e.mmLeft, e.mmTop, e.mmWidth, e.mmHeight); }
@@ -101,8 +101,8 @@ TEST_F(SheetPdfTest, EveryBarcodeDecodesAndEveryTextStartsInPlace)
         const TReportElement &memo = *children[0];
         const QString line = QStringLiteral("Cijena %1").arg(i + 1);
         const QRectF ink = metrics.tightBoundingRect(line);
-        const double expectLeft = memo.mmLeft / 25400.0 * kDpi + ink.left();
-        const double expectTop = memo.mmTop / 25400.0 * kDpi + metrics.ascent() + ink.top();
+        const double expectLeft = memo.mmLeft.Value() / 25400.0 * kDpi + ink.left();
+        const double expectTop = memo.mmTop.Value() / 25400.0 * kDpi + metrics.ascent() + ink.top();
         const QRect area = pixels(memo);
         int inkLeft = INT_MAX, inkTop = INT_MAX;
         for (int y = area.top(); y <= area.bottom(); ++y)
@@ -179,16 +179,16 @@ TEST_F(SheetFixture, AWholePageOfFramedLabelsScansWithTwoReaders)
             frame.Element().Shape = TShapeType::stRoundRect;
             frame.Element().Pen = TPenDef{clBlack, 3, TPenStyle::psSolid};
             frame.Element().Brush = TBrushDef{clWhite, TBrushStyle::bsClear};
-            frame.Box().SetExactWidth(70000);
-            frame.Box().SetExactHeight(37000);
+            frame.Box().SetExactWidth(TThousandths(70000));
+            frame.Box().SetExactHeight(TThousandths(37000));
             auto &barcode = *static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
             barcode.SetCodeType(1);
             barcode.SetAddsCheckDigit(true);
             barcode.SetCode(code);
-            barcode.Box().SetExactLeft(12000);
-            barcode.Box().SetExactTop(6000);
-            barcode.Box().SetExactWidth(40000);
-            barcode.Box().SetExactHeight(25000);
+            barcode.Box().SetExactLeft(TThousandths(12000));
+            barcode.Box().SetExactTop(TThousandths(6000));
+            barcode.Box().SetExactWidth(TThousandths(40000));
+            barcode.Box().SetExactHeight(TThousandths(25000));
         });
         sheet.Fill({sheet.Regions()[i].get()}, design);
         expected << withCheckDigit(code);
@@ -211,7 +211,7 @@ TEST_F(SheetFixture, AWholePageOfFramedLabelsScansWithTwoReaders)
 
     for (size_t i = 0; i < sheet.Regions().size(); ++i) {
         const TReportRegion &cell = *sheet.Regions()[i]->ppRegion;
-        const auto px = [](int thousandths) { return int(std::lround(Units::ThousandthsToDots(thousandths, 300))); };
+        const auto px = [](TThousandths length) { return int(std::lround(Units::ThousandthsToDots(length, 300))); };
         const QRect r(px(cell.mmLeft), px(cell.mmTop), px(cell.mmWidth), px(cell.mmHeight));
         EXPECT_EQ(BarcodeCheck::Decode(page.copy(r)).Text, expected[int(i)]) << "cell " << i;
     }

@@ -338,7 +338,7 @@ TEST_F(WhatYouSeeTest, ATypedLengthIsKeptAndPrintedExactly)
     Open(0);
     form->ShowProperties(Designed().at(0).get());
     EXPECT_DOUBLE_EQ(W<TNumberField>("seLeftObject")->value(), 69.0);
-    EXPECT_EQ(Designed().at(0)->Box().ExactLeft(), 69000);
+    EXPECT_EQ(Designed().at(0)->Box().ExactLeft(), TThousandths(69000));
     form.reset();
 
     // The label's cell, at 600 dpi, where a pixel is 0.04 mm.

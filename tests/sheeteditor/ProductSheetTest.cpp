@@ -139,8 +139,8 @@ TEST_F(ProductSheetTest, ASheetFromAProductPrintsWhereTheProductHasItsLabels)
     // A design of that size with a frame 1 mm inside the label's edges.
     Design("9", size, [&geometry] {
         auto &frame = *static_cast<TStickyShape *>(CreateStickyObject({}, sotShape, TestObjects));
-        frame.Element().SetExactLeft(1000);
-        frame.Element().SetExactTop(1000);
+        frame.Element().SetExactLeft(TThousandths(1000));
+        frame.Element().SetExactTop(TThousandths(1000));
         frame.Element().SetExactWidth(Units::RoundToThousandths(geometry.Width - 2));
         frame.Element().SetExactHeight(Units::RoundToThousandths(geometry.Height - 2));
     });

@@ -201,7 +201,7 @@ TEST_F(QuireDefFormTest, MarginCouplingShowsOnRectanglesNotOnCircles)
     ChooseSize(prices);
     Field("seLeft")->setValue(5);
     EXPECT_EQ(Field("seRight")->value(), -5);
-    EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->mmLeft, 5000);
+    EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->mmLeft, TThousandths(5000));
     Field("seBottom")->setValue(0.2);
     EXPECT_DOUBLE_EQ(Field("seTop")->value(), 0.8);
 
@@ -210,11 +210,11 @@ TEST_F(QuireDefFormTest, MarginCouplingShowsOnRectanglesNotOnCircles)
     // The fields show the defaults, the grid is drawn with the sheet's own
     // margins (none yet).
     EXPECT_EQ(Field("seLeft")->value(), 25);
-    EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->mmLeft, 0);
+    EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->mmLeft, TThousandths(0));
     Field("seLeft")->setValue(5);
     EXPECT_EQ(Field("seRight")->value(), 0);
     EXPECT_EQ(form->Quire().LeftMargin(), 5);
-    EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->mmLeft, 5000);
+    EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->mmLeft, TThousandths(5000));
     EXPECT_EQ(form->Sheet().CircleBorders().size(), 24u);
 }
 
@@ -225,9 +225,10 @@ TEST_F(QuireDefFormTest, CountsAndGapsRebuildTheGrid)
     Count("seRowCount")->setValue(2);
     EXPECT_EQ(form->Sheet().Regions().size(), 6u);
     Field("seColumnDistance")->setValue(2.5);
-    EXPECT_EQ(form->Sheet().Regions()[1]->ppRegion->mmLeft, 72500);
+    EXPECT_EQ(form->Sheet().Regions()[1]->ppRegion->mmLeft, TThousandths(72500));
     Field("seRowDistance")->setValue(1.5);
-    EXPECT_EQ(form->Sheet().Regions()[3]->ppRegion->mmTop - form->Sheet().Regions()[0]->ppRegion->mmTop, 38500);
+    EXPECT_EQ(form->Sheet().Regions()[3]->ppRegion->mmTop - form->Sheet().Regions()[0]->ppRegion->mmTop,
+              TThousandths(38500));
 }
 
 TEST_F(QuireDefFormTest, WorkModesFillAndClearTheirCells)
@@ -447,7 +448,7 @@ TEST_F(QuireDefFormTest, DistancesOnASheetWithoutSizeAreKept)
     EXPECT_EQ(form->Quire().ColumnDistance(), 2);
     EXPECT_TRUE(form->Sheet().Regions().empty());
     ChooseSize(prices);
-    EXPECT_EQ(form->Sheet().Regions()[1]->ppRegion->mmLeft, 72000);
+    EXPECT_EQ(form->Sheet().Regions()[1]->ppRegion->mmLeft, TThousandths(72000));
 }
 
 TEST_F(QuireDefFormTest, PrintAndPdfLeaveOutTheFrames)
@@ -791,14 +792,14 @@ TEST_F(QuireDefFormTest, LabelsThatWouldPrintWrongAreListedByCellAndRecord)
         auto *t = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
         t->Element().Lines = {"${Naziv}"};
         t->Element().Font = TFontDef{QStringLiteral("DejaVu Sans"), 12, clBlack};
-        t->Box().SetExactWidth(30000);
-        t->Box().SetExactHeight(6000);
+        t->Box().SetExactWidth(TThousandths(30000));
+        t->Box().SetExactHeight(TThousandths(6000));
         auto *b = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
         b->SetSymbology(TSymbology::Code128);
         b->SetCode("${Kod}");
-        b->Box().SetExactTop(10000);
-        b->Box().SetExactWidth(20000);
-        b->Box().SetExactHeight(10000);
+        b->Box().SetExactTop(TThousandths(10000));
+        b->Box().SetExactWidth(TThousandths(20000));
+        b->Box().SetExactHeight(TThousandths(10000));
     });
     m_dir.Write("artikli.csv",
                 "Naziv;Kod\nMed;A1\n;\nČokoladne pločice s lješnjacima i grožđicama 100 g;A2\n;\n"

@@ -5,6 +5,7 @@
 #include "graphics/Screen.h"
 #include "label/StickyObject.h"
 #include "support/Formats.h"
+#include "support/Lengths.h"
 #include "support/TempFolder.h"
 #include "support/TestObjects.h"
 

@@ -78,10 +78,10 @@ protected:
     }
     static void placeExactly(TStickyObject &object, const QRect &box)
     {
-        object.Box().SetExactLeft(box.left());
-        object.Box().SetExactTop(box.top());
-        object.Box().SetExactWidth(box.width());
-        object.Box().SetExactHeight(box.height());
+        object.Box().SetExactLeft(TThousandths(box.left()));
+        object.Box().SetExactTop(TThousandths(box.top()));
+        object.Box().SetExactWidth(TThousandths(box.width()));
+        object.Box().SetExactHeight(TThousandths(box.height()));
     }
 
     // A saved sheet of the design's size whose every cell holds the design;
