@@ -118,6 +118,30 @@ TfrmStickyDef::~TfrmStickyDef()
 
 void TfrmStickyDef::buildControls()
 {
+    QWidget *pControl = buildHeader();
+    QToolBar *toolbar = buildToolbar();
+    buildSurface();
+    QWidget *right = buildPropertyColumn();
+    // The commands across the whole window, so that every one of them shows
+    // in either language.
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(pDesigner, 1);
+    middle->addWidget(ScrollingColumn(right, "saProperties", this));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(pControl);
+    layout->addWidget(toolbar);
+    layout->addLayout(middle, 1);
+    buildHistory(toolbar, layout);
+    // Never so narrow that a command goes behind the toolbar's overflow.
+    const QMargins around = layout->contentsMargins();
+    setMinimumWidth(std::max(minimumWidth(), toolbar->sizeHint().width() + around.left() + around.right()));
+    buildHandles();
+    connectControls();
+    ShowProperties(nullptr);
+}
+
+QWidget *TfrmStickyDef::buildHeader()
+{
     auto *pControl = new QWidget(this);
     pControl->setObjectName(QStringLiteral("pControl"));
     auto *top = new QHBoxLayout(pControl);
@@ -176,7 +200,11 @@ void TfrmStickyDef::buildControls()
     saveColumn->addWidget(btnCancel);
     saveColumn->addWidget(btnNewSheet);
     top->addLayout(saveColumn);
+    return pControl;
+}
 
+QToolBar *TfrmStickyDef::buildToolbar()
+{
     auto *toolbar = new QToolBar(this);
     toolbar->setObjectName(QStringLiteral("ToolBarControls"));
     btnText = toolButton("btnText", tr("Dodaj tekst"), tr("Dodaj tekst"), drawnIcon([](QPainter &p) {
@@ -229,7 +257,11 @@ void TfrmStickyDef::buildControls()
                                   p.drawLine(17, 7, 7, 17);
                               }),
                               toolbar);
+    return toolbar;
+}
 
+void TfrmStickyDef::buildSurface()
+{
     pDesigner = new QScrollArea(this);
     pDesigner->setObjectName(QStringLiteral("pDesigner"));
     QPalette dark = pDesigner->palette();
@@ -254,7 +286,10 @@ void TfrmStickyDef::buildControls()
     pStickyWithMargins->hide();
     pDesigner->setWidget(m_surface);
     pDesigner->setWidgetResizable(false);
+}
 
+QWidget *TfrmStickyDef::buildPropertyColumn()
+{
     auto *right = new QWidget(this);
     right->setFixedWidth(290);  // room for the groups' longest captions
     auto *column = new QVBoxLayout(right);
@@ -291,21 +326,12 @@ void TfrmStickyDef::buildControls()
         noteChange(what, TLabelDocument::TJoin::SameChange);
     };
     column->addStretch();
+    return right;
+}
 
-    // The commands across the whole window, so that every one of them shows
-    // in either language.
-    auto *middle = new QHBoxLayout;
-    middle->addWidget(pDesigner, 1);
-    middle->addWidget(ScrollingColumn(right, "saProperties", this));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(pControl);
-    layout->addWidget(toolbar);
-    layout->addLayout(middle, 1);
-    buildHistory(toolbar, layout);
-    // Never so narrow that a command goes behind the toolbar's overflow.
-    const QMargins around = layout->contentsMargins();
-    setMinimumWidth(std::max(minimumWidth(), toolbar->sizeHint().width() + around.left() + around.right()));
-
+// The eight handles around the selected object.
+void TfrmStickyDef::buildHandles()
+{
     for (int i = 0; i < 8; ++i) {
         // On the surface, above the label, so that they scroll with it.
         auto *node = new QWidget(m_surface);
@@ -320,7 +346,10 @@ void TfrmStickyDef::buildControls()
         node->hide();
         m_nodes[i] = node;
     }
+}
 
+void TfrmStickyDef::connectControls()
+{
     connect(cbDim, &QComboBox::currentIndexChanged, this, [this] {
         if (m_guard)
             return;
@@ -375,7 +404,6 @@ void TfrmStickyDef::buildControls()
     }
     connect(btnDeleteSelected, &QToolButton::clicked, this, [this] { DeleteSelection(); });
     connect(btnDeleteAll, &QToolButton::clicked, this, [this] { deleteAll(); });
-    ShowProperties(nullptr);
 }
 
 void TfrmStickyDef::fillSizes()

@@ -125,6 +125,15 @@ protected:
 
 private:
     void buildControls();
+    // The parts of the window, top to bottom: the name, size, margins and
+    // save buttons; the toolbar; the label's surface; the property column;
+    // the handles; and what the fields and buttons do.
+    QWidget *buildHeader();
+    class QToolBar *buildToolbar();
+    void buildSurface();
+    QWidget *buildPropertyColumn();
+    void buildHandles();
+    void connectControls();
     void fillSizes();
     void sizeChosen();
     void positionChanged();
