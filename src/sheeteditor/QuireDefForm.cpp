@@ -81,7 +81,40 @@ void TfrmQuireDef::buildControls()
     left->setFixedWidth(330);
     auto *column = new QVBoxLayout(left);
     column->setContentsMargins(0, 0, 0, 0);
+    buildNameAndSize(column);
+    buildMargins(column);
+    buildSheetBox(column);
+    buildStickyBox(column);
+    buildWorkOn(column);
+    buildDataControls(column);
+    QGridLayout *buttons = buildButtons();
 
+    vQuire = new TReportViewer(this);
+    vQuire->setObjectName(QStringLiteral("vQuire"));
+    lblSheetWarning = new QLabel(this);
+    lblSheetWarning->setObjectName(QStringLiteral("lblSheetWarning"));
+    lblSheetWarning->setWordWrap(true);
+    lblSheetWarning->setStyleSheet(Colors::WarningStyle() + QStringLiteral("; font-weight: bold"));
+    lblSheetWarning->hide();
+    auto *right = new QVBoxLayout;
+    right->addWidget(lblSheetWarning);
+    right->addWidget(vQuire, 1);
+    auto *layout = new QHBoxLayout(this);
+    auto *leftSide = new QVBoxLayout;
+    leftSide->addWidget(ScrollingColumn(left, "saControls", this), 1);
+    leftSide->addLayout(buttons);  // always in reach
+    layout->addLayout(leftSide);
+    layout->addLayout(right, 1);
+
+    for (QWidget *w :
+         {static_cast<QWidget *>(seLeft), static_cast<QWidget *>(seRight), static_cast<QWidget *>(seTop),
+          static_cast<QWidget *>(seBottom), static_cast<QWidget *>(seRowCount), static_cast<QWidget *>(seColumnCount)})
+        w->setEnabled(false);
+    connectControls();
+}
+
+void TfrmQuireDef::buildNameAndSize(QVBoxLayout *column)
+{
     auto *form = new QFormLayout;
     edtName = new QLineEdit(this);
     edtName->setObjectName(QStringLiteral("edtName"));
@@ -100,7 +133,10 @@ void TfrmQuireDef::buildControls()
     lblProduct->setWordWrap(true);
     form->addRow(lblProduct);
     column->addLayout(form);
+}
 
+void TfrmQuireDef::buildMargins(QVBoxLayout *column)
+{
     auto *margins = new QGroupBox(tr("Margine arka"), this);
     auto *marginGrid = new QGridLayout(margins);
     seLeft = LengthField("seLeft", this);
@@ -116,7 +152,10 @@ void TfrmQuireDef::buildControls()
     marginGrid->addWidget(new QLabel(tr("Donja"), this), 1, 2);
     marginGrid->addWidget(seBottom, 1, 3);
     column->addWidget(margins);
+}
 
+void TfrmQuireDef::buildSheetBox(QVBoxLayout *column)
+{
     auto *sheetBox = new QGroupBox(tr("Arak"), this);
     auto *sheetForm = new QFormLayout(sheetBox);
     cbLines = new QCheckBox(tr("Prikaži okvire"), this);
@@ -145,7 +184,10 @@ void TfrmQuireDef::buildControls()
     sheetForm->addRow(tr("Razmak između redova"), seRowDistance);
     sheetForm->addRow(tr("Razmak između stupaca"), seColumnDistance);
     column->addWidget(sheetBox);
+}
 
+void TfrmQuireDef::buildStickyBox(QVBoxLayout *column)
+{
     auto *stickyBox = new QGroupBox(tr("Naljepnica"), this);
     auto *stickyColumn = new QVBoxLayout(stickyBox);
     lvStickyList = new QTreeWidget(this);
@@ -156,7 +198,10 @@ void TfrmQuireDef::buildControls()
     lvStickyList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     stickyColumn->addWidget(lvStickyList);
     column->addWidget(stickyBox, 1);
+}
 
+void TfrmQuireDef::buildWorkOn(QVBoxLayout *column)
+{
     rgWorkOn = new QGroupBox(tr("Radi sa"), this);
     rgWorkOn->setObjectName(QStringLiteral("rgWorkOn"));
     auto *modes = new QGridLayout(rgWorkOn);
@@ -179,8 +224,10 @@ void TfrmQuireDef::buildControls()
     modes->addWidget(new QLabel(tr("Stupac"), this), 3, 0);
     modes->addWidget(seColumnWork, 3, 1);
     column->addWidget(rgWorkOn);
-    buildDataControls(column);
+}
 
+QGridLayout *TfrmQuireDef::buildButtons()
+{
     auto *buttons = new QGridLayout;
     btnFillQuire = button("btnFillQuire", tr("Ispuni"), this);
     btnClearQuire = button("btnClearQuire", tr("Isprazni"), this);
@@ -198,29 +245,11 @@ void TfrmQuireDef::buildControls()
     buttons->addWidget(btnSavePdf, 2, 0, 1, 2);
     buttons->addWidget(btnSave, 3, 0);
     buttons->addWidget(btnCancel, 3, 1);
+    return buttons;
+}
 
-    vQuire = new TReportViewer(this);
-    vQuire->setObjectName(QStringLiteral("vQuire"));
-    lblSheetWarning = new QLabel(this);
-    lblSheetWarning->setObjectName(QStringLiteral("lblSheetWarning"));
-    lblSheetWarning->setWordWrap(true);
-    lblSheetWarning->setStyleSheet(Colors::WarningStyle() + QStringLiteral("; font-weight: bold"));
-    lblSheetWarning->hide();
-    auto *right = new QVBoxLayout;
-    right->addWidget(lblSheetWarning);
-    right->addWidget(vQuire, 1);
-    auto *layout = new QHBoxLayout(this);
-    auto *leftSide = new QVBoxLayout;
-    leftSide->addWidget(ScrollingColumn(left, "saControls", this), 1);
-    leftSide->addLayout(buttons);  // always in reach
-    layout->addLayout(leftSide);
-    layout->addLayout(right, 1);
-
-    for (QWidget *w :
-         {static_cast<QWidget *>(seLeft), static_cast<QWidget *>(seRight), static_cast<QWidget *>(seTop),
-          static_cast<QWidget *>(seBottom), static_cast<QWidget *>(seRowCount), static_cast<QWidget *>(seColumnCount)})
-        w->setEnabled(false);
-
+void TfrmQuireDef::connectControls()
+{
     connect(cbDim, &QComboBox::currentIndexChanged, this, [this] { cbDimChange(); });
     connect(btnFromProduct, &QPushButton::clicked, this, [this] { chooseProduct(); });
     connect(cbPaper, &QComboBox::activated, this, [this] { paperChanged(); });

@@ -69,6 +69,15 @@ private:
     // barcodes that would not scan or labels off the page, is printed.
     bool readyToPrint();
     void buildControls();
+    // The parts of the window's left column, top to bottom, its buttons, and
+    // what the fields and buttons do.
+    void buildNameAndSize(class QVBoxLayout *column);
+    void buildMargins(class QVBoxLayout *column);
+    void buildSheetBox(class QVBoxLayout *column);
+    void buildStickyBox(class QVBoxLayout *column);
+    void buildWorkOn(class QVBoxLayout *column);
+    class QGridLayout *buildButtons();
+    void connectControls();
     void cbDimChange();
     void chooseProduct();
     // The size is the sheet's for good: its cells are filled, or it is saved.
