@@ -831,132 +831,150 @@ bool TfrmStickyDef::eventFilter(QObject *watched, QEvent *event)
 
 bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *, QMouseEvent *event)
 {
-    const QPoint global = event->globalPosition().toPoint();
-    TStickyObject *target = &clicked;
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        if (event->modifiers() & Qt::AltModifier) {
-            // The object under the selected one at this point.
-            const auto stack = objectsAt(pSticky->mapFromGlobal(event->globalPosition()));
-            const auto at = std::find(stack.begin(), stack.end(), m_primary);
-            if (!stack.empty())
-                target = (at == stack.end() || at + 1 == stack.end()) ? stack.front() : *(at + 1);
-            SelectObject(target);
-            return true;
-        }
-        if (event->modifiers() & Qt::ControlModifier) {
-            SelectObject(target, true);
-            return true;
-        }
-        const bool selected = std::find(m_selection.begin(), m_selection.end(), target) != m_selection.end();
-        // Shift and a click without moving adds to the selection; Shift and
-        // a drag sizes the object.
-        m_toggleOnRelease = (event->modifiers() & Qt::ShiftModifier) && !m_selection.empty() && target != m_primary;
-        if (!selected && !m_toggleOnRelease)
-            m_selection = {target};
-        m_inReposition = true;
-        m_dragged = false;
-        m_pressAt = event->globalPosition();
-        m_dragStart.clear();
-        for (TStickyObject *object : m_selection)
-            m_dragStart[object] = {object->Box().ExactLeft(), object->Box().ExactTop()};
-        if (!m_toggleOnRelease) {
-            PlaceNodes(target);
-            ShowProperties(target);
-            m_properties->FillFrom(*target);
-        }
-        if (target->ObjectType() != sotText)
-            pDesigner->setFocus();
-        return false;  // a text box also puts its caret there
-    }
-    case QEvent::MouseMove: {
-        if (!m_inReposition)
-            return false;
-        if (m_toggleOnRelease) {
-            m_toggleOnRelease = false;
-            SelectObject(target);
-        }
-        m_dragged = true;
-        QWidget *view = ViewOf(target);
-        if (event->modifiers() & Qt::ShiftModifier) {
-            view->setCursor(Qt::SizeFDiagCursor);
-            TElementBox &b = target->Box();
-            const QPoint p = (QPointF(view->mapFromGlobal(global)) / m_zoom).toPoint();
-            if (p.x() > 20)
-                b.Width = p.x();
-            if (p.y() > 20)
-                b.Height = p.y();
-            view->setGeometry(ViewGeometry(*target, pSticky));
-        } else {
-            view->setCursor(Qt::SizeAllCursor);
-            // In exact millimetres from where the drag began, at any zoom.
-            const QPointF moved = event->globalPosition() - m_pressAt;
-            TThousandths dx = Units::RoundToThousandths(Units::DotsToMm(moved.x(), displayDpi()));
-            TThousandths dy = Units::RoundToThousandths(Units::DotsToMm(moved.y(), displayDpi()));
-            m_guideX.reset();
-            m_guideY.reset();
-            // Alt held: no snapping.
-            if (actSnap->isChecked() && !(event->modifiers() & Qt::AltModifier) && m_dragStart.count(target)) {
-                const auto [startLeft, startTop] = m_dragStart[target];
-                const QRectF box(Units::ThousandthsToMm(startLeft + dx), Units::ThousandthsToMm(startTop + dy),
-                                 Units::ThousandthsToMm(target->Box().ExactWidth()),
-                                 Units::ThousandthsToMm(target->Box().ExactHeight()));
-                const TSnap snap = SnapBox(box, snapLines(), 1.0, Units::DotsToMm(SnapDistance, displayDpi()));
-                dx += Units::RoundToThousandths(snap.Dx);
-                dy += Units::RoundToThousandths(snap.Dy);
-                m_guideX = snap.GuideX;
-                m_guideY = snap.GuideY;
-            }
-            for (const auto &[object, start] : m_dragStart) {
-                TElementBox &b = object->Box();
-                b.SetExactLeft(Units::AddThousandths(start.first, dx));
-                b.SetExactTop(Units::AddThousandths(start.second, dy));
-                ViewOf(object)->setGeometry(ViewGeometry(*object, pSticky));
-            }
-        }
-        PlaceNodes(target);
-        ShowPosition(target);
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        if (!m_inReposition)
-            return false;
-        m_inReposition = false;
-        if (m_toggleOnRelease) {
-            m_toggleOnRelease = false;
-            SelectObject(target, true);
-            return true;
-        }
-        ViewOf(target)->unsetCursor();
-        m_guideX.reset();
-        m_guideY.reset();
-        if (!m_dragged && m_selection.size() > 1)
-            SelectObject(target);  // a click, not a drag: that object alone
-        // A click selects and moves nothing, even an object that lies
-        // partly outside the label.
-        if (!m_dragged) {
-            PlaceNodes(target);
-            ShowPosition(target);
-            return false;
-        }
-        for (TStickyObject *object : m_selection) {
-            TElementBox &b = object->Box();
-            b.Top = std::max(b.Top, 0);
-            b.Left = std::max(b.Left, 0);
-            if (b.Left + b.Width > m_areaW)
-                b.Left = m_areaW - b.Width;
-            if (b.Top + b.Height > m_areaH)
-                b.Top = m_areaH - b.Height;
-            ViewOf(object)->setGeometry(ViewGeometry(*object, pSticky));
-        }
-        PlaceNodes(target);
-        ShowPosition(target);
-        noteChange(tr("pomicanje objekta"));
-        return false;
-    }
+    case QEvent::MouseButtonPress:
+        return elementPress(clicked, event);
+    case QEvent::MouseMove:
+        return elementMove(clicked, event);
+    case QEvent::MouseButtonRelease:
+        return elementRelease(clicked);
     default:
         return false;
     }
+}
+
+bool TfrmStickyDef::elementPress(TStickyObject &clicked, QMouseEvent *event)
+{
+    TStickyObject *target = &clicked;
+    if (event->modifiers() & Qt::AltModifier) {
+        // The object under the selected one at this point.
+        const auto stack = objectsAt(pSticky->mapFromGlobal(event->globalPosition()));
+        const auto at = std::find(stack.begin(), stack.end(), m_primary);
+        if (!stack.empty())
+            target = (at == stack.end() || at + 1 == stack.end()) ? stack.front() : *(at + 1);
+        SelectObject(target);
+        return true;
+    }
+    if (event->modifiers() & Qt::ControlModifier) {
+        SelectObject(target, true);
+        return true;
+    }
+    const bool selected = std::find(m_selection.begin(), m_selection.end(), target) != m_selection.end();
+    // Shift and a click without moving adds to the selection; Shift and
+    // a drag sizes the object.
+    m_toggleOnRelease = (event->modifiers() & Qt::ShiftModifier) && !m_selection.empty() && target != m_primary;
+    if (!selected && !m_toggleOnRelease)
+        m_selection = {target};
+    m_inReposition = true;
+    m_dragged = false;
+    m_pressAt = event->globalPosition();
+    m_dragStart.clear();
+    for (TStickyObject *object : m_selection)
+        m_dragStart[object] = {object->Box().ExactLeft(), object->Box().ExactTop()};
+    if (!m_toggleOnRelease) {
+        PlaceNodes(target);
+        ShowProperties(target);
+        m_properties->FillFrom(*target);
+    }
+    if (target->ObjectType() != sotText)
+        pDesigner->setFocus();
+    return false;  // a text box also puts its caret there
+}
+
+bool TfrmStickyDef::elementMove(TStickyObject &clicked, QMouseEvent *event)
+{
+    TStickyObject *target = &clicked;
+    if (!m_inReposition)
+        return false;
+    if (m_toggleOnRelease) {
+        m_toggleOnRelease = false;
+        SelectObject(target);
+    }
+    m_dragged = true;
+    QWidget *view = ViewOf(target);
+    if (event->modifiers() & Qt::ShiftModifier) {
+        view->setCursor(Qt::SizeFDiagCursor);
+        TElementBox &b = target->Box();
+        const QPoint p = (QPointF(view->mapFromGlobal(event->globalPosition().toPoint())) / m_zoom).toPoint();
+        if (p.x() > 20)
+            b.Width = p.x();
+        if (p.y() > 20)
+            b.Height = p.y();
+        view->setGeometry(ViewGeometry(*target, pSticky));
+    } else {
+        dragSelection(*target, event);
+    }
+    PlaceNodes(target);
+    ShowPosition(target);
+    return true;
+}
+
+void TfrmStickyDef::dragSelection(TStickyObject &target, QMouseEvent *event)
+{
+    ViewOf(&target)->setCursor(Qt::SizeAllCursor);
+    // In exact millimetres from where the drag began, at any zoom.
+    const QPointF moved = event->globalPosition() - m_pressAt;
+    TThousandths dx = Units::RoundToThousandths(Units::DotsToMm(moved.x(), displayDpi()));
+    TThousandths dy = Units::RoundToThousandths(Units::DotsToMm(moved.y(), displayDpi()));
+    m_guideX.reset();
+    m_guideY.reset();
+    // Alt held: no snapping.
+    if (actSnap->isChecked() && !(event->modifiers() & Qt::AltModifier) && m_dragStart.count(&target)) {
+        const auto [startLeft, startTop] = m_dragStart[&target];
+        const QRectF box(Units::ThousandthsToMm(startLeft + dx), Units::ThousandthsToMm(startTop + dy),
+                         Units::ThousandthsToMm(target.Box().ExactWidth()),
+                         Units::ThousandthsToMm(target.Box().ExactHeight()));
+        const TSnap snap = SnapBox(box, snapLines(), 1.0, Units::DotsToMm(SnapDistance, displayDpi()));
+        dx += Units::RoundToThousandths(snap.Dx);
+        dy += Units::RoundToThousandths(snap.Dy);
+        m_guideX = snap.GuideX;
+        m_guideY = snap.GuideY;
+    }
+    for (const auto &[object, start] : m_dragStart) {
+        TElementBox &b = object->Box();
+        b.SetExactLeft(Units::AddThousandths(start.first, dx));
+        b.SetExactTop(Units::AddThousandths(start.second, dy));
+        ViewOf(object)->setGeometry(ViewGeometry(*object, pSticky));
+    }
+}
+
+bool TfrmStickyDef::elementRelease(TStickyObject &clicked)
+{
+    TStickyObject *target = &clicked;
+    if (!m_inReposition)
+        return false;
+    m_inReposition = false;
+    if (m_toggleOnRelease) {
+        m_toggleOnRelease = false;
+        SelectObject(target, true);
+        return true;
+    }
+    ViewOf(target)->unsetCursor();
+    m_guideX.reset();
+    m_guideY.reset();
+    if (!m_dragged && m_selection.size() > 1)
+        SelectObject(target);  // a click, not a drag: that object alone
+    // A click selects and moves nothing, even an object that lies
+    // partly outside the label.
+    if (!m_dragged) {
+        PlaceNodes(target);
+        ShowPosition(target);
+        return false;
+    }
+    for (TStickyObject *object : m_selection) {
+        TElementBox &b = object->Box();
+        b.Top = std::max(b.Top, 0);
+        b.Left = std::max(b.Left, 0);
+        if (b.Left + b.Width > m_areaW)
+            b.Left = m_areaW - b.Width;
+        if (b.Top + b.Height > m_areaH)
+            b.Top = m_areaH - b.Height;
+        ViewOf(object)->setGeometry(ViewGeometry(*object, pSticky));
+    }
+    PlaceNodes(target);
+    ShowPosition(target);
+    noteChange(tr("pomicanje objekta"));
+    return false;
 }
 
 bool TfrmStickyDef::nodeMouse(int node, QMouseEvent *event)

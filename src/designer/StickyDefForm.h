@@ -150,6 +150,12 @@ private:
     void connectElement(TStickyObject &object);
     void refreshView(TStickyObject &object);
     bool elementMouse(TStickyObject &object, QWidget *view, QMouseEvent *event);
+    bool elementPress(TStickyObject &clicked, QMouseEvent *event);
+    bool elementMove(TStickyObject &clicked, QMouseEvent *event);
+    bool elementRelease(TStickyObject &clicked);
+    // Moves the selection with the mouse, snapped to the lines near it
+    // unless Alt is held.
+    void dragSelection(TStickyObject &target, QMouseEvent *event);
     bool nodeMouse(int node, QMouseEvent *event);
     void finishNodeDrag();
     void buildHistory(class QToolBar *toolbar, class QVBoxLayout *layout);
