@@ -356,20 +356,20 @@ void TfrmStickyDef::connectControls()
         sizeChosen();
         noteChange(tr("promjenu dimenzije"));
     });
-    const std::tuple<TNumberField *, void (TSticky::*)(double), QString> marginSetters[] = {
-        {seLeft, &TSticky::SetLeftMargin, tr("lijevu marginu")},
-        {seRight, &TSticky::SetRightMargin, tr("desnu marginu")},
-        {seTop, &TSticky::SetTopMargin, tr("gornju marginu")},
-        {seBottom, &TSticky::SetBottomMargin, tr("donju marginu")}};
+    using TMarginSetter = void (*)(TSticky &, double);
+    const std::tuple<TNumberField *, TMarginSetter, QString> marginSetters[] = {
+        {seLeft, [](TSticky &s, double v) { s.SetLeftMargin(v); }, tr("lijevu marginu")},
+        {seRight, [](TSticky &s, double v) { s.SetRightMargin(v); }, tr("desnu marginu")},
+        {seTop, [](TSticky &s, double v) { s.SetTopMargin(v); }, tr("gornju marginu")},
+        {seBottom, [](TSticky &s, double v) { s.SetBottomMargin(v); }, tr("donju marginu")}};
     for (const auto &[field, setter, what] : marginSetters)
-        connect(field, &QDoubleSpinBox::valueChanged, this,
-                [this, field = field, setter = setter, what = what](double v) {
-                    if (m_guard || !m_sticky)
-                        return;
-                    ((*m_sticky).*setter)(v);
-                    LayoutLabel();
-                    noteChange(what, TLabelDocument::TJoin::SameChange);
-                });
+        connect(field, &QDoubleSpinBox::valueChanged, this, [this, setter = setter, what = what](double v) {
+            if (m_guard || !m_sticky)
+                return;
+            setter(*m_sticky, v);
+            LayoutLabel();
+            noteChange(what, TLabelDocument::TJoin::SameChange);
+        });
     const std::pair<TNumberField *, QString> positionChanges[] = {{seTopObject, tr("položaj objekta")},
                                                                   {seLeftObject, tr("položaj objekta")},
                                                                   {seWidthObject, tr("širinu objekta")},

@@ -47,6 +47,13 @@ QString TTextElement::Paragraphs() const
     return text;
 }
 
+bool TTextElement::operator==(const TTextElement &other) const
+{
+    return static_cast<const TElementBox &>(*this) == other && Lines == other.Lines && Align == other.Align
+        && std::equal(SoftBreaks.begin(), SoftBreaks.end(), other.SoftBreaks.begin(), other.SoftBreaks.end())
+        && Font == other.Font && Shrink == other.Shrink;
+}
+
 TBarCodeElement::TBarCodeElement()
 {
     Width = 100;

@@ -77,7 +77,9 @@ struct TTextElement : TElementBox {
     // only where the user put one.
     QString Paragraphs() const;
 
-    bool operator==(const TTextElement &) const = default;
+    // Field by field; the soft breaks element by element, as QList compares
+    // two empty lists with a null pointer into memcmp.
+    bool operator==(const TTextElement &other) const;
 };
 
 struct TImageElement : TElementBox {
