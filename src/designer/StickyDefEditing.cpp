@@ -215,13 +215,7 @@ void TfrmStickyDef::followDocument(const std::vector<TStickyObject *> &added,
         }
         sizeChosen();
     }
-    {
-        ScopedFlag guard(m_guard);
-        ShowFieldValue(*seLeft, m_sticky->LeftMargin());
-        ShowFieldValue(*seRight, m_sticky->RightMargin());
-        ShowFieldValue(*seTop, m_sticky->TopMargin());
-        ShowFieldValue(*seBottom, m_sticky->BottomMargin());
-    }
+    showMargins();
     LayoutLabel();
     for (TStickyObject *object : added)
         connectElement(*object);

@@ -429,13 +429,7 @@ void TfrmStickyDef::Prepare()
         m_onDisk = ReadEntryOnDisk(TEntryKind::Sticky, m_sticky->ID());
         edtName->setText(m_sticky->Name());
         cbDim->setCurrentIndex(DimensionIndex(m_sticky->Dim()));
-        {
-            ScopedFlag guard(m_guard);
-            ShowFieldValue(*seLeft, m_sticky->LeftMargin());
-            ShowFieldValue(*seRight, m_sticky->RightMargin());
-            ShowFieldValue(*seTop, m_sticky->TopMargin());
-            ShowFieldValue(*seBottom, m_sticky->BottomMargin());
-        }
+        showMargins();
         LayoutLabel();
         QStringList skipped, leftOut;
         const QString path = StickyDefFileName(m_sticky->ID());
@@ -454,6 +448,15 @@ void TfrmStickyDef::Prepare()
     EnableEditing();
     m_openedState = savedState();
     m_document->StartHistory();
+}
+
+void TfrmStickyDef::showMargins()
+{
+    ScopedFlag guard(m_guard);
+    ShowFieldValue(*seLeft, m_sticky->LeftMargin());
+    ShowFieldValue(*seRight, m_sticky->RightMargin());
+    ShowFieldValue(*seTop, m_sticky->TopMargin());
+    ShowFieldValue(*seBottom, m_sticky->BottomMargin());
 }
 
 void TfrmStickyDef::EnableEditing()

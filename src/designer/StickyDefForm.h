@@ -136,6 +136,8 @@ private:
     void connectControls();
     void fillSizes();
     void sizeChosen();
+    // The design's margins in their fields, as shown, not as typed.
+    void showMargins();
     void positionChanged();
     // Turns the selected text, picture or code; a quarter turn swaps its
     // box's width and height about its top-left corner.
