@@ -55,11 +55,11 @@ QString displayText(const TEncoding &encoded)
 {
     switch (encoded.Type) {
     case bcCodeEAN8:
-        return encoded.Checksum ? encoded.ApplyCheckSum(encoded.PadWithZeros(7).right(7)) : encoded.PadWithZeros(8);
+        return encoded.CheckDigit ? encoded.ApplyCheckSum(encoded.PadWithZeros(7).right(7)) : encoded.PadWithZeros(8);
     case bcCodeEAN13:
-        return encoded.Checksum ? encoded.ApplyCheckSum(encoded.PadWithZeros(12)) : encoded.PadWithZeros(13);
+        return encoded.CheckDigit ? encoded.ApplyCheckSum(encoded.PadWithZeros(12)) : encoded.PadWithZeros(13);
     default:
-        return encoded.Text;
+        return encoded.Data;
     }
 }
 
@@ -69,16 +69,16 @@ TLinearPattern EncodeLinear(const TLinearInput &input)
 {
     if (!validType(input.Type))
         throw EBarcodeError(QStringLiteral("%1: wrong BarcodeType").arg(QLatin1String(EncoderName)));
-    TEncoding encoding{input.Type, input.Data, input.CheckDigit, input.Method};
+    TEncoding encoding{input};
     if (kTypes[input.Type].DigitsOnly) {
-        encoding.Text = Numbers::TrimBlanks(encoding.Text);
-        for (QChar c : encoding.Text)
+        encoding.Data = Numbers::TrimBlanks(encoding.Data);
+        for (QChar c : encoding.Data)
             if (c < QLatin1Char('0') || c > QLatin1Char('9'))
                 throw EBarcodeError(QStringLiteral("Barcode must be numeric"));
     }
     TLinearPattern encoded;
     encoded.Pattern = EncodeSymbol(encoding);
-    encoded.Data = encoding.Text;
+    encoded.Data = encoding.Data;
     encoded.Text = displayText(encoding);
     return encoded;
 }
@@ -116,7 +116,7 @@ std::vector<TBarElement> PatternElements(const QString &pattern, const std::arra
 
 QString TEncoding::PadWithZeros(int n) const
 {
-    return Text.size() >= n ? Text : QString(n - Text.size(), QLatin1Char('0')) + Text;
+    return Data.size() >= n ? Data : QString(n - Data.size(), QLatin1Char('0')) + Data;
 }
 
 QString TEncoding::ApplyCheckSum(const QString &s) const { return Method == csmModulo10 ? CheckSumModulo10(s) : s; }

@@ -68,45 +68,46 @@ QString UpcEToUpcA(const QString &six, QChar numberSystem)
 
 QString Ean13(TEncoding &symbol)
 {
-    const QString d = symbol.Checksum ? symbol.ApplyCheckSum(symbol.PadWithZeros(12)) : symbol.PadWithZeros(13);
+    const QString d = symbol.CheckDigit ? symbol.ApplyCheckSum(symbol.PadWithZeros(12)) : symbol.PadWithZeros(13);
     requireLength(d, 13, "EAN13");
     return eanSymbol(d.mid(1, 6), Ean13Parity + digit(d.at(0)) * 6, d.mid(7, 6));
 }
 
 QString Ean8(TEncoding &symbol)
 {
-    const QString d = symbol.Checksum ? symbol.ApplyCheckSum(symbol.PadWithZeros(7).right(7)) : symbol.PadWithZeros(8);
+    const QString d =
+        symbol.CheckDigit ? symbol.ApplyCheckSum(symbol.PadWithZeros(7).right(7)) : symbol.PadWithZeros(8);
     requireLength(d, 8, "EAN8");
     return eanSymbol(d.left(4), "AAAA", d.mid(4, 4));
 }
 
 QString UpcA(TEncoding &symbol)
 {
-    if (symbol.Checksum) {
+    if (symbol.CheckDigit) {
         // Eleven data digits (shorter texts padded in front, longer ones cut)
         // followed by their check digit.
         const QString d = symbol.ApplyCheckSum(symbol.PadWithZeros(11).left(11));
         requireLength(d, 12, "UPC_A");
-        symbol.Text = d;
+        symbol.Data = d;
     } else {
-        symbol.Text = symbol.PadWithZeros(12);
+        symbol.Data = symbol.PadWithZeros(12);
     }
-    const QString &d = symbol.Text;
+    const QString &d = symbol.Data;
     return eanSymbol(d.left(6), "AAAAAA", d.mid(6, 6));
 }
 
 QString UpcE(TEncoding &symbol)
 {
-    symbol.Text = symbol.PadWithZeros(7);
+    symbol.Data = symbol.PadWithZeros(7);
     const bool system1 = symbol.Type == bcCodeUPC_E1;
-    const QString six = symbol.Text.left(6);
+    const QString six = symbol.Data.left(6);
     // The check digit belongs to the UPC-A number the six digits stand for;
     // it alone chooses the parity of the six.
     const QChar check = CheckSumModulo10(UpcEToUpcA(six, QLatin1Char(system1 ? '1' : '0'))).back();
-    if (symbol.Checksum) {
+    if (symbol.CheckDigit) {
         if (symbol.Method == csmNone)
             throw EAssertionFailed(QStringLiteral("Invalid Text len (UPC_E)"));
-        symbol.Text = six + check;
+        symbol.Data = six + check;
     }
     const char *parity = UpcEParity + digit(check) * 6;
     QString out;
@@ -121,10 +122,10 @@ QString UpcE(TEncoding &symbol)
 
 QString UpcSupp5(TEncoding &symbol)
 {
-    symbol.Text = symbol.PadWithZeros(5);
-    const QString t = SupplementCheckDigit(symbol.Text.left(5) + QLatin1Char('0'));
-    if (symbol.Checksum)
-        symbol.Text = t;
+    symbol.Data = symbol.PadWithZeros(5);
+    const QString t = SupplementCheckDigit(symbol.Data.left(5) + QLatin1Char('0'));
+    if (symbol.CheckDigit)
+        symbol.Data = t;
     const char *parity = UpcEParity + digit(t.at(5)) * 6 + 1;
     QString out;
     out += kAddOnStart;
@@ -138,18 +139,18 @@ QString UpcSupp5(TEncoding &symbol)
 
 QString UpcSupp2(TEncoding &symbol)
 {
-    symbol.Text = symbol.PadWithZeros(2);
+    symbol.Data = symbol.PadWithZeros(2);
     bool ok = false;
-    const int value = symbol.Text.toInt(&ok);
+    const int value = symbol.Data.toInt(&ok);
     if (!ok)
-        throw EConvertError::NotAnInteger(symbol.Text);
+        throw EConvertError::NotAnInteger(symbol.Data);
     static const char *const parities[4] = {"oo", "oE", "Eo", "EE"};
     const char *parity = parities[value % 4];
     QString out;
     out += kAddOnStart;
-    appendDigit(out, parity[0] == 'E' ? EanSetB : EanSetA, symbol.Text.at(0));
+    appendDigit(out, parity[0] == 'E' ? EanSetB : EanSetA, symbol.Data.at(0));
     out += kAddOnSeparator;
-    appendDigit(out, parity[1] == 'E' ? EanSetB : EanSetA, symbol.Text.at(1));
+    appendDigit(out, parity[1] == 'E' ? EanSetB : EanSetA, symbol.Data.at(1));
     return out;
 }
 

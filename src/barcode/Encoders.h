@@ -4,15 +4,10 @@
 
 #include <QString>
 
-// What an encoder reads, and the text it may rewrite (pad, trim, give its
-// check digit).
-struct TEncoding {
-    TBarcodeType Type;
-    QString Text;
-    bool Checksum;
-    TCheckSumMethod Method;
-
-    // Text preceded by "0"s up to n characters.
+// What an encoder reads: the input, whose data it may rewrite (pad, trim,
+// give its check digit).
+struct TEncoding : TLinearInput {
+    // Data preceded by "0"s up to n characters.
     QString PadWithZeros(int n) const;
     // s with its check digit for csmModulo10; s unchanged for csmNone.
     QString ApplyCheckSum(const QString &s) const;

@@ -176,7 +176,7 @@ namespace Encoders {
 QString TwoOfFiveInterleaved(TEncoding &symbol)
 {
     // An odd count gets a leading zero, so the bars carry every digit.
-    const QString &text = symbol.Text;
+    const QString &text = symbol.Data;
     const QString data = text.size() % 2 ? QLatin1Char('0') + text : text;
     QString out = QStringLiteral("5050");
     for (qsizetype i = 0; i + 1 < data.size(); i += 2) {
@@ -193,7 +193,7 @@ QString TwoOfFiveInterleaved(TEncoding &symbol)
 QString TwoOfFiveIndustrial(TEncoding &symbol)
 {
     QString out = QStringLiteral("606050");
-    for (QChar c : symbol.Text)
+    for (QChar c : symbol.Data)
         for (int j = 0; j < 5; ++j)
             out += wide(TwoOfFive[digit(c)], j) ? QLatin1String("60") : QLatin1String("50");
     return out + QStringLiteral("605060");
@@ -202,7 +202,7 @@ QString TwoOfFiveIndustrial(TEncoding &symbol)
 QString TwoOfFiveMatrix(TEncoding &symbol)
 {
     QString out = QStringLiteral("705050");
-    for (QChar c : symbol.Text) {
+    for (QChar c : symbol.Data) {
         const char *flags = TwoOfFive[digit(c)];
         for (int j = 0; j < 5; ++j) {
             const bool bar = j % 2 == 0;
@@ -213,15 +213,15 @@ QString TwoOfFiveMatrix(TEncoding &symbol)
     return out + QStringLiteral("70505");
 }
 
-QString Code39(TEncoding &symbol) { return code39Pattern(symbol.Text, symbol.Checksum); }
+QString Code39(TEncoding &symbol) { return code39Pattern(symbol.Data, symbol.CheckDigit); }
 
-QString Code39Extended(TEncoding &symbol) { return code39Pattern(toFullAscii(symbol.Text, "$%/+"), symbol.Checksum); }
+QString Code39Extended(TEncoding &symbol) { return code39Pattern(toFullAscii(symbol.Data, "$%/+"), symbol.CheckDigit); }
 
-QString Code93(TEncoding &symbol) { return code93Pattern(symbol.Text, symbol.Text); }
+QString Code93(TEncoding &symbol) { return code93Pattern(symbol.Data, symbol.Data); }
 
 QString Code93Extended(TEncoding &symbol)
 {
-    const QString data = toFullAscii(symbol.Text, "[]{}");
+    const QString data = toFullAscii(symbol.Data, "[]{}");
     return code93Pattern(data, data);
 }
 
@@ -238,11 +238,11 @@ QString Code128(TEncoding &symbol)
     else
         throw EBarcodeError(QStringLiteral("%1: wrong BarcodeType in Code_128").arg(QLatin1String(EncoderName)));
 
-    QString data = symbol.Text;
+    QString data = symbol.Data;
     bool checkDigitAppended = false;
     if (isEan128(type)) {
         values.push_back(Code128Fnc1);
-        if (symbol.Checksum) {
+        if (symbol.CheckDigit) {
             data = symbol.ApplyCheckSum(data);
             checkDigitAppended = symbol.Method == csmModulo10;
         }
@@ -251,7 +251,7 @@ QString Code128(TEncoding &symbol)
         if (data.size() % 2) {
             data.prepend(QLatin1Char('0'));
             if (!checkDigitAppended)
-                symbol.Text = data;
+                symbol.Data = data;
         }
         for (qsizetype i = 0; i + 1 < data.size(); i += 2)
             values.push_back(code128PairValue(data.at(i), data.at(i + 1)));
@@ -265,14 +265,14 @@ QString Code128(TEncoding &symbol)
 
 QString Code128Shortest(TEncoding &symbol)
 {
-    return code128Pattern(Code128Codewords(symbol.Text, symbol.Type == bcCodeGS1_128));
+    return code128Pattern(Code128Codewords(symbol.Data, symbol.Type == bcCodeGS1_128));
 }
 
 QString Codabar(TEncoding &symbol)
 {
     // A to D first and last are the start and stop the data asks for;
     // otherwise A and B.
-    QString data = symbol.Text.toUpper();
+    QString data = symbol.Data.toUpper();
     const auto isStartStop = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('D'); };
     QChar start = QLatin1Char('A');
     QChar stop = QLatin1Char('B');
@@ -295,7 +295,7 @@ QString Codabar(TEncoding &symbol)
 
 QString Msi(TEncoding &symbol)
 {
-    const QString &text = symbol.Text;
+    const QString &text = symbol.Data;
     auto appendDigit = [](QString &out, int d) {
         for (int bit = 3; bit >= 0; --bit)
             out += (d >> bit) & 1 ? QLatin1String("60") : QLatin1String("51");
@@ -322,7 +322,7 @@ QString Msi(TEncoding &symbol)
 QString PostNet(TEncoding &symbol)
 {
     QString out = QStringLiteral("51");
-    for (QChar c : symbol.Text)
+    for (QChar c : symbol.Data)
         for (const char *bar = BarcodeTables::PostNet[digit(c)]; *bar; ++bar)
             out += *bar == 'F' ? QLatin1String("51") : QLatin1String("A1");
     return out + QLatin1Char('5');

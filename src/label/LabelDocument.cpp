@@ -25,12 +25,12 @@ public:
         setText(what);
     }
 
-    void undo() override { m_document.Restore(*m_before); }
+    void undo() override { m_document.Restore(m_before); }
     // The first redo is the change itself, already made.
     void redo() override
     {
         if (m_done)
-            m_document.Restore(*m_after);
+            m_document.Restore(m_after);
         m_done = true;
     }
     int id() const override { return m_joins ? 1 : -1; }
@@ -101,9 +101,10 @@ void TLabelDocument::Record(const QString &what, TJoin join)
     m_history.push(step);
 }
 
-void TLabelDocument::Restore(const TLabelCheckpoint &to)
+void TLabelDocument::Restore(std::shared_ptr<const TLabelCheckpoint> state)
 {
     ScopedFlag restoring(m_restoring);
+    const TLabelCheckpoint &to = *state;
     m_entry.SetDim(to.Entry.Dim());
     m_entry.SetLeftMargin(to.Entry.LeftMargin());
     m_entry.SetRightMargin(to.Entry.RightMargin());
@@ -133,6 +134,7 @@ void TLabelDocument::Restore(const TLabelCheckpoint &to)
         if (object)
             emit ObjectRemoving(object.get());
     m_selection = to.Selection;
-    m_last = checkpoint();
+    // The design is now what the checkpoint holds.
+    m_last = std::move(state);
     emit Restored(added, changed);
 }

@@ -57,7 +57,7 @@ public:
 
     // Puts the design back as the checkpoint holds it. Objects that both
     // hold keep their place in memory and take the checkpoint's settings.
-    void Restore(const TLabelCheckpoint &to);
+    void Restore(std::shared_ptr<const TLabelCheckpoint> state);
 
 signals:
     // An object is about to be taken out by an undo or a redo.
