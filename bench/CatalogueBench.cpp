@@ -27,17 +27,18 @@ QString largeCatalogue()
 
 void BM_LoadCatalogue(benchmark::State &state)
 {
+    TCatalogue Catalogue;
     Numbers::SetFormat(NumberFormat{QLatin1Char(','), QLatin1Char('.')});
     QTemporaryDir dir;
     const CataloguePaths paths = CataloguePaths::InFolder(dir.path());
-    LoadCatalogue(paths);  // writes the built-in sizes
-    QString text = CatalogFile->Read().Text() + largeCatalogue();
+    LoadCatalogue(Catalogue, paths);  // writes the built-in sizes
+    QString text = Catalogue.File->Read().Text() + largeCatalogue();
     TextFile::WriteAtomic(paths.CatalogFile, text);
     for (auto _ : state) {
-        LoadCatalogue(paths);
-        benchmark::DoNotOptimize(Quires.size());
+        LoadCatalogue(Catalogue, paths);
+        benchmark::DoNotOptimize(Catalogue.Quires.size());
     }
-    if (Stickies.size() != 2000 || Quires.size() != 2000)
+    if (Catalogue.Stickies.size() != 2000 || Catalogue.Quires.size() != 2000)
         state.SkipWithError("the catalogue did not load whole");
 }
 BENCHMARK(BM_LoadCatalogue)->Unit(benchmark::kMillisecond);

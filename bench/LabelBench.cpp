@@ -29,11 +29,12 @@ TStickyObjectList fillLabel(int count = 200)
 
 struct LabelFolder {
     QTemporaryDir Dir;
+    TCatalogue Catalogue;
     LabelFolder()
     {
         Screen::SetPixelsPerInch(96);
-        CatalogPaths = CataloguePaths::InFolder(Dir.path());
-        QDir().mkpath(CatalogPaths.DataFolder);
+        Catalogue.Paths = CataloguePaths::InFolder(Dir.path());
+        QDir().mkpath(Catalogue.Paths.DataFolder);
     }
 };
 
@@ -42,7 +43,7 @@ void BM_SaveLabel200(benchmark::State &state)
     LabelFolder folder;
     const TStickyObjectList objects = fillLabel();
     for (auto _ : state)
-        if (!SaveStickyObjects(QStringLiteral("12"), objects))
+        if (!SaveStickyObjects(folder.Catalogue, QStringLiteral("12"), objects))
             state.SkipWithError("save failed");
 }
 BENCHMARK(BM_SaveLabel200)->Unit(benchmark::kMillisecond);
@@ -54,11 +55,11 @@ void BM_LoadLabel(benchmark::State &state)
 {
     const auto count = size_t(state.range(0));
     LabelFolder folder;
-    SaveStickyObjects(QStringLiteral("12"), fillLabel(int(count)));
+    SaveStickyObjects(folder.Catalogue, QStringLiteral("12"), fillLabel(int(count)));
     TStickyObjectList objects;
     for (auto _ : state) {
         objects.clear();
-        LoadStickyObjects(QStringLiteral("12"), {189, 94}, objects);
+        LoadStickyObjects(folder.Catalogue, QStringLiteral("12"), {189, 94}, objects);
     }
     if (objects.size() != count)
         state.SkipWithError("the label did not load whole");
@@ -75,11 +76,11 @@ void BM_OpenSaveLabel100kLines(benchmark::State &state)
     auto *text = static_cast<TStickyText *>(CreateStickyObject({189, 94}, sotText, objects));
     for (int i = 0; i < 100000; ++i)
         text->Element().Lines << QStringLiteral("Redak %1 s nešto teksta").arg(i);
-    SaveStickyObjects(QStringLiteral("12"), objects);
+    SaveStickyObjects(folder.Catalogue, QStringLiteral("12"), objects);
     for (auto _ : state) {
         objects.clear();
-        LoadStickyObjects(QStringLiteral("12"), {189, 94}, objects);
-        if (!SaveStickyObjects(QStringLiteral("12"), objects))
+        LoadStickyObjects(folder.Catalogue, QStringLiteral("12"), {189, 94}, objects);
+        if (!SaveStickyObjects(folder.Catalogue, QStringLiteral("12"), objects))
             state.SkipWithError("save failed");
     }
     if (objects.size() != 1 || static_cast<TStickyText &>(*objects[0]).Element().Lines.size() != 100000)

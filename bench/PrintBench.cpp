@@ -25,38 +25,36 @@ namespace {
 // name and an EAN-8 from the data, and a frame; and 2,700 records.
 struct DataSheetCatalogue {
     QTemporaryDir Dir;
+    TCatalogue Catalogue;
     QString Data;
 
     DataSheetCatalogue()
     {
         Screen::SetPixelsPerInch(96);
-        CatalogPaths = CataloguePaths::InFolder(Dir.path());
-        QDir().mkpath(CatalogPaths.DataFolder);
-        CatalogFile = std::make_unique<IniFile>(CatalogPaths.CatalogFile);
-        Dimensions.clear();
-        Stickies.clear();
-        Quires.clear();
-        TDimension *size = AddSmallLabelSize();
-        SaveDimensions();
-        SaveSmallLabelObjects(QStringLiteral("2"), QStringLiteral("${Naziv}"), false, TSymbology::Ean8,
+        Catalogue.Paths = CataloguePaths::InFolder(Dir.path());
+        QDir().mkpath(Catalogue.Paths.DataFolder);
+        Catalogue.File = std::make_unique<IniFile>(Catalogue.Paths.CatalogFile);
+        TDimension *size = AddSmallLabelSize(Catalogue);
+        SaveDimensions(Catalogue);
+        SaveSmallLabelObjects(Catalogue, QStringLiteral("2"), QStringLiteral("${Naziv}"), false, TSymbology::Ean8,
                               QStringLiteral("${EAN}"));
         auto design = std::make_unique<TSticky>();
         design->SetID(QStringLiteral("2"));
         design->SetName(QStringLiteral("Mala"));
         design->SetDim(size);
-        SaveSticky(*design, false);
+        SaveSticky(Catalogue, *design, false);
         TSticky *d = design.get();
-        Stickies.push_back(std::move(design));
+        Catalogue.Stickies.push_back(std::move(design));
 
         TQuire quire;
         quire.SetID(QStringLiteral("2"));
         quire.SetName(QStringLiteral("Mali arak"));
         quire.SetDim(size);
-        SaveQuire(quire, false);
-        TQuireSheet sheet(quire);
+        SaveQuire(Catalogue, quire, false);
+        TQuireSheet sheet(Catalogue, quire);
         sheet.BuildQuire();
         sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), d);
-        SaveQuireLayout(quire.ID(), &sheet.Regions(), false);
+        SaveQuireLayout(Catalogue, quire.ID(), &sheet.Regions(), false);
 
         Data = Records(2700);
     }

@@ -18,32 +18,31 @@ namespace {
 // shape and an EAN-13, as a shop's small price labels are.
 struct SmallLabelSheet {
     QTemporaryDir Dir;
+    TCatalogue Catalogue;
     TQuire Quire;
     std::unique_ptr<TQuireSheet> Sheet;
 
     SmallLabelSheet()
     {
         Screen::SetPixelsPerInch(96);
-        CatalogPaths = CataloguePaths::InFolder(Dir.path());
-        QDir().mkpath(CatalogPaths.DataFolder);
-        Dimensions.clear();
-        Stickies.clear();
-        TDimension *size = AddSmallLabelSize();
-        SaveSmallLabelObjects(QStringLiteral("2"), QStringLiteral("Br. %x%"), true, TSymbology::Ean13,
+        Catalogue.Paths = CataloguePaths::InFolder(Dir.path());
+        QDir().mkpath(Catalogue.Paths.DataFolder);
+        TDimension *size = AddSmallLabelSize(Catalogue);
+        SaveSmallLabelObjects(Catalogue, QStringLiteral("2"), QStringLiteral("Br. %x%"), true, TSymbology::Ean13,
                               QStringLiteral("590123412345"));
 
         auto design = std::make_unique<TSticky>();
         design->SetID(QStringLiteral("2"));
         design->SetDim(size);
         TSticky *d = design.get();
-        Stickies.push_back(std::move(design));
+        Catalogue.Stickies.push_back(std::move(design));
 
         Quire.SetID(QStringLiteral("2"));
         Quire.SetDim(size);
-        Sheet = std::make_unique<TQuireSheet>(Quire);
+        Sheet = std::make_unique<TQuireSheet>(Catalogue, Quire);
         Sheet->BuildQuire();
         Sheet->Fill(ChooseCells(Sheet->Regions(), 0, 0, 0), d);
-        SaveQuireLayout(Quire.ID(), &Sheet->Regions(), false);
+        SaveQuireLayout(Catalogue, Quire.ID(), &Sheet->Regions(), false);
     }
 };
 

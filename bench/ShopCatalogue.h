@@ -68,33 +68,34 @@ inline void Write(const QString &folder, int sheets, int first = 2)
     Numbers::SetFormat(NumberFormat{QLatin1Char(','), QLatin1Char('.')});
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
-    CatalogPaths = CataloguePaths::InFolder(folder);
-    LoadCatalogue(CatalogPaths);  // writes the built-in sizes
-    QDir().mkpath(CatalogPaths.DataFolder);
-    const QString sizesText = CatalogFile->Read().Text();
+    TCatalogue Catalogue;
+    Catalogue.Paths = CataloguePaths::InFolder(folder);
+    LoadCatalogue(Catalogue, Catalogue.Paths);  // writes the built-in sizes
+    QDir().mkpath(Catalogue.Paths.DataFolder);
+    const QString sizesText = Catalogue.File->Read().Text();
 
     // One design and one filled sheet of each size, made the program's way,
     // as templates for the others.
     std::array<QByteArray, 4> designFile;
     std::array<QByteArray, 4> layoutFile;
     for (int k = 0; k < 4; ++k) {
-        TDimension *size = FindDimension(SizeCaptions[k]);
+        TDimension *size = Catalogue.FindDimension(SizeCaptions[k]);
         const QString id = QStringLiteral("template%1").arg(k);
-        SaveStickyObjects(id, designObjects(*size));
-        designFile[k] = readAll(StickyDefFileName(id));
+        SaveStickyObjects(Catalogue, id, designObjects(*size));
+        designFile[k] = readAll(Catalogue.StickyDefFileName(id));
         auto design = std::make_unique<TSticky>();
         design->SetID(id);
         design->SetDim(size);
         TQuire quire;
         quire.SetID(id);
         quire.SetDim(size);
-        TQuireSheet sheet(quire);
+        TQuireSheet sheet(Catalogue, quire);
         sheet.BuildQuire();
         sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design.get());
-        SaveQuireLayout(id, &sheet.Regions(), false);
-        layoutFile[k] = readAll(QuireDefFileName(id));
-        QFile::remove(StickyDefFileName(id));
-        QFile::remove(QuireDefFileName(id));
+        SaveQuireLayout(Catalogue, id, &sheet.Regions(), false);
+        layoutFile[k] = readAll(Catalogue.QuireDefFileName(id));
+        QFile::remove(Catalogue.StickyDefFileName(id));
+        QFile::remove(Catalogue.QuireDefFileName(id));
     }
 
     QString stickies = QStringLiteral("[STICKY]\n");
@@ -104,12 +105,12 @@ inline void Write(const QString &folder, int sheets, int first = 2)
         const QString id = QString::number(n);
         stickies += QStringLiteral("%1=Naljepnica %1;%2;0;0;0;0;\n").arg(id, SizeCaptions[k]);
         quires += QStringLiteral("%1=Arak %1;%2;0;0;0,5;0,5;0;0;0;0;\n").arg(id, SizeCaptions[k]);
-        writeAll(StickyDefFileName(id), designFile[k]);
+        writeAll(Catalogue.StickyDefFileName(id), designFile[k]);
         QByteArray layout = layoutFile[k];
         layout.replace("template" + QByteArray::number(k), id.toUtf8());
-        writeAll(QuireDefFileName(id), layout);
+        writeAll(Catalogue.QuireDefFileName(id), layout);
     }
-    TextFile::WriteAtomic(CatalogPaths.CatalogFile, sizesText + stickies + quires);
+    TextFile::WriteAtomic(Catalogue.Paths.CatalogFile, sizesText + stickies + quires);
 }
 
 }  // namespace Shop

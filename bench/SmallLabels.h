@@ -10,22 +10,22 @@
 
 #include <memory>
 
-// Appends the size to Dimensions.
-inline TDimension *AddSmallLabelSize()
+// Appends the size to the catalogue.
+inline TDimension *AddSmallLabelSize(TCatalogue &catalogue)
 {
     auto dim = std::make_unique<TDimension>();
     dim->SetWidth(17.8);
     dim->SetHeight(10);
     dim->SetMaxCol(10);
     dim->SetMaxRow(27);
-    Dimensions.push_back(std::move(dim));
-    return Dimensions.back().get();
+    catalogue.Dimensions.push_back(std::move(dim));
+    return catalogue.Dimensions.back().get();
 }
 
 // Saves the definition file of a small label design: the text (numbered
 // from 1 when asked) and a code of the symbology.
-inline void SaveSmallLabelObjects(const QString &id, const QString &text, bool numbered, TSymbology symbology,
-                                  const QString &code)
+inline void SaveSmallLabelObjects(const TCatalogue &catalogue, const QString &id, const QString &text, bool numbered,
+                                  TSymbology symbology, const QString &code)
 {
     TStickyObjectList objects;
     auto *name = static_cast<TStickyText *>(CreateStickyObject({}, sotText, objects));
@@ -44,5 +44,5 @@ inline void SaveSmallLabelObjects(const QString &id, const QString &text, bool n
     barcode->Box().Top = Units::MmToPixels(3, 96);
     barcode->Box().Width = Units::MmToPixels(17, 96);
     barcode->Box().Height = Units::MmToPixels(6.5, 96);
-    SaveStickyObjects(id, objects);
+    SaveStickyObjects(catalogue, id, objects);
 }

@@ -14,23 +14,24 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzSupport::WriteInput(QStringLiteral("tessavo.ini"), data, size);
-    LoadCatalogue(CataloguePaths::InFolder(FuzzSupport::Folder()), LoadMode::ReadOnly);
-    for (const auto &q : Quires) {
+    TCatalogue Catalogue;
+    LoadCatalogue(Catalogue, CataloguePaths::InFolder(FuzzSupport::Folder()), LoadMode::ReadOnly);
+    for (const auto &q : Catalogue.Quires) {
         (void)q->StickyCount();
         for (int c = 0; c < q->StickyPerColumn(false); ++c)
             (void)q->CalcLeft(c);
         for (int r = 0; r < q->StickyPerRow(false); ++r)
             (void)q->CalcTop(r);
-        (void)QuireLine(*q);
+        (void)QuireLine(*q, Catalogue.Format);
     }
-    for (const auto &s : Stickies)
-        (void)StickyLine(*s);
-    for (const auto &d : Dimensions) {
+    for (const auto &s : Catalogue.Stickies)
+        (void)StickyLine(*s, Catalogue.Format);
+    for (const auto &d : Catalogue.Dimensions) {
         (void)d->DefLeft();
         (void)d->DefTop();
         (void)d->AsString();
     }
-    (void)NextStickyID();
-    (void)NextQuireID();
+    (void)Catalogue.NextStickyID();
+    (void)Catalogue.NextQuireID();
     return 0;
 }

@@ -1,6 +1,5 @@
 #include "FuzzSupport.h"
 
-#include "catalogue/Catalogue.h"
 #include "core/NumberFormat.h"
 #include "graphics/Screen.h"
 
@@ -29,7 +28,6 @@ void Initialize(int *argc, char ***argv)
     folder = base + QStringLiteral("/tessavo-fuzz-%1").arg(QCoreApplication::applicationPid());
     QDir().mkpath(folder + QStringLiteral("/Data"));
     std::atexit([] { QDir(folder).removeRecursively(); });
-    CatalogPaths = CataloguePaths::InFolder(folder);
 }
 
 QString Folder() { return folder; }

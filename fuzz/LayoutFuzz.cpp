@@ -8,39 +8,46 @@
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
 
+namespace {
+
+// Three designs and a sheet, made once for every input.
+TCatalogue Catalogue;
+
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     FuzzSupport::Initialize(argc, argv);
-    Dimensions.clear();
+    Catalogue.Paths = CataloguePaths::InFolder(FuzzSupport::Folder());
     auto dim = std::make_unique<TDimension>();
     dim->SetWidth(70);
     dim->SetHeight(37);
     dim->SetMaxCol(3);
     dim->SetMaxRow(8);
     TDimension *size = dim.get();
-    Dimensions.push_back(std::move(dim));
+    Catalogue.Dimensions.push_back(std::move(dim));
     for (const char *id : {"1", "2", "4"}) {
         auto s = std::make_unique<TSticky>();
         s->SetID(QString::fromLatin1(id));
         s->SetDim(size);
-        Stickies.push_back(std::move(s));
+        Catalogue.Stickies.push_back(std::move(s));
         TStickyObjectList objects;
         auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, objects));
         text->Element().Lines = {QStringLiteral("%x%")};
         text->SetAutoNumber(true);
         CreateStickyObject({}, sotBarCode, objects);
-        SaveStickyObjects(QString::fromLatin1(id), objects);
+        SaveStickyObjects(Catalogue, QString::fromLatin1(id), objects);
     }
-    Quires.push_back(std::make_unique<TQuire>());
-    Quires.back()->SetID(QStringLiteral("7"));
-    Quires.back()->SetDim(size);
+    Catalogue.Quires.push_back(std::make_unique<TQuire>());
+    Catalogue.Quires.back()->SetID(QStringLiteral("7"));
+    Catalogue.Quires.back()->SetDim(size);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzSupport::WriteInput(QStringLiteral("Data/QR_000007.def"), data, size);
-    TQuireSheet sheet(*Quires.back());
+    TQuireSheet sheet(Catalogue, *Catalogue.Quires.back());
     sheet.BuildQuire();
     sheet.Clear(ChooseCells(sheet.Regions(), 1, 2, 0));
     sheet.ShowFrames(false);

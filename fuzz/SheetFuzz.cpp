@@ -33,12 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int i = 0; i < 3; ++i)
         FuzzSupport::WriteInput(QString::fromLatin1(names[i]), reinterpret_cast<const uint8_t *>(files[i].constData()),
                                 size_t(files[i].size()));
-    LoadCatalogue(CataloguePaths::InFolder(FuzzSupport::Folder()), LoadMode::ReadOnly);
+    TCatalogue Catalogue;
+    LoadCatalogue(Catalogue, CataloguePaths::InFolder(FuzzSupport::Folder()), LoadMode::ReadOnly);
     int drawn = 0;
-    for (const auto &q : Quires) {
+    for (const auto &q : Catalogue.Quires) {
         if (++drawn > 3)
             break;
-        TQuireSheet sheet(*q);
+        TQuireSheet sheet(Catalogue, *q);
         sheet.BuildQuire();
         (void)sheet.FileErrors();
         (void)sheet.PrintProblems();

@@ -18,8 +18,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzSupport::WriteInput(QStringLiteral("Data/STK_000012.def"), data, size);
+    TCatalogue Catalogue;
+    Catalogue.Paths = CataloguePaths::InFolder(FuzzSupport::Folder());
     TStickyObjectList objects;
-    LoadStickyObjects(QStringLiteral("12"), TObjectParent{189, 94}, objects);
+    LoadStickyObjects(Catalogue, QStringLiteral("12"), TObjectParent{189, 94}, objects);
     const size_t loaded = objects.size();
     for (const auto &o : objects) {
         if (o->ObjectType() == sotText)
@@ -27,12 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (o->ObjectType() == sotBarCode)
             (void)static_cast<TStickyBarCode &>(*o).ScanProblem();
     }
-    if (!SaveStickyObjects(QStringLiteral("13"), objects))
+    if (!SaveStickyObjects(Catalogue, QStringLiteral("13"), objects))
         std::abort();
     objects.clear();
     QStringList skipped;
-    LoadStickyObjects(QStringLiteral("13"), TObjectParent{189, 94}, objects, nullptr, MissingDefinition::NoObjects,
-                      &skipped);
+    LoadStickyObjects(Catalogue, QStringLiteral("13"), TObjectParent{189, 94}, objects, nullptr,
+                      MissingDefinition::NoObjects, &skipped);
     if (objects.size() != loaded || !skipped.isEmpty())
         std::abort();  // a saved design that does not load back whole
     return 0;

@@ -96,10 +96,10 @@ public:
 
 // The question before a design is deleted; it names the sheets that place
 // the design, whose cells will be emptied.
-QString DeleteStickyQuestion(const QString &stickyId)
+QString DeleteStickyQuestion(const TCatalogue &catalogue, const QString &stickyId)
 {
     const QString question = TfrmMain::tr("Jeste li sigurni da želite obrisati definiciju naljepnice?");
-    const auto sheets = SheetsUsingSticky(stickyId);
+    const auto sheets = SheetsUsingSticky(catalogue, stickyId);
     if (sheets.empty())
         return question;
     QStringList names;
@@ -115,7 +115,7 @@ QIcon picture(const char *name) { return QIcon(QStringLiteral(":/icons/%1.svg").
 
 }  // namespace
 
-TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
+TfrmMain::TfrmMain(TCatalogue &catalogue, QWidget *parent) : QMainWindow(parent), m_catalogue(catalogue)
 {
     InitAppResources();
     setObjectName(QStringLiteral("frmMain"));
@@ -151,19 +151,20 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     m_clock->setObjectName(QStringLiteral("lblClock"));
     m_clock->setMinimumWidth(100);
     m_clock->setAlignment(Qt::AlignCenter);
-    m_catalogue = new QLabel(QDir::toNativeSeparators(CatalogPaths.Folder), this);
-    m_catalogue->setObjectName(QStringLiteral("lblCatalogue"));
-    m_catalogue->setToolTip(QDir::toNativeSeparators(CatalogPaths.CatalogFile));
-    m_catalogue->setContentsMargins(12, 0, 0, 0);
+    m_folder = new QLabel(QDir::toNativeSeparators(m_catalogue.Paths.Folder), this);
+    m_folder->setObjectName(QStringLiteral("lblCatalogue"));
+    m_folder->setToolTip(QDir::toNativeSeparators(m_catalogue.Paths.CatalogFile));
+    m_folder->setContentsMargins(12, 0, 0, 0);
     statusBar()->addWidget(m_maker);
     statusBar()->addWidget(m_clock);
-    statusBar()->addWidget(m_catalogue, 1);
+    statusBar()->addWidget(m_folder, 1);
     Timer = new QTimer(this);
     Timer->setInterval(1000);
     connect(Timer, &QTimer::timeout, this, [this] { updateClock(); });
     Timer->start();
 
-    const int look = AppSettings.StyleIx == 1 || AppSettings.StyleIx == 2 ? AppSettings.StyleIx : 0;
+    const int look =
+        m_catalogue.Settings.StyleIx == 1 || m_catalogue.Settings.StyleIx == 2 ? m_catalogue.Settings.StyleIx : 0;
     m_looks[look]->setChecked(true);
     retranslate();
     FillStickyList();
@@ -181,7 +182,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     m_followTimer->setInterval(250);
     connect(m_followTimer, &QTimer::timeout, this, [this] { FollowCatalogue(); });
     m_watcher = new QFileSystemWatcher(this);
-    m_watcher->addPath(CatalogPaths.Folder);
+    m_watcher->addPath(m_catalogue.Paths.Folder);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_followTimer, qOverload<>(&QTimer::start));
     m_maker->setText(QStringLiteral("Korvane"));
     resize(981, 625);
@@ -238,7 +239,7 @@ void TfrmMain::buildMenus()
     buildLanguageMenu();
     m_calibration = command(m_programMenu, "miCalibration", [this] {
         guarded([this] {
-            TfrmCalibration dialog(this);
+            TfrmCalibration dialog(m_catalogue, this);
             ExecDialog(dialog);
         });
     });
@@ -280,7 +281,7 @@ void TfrmMain::buildLanguageMenu()
         QAction *a = m_languageMenu->addAction(e.Key.isEmpty() ? QString() : LanguageName(LanguageFromKey(e.Key)));
         a->setObjectName(QLatin1String(e.Name));
         a->setCheckable(true);
-        a->setChecked(AppSettings.Language == e.Key);
+        a->setChecked(m_catalogue.Settings.Language == e.Key);
         group->addAction(a);
         connect(a, &QAction::triggered, this, [this, key = e.Key] { chooseLanguage(key); });
         if (e.Key.isEmpty())
@@ -290,10 +291,10 @@ void TfrmMain::buildLanguageMenu()
 
 void TfrmMain::chooseLanguage(const QString &key)
 {
-    AppSettings.Language = key;
+    m_catalogue.Settings.Language = key;
     InstallLanguage(LanguageFromKey(key));
     retranslate();
-    if (!SaveSettings())
+    if (!SaveSettings(m_catalogue))
         ShowMessage(this, tr("Izbor jezika nije spremljen u katalog."));
 }
 
@@ -476,8 +477,8 @@ void TfrmMain::fillList(QTreeWidget *list, int count, const std::function<void(i
 
 void TfrmMain::FillStickyList()
 {
-    fillList(lvStickyList, int(Stickies.size()), [](int i, QTreeWidgetItem &item) {
-        const TSticky &s = *Stickies[i];
+    fillList(lvStickyList, int(m_catalogue.Stickies.size()), [this](int i, QTreeWidgetItem &item) {
+        const TSticky &s = *m_catalogue.Stickies[i];
         // The number that stays with the design, as tessavo-print and the
         // messages name it.
         item.setText(0, s.ID());
@@ -489,8 +490,8 @@ void TfrmMain::FillStickyList()
 
 void TfrmMain::FillQuireList()
 {
-    fillList(lvQuireList, int(Quires.size()), [](int i, QTreeWidgetItem &item) {
-        const TQuire &q = *Quires[i];
+    fillList(lvQuireList, int(m_catalogue.Quires.size()), [this](int i, QTreeWidgetItem &item) {
+        const TQuire &q = *m_catalogue.Quires[i];
         item.setText(0, q.ID());
         item.setText(1, q.Name());
         item.setText(2, q.Dim() ? q.Dim()->Caption() : QString());
@@ -501,7 +502,7 @@ void TfrmMain::FillQuireList()
 QString TfrmMain::catalogueStamp() const
 {
     struct stat st {};
-    const bool exists = ::stat(QFile::encodeName(CatalogPaths.CatalogFile).constData(), &st) == 0;
+    const bool exists = ::stat(QFile::encodeName(m_catalogue.Paths.CatalogFile).constData(), &st) == 0;
     return exists
         ? QStringLiteral("%1/%2/%3.%4").arg(st.st_ino).arg(st.st_size).arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec)
         : QString();
@@ -517,13 +518,13 @@ bool TfrmMain::FollowCatalogue()
     m_stamp = stamp;
     const QString chosen = selectedID();
     // What this window keeps of the settings stays as it is now.
-    const TSettings kept = AppSettings;
-    if (!LoadCatalogue(CatalogPaths, LoadMode::ReadWrite))
+    const TSettings kept = m_catalogue.Settings;
+    if (const CataloguePaths paths = m_catalogue.Paths; !LoadCatalogue(m_catalogue, paths, LoadMode::ReadWrite))
         return false;
-    AppSettings.StyleIx = kept.StyleIx;
-    AppSettings.FormWidth = kept.FormWidth;
-    AppSettings.FormHeight = kept.FormHeight;
-    AppSettings.Language = kept.Language;
+    m_catalogue.Settings.StyleIx = kept.StyleIx;
+    m_catalogue.Settings.FormWidth = kept.FormWidth;
+    m_catalogue.Settings.FormHeight = kept.FormHeight;
+    m_catalogue.Settings.Language = kept.Language;
     FillStickyList();
     FillQuireList();
     selectID(chosen);
@@ -548,7 +549,7 @@ QString TfrmMain::selectedID() const
     const int index = selectedIndex();
     if (index < 0)
         return QString();
-    return m_view == mvSticky ? Stickies[size_t(index)]->ID() : Quires[size_t(index)]->ID();
+    return m_view == mvSticky ? m_catalogue.Stickies[size_t(index)]->ID() : m_catalogue.Quires[size_t(index)]->ID();
 }
 
 void TfrmMain::selectID(const QString &id)
@@ -582,7 +583,7 @@ int TfrmMain::selectedIndex() const
                 return int(i);
         return -1;
     };
-    return m_view == mvSticky ? positionIn(Stickies) : positionIn(Quires);
+    return m_view == mvSticky ? positionIn(m_catalogue.Stickies) : positionIn(m_catalogue.Quires);
 }
 
 void TfrmMain::RefreshActionStates()
@@ -610,12 +611,12 @@ void TfrmMain::Create()
 void TfrmMain::createNow()
 {
     if (m_view == mvQuire) {
-        TfrmQuireDef editor(this);
+        TfrmQuireDef editor(m_catalogue, this);
         editor.Prepare();
         if (ExecDialog(editor) == QDialog::Accepted)
             FillQuireList();
     } else {
-        TfrmStickyDef designer(this);
+        TfrmStickyDef designer(m_catalogue, this);
         designer.Prepare();
         if (ExecDialog(designer) == QDialog::Accepted)
             designerSaved(designer);
@@ -628,7 +629,7 @@ void TfrmMain::designerSaved(const TfrmStickyDef &designer)
     FillStickyList();
     if (!designer.NewSheetAsked())
         return;
-    TfrmQuireDef editor(this);
+    TfrmQuireDef editor(m_catalogue, this);
     editor.Prepare();
     editor.StartWith(designer.Sticky().ID());
     if (ExecDialog(editor) != QDialog::Accepted)
@@ -650,7 +651,7 @@ void TfrmMain::editNow()
             ShowMessage(this, tr("Molimo Vas da označite naljepnicu koju želite promijeniti!"));
             return;
         }
-        TfrmStickyDef designer(this);
+        TfrmStickyDef designer(m_catalogue, this);
         designer.StickyIndex = index;
         designer.Prepare();
         if (ExecDialog(designer) == QDialog::Accepted)
@@ -660,7 +661,7 @@ void TfrmMain::editNow()
             ShowMessage(this, tr("Molimo Vas da označite arak koju želite promijeniti!"));
             return;
         }
-        TfrmQuireDef editor(this);
+        TfrmQuireDef editor(m_catalogue, this);
         editor.QuireIndex = index;
         editor.Prepare();
         if (ExecDialog(editor) == QDialog::Accepted)
@@ -682,10 +683,10 @@ void TfrmMain::deleteNow()
             ShowMessage(this, tr("Molimo Vas da označite naljepnicu koju želite promijeniti!"));
             return;
         }
-        if (!ConfirmMessage(this, DeleteStickyQuestion(Stickies[index]->ID())))
+        if (!ConfirmMessage(this, DeleteStickyQuestion(m_catalogue, m_catalogue.Stickies[index]->ID())))
             return;
         QString error;
-        if (!DeleteSticky(index, &error)) {
+        if (!DeleteSticky(m_catalogue, index, &error)) {
             ShowMessage(this, error);
             return;
         }
@@ -698,7 +699,7 @@ void TfrmMain::deleteNow()
         if (!ConfirmMessage(this, tr("Jeste li sigurni da želite obrisati definiciju arka?")))
             return;
         QString error;
-        if (!DeleteQuire(index, &error)) {
+        if (!DeleteQuire(m_catalogue, index, &error)) {
             ShowMessage(this, error);
             return;
         }
@@ -709,11 +710,11 @@ void TfrmMain::deleteNow()
 
 void TfrmMain::applyLook(int styleIx)
 {
-    AppSettings.StyleIx = styleIx;
+    m_catalogue.Settings.StyleIx = styleIx;
     Looks::Apply(styleIx);
     m_looks[styleIx]->setChecked(true);
     if (styleIx != 0)
-        SaveSettings();
+        SaveSettings(m_catalogue);
 }
 
 void TfrmMain::updateClock() { m_clock->setText(ClockText(QDateTime::currentDateTime(), LanguageLocale())); }
@@ -722,9 +723,9 @@ bool TfrmMain::ConfirmExit()
 {
     if (!ConfirmMessage(this, tr("Jeste li sigurni da želite izaći iz programa?")))
         return false;
-    AppSettings.FormWidth = width();
-    AppSettings.FormHeight = height();
-    SaveSettings();
+    m_catalogue.Settings.FormWidth = width();
+    m_catalogue.Settings.FormHeight = height();
+    SaveSettings(m_catalogue);
     return true;
 }
 
@@ -752,6 +753,6 @@ void TfrmMain::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_sizedOnce) {
         m_sizedOnce = true;
-        resize(AppSettings.FormWidth, AppSettings.FormHeight);
+        resize(m_catalogue.Settings.FormWidth, m_catalogue.Settings.FormHeight);
     }
 }

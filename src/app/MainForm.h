@@ -12,6 +12,7 @@ class QStackedWidget;
 class QTimer;
 class QToolBar;
 class QTreeWidget;
+class TCatalogue;
 class TfrmStickyDef;
 class QTreeWidgetItem;
 
@@ -25,12 +26,12 @@ int CompareListText(const QString &a, const QString &b);
 // 2026 08:15:00" in English, with the locale's month name and time separator.
 QString ClockText(const QDateTime &time, const QLocale &locale);
 
-// The program's main window: the lists of label designs and of sheets, and
-// the commands that create, open and delete them.
+// The program's main window: the lists of the catalogue's label designs and
+// sheets, and the commands that create, open and delete them.
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TfrmMain(QWidget *parent = nullptr);
+    explicit TfrmMain(TCatalogue &catalogue, QWidget *parent = nullptr);
 
     void FillStickyList();
     void FillQuireList();
@@ -92,6 +93,7 @@ private:
     int m_columnToSortIx = 0;
     TMainView m_view = mvSticky;
     bool m_exitConfirmed = false;
+    TCatalogue &m_catalogue;
     bool m_sizedOnce = false;
 
     QStackedWidget *pcMain = nullptr;
@@ -101,7 +103,7 @@ private:
     std::array<int, 3> m_quireDirections{};
     QLabel *m_maker = nullptr;
     QLabel *m_clock = nullptr;
-    QLabel *m_catalogue = nullptr;  // the catalogue's folder
+    QLabel *m_folder = nullptr;  // the catalogue's folder
     class QFileSystemWatcher *m_watcher = nullptr;
     QTimer *m_followTimer = nullptr;
     QString m_stamp;

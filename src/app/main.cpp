@@ -29,10 +29,11 @@ int main(int argc, char *argv[])
     // the program is left unread.
     const bool elsewhere = !paths.UnwritableProgramFolder.isEmpty()
         && (!QFileInfo::exists(paths.CatalogFile) || QFileInfo::exists(paths.CatalogueBesideProgram));
+    TCatalogue catalogue;
     QString error;
-    const bool loaded = LoadCatalogue(paths, LoadMode::ReadWrite, &error);
+    const bool loaded = LoadCatalogue(catalogue, paths, LoadMode::ReadWrite, &error);
     // The language is one of the catalogue's settings.
-    InstallLanguage(LanguageFromKey(AppSettings.Language));
+    InstallLanguage(LanguageFromKey(catalogue.Settings.Language));
     if (!loaded)
         ShowMessage(
             nullptr,
@@ -44,14 +45,14 @@ int main(int argc, char *argv[])
                                         "U mapu programa %1 ne može se pisati, pa se katalog "
                                         "čuva u mapi %2.")
                 .arg(QDir::toNativeSeparators(paths.UnwritableProgramFolder), QDir::toNativeSeparators(paths.Folder)));
-    if (AppSettings.StyleIx == 1 || AppSettings.StyleIx == 2)
-        Looks::Apply(AppSettings.StyleIx);
+    if (catalogue.Settings.StyleIx == 1 || catalogue.Settings.StyleIx == 2)
+        Looks::Apply(catalogue.Settings.StyleIx);
 
     {
         TfrmSplash splash;
         splash.exec();
     }
-    TfrmMain window;
+    TfrmMain window(catalogue);
     window.show();
     return app.exec();
 }

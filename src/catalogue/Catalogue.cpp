@@ -9,15 +9,7 @@
 #include <QCoreApplication>
 #include <QHash>
 
-TOwningList<TDimension> Dimensions;
-TOwningList<TSticky> Stickies;
-TOwningList<TQuire> Quires;
-TSettings AppSettings;
-std::unique_ptr<IniFile> CatalogFile;
-CataloguePaths CatalogPaths;
-NumberFormat CatalogFormat;
-
-TDimension *FindDimension(const QString &caption)
+TDimension *TCatalogue::FindDimension(const QString &caption) const
 {
     for (const auto &d : Dimensions)
         if (d->Caption() == caption)
@@ -31,7 +23,7 @@ QString CaptionKey(const QString &caption)
     return key.replace(QLatin1Char(','), QLatin1Char('.'));
 }
 
-int DimensionIndex(const TDimension *dimension)
+int TCatalogue::DimensionIndex(const TDimension *dimension) const
 {
     for (size_t i = 0; i < Dimensions.size(); ++i)
         if (Dimensions[i].get() == dimension)
@@ -55,11 +47,11 @@ bool before(const TDimension &a, const TDimension &b)
 
 }  // namespace
 
-QString NextStickyID() { return NextFreeID(TEntryKind::Sticky); }
+QString TCatalogue::NextStickyID() const { return NextFreeID(*this, TEntryKind::Sticky); }
 
-QString NextQuireID() { return NextFreeID(TEntryKind::Quire); }
+QString TCatalogue::NextQuireID() const { return NextFreeID(*this, TEntryKind::Quire); }
 
-void SortDimensions()
+void TCatalogue::SortDimensions()
 {
     // An exchange sort: the order that equal entries end up in is part of
     // what earlier versions did, so keep it rather than a stable sort.
@@ -82,53 +74,59 @@ QString EntryProblem(const QString &name, bool hasSize)
 
 QString PaddedID(const QString &id) { return id.rightJustified(6, QLatin1Char('0')); }
 
-QString StickyDefFileName(const QString &stickyId)
+QString TCatalogue::StickyDefFileName(const QString &stickyId) const
 {
-    return CatalogPaths.DataFolder + QStringLiteral("STK_") + PaddedID(stickyId) + QStringLiteral(".def");
+    return Paths.DataFolder + QStringLiteral("STK_") + PaddedID(stickyId) + QStringLiteral(".def");
 }
 
-QString QuireDefFileName(const QString &quireId)
+QString TCatalogue::QuireDefFileName(const QString &quireId) const
 {
-    return CatalogPaths.DataFolder + QStringLiteral("QR_") + PaddedID(quireId) + QStringLiteral(".def");
+    return Paths.DataFolder + QStringLiteral("QR_") + PaddedID(quireId) + QStringLiteral(".def");
 }
 
 namespace {
 
-// Where each design stands in Stickies, by id. The list changes in many
-// places (loading, creating, deleting), so an entry is checked when used,
-// and the index is built again when it is found out of date.
+// Where each design of a catalogue's list stands, by id. The list changes
+// in many places (loading, creating, deleting), so an entry is checked when
+// used, and the index is built again when it is found out of date.
 struct StickyIndex {
+    const TOwningList<TSticky> *List = nullptr;
     QHash<QString, size_t> Positions;
 
-    TSticky *Find(const QString &id) const
+    TSticky *Find(const TOwningList<TSticky> &list, const QString &id) const
     {
-        const auto it = Positions.constFind(id);
-        if (it == Positions.constEnd() || *it >= Stickies.size() || Stickies[*it]->ID() != id)
+        if (List != &list)
             return nullptr;
-        return Stickies[*it].get();
+        const auto it = Positions.constFind(id);
+        if (it == Positions.constEnd() || *it >= list.size() || list[*it]->ID() != id)
+            return nullptr;
+        return list[*it].get();
     }
-    void Build()
+    void Build(const TOwningList<TSticky> &list)
     {
+        List = &list;
         Positions.clear();
-        Positions.reserve(qsizetype(Stickies.size()));
+        Positions.reserve(qsizetype(list.size()));
         // The first design of an id wins, as a search from the front would.
-        for (size_t i = Stickies.size(); i-- > 0;)
-            Positions.insert(Stickies[i]->ID(), i);
+        for (size_t i = list.size(); i-- > 0;)
+            Positions.insert(list[i]->ID(), i);
     }
 };
 
 }  // namespace
 
-TSticky *FindStickyById(const QString &id)
+// Each thread keeps its own index, of the catalogue it last looked in, so
+// that the threads of a print read one catalogue without a lock.
+TSticky *TCatalogue::FindStickyById(const QString &id) const
 {
     thread_local StickyIndex index;
-    if (TSticky *found = index.Find(id))
+    if (TSticky *found = index.Find(Stickies, id))
         return found;
-    index.Build();
-    return index.Find(id);
+    index.Build(Stickies);
+    return index.Find(Stickies, id);
 }
 
-TSticky *FindStickyByDim(const TDimension *dimension)
+TSticky *TCatalogue::FindStickyByDim(const TDimension *dimension) const
 {
     for (const auto &s : Stickies)
         if (s->Dim() == dimension)

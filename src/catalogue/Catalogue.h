@@ -1,9 +1,11 @@
 #pragma once
 
 #include "catalogue/Dimension.h"
+#include "catalogue/PrinterCalibration.h"
 #include "catalogue/Quire.h"
 #include "catalogue/Sticky.h"
 #include "core/IniFile.h"
+#include "core/NumberFormat.h"
 #include "core/Paths.h"
 
 #include <QSize>
@@ -39,38 +41,52 @@ struct TSettings {
     bool Marked = false;
 };
 
-// The catalogue: created by LoadCatalogue, alive until the program ends.
-extern TOwningList<TDimension> Dimensions;
-extern TOwningList<TSticky> Stickies;
-extern TOwningList<TQuire> Quires;
-extern TSettings AppSettings;
-extern std::unique_ptr<IniFile> CatalogFile;
-extern CataloguePaths CatalogPaths;
-// The number format the catalogue file is written in: the decimal separator
-// its sizes were found with, or the regional one for a new file. Every line
-// written goes out in it, so a file never mixes the two separators.
-extern NumberFormat CatalogFormat;
+// The catalogue a program works on: its sizes, designs and sheets, its
+// settings, the printers' calibrations, and where its files live. Filled
+// by LoadCatalogue and changed by the writers of CatalogueStore.h; whoever
+// reads or changes it is handed it.
+class TCatalogue {
+public:
+    TOwningList<TDimension> Dimensions;
+    TOwningList<TSticky> Stickies;
+    TOwningList<TQuire> Quires;
+    TSettings Settings;
+    std::vector<TPrinterCalibration> Calibrations;
+    std::unique_ptr<IniFile> File;
+    CataloguePaths Paths;
+    // The number format the catalogue file is written in: the decimal
+    // separator its sizes were found with, or the regional one for a new
+    // file. Every line written goes out in it, so a file never mixes the
+    // two separators.
+    NumberFormat Format;
 
-// The first design of the id, or of the size; nullptr when there is none.
-TSticky *FindStickyById(const QString &id);
-TSticky *FindStickyByDim(const TDimension *dimension);
-// The first size whose caption (in the regional format) equals the text
-// exactly, or nullptr.
-TDimension *FindDimension(const QString &caption);
+    // The first design of the id, or of the size; nullptr when there is none.
+    TSticky *FindStickyById(const QString &id) const;
+    TSticky *FindStickyByDim(const TDimension *dimension) const;
+    // The first size whose caption (in the regional format) equals the text
+    // exactly, or nullptr.
+    TDimension *FindDimension(const QString &caption) const;
+    // The position of this very record in Dimensions, or -1.
+    int DimensionIndex(const TDimension *dimension) const;
+    // One more than the largest numeric identifier in the list, in the
+    // catalogue file as it is now, among the files of Data/ or ever handed
+    // out (at least 1); at the limit of the type, the smallest free one
+    // from 2.
+    QString NextStickyID() const;
+    QString NextQuireID() const;
+    // Rectangles before circles; rectangles by width then height, circles by
+    // diameter, all ascending.
+    void SortDimensions();
+
+    // Data/STK_<padded id>.def and Data/QR_<padded id>.def.
+    QString StickyDefFileName(const QString &stickyId) const;
+    QString QuireDefFileName(const QString &quireId) const;
+};
+
 // A size caption as it would read with a decimal point: the same key for
 // "70,00 x 37,00" and "70.00 x 37.00", so that a caption written under any
 // regional format finds its size by value.
 QString CaptionKey(const QString &caption);
-// The position of this very record in Dimensions, or -1.
-int DimensionIndex(const TDimension *dimension);
-// One more than the largest numeric identifier in the list, in the
-// catalogue file as it is now, among the files of Data/ or ever handed out
-// (at least 1); at the limit of the type, the smallest free one from 2.
-QString NextStickyID();
-QString NextQuireID();
-// Rectangles before circles; rectangles by width then height, circles by
-// diameter, all ascending.
-void SortDimensions();
 
 // Why a design or a sheet cannot be saved with this name and size ("Ime je
 // obavezno!" for a blank name, one holding ";" would not read back, and a
@@ -90,6 +106,3 @@ void CommitEntry(TOwningList<T> &list, int index, const T &edited)
 
 // "12" -> "000012": identifiers in file names are at least six characters.
 QString PaddedID(const QString &id);
-// Data/STK_<padded id>.def and Data/QR_<padded id>.def.
-QString StickyDefFileName(const QString &stickyId);
-QString QuireDefFileName(const QString &quireId);

@@ -10,18 +10,18 @@
 namespace {
 
 // A catalogue writer's answer, with the user's message on failure.
-bool written(bool ok, QString *error)
+bool written(const TCatalogue &catalogue, bool ok, QString *error)
 {
     if (!ok && error)
-        *error = CatalogueWriteError();
+        *error = CatalogueWriteError(catalogue);
     return ok;
 }
 
 // Empties the cells of one sheet's layout that place the design; true when
 // nothing needed doing.
-bool clearCells(const QString &quireId, const QString &stickyId, QString *error)
+bool clearCells(const TCatalogue &catalogue, const QString &quireId, const QString &stickyId, QString *error)
 {
-    auto entries = ReadLayoutFile(quireId);
+    auto entries = ReadLayoutFile(catalogue, quireId);
     if (!entries)
         return true;
     bool changed = false;
@@ -31,7 +31,7 @@ bool clearCells(const QString &quireId, const QString &stickyId, QString *error)
             changed = true;
         }
     }
-    return !changed || WriteLayoutFile(quireId, *entries, error, ReadLayoutExtras(quireId));
+    return !changed || WriteLayoutFile(catalogue, quireId, *entries, error, ReadLayoutExtras(catalogue, quireId));
 }
 
 // The lock for a change, or false with its reason in *error.
@@ -42,9 +42,9 @@ bool locked(const TCatalogueLock &lock, QString *error)
     return lock.Locked();
 }
 
-bool places(const QString &quireId, const QString &stickyId)
+bool places(const TCatalogue &catalogue, const QString &quireId, const QString &stickyId)
 {
-    const auto entries = ReadLayoutFile(quireId);
+    const auto entries = ReadLayoutFile(catalogue, quireId);
     if (!entries)
         return false;
     for (const TLayoutEntry &e : *entries)
@@ -55,52 +55,54 @@ bool places(const QString &quireId, const QString &stickyId)
 
 }  // namespace
 
-std::vector<const TQuire *> SheetsUsingSticky(const QString &stickyId)
+std::vector<const TQuire *> SheetsUsingSticky(const TCatalogue &catalogue, const QString &stickyId)
 {
     std::vector<const TQuire *> sheets;
-    for (const auto &q : Quires)
-        if (places(q->ID(), stickyId))
+    for (const auto &q : catalogue.Quires)
+        if (places(catalogue, q->ID(), stickyId))
             sheets.push_back(q.get());
     return sheets;
 }
 
-bool DeleteSticky(int index, QString *error)
+bool DeleteSticky(TCatalogue &catalogue, int index, QString *error)
 {
-    const TCatalogueLock lock;
+    const TCatalogueLock lock(catalogue);
     if (!locked(lock, error))
         return false;
-    const TSticky &sticky = *Stickies.at(size_t(index));
+    const TSticky &sticky = *catalogue.Stickies.at(size_t(index));
     // Every sheet the file has now, those of other programs too.
-    for (const IniEntry &e : CatalogFile->Read().SectionEntries(QuireSection))
-        if (Numbers::IsDecimalDigits(e.Key) && !clearCells(e.Key, sticky.ID(), error))
+    for (const IniEntry &e : catalogue.File->Read().SectionEntries(QuireSection))
+        if (Numbers::IsDecimalDigits(e.Key) && !clearCells(catalogue, e.Key, sticky.ID(), error))
             return false;
     // The line goes first: a design whose file is gone would not print,
     // while a file without its line is only a leftover.
-    if (!written(SaveSticky(sticky, true), error) || !TextFile::RemoveFile(StickyDefFileName(sticky.ID()), error))
+    if (!written(catalogue, SaveSticky(catalogue, sticky, true), error)
+        || !TextFile::RemoveFile(catalogue.StickyDefFileName(sticky.ID()), error))
         return false;
-    Stickies.erase(Stickies.begin() + index);
+    catalogue.Stickies.erase(catalogue.Stickies.begin() + index);
     return true;
 }
 
-bool DeleteQuire(int index, QString *error)
+bool DeleteQuire(TCatalogue &catalogue, int index, QString *error)
 {
-    const TCatalogueLock lock;
+    const TCatalogueLock lock(catalogue);
     if (!locked(lock, error))
         return false;
-    const TQuire &quire = *Quires.at(size_t(index));
-    if (!written(SaveQuire(quire, true), error) || !WriteLayoutFile(quire.ID(), {}, error))
+    const TQuire &quire = *catalogue.Quires.at(size_t(index));
+    if (!written(catalogue, SaveQuire(catalogue, quire, true), error)
+        || !WriteLayoutFile(catalogue, quire.ID(), {}, error))
         return false;
-    Quires.erase(Quires.begin() + index);
+    catalogue.Quires.erase(catalogue.Quires.begin() + index);
     return true;
 }
 
-TDimension *AddDimension(std::unique_ptr<TDimension> dimension, QString *error)
+TDimension *AddDimension(TCatalogue &catalogue, std::unique_ptr<TDimension> dimension, QString *error)
 {
     TDimension *added = dimension.get();
-    Dimensions.push_back(std::move(dimension));
-    if (!SaveNewDimension(*added) && error)
-        *error = CatalogueWriteError();
-    SortDimensions();
+    catalogue.Dimensions.push_back(std::move(dimension));
+    if (!SaveNewDimension(catalogue, *added) && error)
+        *error = CatalogueWriteError(catalogue);
+    catalogue.SortDimensions();
     return added;
 }
 

@@ -126,20 +126,20 @@ NumberFormat formatOfFile(const std::vector<IniEntry> &sizes)
     return NumberFormat{*sep, group};
 }
 
-void loadDimensions(const IniDocument &doc, LoadMode mode)
+void loadDimensions(TCatalogue &catalogue, const IniDocument &doc, LoadMode mode)
 {
     const auto entries = doc.SectionEntries(kDim);
-    CatalogFormat = formatOfFile(entries);
+    catalogue.Format = formatOfFile(entries);
     if (entries.empty()) {
         for (const BuiltInSize &s : BuiltInSizes)
-            Dimensions.push_back(makeDimension(s.First, s.Second, s.Columns, s.Rows));
+            catalogue.Dimensions.push_back(makeDimension(s.First, s.Second, s.Columns, s.Rows));
         if (mode == LoadMode::ReadWrite)
-            SaveDimensions();
+            SaveDimensions(catalogue);
     } else {
         for (const IniEntry &e : entries)
-            Dimensions.push_back(readDimension(e.Value));
+            catalogue.Dimensions.push_back(readDimension(e.Value));
     }
-    SortDimensions();
+    catalogue.SortDimensions();
 }
 
 // Only the original program, which writes Windows-1250, wrote the names of
@@ -174,36 +174,39 @@ void writeSize(IniDocument &doc, const QString &name, QSize size)
     doc.WriteString(kSettings, name + QStringLiteral("Height"), QString::number(size.height()));
 }
 
-void loadSettings(const IniDocument &doc)
+TSettings readSettings(const IniDocument &doc)
 {
-    AppSettings.StyleIx = Numbers::ReadInt(doc.ReadString(kSettings, QStringLiteral("Style")), 0);
-    AppSettings.FormWidth = Numbers::ReadInt(doc.ReadString(kSettings, QStringLiteral("Width")), 900);
-    AppSettings.FormHeight = Numbers::ReadInt(doc.ReadString(kSettings, QStringLiteral("Height")), 600);
-    AppSettings.Language = doc.ReadString(kSettings, QStringLiteral("Language"));
-    AppSettings.LastStickyID = Numbers::ParseInt64(doc.ReadString(kSettings, LastStickyIDKey)).value_or(0);
-    AppSettings.LastQuireID = Numbers::ParseInt64(doc.ReadString(kSettings, LastQuireIDKey)).value_or(0);
-    AppSettings.Marked = isMarked(doc);
-    AppSettings.DesignerSize = readSize(doc, QStringLiteral("Designer"));
-    AppSettings.SheetEditorSize = readSize(doc, QStringLiteral("SheetEditor"));
+    TSettings settings;
+    settings.StyleIx = Numbers::ReadInt(doc.ReadString(kSettings, QStringLiteral("Style")), 0);
+    settings.FormWidth = Numbers::ReadInt(doc.ReadString(kSettings, QStringLiteral("Width")), 900);
+    settings.FormHeight = Numbers::ReadInt(doc.ReadString(kSettings, QStringLiteral("Height")), 600);
+    settings.Language = doc.ReadString(kSettings, QStringLiteral("Language"));
+    settings.LastStickyID = Numbers::ParseInt64(doc.ReadString(kSettings, LastStickyIDKey)).value_or(0);
+    settings.LastQuireID = Numbers::ParseInt64(doc.ReadString(kSettings, LastQuireIDKey)).value_or(0);
+    settings.Marked = isMarked(doc);
+    settings.DesignerSize = readSize(doc, QStringLiteral("Designer"));
+    settings.SheetEditorSize = readSize(doc, QStringLiteral("SheetEditor"));
+    return settings;
 }
 
-// Captions to sizes, the first size of each caption winning as in
-// FindDimension: thousands of lines look their size up by caption. The
-// caption is matched by value, whichever decimal separator it was written
-// with: a catalogue written under another regional format keeps its designs.
+// Captions to the catalogue's sizes, the first size of each caption
+// winning as in FindDimension: thousands of lines look their size up by
+// caption. The caption is matched by value, whichever decimal separator it
+// was written with: a catalogue written under another regional format keeps
+// its designs.
 class CaptionIndex {
 public:
-    CaptionIndex()
+    explicit CaptionIndex(const TCatalogue &catalogue)
     {
-        for (const auto &d : Dimensions) {
+        for (const auto &d : catalogue.Dimensions) {
             const QString key = d->Caption(NumberFormat{QLatin1Char('.'), QChar()});
             if (!m_sizes.contains(key))
                 m_sizes.insert(key, d.get());
         }
         // The captions as this file writes them find their size without
         // being rewritten first.
-        for (const auto &d : Dimensions) {
-            const QString written = d->Caption(CatalogFormat);
+        for (const auto &d : catalogue.Dimensions) {
+            const QString written = d->Caption(catalogue.Format);
             m_written.insert(written, byValue(written));
         }
     }
@@ -223,7 +226,8 @@ private:
 // The designs to read: all, or those with these ids.
 using TDesignIds = std::optional<QSet<QString>>;
 
-void loadStickies(const IniDocument &doc, const CaptionIndex &sizes, const TDesignIds &only)
+void loadStickies(TOwningList<TSticky> &stickies, const IniDocument &doc, const CaptionIndex &sizes,
+                  const TDesignIds &only)
 {
     for (const IniEntry &e : doc.SectionEntries(StickySection)) {
         // The identifier becomes part of a file name: digits only.
@@ -239,7 +243,7 @@ void loadStickies(const IniDocument &doc, const CaptionIndex &sizes, const TDesi
         s->SetTopMargin(fields.NextFloat());
         s->SetBottomMargin(fields.NextFloat());
         if (s->Dim() && !isBlankName(s->Name()))
-            Stickies.push_back(std::move(s));
+            stickies.push_back(std::move(s));
     }
 }
 
@@ -282,23 +286,23 @@ std::unique_ptr<TQuire> readQuire(const IniEntry &e, const CaptionIndex &sizes, 
 
 // Reads the sheets; with names given, only those whose number or name is
 // one of them.
-void loadQuires(const IniDocument &doc, const CaptionIndex &sizes, const QStringList &only)
+void loadQuires(TCatalogue &catalogue, const IniDocument &doc, const CaptionIndex &sizes, const QStringList &only)
 {
     for (const IniEntry &e : doc.SectionEntries(QuireSection)) {
         if (!Numbers::IsDecimalDigits(e.Key))
             continue;
         if (!only.isEmpty() && !only.contains(e.Key) && !only.contains(FieldReader(e.Value).Next()))
             continue;
-        if (auto q = readQuire(e, sizes, AppSettings.Marked))
-            Quires.push_back(std::move(q));
+        if (auto q = readQuire(e, sizes, catalogue.Settings.Marked))
+            catalogue.Quires.push_back(std::move(q));
     }
 }
 
 bool near(double a, double b) { return std::fabs(a - b) < 1e-9; }
 
-TDimension *findBySize(TStickyType type, double width, double height)
+TDimension *findBySize(const TOwningList<TDimension> &sizes, TStickyType type, double width, double height)
 {
-    for (const auto &d : Dimensions) {
+    for (const auto &d : sizes) {
         if (d->StickyType() != type)
             continue;
         if (type == stCircle ? near(d->Fi(), width) : near(d->Width(), width) && near(d->Height(), height))
@@ -310,9 +314,9 @@ TDimension *findBySize(TStickyType type, double width, double height)
 // Five built-in sizes were first shipped with wrong counts; put them right
 // in memory. They are found by kind and dimensions, so this holds under
 // every regional format.
-void correctCounts()
+void correctCounts(const TOwningList<TDimension> &sizes)
 {
-    if (TDimension *d = findBySize(stRectangle, 210, 148))
+    if (TDimension *d = findBySize(sizes, stRectangle, 210, 148))
         d->SetMaxRow(2);
     struct Circle {
         double Fi;
@@ -320,7 +324,7 @@ void correctCounts()
         std::int32_t Columns;
     };
     for (const Circle &c : {Circle{20, 12, 8}, Circle{30, 8, 6}, Circle{40, 6, 4}, Circle{60, 4, 3}}) {
-        if (TDimension *d = findBySize(stCircle, c.Fi, 0)) {
+        if (TDimension *d = findBySize(sizes, stCircle, c.Fi, 0)) {
             d->SetMaxRow(c.Rows);
             d->SetMaxCol(c.Columns);
         }
@@ -335,16 +339,14 @@ QString fields(std::initializer_list<QString> values)
     return out;
 }
 
-QString general(double v) { return Numbers::FormatGeneral(v, CatalogFormat); }
-
-QString caption(const TDimension *size) { return size ? size->Caption(CatalogFormat) : QString(); }
+QString caption(const TDimension *size, const NumberFormat &format) { return size ? size->Caption(format) : QString(); }
 
 // The ids of the designs that the layout files of the sheets read place.
-QSet<QString> designsPlaced()
+QSet<QString> designsPlaced(const TCatalogue &catalogue)
 {
     QSet<QString> ids;
-    for (const auto &q : Quires)
-        for (const TLayoutEntry &e : ReadLayoutFile(q->ID()).value_or(std::vector<TLayoutEntry>()))
+    for (const auto &q : catalogue.Quires)
+        for (const TLayoutEntry &e : ReadLayoutFile(catalogue, q->ID()).value_or(std::vector<TLayoutEntry>()))
             ids.insert(e.StickyId);
     return ids;
 }
@@ -354,14 +356,14 @@ QSet<QString> designsPlaced()
 // for which the original writes no file, gets an empty one, and a sheet
 // whose stored left or top margin the original did not use is written with
 // the margins it loads with. False when a file could not be written.
-bool adoptCatalogue(IniDocument &doc)
+bool adoptCatalogue(const TCatalogue &catalogue, IniDocument &doc)
 {
     for (const IniEntry &e : doc.SectionEntries(StickySection)) {
-        const QString path = StickyDefFileName(e.Key);
+        const QString path = catalogue.StickyDefFileName(e.Key);
         if (Numbers::IsDecimalDigits(e.Key) && !QFileInfo::exists(path) && !TextFile::WriteAtomic(path, QString()))
             return false;
     }
-    const CaptionIndex sizes;
+    const CaptionIndex sizes(catalogue);
     for (const IniEntry &e : doc.SectionEntries(QuireSection)) {
         const auto q = Numbers::IsDecimalDigits(e.Key) ? readQuire(e, sizes, false) : nullptr;
         if (!q)
@@ -373,71 +375,73 @@ bool adoptCatalogue(IniDocument &doc)
         stored.Next();
         const double top = stored.NextFloat();
         if (!near(q->LeftMargin(), left) || !near(q->TopMargin(), top))
-            doc.WriteString(QuireSection, e.Key, QuireLine(*q));
+            doc.WriteString(QuireSection, e.Key, QuireLine(*q, catalogue.Format));
     }
     return true;
 }
 
 }  // namespace
 
-bool LoadCatalogue(const CataloguePaths &paths, LoadMode mode, QString *error, const QStringList &onlySheets)
+bool LoadCatalogue(TCatalogue &catalogue, const CataloguePaths &paths, LoadMode mode, QString *error,
+                   const QStringList &onlySheets)
 {
-    CatalogPaths = paths;
+    catalogue.Paths = paths;
     if (mode == LoadMode::ReadWrite)
         QDir().mkpath(paths.DataFolder);
-    CatalogFile = std::make_unique<IniFile>(paths.CatalogFile, catalogueLeaning);
-    CompletePendingSaves();
+    catalogue.File = std::make_unique<IniFile>(paths.CatalogFile, catalogueLeaning);
+    CompletePendingSaves(catalogue);
     const auto text = TextFile::Read(paths.CatalogFile, error, catalogueLeaning);
     // A catalogue that cannot be read is not taken for an empty one: nothing
     // is written into it.
     if (!text)
         mode = LoadMode::ReadOnly;
     const IniDocument doc = IniDocument::Parse(text.value_or(QString()));
-    Dimensions.clear();
-    Stickies.clear();
-    Quires.clear();
-    AppSettings = TSettings();
+    catalogue.Dimensions.clear();
+    catalogue.Stickies.clear();
+    catalogue.Quires.clear();
 
-    loadDimensions(doc, mode);
-    loadSettings(doc);
-    const CaptionIndex sizes;
+    loadDimensions(catalogue, doc, mode);
+    catalogue.Settings = readSettings(doc);
+    const CaptionIndex sizes(catalogue);
     const QStringList scope = mode == LoadMode::ReadOnly ? onlySheets : QStringList();
-    loadQuires(doc, sizes, scope);
-    loadStickies(doc, sizes, scope.isEmpty() ? TDesignIds() : TDesignIds(designsPlaced()));
-    LoadCalibrations(doc);
-    correctCounts();
+    loadQuires(catalogue, doc, sizes, scope);
+    loadStickies(catalogue.Stickies, doc, sizes, scope.isEmpty() ? TDesignIds() : TDesignIds(designsPlaced(catalogue)));
+    catalogue.Calibrations = ReadCalibrations(doc);
+    correctCounts(catalogue.Dimensions);
     return text.has_value();
 }
 
-bool SaveSettings()
+bool SaveSettings(TCatalogue &catalogue)
 {
-    return CatalogFile && CatalogFile->Update([](IniDocument &doc) {
-        doc.WriteString(kSettings, QStringLiteral("Style"), QString::number(AppSettings.StyleIx));
-        doc.WriteString(kSettings, QStringLiteral("Width"), QString::number(AppSettings.FormWidth));
-        doc.WriteString(kSettings, QStringLiteral("Height"), QString::number(AppSettings.FormHeight));
-        if (!AppSettings.Language.isEmpty())
-            doc.WriteString(kSettings, QStringLiteral("Language"), AppSettings.Language);
-        writeSize(doc, QStringLiteral("Designer"), AppSettings.DesignerSize);
-        writeSize(doc, QStringLiteral("SheetEditor"), AppSettings.SheetEditorSize);
+    const TSettings &settings = catalogue.Settings;
+    return catalogue.File && catalogue.File->Update([&settings](IniDocument &doc) {
+        doc.WriteString(kSettings, QStringLiteral("Style"), QString::number(settings.StyleIx));
+        doc.WriteString(kSettings, QStringLiteral("Width"), QString::number(settings.FormWidth));
+        doc.WriteString(kSettings, QStringLiteral("Height"), QString::number(settings.FormHeight));
+        if (!settings.Language.isEmpty())
+            doc.WriteString(kSettings, QStringLiteral("Language"), settings.Language);
+        writeSize(doc, QStringLiteral("Designer"), settings.DesignerSize);
+        writeSize(doc, QStringLiteral("SheetEditor"), settings.SheetEditorSize);
     });
 }
 
-bool SaveDimensions()
+bool SaveDimensions(TCatalogue &catalogue)
 {
-    return CatalogFile && CatalogFile->Update([](IniDocument &doc) {
-        for (size_t i = 0; i < Dimensions.size(); ++i)
-            doc.WriteString(kDim, QString::number(i + 1), Dimensions[i]->AsString(CatalogFormat));
+    return catalogue.File && catalogue.File->Update([&catalogue](IniDocument &doc) {
+        for (size_t i = 0; i < catalogue.Dimensions.size(); ++i)
+            doc.WriteString(kDim, QString::number(i + 1), catalogue.Dimensions[i]->AsString(catalogue.Format));
     });
 }
 
-bool SaveNewDimension(const TDimension &added)
+bool SaveNewDimension(TCatalogue &catalogue, const TDimension &added)
 {
-    if (!CatalogFile)
+    if (!catalogue.File)
         return false;
-    return CatalogFile->Update([&](IniDocument &doc) {
+    const NumberFormat &format = catalogue.Format;
+    return catalogue.File->Update([&](IniDocument &doc) {
         QSet<QString> known;
-        for (const auto &d : Dimensions)
-            known.insert(CaptionKey(d->Caption(CatalogFormat)));
+        for (const auto &d : catalogue.Dimensions)
+            known.insert(CaptionKey(d->Caption(format)));
         // Sizes that another program added meanwhile come into the list;
         // the file keeps every line it has, in its order.
         bool written = false;
@@ -445,48 +449,51 @@ bool SaveNewDimension(const TDimension &added)
         for (const IniEntry &e : doc.SectionEntries(kDim)) {
             lastKey = std::max(lastKey, Numbers::ParseInt64(e.Key).value_or(0));
             auto d = readDimension(e.Value);
-            const QString key = CaptionKey(d->Caption(CatalogFormat));
-            written = written || (d->IsCircle() == added.IsCircle() && key == CaptionKey(added.Caption(CatalogFormat)));
+            const QString key = CaptionKey(d->Caption(format));
+            written = written || (d->IsCircle() == added.IsCircle() && key == CaptionKey(added.Caption(format)));
             if (!known.contains(key)) {
                 known.insert(key);
-                Dimensions.push_back(std::move(d));
+                catalogue.Dimensions.push_back(std::move(d));
             }
         }
         if (!written)
-            doc.WriteString(kDim, QString::number(lastKey + 1), added.AsString(CatalogFormat));
+            doc.WriteString(kDim, QString::number(lastKey + 1), added.AsString(format));
     });
 }
 
-QString CatalogueWriteError()
+QString CatalogueWriteError(const TCatalogue &catalogue)
 {
     return QStringLiteral("Unable to write to %1")
-        .arg(CatalogFile ? CatalogFile->FileName() : CatalogPaths.CatalogFile);
+        .arg(catalogue.File ? catalogue.File->FileName() : catalogue.Paths.CatalogFile);
 }
 
-QString StickyLine(const TSticky &s)
+QString StickyLine(const TSticky &s, const NumberFormat &format)
 {
-    return fields({s.Name(), caption(s.Dim()), general(s.LeftMargin()), general(s.RightMargin()),
+    const auto general = [&format](double v) { return Numbers::FormatGeneral(v, format); };
+    return fields({s.Name(), caption(s.Dim(), format), general(s.LeftMargin()), general(s.RightMargin()),
                    general(s.TopMargin()), general(s.BottomMargin())});
 }
 
-QString QuireLine(const TQuire &q)
+QString QuireLine(const TQuire &q, const NumberFormat &format)
 {
-    return fields({q.Name(), caption(q.Dim()), general(q.LeftMargin()), general(q.StoredRightMargin()),
+    const auto general = [&format](double v) { return Numbers::FormatGeneral(v, format); };
+    return fields({q.Name(), caption(q.Dim(), format), general(q.LeftMargin()), general(q.StoredRightMargin()),
                    general(q.TopMargin()), general(q.StoredBottomMargin()), QString::number(q.RowUser()),
                    QString::number(q.ColumnUser()), general(q.RowDistance()), general(q.ColumnDistance())});
 }
 
-bool SaveEntryLine(const QString &section, const QString &id, const std::optional<QString> &line)
+bool SaveEntryLine(TCatalogue &catalogue, const QString &section, const QString &id, const std::optional<QString> &line)
 {
-    if (!CatalogFile)
+    if (!catalogue.File)
         return false;
+    TSettings &settings = catalogue.Settings;
     const bool sticky = section == StickySection;
-    std::int64_t &mark = sticky ? AppSettings.LastStickyID : AppSettings.LastQuireID;
+    std::int64_t &mark = sticky ? settings.LastStickyID : settings.LastQuireID;
     const QString &markKey = sticky ? LastStickyIDKey : LastQuireIDKey;
-    return CatalogFile->Update([&](IniDocument &doc) {
+    return catalogue.File->Update([&](IniDocument &doc) {
         // The first save into a catalogue that only the original program
         // wrote takes it over; until that succeeds it stays unmarked.
-        const bool marking = !isMarked(doc) && adoptCatalogue(doc);
+        const bool marking = !isMarked(doc) && adoptCatalogue(catalogue, doc);
         if (line)
             doc.WriteString(section, id, *line);
         else
@@ -499,17 +506,18 @@ bool SaveEntryLine(const QString &section, const QString &id, const std::optiona
             mark = *number;
         if (mark > written || marking)
             doc.WriteString(kSettings, markKey, QString::number(mark));
-        AppSettings.Marked = AppSettings.Marked || marking;
+        settings.Marked = settings.Marked || marking;
     });
 }
 
-bool SaveSticky(const TSticky &sticky, bool Delete)
+bool SaveSticky(TCatalogue &catalogue, const TSticky &sticky, bool Delete)
 {
-    return SaveEntryLine(StickySection, sticky.ID(),
-                         Delete ? std::nullopt : std::optional<QString>(StickyLine(sticky)));
+    return SaveEntryLine(catalogue, StickySection, sticky.ID(),
+                         Delete ? std::nullopt : std::optional<QString>(StickyLine(sticky, catalogue.Format)));
 }
 
-bool SaveQuire(const TQuire &quire, bool Delete)
+bool SaveQuire(TCatalogue &catalogue, const TQuire &quire, bool Delete)
 {
-    return SaveEntryLine(QuireSection, quire.ID(), Delete ? std::nullopt : std::optional<QString>(QuireLine(quire)));
+    return SaveEntryLine(catalogue, QuireSection, quire.ID(),
+                         Delete ? std::nullopt : std::optional<QString>(QuireLine(quire, catalogue.Format)));
 }

@@ -23,12 +23,10 @@ constexpr qint64 kMaxCommitBytes = 4 * TextFile::MaxPictureBytes;
 
 QString sectionOf(TEntryKind kind) { return kind == TEntryKind::Sticky ? StickySection : QuireSection; }
 
-QString ownFilePath(TEntryKind kind, const QString &id)
+QString ownFilePath(const TCatalogue &catalogue, TEntryKind kind, const QString &id)
 {
-    return kind == TEntryKind::Sticky ? StickyDefFileName(id) : QuireDefFileName(id);
+    return kind == TEntryKind::Sticky ? catalogue.StickyDefFileName(id) : catalogue.QuireDefFileName(id);
 }
-
-QString commitPath(TEntryKind kind, const QString &id) { return ownFilePath(kind, id) + kCommitSuffix; }
 
 // One change to the catalogue: a line of a section written or removed, and
 // files of Data/ written or removed.
@@ -121,10 +119,10 @@ QString unableToWrite(const QString &path) { return QStringLiteral("Unable to wr
 
 // Writes the commit's files, then its line. On failure *error names what
 // could not be written.
-bool apply(const Commit &c, QString *error)
+bool apply(TCatalogue &catalogue, const Commit &c, QString *error)
 {
     for (const auto &[name, bytes] : c.Files) {
-        const QString path = CatalogPaths.DataFolder + name;
+        const QString path = catalogue.Paths.DataFolder + name;
         const bool ok = bytes ? TextFile::WriteBytesAtomic(path, *bytes) : TextFile::RemoveFile(path);
         if (!ok) {
             if (error)
@@ -132,9 +130,9 @@ bool apply(const Commit &c, QString *error)
             return false;
         }
     }
-    if (!SaveEntryLine(c.Section, c.Key, c.Line)) {
+    if (!SaveEntryLine(catalogue, c.Section, c.Key, c.Line)) {
         if (error)
-            *error = CatalogueWriteError();
+            *error = CatalogueWriteError(catalogue);
         return false;
     }
     return true;
@@ -148,29 +146,29 @@ std::optional<QByteArray> currentBytes(const QString &path)
 }
 
 // What puts the files and the line of a commit back as they are now.
-Commit undoOf(const Commit &c, const TEntryOnDisk &now)
+Commit undoOf(const QString &dataFolder, const Commit &c, const TEntryOnDisk &now)
 {
     Commit undo{c.Section, c.Key, now.Line, {}};
     for (const auto &[name, bytes] : c.Files)
-        undo.Files.emplace_back(name, currentBytes(CatalogPaths.DataFolder + name));
+        undo.Files.emplace_back(name, currentBytes(dataFolder + name));
     return undo;
 }
 
 // The ids in use: of lines, of files in Data/ and of the marks.
-std::set<std::int64_t> idsInUse(TEntryKind kind, std::int64_t *mark)
+std::set<std::int64_t> idsInUse(const TCatalogue &catalogue, TEntryKind kind, std::int64_t *mark)
 {
     std::set<std::int64_t> used;
     const auto add = [&](QStringView text) {
         if (const auto n = Numbers::ParseInt64(text); n && *n > 0)
             used.insert(*n);
     };
-    const IniDocument doc = CatalogFile ? CatalogFile->Read() : IniDocument();
+    const IniDocument doc = catalogue.File ? catalogue.File->Read() : IniDocument();
     for (const IniEntry &e : doc.SectionEntries(sectionOf(kind)))
         if (Numbers::IsDecimalDigits(e.Key))
             add(e.Key);
     const bool sticky = kind == TEntryKind::Sticky;
     *mark = std::max(
-        sticky ? AppSettings.LastStickyID : AppSettings.LastQuireID,
+        sticky ? catalogue.Settings.LastStickyID : catalogue.Settings.LastQuireID,
         Numbers::ParseInt64(doc.ReadString(QStringLiteral("SETTINGS"), sticky ? LastStickyIDKey : LastQuireIDKey))
             .value_or(0));
     static const QRegularExpression stickyFiles(QStringLiteral("^(?:STK_(\\d+)\\.def(?:\\.commit)?|IMG_(\\d+)_.*)$"),
@@ -178,37 +176,40 @@ std::set<std::int64_t> idsInUse(TEntryKind kind, std::int64_t *mark)
     static const QRegularExpression quireFiles(QStringLiteral("^QR_(\\d+)\\.def(?:\\.commit)?$"),
                                                QRegularExpression::CaseInsensitiveOption);
     const QRegularExpression &pattern = sticky ? stickyFiles : quireFiles;
-    for (const QString &name : QDir(CatalogPaths.DataFolder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const QString &name : QDir(catalogue.Paths.DataFolder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         const QRegularExpressionMatch m = pattern.match(name);
         if (m.hasMatch())
             add(m.captured(1).isEmpty() ? m.capturedView(2) : m.capturedView(1));
     }
     if (sticky)
-        for (const auto &s : Stickies)
+        for (const auto &s : catalogue.Stickies)
             add(s->ID());
     else
-        for (const auto &q : Quires)
+        for (const auto &q : catalogue.Quires)
             add(q->ID());
     return used;
 }
 
 }  // namespace
 
-TCatalogueLock::TCatalogueLock() : FileLock(IniFile::LockFileName(CatalogPaths.CatalogFile)) {}
+TCatalogueLock::TCatalogueLock(const TCatalogue &catalogue)
+    : FileLock(IniFile::LockFileName(catalogue.Paths.CatalogFile))
+{
+}
 
-TEntryOnDisk ReadEntryOnDisk(TEntryKind kind, const QString &id)
+TEntryOnDisk ReadEntryOnDisk(const TCatalogue &catalogue, TEntryKind kind, const QString &id)
 {
     TEntryOnDisk on;
-    if (CatalogFile)
-        on.Line = CatalogFile->Read().Value(sectionOf(kind), id);
-    on.File = currentBytes(ownFilePath(kind, id));
+    if (catalogue.File)
+        on.Line = catalogue.File->Read().Value(sectionOf(kind), id);
+    on.File = currentBytes(ownFilePath(catalogue, kind, id));
     return on;
 }
 
-QString NextFreeID(TEntryKind kind)
+QString NextFreeID(const TCatalogue &catalogue, TEntryKind kind)
 {
     std::int64_t mark = 0;
-    const std::set<std::int64_t> used = idsInUse(kind, &mark);
+    const std::set<std::int64_t> used = idsInUse(catalogue, kind, &mark);
     const std::int64_t top = std::max<std::int64_t>({1, mark, used.empty() ? 1 : *used.rbegin()});
     if (top < std::numeric_limits<std::int64_t>::max())
         return QString::number(top + 1);
@@ -219,7 +220,8 @@ QString NextFreeID(TEntryKind kind)
     return QString::number(free);
 }
 
-TSaveOutcome SaveEntry(TEntryKind kind, QString *id, const std::function<TEntryContent(const QString &id)> &content,
+TSaveOutcome SaveEntry(TCatalogue &catalogue, TEntryKind kind, QString *id,
+                       const std::function<TEntryContent(const QString &id)> &content,
                        const std::optional<TEntryOnDisk> &opened, QString *error)
 {
     const auto failed = [&](const QString &reason) {
@@ -227,56 +229,57 @@ TSaveOutcome SaveEntry(TEntryKind kind, QString *id, const std::function<TEntryC
             *error = reason;
         return TSaveOutcome::Failed;
     };
-    const TCatalogueLock lock;
+    const TCatalogueLock lock(catalogue);
     if (!lock.Locked())
         return failed(lock.ErrorString());
     if (id->isEmpty())
-        *id = NextFreeID(kind);
+        *id = NextFreeID(catalogue, kind);
     // What the entry holds now: compared with what its editor opened, and
     // put back if the save cannot finish.
-    const TEntryOnDisk now = ReadEntryOnDisk(kind, *id);
+    const TEntryOnDisk now = ReadEntryOnDisk(catalogue, kind, *id);
     if (opened && now != *opened)
         return now.Line ? TSaveOutcome::ChangedElsewhere : TSaveOutcome::DeletedElsewhere;
     const TEntryContent c = content(*id);
-    const QString own = QFileInfo(ownFilePath(kind, *id)).fileName();
+    const QString ownPath = ownFilePath(catalogue, kind, *id);
+    const QString own = QFileInfo(ownPath).fileName();
     Commit commit{sectionOf(kind), *id, c.Line, {}};
     for (const TDataFile &picture : c.Pictures)
         commit.Files.emplace_back(picture.Name, picture.Bytes);
     commit.Files.emplace_back(own, c.FileText ? std::optional<QByteArray>(c.FileText->toUtf8()) : std::nullopt);
-    const Commit undo = undoOf(commit, now);
+    const Commit undo = undoOf(catalogue.Paths.DataFolder, commit, now);
 
-    const QString journal = commitPath(kind, *id);
+    const QString journal = ownPath + kCommitSuffix;
     if (!TextFile::WriteBytesAtomic(journal, encode(commit)))
         return failed(unableToWrite(journal));
     QString reason;
-    if (apply(commit, &reason)) {
+    if (apply(catalogue, commit, &reason)) {
         TextFile::RemoveFile(journal);
         return TSaveOutcome::Saved;
     }
     // Put back what was there; where even that fails, the commit file
     // stays and the next load completes the save.
-    if (apply(undo, nullptr) && TextFile::RemoveFile(journal))
+    if (apply(catalogue, undo, nullptr) && TextFile::RemoveFile(journal))
         return failed(reason);
     return TSaveOutcome::Saved;
 }
 
-void CompletePendingSaves()
+void CompletePendingSaves(TCatalogue &catalogue)
 {
     // Every load looks: a shop's Data/ holds thousands of files, so the
     // folder is read once, unsorted.
     QStringList pending;
-    for (QDirIterator it(CatalogPaths.DataFolder, {QStringLiteral("*") + kCommitSuffix}, QDir::Files | QDir::Hidden);
+    for (QDirIterator it(catalogue.Paths.DataFolder, {QStringLiteral("*") + kCommitSuffix}, QDir::Files | QDir::Hidden);
          it.hasNext();)
         pending << it.next();
     if (pending.isEmpty())
         return;
-    const TCatalogueLock lock;
+    const TCatalogueLock lock(catalogue);
     if (!lock.Locked())
         return;
     for (const QString &path : pending) {
         const auto bytes = TextFile::ReadBytes(path, kMaxCommitBytes);
         const auto commit = bytes ? decode(*bytes) : std::nullopt;
-        if (commit && apply(*commit, nullptr))
+        if (commit && apply(catalogue, *commit, nullptr))
             TextFile::RemoveFile(path);
     }
 }

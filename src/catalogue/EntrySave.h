@@ -20,12 +20,14 @@
 // disk) leaves the commit file, and the next load completes it; a save
 // stopped before its commit file was whole changed nothing.
 
+class TCatalogue;
+
 enum class TEntryKind { Sticky, Quire };
 
 // The lock that every change to the catalogue is made under.
 class TCatalogueLock : public FileLock {
 public:
-    TCatalogueLock();
+    explicit TCatalogueLock(const TCatalogue &catalogue);
 };
 
 // What an entry holds on disk: its catalogue line and its own file (the
@@ -35,7 +37,7 @@ struct TEntryOnDisk {
     std::optional<QByteArray> File;
     bool operator==(const TEntryOnDisk &) const = default;
 };
-TEntryOnDisk ReadEntryOnDisk(TEntryKind kind, const QString &id);
+TEntryOnDisk ReadEntryOnDisk(const TCatalogue &catalogue, TEntryKind kind, const QString &id);
 
 // A file of Data/ that a save writes: a plain name and its bytes.
 struct TDataFile {
@@ -64,13 +66,14 @@ enum class TSaveOutcome {
 // Data/ show, and *id gets it. For an existing entry, `opened` is what it
 // held on disk when its editor opened it; when the disk holds something
 // else now, nothing is written and the outcome says what happened.
-TSaveOutcome SaveEntry(TEntryKind kind, QString *id, const std::function<TEntryContent(const QString &id)> &content,
+TSaveOutcome SaveEntry(TCatalogue &catalogue, TEntryKind kind, QString *id,
+                       const std::function<TEntryContent(const QString &id)> &content,
                        const std::optional<TEntryOnDisk> &opened, QString *error);
 
 // The next id of the kind, given out against what is on disk now. Call it
 // while holding TCatalogueLock when the id is to be used at once.
-QString NextFreeID(TEntryKind kind);
+QString NextFreeID(const TCatalogue &catalogue, TEntryKind kind);
 
 // Completes every save that was stopped half-way, so that each entry loads
 // as a whole: as saved where the commit file was written in full.
-void CompletePendingSaves();
+void CompletePendingSaves(TCatalogue &catalogue);

@@ -148,9 +148,9 @@ namespace {
 
 // The layout file's text, never from outside Data/; nullopt with the reason
 // when it cannot be read (a missing file reads as empty).
-std::optional<QString> readLayoutText(const QString &path, QString *reason)
+std::optional<QString> readLayoutText(const TCatalogue &catalogue, const QString &path, QString *reason)
 {
-    if (LeadsOutside(CatalogPaths.DataFolder, path)) {
+    if (LeadsOutside(catalogue.Paths.DataFolder, path)) {
         *reason = QCoreApplication::translate("TextFile", "datoteka vodi izvan mape Data");
         return std::nullopt;
     }
@@ -171,11 +171,12 @@ TLayoutExtras extrasOf(const QString &sections)
 
 }  // namespace
 
-std::optional<std::vector<TLayoutEntry>> ReadLayoutFile(const QString &quireId, QString *error, TLayoutExtras *extras)
+std::optional<std::vector<TLayoutEntry>> ReadLayoutFile(const TCatalogue &catalogue, const QString &quireId,
+                                                        QString *error, TLayoutExtras *extras)
 {
-    const QString path = QuireDefFileName(quireId);
+    const QString path = catalogue.QuireDefFileName(quireId);
     QString reason;
-    const auto text = readLayoutText(path, &reason);
+    const auto text = readLayoutText(catalogue, path, &reason);
     if (!text) {
         if (error)
             *error = QCoreApplication::translate("TextFile", "Nije moguće pročitati %1: %2").arg(path, reason);
@@ -212,10 +213,10 @@ QString oneLine(QString value)
 
 }  // namespace
 
-TLayoutExtras ReadLayoutExtras(const QString &quireId)
+TLayoutExtras ReadLayoutExtras(const TCatalogue &catalogue, const QString &quireId)
 {
     QString reason;
-    const auto text = readLayoutText(QuireDefFileName(quireId), &reason);
+    const auto text = readLayoutText(catalogue, catalogue.QuireDefFileName(quireId), &reason);
     if (!text)
         return TLayoutExtras{};
     QString extraSections;
@@ -243,10 +244,10 @@ std::optional<QString> LayoutFileText(const std::vector<TLayoutEntry> &entries, 
     return text;
 }
 
-bool WriteLayoutFile(const QString &quireId, const std::vector<TLayoutEntry> &entries, QString *error,
-                     const TLayoutExtras &extras)
+bool WriteLayoutFile(const TCatalogue &catalogue, const QString &quireId, const std::vector<TLayoutEntry> &entries,
+                     QString *error, const TLayoutExtras &extras)
 {
-    const QString path = QuireDefFileName(quireId);
+    const QString path = catalogue.QuireDefFileName(quireId);
     const auto text = LayoutFileText(entries, extras);
     return text ? TextFile::SaveText(path, *text, error) : TextFile::RemoveFile(path, error);
 }

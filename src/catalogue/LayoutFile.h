@@ -13,6 +13,8 @@
 // section "Stock" whose keys Brand and Part name the label product the
 // sheet was made from, when it was, and Paper its paper, when not A4. The original program reads the cells
 // and leaves the other sections be.
+class TCatalogue;
+
 struct TLayoutEntry {
     std::int32_t Row = -1;
     std::int32_t Col = -1;
@@ -38,10 +40,10 @@ struct TLayoutExtras {
 // missing or unreadable Row or Col reads as -1. A missing file holds none;
 // a file that exists but cannot be read gives nullopt and the reason in
 // *error. With extras, they are read from the same file too.
-std::optional<std::vector<TLayoutEntry>> ReadLayoutFile(const QString &quireId, QString *error = nullptr,
-                                                        TLayoutExtras *extras = nullptr);
+std::optional<std::vector<TLayoutEntry>> ReadLayoutFile(const TCatalogue &catalogue, const QString &quireId,
+                                                        QString *error = nullptr, TLayoutExtras *extras = nullptr);
 // Empty when the file is missing, cannot be read or lies outside Data/.
-TLayoutExtras ReadLayoutExtras(const QString &quireId);
+TLayoutExtras ReadLayoutExtras(const TCatalogue &catalogue, const QString &quireId);
 
 // The text of a layout file with these entries; nullopt without entries,
 // where the sheet has no file.
@@ -50,5 +52,5 @@ std::optional<QString> LayoutFileText(const std::vector<TLayoutEntry> &entries, 
 // Writes the entries whole and atomically; without entries removes the
 // file. On failure the previous file stays and *error says
 // "Unable to write to <path>".
-bool WriteLayoutFile(const QString &quireId, const std::vector<TLayoutEntry> &entries, QString *error = nullptr,
-                     const TLayoutExtras &extras = {});
+bool WriteLayoutFile(const TCatalogue &catalogue, const QString &quireId, const std::vector<TLayoutEntry> &entries,
+                     QString *error = nullptr, const TLayoutExtras &extras = {});

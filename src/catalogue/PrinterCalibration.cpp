@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-std::vector<TPrinterCalibration> Calibrations;
-
 namespace {
 
 const QString kPrinters = QStringLiteral("PRINTERS");
@@ -55,39 +53,49 @@ bool IsWithinCalibrationRanges(const TPrinterCalibration &c)
     return offset(c.OffsetXMm) && offset(c.OffsetYMm) && scale(c.ScaleXPercent) && scale(c.ScaleYPercent);
 }
 
-void LoadCalibrations(const IniDocument &doc)
-{
-    Calibrations.clear();
-    for (const IniEntry &e : doc.SectionEntries(kPrinters))
-        if (const auto c = parse(e.Value); c && !FindCalibration(c->Printer))
-            Calibrations.push_back(*c);
-}
+namespace {
 
-const TPrinterCalibration *FindCalibration(const QString &printer)
+const TPrinterCalibration *find(const std::vector<TPrinterCalibration> &calibrations, const QString &printer)
 {
-    const auto it = std::find_if(Calibrations.begin(), Calibrations.end(),
+    const auto it = std::find_if(calibrations.begin(), calibrations.end(),
                                  [&](const TPrinterCalibration &c) { return c.Printer == printer; });
-    return it == Calibrations.end() ? nullptr : &*it;
+    return it == calibrations.end() ? nullptr : &*it;
 }
 
-bool SaveCalibration(const TPrinterCalibration &calibration)
+}  // namespace
+
+std::vector<TPrinterCalibration> ReadCalibrations(const IniDocument &doc)
+{
+    std::vector<TPrinterCalibration> calibrations;
+    for (const IniEntry &e : doc.SectionEntries(kPrinters))
+        if (const auto c = parse(e.Value); c && !find(calibrations, c->Printer))
+            calibrations.push_back(*c);
+    return calibrations;
+}
+
+const TPrinterCalibration *FindCalibration(const TCatalogue &catalogue, const QString &printer)
+{
+    return find(catalogue.Calibrations, printer);
+}
+
+bool SaveCalibration(TCatalogue &catalogue, const TPrinterCalibration &calibration)
 {
     if (!calibration.Printer.isEmpty() && !inRange(calibration))
         return false;
     std::vector<TPrinterCalibration> updated;
-    for (const TPrinterCalibration &c : Calibrations)
+    for (const TPrinterCalibration &c : catalogue.Calibrations)
         if (c.Printer != calibration.Printer)
             updated.push_back(c);
     if (!(calibration == TPrinterCalibration{calibration.Printer}))
         updated.push_back(calibration);
-    const bool written = CatalogFile && CatalogFile->Update([&updated](IniDocument &doc) {
+    const bool written = catalogue.File && catalogue.File->Update([&updated](IniDocument &doc) {
         for (const IniEntry &e : doc.SectionEntries(kPrinters))
             doc.DeleteKey(kPrinters, e.Key);
         for (std::size_t i = 0; i < updated.size(); ++i)
             doc.WriteString(kPrinters, QString::number(i + 1), text(updated[i]));
     });
     if (written)
-        Calibrations = updated;
+        catalogue.Calibrations = updated;
     return written;
 }
 

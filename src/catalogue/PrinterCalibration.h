@@ -6,6 +6,7 @@
 #include <vector>
 
 class IniDocument;
+class TCatalogue;
 
 // How one printer's output is corrected at print time, without touching any
 // label's geometry: what is drawn at x mm from the paper's left edge goes to
@@ -30,16 +31,14 @@ inline constexpr double MaxCalibrationScalePercent = 110;
 // Whether the correction lies within those ranges (the printer's name aside).
 bool IsWithinCalibrationRanges(const TPrinterCalibration &calibration);
 
-extern std::vector<TPrinterCalibration> Calibrations;
-
-// Reads the calibrations of the catalogue's text; entries that cannot be
-// read or lie outside the ranges are passed over.
-void LoadCalibrations(const IniDocument &doc);
-// The printer's calibration, or nullptr.
-const TPrinterCalibration *FindCalibration(const QString &printer);
+// The calibrations of the catalogue's text; entries that cannot be read or
+// lie outside the ranges are passed over.
+std::vector<TPrinterCalibration> ReadCalibrations(const IniDocument &doc);
+// The printer's calibration in the catalogue, or nullptr.
+const TPrinterCalibration *FindCalibration(const TCatalogue &catalogue, const QString &printer);
 // Adds or replaces the printer's calibration and writes them all; one at
 // the identity (no offset, 100 %) is removed instead.
-bool SaveCalibration(const TPrinterCalibration &calibration);
+bool SaveCalibration(TCatalogue &catalogue, const TPrinterCalibration &calibration);
 
 // The correction that brings a printer's marks where they belong, from two
 // crosshairs of the calibration page: where they were meant to be and where

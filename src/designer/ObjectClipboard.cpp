@@ -1,6 +1,5 @@
 #include "designer/ObjectClipboard.h"
 
-#include "catalogue/Catalogue.h"
 #include "core/IniFile.h"
 #include "core/TextFile.h"
 #include "label/StickyDefinitionFile.h"
@@ -16,7 +15,7 @@ const QString PictureSection = QStringLiteral("Picture %1");
 
 }  // namespace
 
-TCopiedObjects CopyObjects(const std::vector<const TStickyObject *> &objects)
+TCopiedObjects CopyObjects(const std::vector<const TStickyObject *> &objects, const QString &dataFolder)
 {
     TCopiedObjects copied;
     copied.Definition = StickyObjectsText(objects);
@@ -26,7 +25,7 @@ TCopiedObjects CopyObjects(const std::vector<const TStickyObject *> &objects)
         const QString name = static_cast<const TStickyImage &>(*object).ImageName();
         if (name.isEmpty())
             continue;
-        if (const auto bytes = TextFile::ReadBytes(CatalogPaths.DataFolder + name, TextFile::MaxPictureBytes)) {
+        if (const auto bytes = TextFile::ReadBytes(dataFolder + name, TextFile::MaxPictureBytes)) {
             copied.Pictures[object->Box().Tag] = *bytes;
             copied.PictureSuffixes[object->Box().Tag] = QFileInfo(name).suffix();
         }

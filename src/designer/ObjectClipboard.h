@@ -21,8 +21,9 @@ struct TCopiedObjects {
 // The MIME type of copied label objects.
 inline constexpr char ObjectsMimeType[] = "application/x-tessavo-objects";
 
-// The objects as they would be copied; pictures are read from Data/.
-TCopiedObjects CopyObjects(const std::vector<const TStickyObject *> &objects);
+// The objects as they would be copied; pictures are read from the data
+// folder.
+TCopiedObjects CopyObjects(const std::vector<const TStickyObject *> &objects, const QString &dataFolder);
 QMimeData *ObjectsMimeData(const TCopiedObjects &copied);
 // nullopt when the data holds no label objects.
 std::optional<TCopiedObjects> ObjectsFromMimeData(const QMimeData *data);

@@ -148,7 +148,8 @@ TColorBox *colorBox(const char *name, QWidget *owner)
 
 }  // namespace
 
-TPropertyGroups::TPropertyGroups(QWidget *owner, QBoxLayout *column) : QObject(owner), m_owner(owner)
+TPropertyGroups::TPropertyGroups(QWidget *owner, QBoxLayout *column, QString dataFolder)
+    : QObject(owner), m_owner(owner), m_dataFolder(std::move(dataFolder))
 {
     buildText(column);
     buildImage(column);
@@ -784,8 +785,8 @@ void TPropertyGroups::FillFrom(TStickyObject &object)
     }
     case sotImage: {
         auto &image = static_cast<TStickyImage &>(object);
-        const QString path = CatalogPaths.DataFolder
-            + PictureCopyName(m_designId, image.Box().Tag, QFileInfo(image.ImageName()).suffix());
+        const QString path =
+            m_dataFolder + PictureCopyName(m_designId, image.Box().Tag, QFileInfo(image.ImageName()).suffix());
         if (!image.ImageName().isEmpty())
             if (const auto loaded = PictureFile::Load(path))
                 image.Element().Picture = loaded->Picture;

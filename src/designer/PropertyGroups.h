@@ -32,8 +32,9 @@ class TStickyObject;
 class TPropertyGroups : public QObject {
     Q_OBJECT
 public:
-    // The groups are created in the owner and added to the column.
-    TPropertyGroups(QWidget *owner, QBoxLayout *column);
+    // The groups are created in the owner and added to the column; the
+    // design's pictures are copied into the data folder.
+    TPropertyGroups(QWidget *owner, QBoxLayout *column, QString dataFolder);
 
     // The design whose pictures are copied (IMG_<id>_<tag>.<ext>).
     void SetDesignId(const QString &id) { m_designId = id; }
@@ -84,6 +85,7 @@ private:
     void showCodeSettings();
 
     QWidget *m_owner;
+    QString m_dataFolder;
     QString m_designId;
     std::map<QString, QByteArray> *m_pendingPictures = nullptr;
     TStickyObject *m_selected = nullptr;

@@ -211,7 +211,7 @@ void TfrmStickyDef::followDocument(const std::vector<TStickyObject *> &added,
     if (m_sticky->Dim() != m_dim) {
         {
             ScopedFlag guard(m_guard);
-            cbDim->setCurrentIndex(DimensionIndex(m_sticky->Dim()));
+            cbDim->setCurrentIndex(m_catalogue.DimensionIndex(m_sticky->Dim()));
         }
         sizeChosen();
     }
@@ -309,7 +309,7 @@ TCopiedObjects TfrmStickyDef::selectionCopy() const
     for (const auto &object : m_document->Objects())  // in drawing order
         if (std::find(m_selection.begin(), m_selection.end(), object.get()) != m_selection.end())
             objects.push_back(object.get());
-    TCopiedObjects copied = CopyObjects(objects);
+    TCopiedObjects copied = CopyObjects(objects, m_catalogue.Paths.DataFolder);
     // Pictures pasted but not yet saved travel from memory.
     for (const TStickyObject *object : objects)
         if (object->ObjectType() == sotImage) {

@@ -94,14 +94,16 @@ Qt::CursorShape nodeCursor(int node)
 
 }  // namespace
 
-TfrmStickyDef::TfrmStickyDef(QWidget *parent) : QDialog(parent), m_document(std::make_unique<TLabelDocument>())
+TfrmStickyDef::TfrmStickyDef(TCatalogue &catalogue, QWidget *parent)
+    : QDialog(parent), m_catalogue(catalogue), m_document(std::make_unique<TLabelDocument>())
 {
     setObjectName(QStringLiteral("frmStickyDef"));
     setWindowTitle(tr("Definicija naljepnice"));
     // Opens at its own size; a person may make it larger, or smaller on a
     // small or magnified screen, where the property column scrolls.
     // The size it was last left at, or its own.
-    resize(Screen::FittedWindowSize(AppSettings.DesignerSize.isEmpty() ? QSize(983, 678) : AppSettings.DesignerSize));
+    resize(Screen::FittedWindowSize(m_catalogue.Settings.DesignerSize.isEmpty() ? QSize(983, 678)
+                                                                                : m_catalogue.Settings.DesignerSize));
     setMinimumSize(760, 520);
     buildControls();
     KeepWheelForFocusedFields(this);
@@ -317,7 +319,7 @@ QWidget *TfrmStickyDef::buildPropertyColumn()
     position->addWidget(cbRotation, 4, 1);
     gbPosition->setEnabled(false);
     column->addWidget(gbPosition);
-    m_properties = new TPropertyGroups(this, column);
+    m_properties = new TPropertyGroups(this, column, m_catalogue.Paths.DataFolder);
     m_properties->SetPendingPictures(&m_pendingPictures);
     m_properties->SelectedWith = [this] { return m_selection; };
     m_properties->OnObjectChanged = [this](TStickyObject &object, const QString &what) {
@@ -410,7 +412,7 @@ void TfrmStickyDef::fillSizes()
 {
     ScopedFlag guard(m_guard);
     cbDim->clear();
-    for (const auto &d : Dimensions)
+    for (const auto &d : m_catalogue.Dimensions)
         AddSize(cbDim, *d);
     cbDim->setCurrentIndex(-1);
 }
@@ -418,23 +420,23 @@ void TfrmStickyDef::fillSizes()
 void TfrmStickyDef::Prepare()
 {
     fillSizes();
-    const bool existing = StickyIndex >= 0 && StickyIndex < int(Stickies.size());
+    const bool existing = StickyIndex >= 0 && StickyIndex < int(m_catalogue.Stickies.size());
     m_sticky = &m_document->Entry();
     if (!existing) {
-        m_sticky->SetID(NextStickyID());
+        m_sticky->SetID(m_catalogue.NextStickyID());
         m_properties->SetDesignId(m_sticky->ID());
     } else {
-        *m_sticky = *Stickies[StickyIndex];
+        *m_sticky = *m_catalogue.Stickies[StickyIndex];
         m_properties->SetDesignId(m_sticky->ID());
-        m_onDisk = ReadEntryOnDisk(TEntryKind::Sticky, m_sticky->ID());
+        m_onDisk = ReadEntryOnDisk(m_catalogue, TEntryKind::Sticky, m_sticky->ID());
         edtName->setText(m_sticky->Name());
-        cbDim->setCurrentIndex(DimensionIndex(m_sticky->Dim()));
+        cbDim->setCurrentIndex(m_catalogue.DimensionIndex(m_sticky->Dim()));
         showMargins();
         LayoutLabel();
         QStringList skipped, leftOut;
-        const QString path = StickyDefFileName(m_sticky->ID());
-        if (!LoadStickyObjects(m_sticky->ID(), TObjectParent{m_areaW, m_areaH}, m_document->Objects(), &m_loadError,
-                               MissingDefinition::NoObjects, &skipped, &leftOut))
+        const QString path = m_catalogue.StickyDefFileName(m_sticky->ID());
+        if (!LoadStickyObjects(m_catalogue, m_sticky->ID(), TObjectParent{m_areaW, m_areaH}, m_document->Objects(),
+                               &m_loadError, MissingDefinition::NoObjects, &skipped, &leftOut))
             ShowMessage(this, m_loadError);
         else if (!skipped.isEmpty())
             ShowMessage(this, m_loadError = SkippedMessage(path, skipped));
@@ -470,9 +472,9 @@ void TfrmStickyDef::EnableEditing()
 void TfrmStickyDef::sizeChosen()
 {
     EnableEditing();
-    if (cbDim->currentIndex() < 0 || cbDim->currentIndex() >= int(Dimensions.size()))
+    if (cbDim->currentIndex() < 0 || cbDim->currentIndex() >= int(m_catalogue.Dimensions.size()))
         return;
-    m_dim = Dimensions[cbDim->currentIndex()].get();
+    m_dim = m_catalogue.Dimensions[cbDim->currentIndex()].get();
     m_sticky->SetDim(m_dim);
     const double w = m_dim->Width();
     const double h = m_dim->Height();
@@ -537,7 +539,7 @@ void TfrmStickyDef::addDimension()
     QString error;
     TDimension *added = nullptr;
     if (editor.Product()) {
-        added = SizeForProduct(ProductSheet(*editor.Product()), &error);
+        added = SizeForProduct(m_catalogue, ProductSheet(*editor.Product()), &error);
     } else {
         auto dim = std::make_unique<TDimension>();
         if (editor.StickyType() == 1) {
@@ -549,12 +551,12 @@ void TfrmStickyDef::addDimension()
         }
         dim->SetMaxRow(editor.MaxRow());
         dim->SetMaxCol(editor.MaxCol());
-        added = AddDimension(std::move(dim), &error);
+        added = AddDimension(m_catalogue, std::move(dim), &error);
     }
     if (!error.isEmpty())
         ShowMessage(this, error);
     fillSizes();
-    cbDim->setCurrentIndex(DimensionIndex(added));
+    cbDim->setCurrentIndex(m_catalogue.DimensionIndex(added));
 }
 
 TStickyObject *TfrmStickyDef::AddObject(int kind)
@@ -1069,7 +1071,7 @@ TSticky TfrmStickyDef::edited() const
 
 QString TfrmStickyDef::savedState() const
 {
-    return StickyLine(edited()) + QLatin1Char('\n') + StickyObjectsText(m_document->Objects());
+    return StickyLine(edited(), m_catalogue.Format) + QLatin1Char('\n') + StickyObjectsText(m_document->Objects());
 }
 
 void TfrmStickyDef::save()
@@ -1094,14 +1096,14 @@ void TfrmStickyDef::save()
     const auto content = [&](const QString &id) {
         design.SetID(id);
         TEntryContent c;
-        c.Line = StickyLine(design);
+        c.Line = StickyLine(design, m_catalogue.Format);
         c.Pictures = takePendingPictures(id);
         c.FileText = StickyObjectsText(m_document->Objects());
         return c;
     };
     QString id = m_onDisk ? design.ID() : QString();
     QString error;
-    const TSaveOutcome outcome = SaveEntry(TEntryKind::Sticky, &id, content, m_onDisk, &error);
+    const TSaveOutcome outcome = SaveEntry(m_catalogue, TEntryKind::Sticky, &id, content, m_onDisk, &error);
     const TElsewhereTexts elsewhere{tr("Ovu je naljepnicu u međuvremenu promijenio drugi program."),
                                     tr("Ovu je naljepnicu u međuvremenu obrisao drugi program."),
                                     tr("spremi je kao novu naljepnicu")};
@@ -1113,7 +1115,7 @@ void TfrmStickyDef::save()
         }))
         return;
     *m_sticky = design;
-    CommitEntry(Stickies, StickyIndex, design);
+    CommitEntry(m_catalogue.Stickies, StickyIndex, design);
     m_openedState = savedState();
     accept();
 }
@@ -1212,6 +1214,6 @@ void TfrmStickyDef::buildHistory(QToolBar *toolbar, QVBoxLayout *layout)
 
 void TfrmStickyDef::done(int result)
 {
-    AppSettings.DesignerSize = size();
+    m_catalogue.Settings.DesignerSize = size();
     QDialog::done(result);
 }

@@ -25,6 +25,7 @@ class QMouseEvent;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
+class TCatalogue;
 class TDimension;
 class TNumberField;
 class TPropertyGroups;
@@ -37,10 +38,12 @@ class TStickyObject;
 class TfrmStickyDef : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmStickyDef(QWidget *parent = nullptr);
+    // A window on a design of the catalogue, which a save changes.
+    explicit TfrmStickyDef(TCatalogue &catalogue, QWidget *parent = nullptr);
     ~TfrmStickyDef() override;
 
-    // The design's position in Stickies, or -1 for a new design.
+    // The design's position in the catalogue's designs, or -1 for a new
+    // design.
     int StickyIndex = -1;
 
     // Fills the window for StickyIndex; call it before showing the window.
@@ -206,6 +209,7 @@ private:
     // Deletes the object's view, before the object goes.
     void dropView(TStickyObject *object);
 
+    TCatalogue &m_catalogue;
     std::unique_ptr<TLabelDocument> m_document;
     TSticky *m_sticky = nullptr;  // the document's entry, once prepared
     TDimension *m_dim = nullptr;

@@ -515,9 +515,10 @@ QString StickyObjectsText(const std::vector<const TStickyObject *> &objects)
     return doc.Text();
 }
 
-bool SaveStickyObjects(const QString &stickyId, const TStickyObjectList &objects, bool deleteOnly, QString *error)
+bool SaveStickyObjects(const TCatalogue &catalogue, const QString &stickyId, const TStickyObjectList &objects,
+                       bool deleteOnly, QString *error)
 {
-    const QString path = StickyDefFileName(stickyId);
+    const QString path = catalogue.StickyDefFileName(stickyId);
     if (deleteOnly)
         return TextFile::RemoveFile(path, error);
     // A design without objects keeps an empty file, so that a missing file
@@ -525,10 +526,11 @@ bool SaveStickyObjects(const QString &stickyId, const TStickyObjectList &objects
     return TextFile::SaveText(path, StickyObjectsText(objects), error);
 }
 
-bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, TStickyObjectList &into, QString *error,
-                       MissingDefinition missing, QStringList *skipped, QStringList *leftOut)
+bool LoadStickyObjects(const TCatalogue &catalogue, const QString &stickyId, const TObjectParent &parent,
+                       TStickyObjectList &into, QString *error, MissingDefinition missing, QStringList *skipped,
+                       QStringList *leftOut)
 {
-    const QString path = StickyDefFileName(stickyId);
+    const QString path = catalogue.StickyDefFileName(stickyId);
     const auto fail = [&](const QString &reason) {
         if (error)
             *error = QCoreApplication::translate("TextFile", "Nije moguće pročitati %1: %2").arg(path, reason);
@@ -536,7 +538,7 @@ bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, TSt
     };
     if (missing == MissingDefinition::Error && !QFileInfo::exists(path))
         return fail(QCoreApplication::translate("TextFile", "datoteka ne postoji"));
-    if (LeadsOutside(CatalogPaths.DataFolder, path))
+    if (LeadsOutside(catalogue.Paths.DataFolder, path))
         return fail(QCoreApplication::translate("TextFile", "datoteka vodi izvan mape Data"));
     QString reason;
     const auto text = TextFile::Read(path, &reason, definitionLeaning);

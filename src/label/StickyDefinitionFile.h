@@ -4,15 +4,17 @@
 
 #include <QString>
 
-// The definition file of a label design: Data/STK_<padded id>.def, one
-// section per object, named by the object's tag.
+class TCatalogue;
+
+// The definition file of a label design: Data/STK_<padded id>.def of the
+// catalogue, one section per object, named by the object's tag.
 
 // Writes the objects to the design's file, whole and atomically (a design
 // without objects gets an empty file); with deleteOnly removes the file
 // instead. On failure the previous file stays as it was and *error says
 // "Unable to write to <path>".
-bool SaveStickyObjects(const QString &stickyId, const TStickyObjectList &objects, bool deleteOnly = false,
-                       QString *error = nullptr);
+bool SaveStickyObjects(const TCatalogue &catalogue, const QString &stickyId, const TStickyObjectList &objects,
+                       bool deleteOnly = false, QString *error = nullptr);
 // The text SaveStickyObjects writes for the objects.
 QString StickyObjectsText(const TStickyObjectList &objects);
 QString StickyObjectsText(const std::vector<const TStickyObject *> &objects);
@@ -29,9 +31,10 @@ enum class MissingDefinition { NoObjects, Error };
 // key, a value) is left out, and *skipped gets a line for each object. A
 // text's lines are read up to the first missing "Text_<n>"; *leftOut gets a
 // line for each text with lines after such a gap.
-bool LoadStickyObjects(const QString &stickyId, const TObjectParent &parent, TStickyObjectList &into,
-                       QString *error = nullptr, MissingDefinition missing = MissingDefinition::NoObjects,
-                       QStringList *skipped = nullptr, QStringList *leftOut = nullptr);
+bool LoadStickyObjects(const TCatalogue &catalogue, const QString &stickyId, const TObjectParent &parent,
+                       TStickyObjectList &into, QString *error = nullptr,
+                       MissingDefinition missing = MissingDefinition::NoObjects, QStringList *skipped = nullptr,
+                       QStringList *leftOut = nullptr);
 
 // What the user is told about what was left out of the file at path.
 QString SkippedMessage(const QString &path, const QStringList &skipped);

@@ -52,10 +52,10 @@ private:
 
     TQuire *findSheet(const QString &key) const
     {
-        for (const auto &q : Quires)
+        for (const auto &q : m_catalogue.Quires)
             if (q->ID() == key)
                 return q.get();
-        for (const auto &q : Quires)
+        for (const auto &q : m_catalogue.Quires)
             if (q->Name() == key)
                 return q.get();
         return nullptr;
@@ -64,14 +64,14 @@ private:
     // Why tessavo-print must not write to the path, or empty: it never
     // writes over the catalogue it reads (the catalogue file or anything in
     // Data/, however reached) and never into a folder.
-    static QString refuseOutput(const QString &path)
+    QString refuseOutput(const QString &path) const
     {
         const QFileInfo info(path);
         if (info.isDir())
             return QStringLiteral("%1 is a folder").arg(path);
-        const QString data = QFileInfo(CatalogPaths.DataFolder).canonicalFilePath();
+        const QString data = QFileInfo(m_catalogue.Paths.DataFolder).canonicalFilePath();
         if (!data.isEmpty() && QFileInfo(info.absolutePath()).canonicalFilePath() == data)
-            return QStringLiteral("will not write into the catalogue's folder %1").arg(CatalogPaths.DataFolder);
+            return QStringLiteral("will not write into the catalogue's folder %1").arg(m_catalogue.Paths.DataFolder);
         struct stat out {};
         if (::stat(QFile::encodeName(path).constData(), &out) != 0)
             return QString();
@@ -80,21 +80,21 @@ private:
             return ::stat(QFile::encodeName(file).constData(), &st) == 0 && st.st_dev == out.st_dev
                 && st.st_ino == out.st_ino;
         };
-        if (same(CatalogPaths.CatalogFile))
-            return QStringLiteral("will not write over the catalogue's file %1").arg(CatalogPaths.CatalogFile);
+        if (same(m_catalogue.Paths.CatalogFile))
+            return QStringLiteral("will not write over the catalogue's file %1").arg(m_catalogue.Paths.CatalogFile);
         // A link to a file in Data/ ends there; a second name of one
         // (a hard link) is looked for among them, which a large catalogue
         // makes slow, so only for a file with more than one name.
         const QFileInfo target(info.canonicalFilePath());
         if (!data.isEmpty() && target.absolutePath() == data)
             return QStringLiteral("will not write over the catalogue's file %1")
-                .arg(CatalogPaths.DataFolder + target.fileName());
+                .arg(m_catalogue.Paths.DataFolder + target.fileName());
         if (out.st_nlink > 1)
             for (const QString &name :
-                 QDir(CatalogPaths.DataFolder).entryList(QDir::Files | QDir::Hidden | QDir::System))
-                if (same(CatalogPaths.DataFolder + name))
+                 QDir(m_catalogue.Paths.DataFolder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+                if (same(m_catalogue.Paths.DataFolder + name))
                     return QStringLiteral("will not write over the catalogue's file %1")
-                        .arg(CatalogPaths.DataFolder + name);
+                        .arg(m_catalogue.Paths.DataFolder + name);
         return QString();
     }
 
@@ -184,7 +184,8 @@ private:
         const auto printer = FindCupsPrinter(o.PrinterName, &error);
         if (!printer)
             return fail(NotFound, error);
-        const TPrintCorrection correction = corrected ? PrintCorrectionFor(printer->Name) : TPrintCorrection{};
+        const TPrintCorrection correction =
+            corrected ? PrintCorrectionFor(m_catalogue, printer->Name) : TPrintCorrection{};
         const bool printed = pages.OnRoll ? PrintOnLabelPrinter(pages, *printer, correction, &error)
                                           : PrintPdfOnPrinter(pages, *printer, correction, &error);
         return printed ? Ok : fail(Failed, error);
@@ -237,7 +238,7 @@ private:
 
     int execute(const PrintOptions &o)
     {
-        if (const auto status = LoadPrintCatalogue(o, m_err))
+        if (const auto status = LoadPrintCatalogue(m_catalogue, o, m_err))
             return *status;
         const QString output = o.Pdf.isEmpty() ? o.Png : o.Pdf;
         if (!output.isEmpty())
@@ -263,9 +264,9 @@ private:
     };
 
     // The sheet built as it prints: its data, its starting cell.
-    static std::unique_ptr<TQuireSheet> buildSheet(TQuire &quire, const PrintOptions &o)
+    std::unique_ptr<TQuireSheet> buildSheet(TQuire &quire, const PrintOptions &o) const
     {
-        auto sheet = std::make_unique<TQuireSheet>(quire);
+        auto sheet = std::make_unique<TQuireSheet>(m_catalogue, quire);
         sheet->BuildQuire();
         if (o.Data)
             sheet->SetDataFile(QFileInfo(*o.Data).absoluteFilePath());
@@ -281,7 +282,7 @@ private:
     {
         std::vector<TQuire *> quires;
         if (o.All) {
-            for (const auto &q : Quires)
+            for (const auto &q : m_catalogue.Quires)
                 quires.push_back(q.get());
         }
         for (const QString &key : o.Sheets) {
@@ -331,7 +332,7 @@ private:
     // them for --outlines); each
     // sheet is built again when its first page is asked for, and the one
     // before it let go. The last sheet checked, already built, is kept.
-    static TPages pagesOf(const std::vector<SheetJob> &jobs, const PrintOptions &o, std::unique_ptr<TQuireSheet> last)
+    TPages pagesOf(const std::vector<SheetJob> &jobs, const PrintOptions &o, std::unique_ptr<TQuireSheet> last) const
     {
         int count = 0;
         QStringList names;
@@ -347,7 +348,7 @@ private:
         if (current->Sheet)
             current->Sheet->ShowFrames(o.Outlines);
         return {count,
-                [jobs, o, current](int k) -> const TReport & {
+                [this, jobs, o, current](int k) -> const TReport & {
                     std::size_t job = 0;
                     while (k >= jobs[job].Pages)
                         k -= jobs[job++].Pages;
@@ -363,6 +364,7 @@ private:
                 names.join(QStringLiteral(", ")), jobs.front().Quire->IsRoll()};
     }
 
+    TCatalogue m_catalogue;
     std::FILE *m_out;
     std::FILE *m_err;
     std::unique_ptr<TQuireSheet> m_lastChecked;  // the last sheet prepareSheets built

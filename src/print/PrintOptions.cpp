@@ -206,7 +206,7 @@ std::optional<int> ParseOrAnswer(const QStringList &arguments, PrintOptions &opt
     return std::nullopt;
 }
 
-std::optional<int> LoadPrintCatalogue(const PrintOptions &o, std::FILE *err)
+std::optional<int> LoadPrintCatalogue(TCatalogue &catalogue, const PrintOptions &o, std::FILE *err)
 {
     CataloguePaths paths;
     if (!o.Catalog.isEmpty()) {
@@ -225,7 +225,7 @@ std::optional<int> LoadPrintCatalogue(const PrintOptions &o, std::FILE *err)
     // Named sheets need only themselves and their designs read.
     const QStringList only = o.List || o.All || o.CalibrationPage ? QStringList() : o.Sheets;
     QString error;
-    if (!LoadCatalogue(paths, LoadMode::ReadOnly, &error, only))
+    if (!LoadCatalogue(catalogue, paths, LoadMode::ReadOnly, &error, only))
         return PrintFailure(err, NotFound,
                             QStringLiteral("cannot read the catalogue %1: %2").arg(paths.CatalogFile, error));
     return std::nullopt;

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <optional>
 
+class TCatalogue;
+
 // What tessavo-print is asked to do, from its command line. Shared by the
 // program that answers what draws nothing (--help, --version, --list,
 // argument errors) with QtCore alone, and the one that draws pages.
@@ -50,7 +52,7 @@ extern const char *const PrintUsageText;
 // characters shown as escapes; returns the status.
 int PrintFailure(std::FILE *err, int status, const QString &message);
 
-// Loads the catalogue the options name (or the one beside the program),
-// read-only and, for named sheets, only what they need; nullopt on success,
-// else the status, said on err.
-std::optional<int> LoadPrintCatalogue(const PrintOptions &options, std::FILE *err);
+// Loads the catalogue the options name (or the one beside the program) into
+// catalogue, read-only and, for named sheets, only what they need; nullopt
+// on success, else the status, said on err.
+std::optional<int> LoadPrintCatalogue(TCatalogue &catalogue, const PrintOptions &options, std::FILE *err);

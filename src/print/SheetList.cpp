@@ -20,10 +20,10 @@ struct TListed {
     QString Paper;
 };
 
-TListed listed(const TQuire &quire)
+TListed listed(const TCatalogue &catalogue, const TQuire &quire)
 {
     TLayoutExtras extras;
-    const auto entries = ReadLayoutFile(quire.ID(), nullptr, &extras).value_or(std::vector<TLayoutEntry>());
+    const auto entries = ReadLayoutFile(catalogue, quire.ID(), nullptr, &extras).value_or(std::vector<TLayoutEntry>());
     const auto paper = PaperFromKey(extras.Paper);
     // The grid as the sheet has it on its paper (one row on a roll).
     TQuire onPaper = quire;
@@ -34,37 +34,38 @@ TListed listed(const TQuire &quire)
     std::vector<bool> filled(size_t(std::max(0, rows * columns)));
     for (const TLayoutEntry &e : entries)
         if (e.Row >= 0 && e.Row < rows && e.Col >= 0 && e.Col < columns)
-            filled[size_t(e.Row * columns + e.Col)] = FindStickyById(e.StickyId) != nullptr;
+            filled[size_t(e.Row * columns + e.Col)] = catalogue.FindStickyById(e.StickyId) != nullptr;
     TListed sheet{std::count(filled.begin(), filled.end(), true), QStringLiteral("?")};
     if (paper)
         sheet.Paper = !paper->IsCustom() && !paper->IsRoll()
             ? paper->Id
             : QStringLiteral("%1 %2 x %3")
-                  .arg(paper->Id, Numbers::FormatGeneral(paper->Width, CatalogFormat),
-                       Numbers::FormatGeneral(paper->Height, CatalogFormat));
+                  .arg(paper->Id, Numbers::FormatGeneral(paper->Width, catalogue.Format),
+                       Numbers::FormatGeneral(paper->Height, catalogue.Format));
     return sheet;
 }
 
 }  // namespace
 
-int ListSheets(std::FILE *out)
+int ListSheets(const TCatalogue &catalogue, std::FILE *out)
 {
+    const auto &quires = catalogue.Quires;
     // Each sheet's layout file is read for its count and paper; a
     // catalogue of thousands of sheets reads them on every core.
-    std::vector<TListed> sheets(Quires.size());
+    std::vector<TListed> sheets(quires.size());
     const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
     std::vector<std::thread> threads;
     for (size_t w = 0; w < workers; ++w)
-        threads.emplace_back([&sheets, w, workers] {
-            for (size_t i = w; i < Quires.size(); i += workers)
-                sheets[i] = listed(*Quires[i]);
+        threads.emplace_back([&catalogue, &quires, &sheets, w, workers] {
+            for (size_t i = w; i < quires.size(); i += workers)
+                sheets[i] = listed(catalogue, *quires[i]);
         });
     for (std::thread &t : threads)
         t.join();
-    for (size_t i = 0; i < Quires.size(); ++i) {
-        const TQuire &q = *Quires[i];
+    for (size_t i = 0; i < quires.size(); ++i) {
+        const TQuire &q = *quires[i];
         const QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
-                                 .arg(q.ID(), q.Name(), q.Dim()->Caption(CatalogFormat))
+                                 .arg(q.ID(), q.Name(), q.Dim()->Caption(catalogue.Format))
                                  .arg(sheets[i].Filled)
                                  .arg(sheets[i].Paper);
         std::fputs(line.toUtf8().constData(), out);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+class TCatalogue;
+
 // tessavo-print --list on the loaded catalogue: a line for each sheet with
 // its number, name, label size, cells filled and paper, tab-separated.
-int ListSheets(std::FILE *out);
+int ListSheets(const TCatalogue &catalogue, std::FILE *out);

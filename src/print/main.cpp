@@ -1,6 +1,7 @@
 // tessavo-print: answers what draws nothing (--help, --version, --list,
 // argument errors) with QtCore alone, and hands every command that draws
 // pages to tessavo-print-pages, which loads what drawing needs.
+#include "catalogue/Catalogue.h"
 #include "core/Paths.h"
 #include "print/PrintOptions.h"
 #include "print/ProgramSetup.h"
@@ -71,7 +72,8 @@ int main(int argc, char *argv[])
         return drawPages(argc, argv, options);
     QCoreApplication app(argc, argv);
     FollowTheDesktop();
-    if (const auto status = LoadPrintCatalogue(options, stderr))
+    TCatalogue catalogue;
+    if (const auto status = LoadPrintCatalogue(catalogue, options, stderr))
         return *status;
-    return ListSheets(stdout);
+    return ListSheets(catalogue, stdout);
 }

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <memory>
 
-TDimension *SizeForProduct(const TProductSheet &sheet, QString *error)
+TDimension *SizeForProduct(TCatalogue &catalogue, const TProductSheet &sheet, QString *error)
 {
     // The size with the product's grid, else one whose grid holds it (the
     // sheet then uses part of it), else a new one.
@@ -16,10 +16,10 @@ TDimension *SizeForProduct(const TProductSheet &sheet, QString *error)
         return d.IsCircle() == sheet.Circle && std::abs(d.Width() - sheet.Width) < 0.005
             && std::abs(d.Height() - sheet.Height) < 0.005;
     };
-    for (const auto &d : Dimensions)
+    for (const auto &d : catalogue.Dimensions)
         if (same(*d) && d->MaxCol() == sheet.Across && d->MaxRow() == sheet.Down)
             return d.get();
-    for (const auto &d : Dimensions)
+    for (const auto &d : catalogue.Dimensions)
         if (same(*d) && d->MaxCol() >= sheet.Across && d->MaxRow() >= sheet.Down)
             return d.get();
     auto size = std::make_unique<TDimension>();
@@ -32,7 +32,7 @@ TDimension *SizeForProduct(const TProductSheet &sheet, QString *error)
     }
     size->SetMaxCol(sheet.Across);
     size->SetMaxRow(sheet.Down);
-    return AddDimension(std::move(size), error);
+    return AddDimension(catalogue, std::move(size), error);
 }
 
 void ApplyProductSheet(TQuire &quire, const TProductSheet &sheet)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class TCatalogue;
 class TDimension;
 class TQuire;
 
@@ -11,7 +12,7 @@ class TQuire;
 // shape, size and grid, else one of its shape and size whose grid holds the
 // product's, else a new one added to the catalogue. *error says
 // when the catalogue could not be written (the size is there all the same).
-TDimension *SizeForProduct(const TProductSheet &sheet, QString *error);
+TDimension *SizeForProduct(TCatalogue &catalogue, const TProductSheet &sheet, QString *error);
 
 // Puts a sheet's labels where the product has them: its rows and columns
 // in use, margins and gaps. The sheet has the product's size already.

@@ -63,9 +63,9 @@ void BuildCalibrationPage(TReport &report)
     }
 }
 
-TPrintCorrection PrintCorrectionFor(const QString &printer)
+TPrintCorrection PrintCorrectionFor(const TCatalogue &catalogue, const QString &printer)
 {
-    const TPrinterCalibration *c = FindCalibration(printer);
+    const TPrinterCalibration *c = FindCalibration(catalogue, printer);
     if (!c)
         return {};
     return {c->OffsetXMm, c->OffsetYMm, c->ScaleXPercent / 100, c->ScaleYPercent / 100};

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class TCatalogue;
 class TReport;
 
 // The page a user prints to calibrate a printer: rulers in millimetres
@@ -22,4 +23,4 @@ void BuildCalibrationPage(TReport &report);
 
 // The correction of the printer the catalogue has a calibration for; none
 // for any other.
-TPrintCorrection PrintCorrectionFor(const QString &printer);
+TPrintCorrection PrintCorrectionFor(const TCatalogue &catalogue, const QString &printer);

@@ -15,16 +15,16 @@ std::vector<TLayoutEntry> LayoutEntries(const TRegionList &cells)
     return entries;
 }
 
-bool SaveQuireLayout(const QString &quireId, const TRegionList *cells, bool deleteOnly, QString *error,
-                     const TLayoutExtras &extras)
+bool SaveQuireLayout(const TCatalogue &catalogue, const QString &quireId, const TRegionList *cells, bool deleteOnly,
+                     QString *error, const TLayoutExtras &extras)
 {
-    return WriteLayoutFile(quireId, deleteOnly || !cells ? std::vector<TLayoutEntry>() : LayoutEntries(*cells), error,
-                           extras);
+    return WriteLayoutFile(catalogue, quireId,
+                           deleteOnly || !cells ? std::vector<TLayoutEntry>() : LayoutEntries(*cells), error, extras);
 }
 
-bool LoadQuireLayout(TRegionList &cells, const QString &quireId, QString *error)
+bool LoadQuireLayout(const TCatalogue &catalogue, TRegionList &cells, const QString &quireId, QString *error)
 {
-    const auto entries = ReadLayoutFile(quireId, error);
+    const auto entries = ReadLayoutFile(catalogue, quireId, error);
     if (!entries)
         return false;
     // The first cell at each place takes the entries for it.
@@ -34,7 +34,7 @@ bool LoadQuireLayout(TRegionList &cells, const QString &quireId, QString *error)
         byPlace.insert({(*it)->RowIx, (*it)->ColIx}, it->get());
     for (const TLayoutEntry &e : *entries) {
         if (TRegionDef *cell = byPlace.value({e.Row, e.Col})) {
-            cell->Sticky = FindStickyById(e.StickyId);
+            cell->Sticky = catalogue.FindStickyById(e.StickyId);
             cell->MissingStickyId = cell->Sticky ? QString() : e.StickyId;
         }
     }

@@ -39,7 +39,10 @@ TPenStyle frameStyle(bool show) { return show ? TPenStyle::psInsideFrame : TPenS
 
 }  // namespace
 
-TQuireSheet::TQuireSheet(TQuire &quire) : m_quire(quire) { m_report.SetPixelsPerInch(Screen::PixelsPerInch()); }
+TQuireSheet::TQuireSheet(const TCatalogue &catalogue, TQuire &quire) : m_catalogue(catalogue), m_quire(quire)
+{
+    m_report.SetPixelsPerInch(Screen::PixelsPerInch());
+}
 
 TQuireSheet::~TQuireSheet() = default;
 
@@ -64,7 +67,7 @@ void TQuireSheet::BuildQuire()
         // What the layout file keeps beside the cells, before the grid: the
         // paper decides the page.
         m_extrasRead = true;
-        m_extras = ReadLayoutExtras(m_quire.ID());
+        m_extras = ReadLayoutExtras(m_catalogue, m_quire.ID());
         if (const auto paper = PaperFromKey(m_extras.Paper)) {
             if (*paper != m_quire.Paper())
                 m_quire.SetPaper(*paper);
@@ -89,7 +92,7 @@ void TQuireSheet::BuildQuire()
 
     m_drawDisabled = true;
     m_layoutError.clear();
-    LoadQuireLayout(m_regionList, m_quire.ID(), &m_layoutError);
+    LoadQuireLayout(m_catalogue, m_regionList, m_quire.ID(), &m_layoutError);
     if (!firstBuild) {
         for (const auto &cell : m_regionList) {
             const auto it = held.find({cell->RowIx, cell->ColIx});
@@ -173,15 +176,17 @@ void TQuireSheet::loadDesign(const TSticky &sticky)
     QStringList skipped, leftOut;
     // The original program writes no file for a design without objects; in
     // a catalogue that only it wrote, a missing file is such a design.
-    const MissingDefinition missing = AppSettings.Marked ? MissingDefinition::Error : MissingDefinition::NoObjects;
-    if (!LoadStickyObjects(sticky.ID(), TObjectParent{}, design.Objects, &error, missing, &skipped, &leftOut))
+    const MissingDefinition missing =
+        m_catalogue.Settings.Marked ? MissingDefinition::Error : MissingDefinition::NoObjects;
+    if (!LoadStickyObjects(m_catalogue, sticky.ID(), TObjectParent{}, design.Objects, &error, missing, &skipped,
+                           &leftOut))
         errors << error;
     // A label that would print without part of its design is not printed.
     if (!skipped.isEmpty())
-        errors << SkippedMessage(StickyDefFileName(sticky.ID()), skipped);
+        errors << SkippedMessage(m_catalogue.StickyDefFileName(sticky.ID()), skipped);
     // Lines after a gap were never part of the text as it is read.
     if (!leftOut.isEmpty())
-        design.Notes << LeftOutMessage(StickyDefFileName(sticky.ID()), leftOut);
+        design.Notes << LeftOutMessage(m_catalogue.StickyDefFileName(sticky.ID()), leftOut);
     for (const auto &object : design.Objects) {
         for (const QString &name : objectFields(*object))
             if (!design.Fields.contains(name))
@@ -192,8 +197,9 @@ void TQuireSheet::loadDesign(const TSticky &sticky)
         auto &image = static_cast<TStickyImage &>(*object);
         if (image.ImageName().isEmpty())
             continue;
-        const QString path = CatalogPaths.DataFolder + image.ImageName();
-        if (const auto loaded = PictureFile::LoadFromData(CatalogPaths.DataFolder, image.ImageName(), &error))
+        const QString &folder = m_catalogue.Paths.DataFolder;
+        const QString path = folder + image.ImageName();
+        if (const auto loaded = PictureFile::LoadFromData(folder, image.ImageName(), &error))
             image.Element().Picture = loaded->Picture;
         else
             design.Pictures << QCoreApplication::translate("TextFile", "Nije moguće pročitati %1: %2").arg(path, error);

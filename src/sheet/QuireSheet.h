@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+class TCatalogue;
 class TQuire;
 class TSticky;
 class TStickyObject;
@@ -27,7 +28,8 @@ class TStickyObject;
 // by command-line printing alike.
 class TQuireSheet {
 public:
-    explicit TQuireSheet(TQuire &quire);
+    // The sheet of the catalogue, whose designs its cells place.
+    TQuireSheet(const TCatalogue &catalogue, TQuire &quire);
     ~TQuireSheet();
 
     TQuire &Quire() const { return m_quire; }
@@ -181,6 +183,7 @@ private:
     QString objectProblem(const TStickyObject &object, int cellIndex, int record) const;
     void markCell(TRegionDef &cell);
 
+    const TCatalogue &m_catalogue;
     TQuire &m_quire;
     TReport m_report;
     TRegionList m_regionList;

@@ -1,5 +1,6 @@
 #include "sheeteditor/CalibrationForm.h"
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/PrinterCalibration.h"
 #include "printing/PagePrinter.h"
 #include "report/Report.h"
@@ -20,7 +21,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmCalibration::TfrmCalibration(QWidget *parent) : QDialog(parent)
+TfrmCalibration::TfrmCalibration(TCatalogue &catalogue, QWidget *parent) : QDialog(parent), m_catalogue(catalogue)
 {
     setObjectName(QStringLiteral("frmCalibration"));
     setWindowTitle(tr("Umjeravanje pisača"));
@@ -30,7 +31,7 @@ TfrmCalibration::TfrmCalibration(QWidget *parent) : QDialog(parent)
     cbPrinter->setObjectName(QStringLiteral("cbPrinter"));
     cbPrinter->setEditable(true);
     QStringList printers = QPrinterInfo::availablePrinterNames();
-    for (const TPrinterCalibration &c : Calibrations)
+    for (const TPrinterCalibration &c : m_catalogue.Calibrations)
         if (!printers.contains(c.Printer))
             printers << c.Printer;
     cbPrinter->addItems(printers);
@@ -110,7 +111,7 @@ QDoubleSpinBox *TfrmCalibration::field(const char *name, double minimum, double 
 // The printer's saved correction, or none.
 void TfrmCalibration::showPrinter()
 {
-    const TPrinterCalibration *saved = FindCalibration(cbPrinter->currentText());
+    const TPrinterCalibration *saved = FindCalibration(m_catalogue, cbPrinter->currentText());
     const TPrinterCalibration c = saved ? *saved : TPrinterCalibration{};
     seOffsetX->setValue(c.OffsetXMm);
     seOffsetY->setValue(c.OffsetYMm);
@@ -161,7 +162,8 @@ void TfrmCalibration::save()
         ShowMessage(this, tr("Upišite ili odaberite pisač."));
         return;
     }
-    if (!SaveCalibration({printer, seOffsetX->value(), seOffsetY->value(), seScaleX->value(), seScaleY->value()})) {
+    if (!SaveCalibration(m_catalogue,
+                         {printer, seOffsetX->value(), seOffsetY->value(), seScaleX->value(), seScaleY->value()})) {
         ShowMessage(this, tr("Ispravak se ne može spremiti u katalog."));
         return;
     }

@@ -5,6 +5,7 @@
 class QComboBox;
 class QDoubleSpinBox;
 class QPushButton;
+class TCatalogue;
 
 // "Umjeravanje pisača": prints the calibration page on a printer, turns the
 // places of crosshairs A and B measured on paper into the printer's
@@ -12,7 +13,7 @@ class QPushButton;
 class TfrmCalibration : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmCalibration(QWidget *parent = nullptr);
+    explicit TfrmCalibration(TCatalogue &catalogue, QWidget *parent = nullptr);
 
 private:
     QDoubleSpinBox *field(const char *name, double minimum, double maximum, const QString &suffix);
@@ -21,6 +22,7 @@ private:
     void compute();
     void save();
 
+    TCatalogue &m_catalogue;
     QComboBox *cbPrinter = nullptr;
     QDoubleSpinBox *seMeasuredAX = nullptr;
     QDoubleSpinBox *seMeasuredAY = nullptr;

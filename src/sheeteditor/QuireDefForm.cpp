@@ -59,15 +59,15 @@ QPushButton *button(const char *name, const QString &caption, QWidget *parent)
 
 }  // namespace
 
-TfrmQuireDef::TfrmQuireDef(QWidget *parent) : QDialog(parent)
+TfrmQuireDef::TfrmQuireDef(TCatalogue &catalogue, QWidget *parent) : QDialog(parent), m_catalogue(catalogue)
 {
     setObjectName(QStringLiteral("frmQuireDef"));
     setWindowTitle(tr("Definicija arka"));
     // Opens at its own size; a person may make it larger, or smaller on a
     // small or magnified screen, where the controls' column scrolls.
     // The size it was last left at, or its own.
-    resize(Screen::FittedWindowSize(AppSettings.SheetEditorSize.isEmpty() ? QSize(991, 720)
-                                                                          : AppSettings.SheetEditorSize));
+    resize(Screen::FittedWindowSize(
+        m_catalogue.Settings.SheetEditorSize.isEmpty() ? QSize(991, 720) : m_catalogue.Settings.SheetEditorSize));
     setMinimumSize(760, 520);
     buildControls();
     KeepWheelForFocusedFields(this);
@@ -303,24 +303,24 @@ void TfrmQuireDef::connectControls()
 void TfrmQuireDef::Prepare()
 {
     m_drawDisabled = true;
-    const bool existing = QuireIndex >= 0 && QuireIndex < int(Quires.size());
+    const bool existing = QuireIndex >= 0 && QuireIndex < int(m_catalogue.Quires.size());
     // The sizes that some design has, and an existing sheet's own size even
     // when no design has it any more, so that the sheet can still be saved.
-    const TDimension *own = existing ? Quires[QuireIndex]->Dim() : nullptr;
+    const TDimension *own = existing ? m_catalogue.Quires[QuireIndex]->Dim() : nullptr;
     cbDim->clear();
-    for (const auto &d : Dimensions)
-        if (FindStickyByDim(d.get()) || d.get() == own)
+    for (const auto &d : m_catalogue.Dimensions)
+        if (m_catalogue.FindStickyByDim(d.get()) || d.get() == own)
             AddSize(cbDim, *d);
     cbDim->setCurrentIndex(-1);
 
     if (existing) {
-        m_quire = std::make_unique<TQuire>(*Quires[QuireIndex]);
-        m_onDisk = ReadEntryOnDisk(TEntryKind::Quire, m_quire->ID());
+        m_quire = std::make_unique<TQuire>(*m_catalogue.Quires[QuireIndex]);
+        m_onDisk = ReadEntryOnDisk(m_catalogue, TEntryKind::Quire, m_quire->ID());
     } else {
         m_quire = std::make_unique<TQuire>();
-        m_quire->SetID(NextQuireID());
+        m_quire->SetID(m_catalogue.NextQuireID());
     }
-    m_sheet = std::make_unique<TQuireSheet>(*m_quire);
+    m_sheet = std::make_unique<TQuireSheet>(m_catalogue, *m_quire);
     m_sheet->OnPageChanged = [this] {
         vQuire->RegenerateReport();
         showData();
@@ -362,7 +362,7 @@ void TfrmQuireDef::applySize(bool keepStoredMargins)
 {
     const QString caption = cbDim->currentText();
     lvStickyList->clear();
-    for (const auto &s : Stickies) {
+    for (const auto &s : m_catalogue.Stickies) {
         if (s->Dim() && s->Dim()->Caption() == caption) {
             auto *item = new QTreeWidgetItem(lvStickyList, {s->Name()});
             item->setData(0, Qt::UserRole, s->ID());
@@ -372,7 +372,7 @@ void TfrmQuireDef::applySize(bool keepStoredMargins)
 
     {
         ScopedFlag guard(m_drawDisabled);
-        TDimension *dim = FindDimension(caption);
+        TDimension *dim = m_catalogue.FindDimension(caption);
         const TQuire stored = *m_quire;
         m_quire->SetDim(dim);
         if (keepStoredMargins)
@@ -470,7 +470,8 @@ void TfrmQuireDef::workModeChanged()
 TSticky *TfrmQuireDef::selectedSticky() const
 {
     const QList<QTreeWidgetItem *> selected = lvStickyList->selectedItems();
-    return selected.isEmpty() ? nullptr : FindStickyById(selected.first()->data(0, Qt::UserRole).toString());
+    return selected.isEmpty() ? nullptr
+                              : m_catalogue.FindStickyById(selected.first()->data(0, Qt::UserRole).toString());
 }
 
 void TfrmQuireDef::fillQuire()
@@ -486,7 +487,7 @@ void TfrmQuireDef::fillQuire()
 
 void TfrmQuireDef::StartWith(const QString &stickyId)
 {
-    TSticky *sticky = FindStickyById(stickyId);
+    TSticky *sticky = m_catalogue.FindStickyById(stickyId);
     if (!sticky || !sticky->Dim())
         return;
     cbDim->setCurrentIndex(cbDim->findText(sticky->Dim()->Caption()));
@@ -566,7 +567,7 @@ void TfrmQuireDef::StartWithProduct(const TLabelProduct &product)
 {
     const TProductSheet sheet = ProductSheet(product);
     QString error;
-    TDimension *size = SizeForProduct(sheet, &error);
+    TDimension *size = SizeForProduct(m_catalogue, sheet, &error);
     if (!error.isEmpty())
         ShowMessage(this, error);
     if (cbDim->findText(size->Caption()) < 0)
@@ -629,11 +630,18 @@ bool TfrmQuireDef::readyToPrint()
     return true;
 }
 
+TPrintCorrection TfrmQuireDef::correctionFor(const QString &printer) const
+{
+    return PrintCorrectionFor(m_catalogue, printer);
+}
+
 void TfrmQuireDef::printQuire()
 {
     if (!readyToPrint())
         return;
-    m_sheet->AllPages([this](const TPages &pages) { return PrintPagesWithDialog(pages, this, PrintCorrectionFor); });
+    m_sheet->AllPages([this](const TPages &pages) {
+        return PrintPagesWithDialog(pages, this, [this](const QString &p) { return correctionFor(p); });
+    });
 }
 
 void TfrmQuireDef::testPrint()
@@ -641,7 +649,7 @@ void TfrmQuireDef::testPrint()
     if (!readyToPrint())
         return;
     m_sheet->WithFrames(true, [this](const TReport &page) {
-        return PrintPagesWithDialog(TPages::One(page), this, PrintCorrectionFor);
+        return PrintPagesWithDialog(TPages::One(page), this, [this](const QString &p) { return correctionFor(p); });
     });
 }
 
@@ -669,7 +677,7 @@ TQuire TfrmQuireDef::edited() const
 {
     TQuire edited = *m_quire;
     edited.SetName(edtName->text());
-    edited.SetDim(FindDimension(cbDim->currentText()));
+    edited.SetDim(m_catalogue.FindDimension(cbDim->currentText()));
     edited.SetLeftMargin(seLeft->value());
     edited.SetRightMargin(seRight->value());
     edited.SetTopMargin(seTop->value());
@@ -753,7 +761,7 @@ void TfrmQuireDef::showData()
 
 QString TfrmQuireDef::savedState() const
 {
-    QString state = QuireLine(edited()) + QLatin1Char('|') + m_sheet->DataFile() + QLatin1Char('|')
+    QString state = QuireLine(edited(), m_catalogue.Format) + QLatin1Char('|') + m_sheet->DataFile() + QLatin1Char('|')
         + m_sheet->Product().Brand + QLatin1Char('|') + m_sheet->Product().Part + QLatin1Char('|')
         + PaperKey(m_quire->Paper());
     for (const auto &cell : m_sheet->Regions())
@@ -778,12 +786,13 @@ void TfrmQuireDef::save()
         return;
     const auto content = [&](const QString &id) {
         sheet.SetID(id);
-        return TEntryContent{
-            QuireLine(sheet), LayoutFileText(LayoutEntries(m_sheet->Regions()), m_sheet->LayoutExtras()), {}};
+        return TEntryContent{QuireLine(sheet, m_catalogue.Format),
+                             LayoutFileText(LayoutEntries(m_sheet->Regions()), m_sheet->LayoutExtras()),
+                             {}};
     };
     QString id = m_onDisk ? sheet.ID() : QString();
     QString error;
-    const TSaveOutcome outcome = SaveEntry(TEntryKind::Quire, &id, content, m_onDisk, &error);
+    const TSaveOutcome outcome = SaveEntry(m_catalogue, TEntryKind::Quire, &id, content, m_onDisk, &error);
     const TElsewhereTexts elsewhere{tr("Ovaj je arak u međuvremenu promijenio drugi program."),
                                     tr("Ovaj je arak u međuvremenu obrisao drugi program."),
                                     tr("spremi ga kao novi arak")};
@@ -795,7 +804,7 @@ void TfrmQuireDef::save()
         }))
         return;
     *m_quire = sheet;
-    CommitEntry(Quires, QuireIndex, sheet);
+    CommitEntry(m_catalogue.Quires, QuireIndex, sheet);
     m_openedState = savedState();
     accept();
 }
@@ -808,6 +817,6 @@ void TfrmQuireDef::reject()
 
 void TfrmQuireDef::done(int result)
 {
-    AppSettings.SheetEditorSize = size();
+    m_catalogue.Settings.SheetEditorSize = size();
     QDialog::done(result);
 }

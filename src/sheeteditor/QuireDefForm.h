@@ -22,6 +22,8 @@ class TNumberField;
 class TQuire;
 class TQuireSheet;
 class TReportViewer;
+class TCatalogue;
+struct TPrintCorrection;
 class TSticky;
 struct TLabelProduct;
 
@@ -31,10 +33,11 @@ struct TLabelProduct;
 class TfrmQuireDef : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmQuireDef(QWidget *parent = nullptr);
+    // A window on a sheet of the catalogue, which a save changes.
+    explicit TfrmQuireDef(TCatalogue &catalogue, QWidget *parent = nullptr);
     ~TfrmQuireDef() override;
 
-    // The sheet's position in Quires, or -1 for a new sheet; set before the
+    // The sheet's position in the catalogue's sheets, or -1 for a new sheet; set before the
     // window is shown.
     int QuireIndex = -1;
 
@@ -96,6 +99,8 @@ private:
     void workModeChanged();
     void fillQuire();
     void clearQuire();
+    // The catalogue's correction of the printer a print goes to.
+    TPrintCorrection correctionFor(const QString &printer) const;
     void printQuire();
     // The page shown with every label's outline, on plain paper.
     void testPrint();
@@ -107,6 +112,7 @@ private:
     TSticky *selectedSticky() const;
 
     bool m_drawDisabled = true;
+    TCatalogue &m_catalogue;
     std::unique_ptr<TQuire> m_quire;
     std::unique_ptr<TQuireSheet> m_sheet;
 

@@ -141,7 +141,7 @@ protected:
     void SetUp() override
     {
         SheetFixture::SetUp();
-        CatalogFile = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
+        Catalogue.File = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
         TDimension *prices = Size(70, 37, 3, 8);
         // A design with one object of every kind, so that every property
         // group has been filled once.
@@ -152,7 +152,7 @@ protected:
         });
         TQuire &sheet = Sheet("3", prices);
         sheet.SetName(QStringLiteral("Arak"));
-        ASSERT_TRUE(SaveQuire(sheet, false));
+        ASSERT_TRUE(SaveQuire(Catalogue, sheet, false));
     }
     void TearDown() override
     {
@@ -165,23 +165,23 @@ protected:
     {
         QStringList texts;
         {
-            TfrmMain main;
+            TfrmMain main(Catalogue);
             texts << textsOf(&main);
         }
         {
-            TfrmStickyDef designer;
+            TfrmStickyDef designer(Catalogue);
             designer.StickyIndex = 0;
             designer.Prepare();
             texts << textsOf(&designer);
         }
         {
-            TfrmQuireDef editor;
+            TfrmQuireDef editor(Catalogue);
             editor.QuireIndex = 0;
             editor.Prepare();
             texts << textsOf(&editor);
         }
         TfrmDimEdit sizes;
-        TfrmCalibration calibration;
+        TfrmCalibration calibration(Catalogue);
         TfrmAbout about;
         for (const QWidget *w : std::initializer_list<const QWidget *>{&sizes, &calibration, &about})
             texts << textsOf(w);
@@ -240,7 +240,7 @@ TEST_F(LanguageTest, MnemonicsAreDistinct)
     for (TLanguage language : {TLanguage::Croatian, TLanguage::English}) {
         ASSERT_TRUE(InstallLanguage(language));
         SCOPED_TRACE(LanguageKey(language).toStdString());
-        TfrmMain window;
+        TfrmMain window(Catalogue);
         const auto distinct = [](const QList<QAction *> &actions, const QString &where) {
             QMap<QChar, QString> taken;
             for (const QAction *a : actions) {
@@ -279,7 +279,7 @@ TEST_F(LanguageTest, MnemonicsAreDistinct)
 TEST_F(LanguageTest, TheChoiceInTheProgramMenuTurnsTheWindowAndIsKept)
 {
     InstallLanguage(TLanguage::Croatian);
-    TfrmMain window;
+    TfrmMain window(Catalogue);
     FindWidget<QAction>(&window, "miLanguageEnglish")->trigger();
     EXPECT_EQ(CurrentLanguage(), TLanguage::English);
     EXPECT_EQ(window.Action("acDelete")->text(), QStringLiteral("Delete"));
@@ -288,9 +288,9 @@ TEST_F(LanguageTest, TheChoiceInTheProgramMenuTurnsTheWindowAndIsKept)
     EXPECT_TRUE(QString::fromUtf8(m_dir.ReadBytes("tessavo.ini")).contains(QStringLiteral("Language=en")));
 
     // The catalogue brings the choice back at the next start.
-    AppSettings = TSettings();
-    ASSERT_TRUE(LoadCatalogue(CatalogPaths, LoadMode::ReadWrite));
-    EXPECT_EQ(AppSettings.Language, QStringLiteral("en"));
+    Catalogue.Settings = TSettings();
+    ASSERT_TRUE(LoadCatalogue(Catalogue, Catalogue.Paths, LoadMode::ReadWrite));
+    EXPECT_EQ(Catalogue.Settings.Language, QStringLiteral("en"));
 
     FindWidget<QAction>(&window, "miLanguageCroatian")->trigger();
     EXPECT_EQ(window.Action("acDelete")->text(), QStringLiteral("Obriši"));

@@ -35,17 +35,16 @@ protected:
     {
         TQuire &q = Sheet("2", dim);
         q.SetName(name);
-        ASSERT_TRUE(SaveQuire(q, false));
-        TQuireSheet sheet(q);
+        ASSERT_TRUE(SaveQuire(Catalogue, q, false));
+        TQuireSheet sheet(Catalogue, q);
         sheet.BuildQuire();
         sheet.Fill(ChooseCells(sheet.Regions(), workMode, 1, 1), design);
-        ASSERT_TRUE(SaveQuireLayout("2", &sheet.Regions(), false));
+        ASSERT_TRUE(SaveQuireLayout(Catalogue, "2", &sheet.Regions(), false));
     }
     void SetUp() override
     {
         SheetFixture::SetUp();
-        CatalogFile = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
-        AppSettings = TSettings();
+        Catalogue.File = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
         dim = Size(70, 37, 3, 8);
     }
     void TearDown() override
@@ -55,7 +54,7 @@ protected:
     }
     TfrmMain &OpenWindow()
     {
-        window = std::make_unique<TfrmMain>();
+        window = std::make_unique<TfrmMain>(Catalogue);
         return *window;
     }
     QTreeWidget *List(const char *name) const { return window->findChild<QTreeWidget *>(QLatin1String(name)); }
@@ -70,7 +69,7 @@ protected:
     {
         TSticky *s = Design(id, dim, [] { CreateStickyObject({}, sotShape, TestObjects); });
         s->SetName(name);
-        ASSERT_TRUE(SaveSticky(*s, false));
+        ASSERT_TRUE(SaveSticky(Catalogue, *s, false));
     }
     QString CatalogueText() const { return QString::fromUtf8(m_dir.ReadBytes("tessavo.ini")); }
 
@@ -115,7 +114,7 @@ TEST_F(MainFormTest, ListsSortAndShareTheSortColumn)
         s->SetID(QString::number(i + 2));
         s->SetName(QStringLiteral("N%1").arg(i % 3));
         s->SetDim(dim);
-        Stickies.push_back(std::move(s));
+        Catalogue.Stickies.push_back(std::move(s));
     }
     Sheet("2", dim).SetName("b");
     Sheet("3", dim).SetName("A");
@@ -167,14 +166,14 @@ TEST_F(MainFormTest, OneSheetNumberEverywhere)
     for (const char *id : {"2", "3", "4"}) {
         TQuire &q = Sheet(id, dim);
         q.SetName(QStringLiteral("Arak %1").arg(id));
-        ASSERT_TRUE(SaveQuire(q, false));
+        ASSERT_TRUE(SaveQuire(Catalogue, q, false));
     }
     OpenWindow();
     window->Action("acQuireList")->trigger();
     QTreeWidget *list = List("lvQuireList");
     list->setCurrentItem(list->findItems("Arak 3", Qt::MatchExactly, 1).value(0));
     window->Delete();
-    ASSERT_EQ(Quires.size(), 2u);
+    ASSERT_EQ(Catalogue.Quires.size(), 2u);
     QStringList shown;
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         shown << list->topLevelItem(i)->text(0) + " " + list->topLevelItem(i)->text(1);
@@ -212,13 +211,13 @@ TEST_F(MainFormTest, OpenAndDeleteActOnTheRowShown)
     messages.ConfirmAnswer = false;
     window->Delete();
     EXPECT_EQ(messages.Asked, QStringList({"Jeste li sigurni da želite obrisati definiciju naljepnice?"}));
-    EXPECT_EQ(Stickies.size(), 4u);
+    EXPECT_EQ(Catalogue.Stickies.size(), 4u);
     EXPECT_TRUE(QFile::exists(DataFile("STK_000002.def")));
 
     messages.ConfirmAnswer = true;
     window->Delete();
-    ASSERT_EQ(Stickies.size(), 3u);
-    EXPECT_EQ(Stickies[0]->Name(), QStringLiteral("apple"));
+    ASSERT_EQ(Catalogue.Stickies.size(), 3u);
+    EXPECT_EQ(Catalogue.Stickies[0]->Name(), QStringLiteral("apple"));
     EXPECT_FALSE(QFile::exists(DataFile("STK_000002.def")));
     EXPECT_FALSE(CatalogueText().contains("Zid"));
     EXPECT_TRUE(CatalogueText().contains("Čep"));
@@ -243,7 +242,7 @@ TEST_F(MainFormTest, TheListWorksFromTheKeyboard)
 
     QString opened;
     messages.OnExec = [&](QDialog &dialog) {
-        opened = Stickies[static_cast<TfrmStickyDef &>(dialog).StickyIndex]->Name();
+        opened = Catalogue.Stickies[static_cast<TfrmStickyDef &>(dialog).StickyIndex]->Name();
     };
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(opened, list->currentItem()->text(1));
@@ -252,8 +251,8 @@ TEST_F(MainFormTest, TheListWorksFromTheKeyboard)
     const QString deleted = list->currentItem()->text(1);
     QTest::keyClick(list, Qt::Key_Delete);
     EXPECT_EQ(messages.Asked.size(), 1);
-    ASSERT_EQ(Stickies.size(), 1u);
-    EXPECT_NE(Stickies[0]->Name(), deleted);
+    ASSERT_EQ(Catalogue.Stickies.size(), 1u);
+    EXPECT_NE(Catalogue.Stickies[0]->Name(), deleted);
 
     QStringList titles;
     for (QAction *menu : window->menuBar()->actions())
@@ -336,7 +335,7 @@ TEST_F(MainFormTest, DeletingASheetRemovesItsLayoutAndKey)
     List("lvQuireList")->setCurrentItem(List("lvQuireList")->topLevelItem(0));
     window->Delete();
     EXPECT_EQ(messages.Asked, QStringList({"Jeste li sigurni da želite obrisati definiciju arka?"}));
-    EXPECT_TRUE(Quires.empty());
+    EXPECT_TRUE(Catalogue.Quires.empty());
     EXPECT_FALSE(QFile::exists(DataFile("QR_000002.def")));
     EXPECT_FALSE(CatalogueText().contains("Arak"));
     EXPECT_EQ(List("lvQuireList")->topLevelItemCount(), 0);
@@ -347,7 +346,7 @@ TEST_F(MainFormTest, DeletingAUsedDesignNamesTheSheetsAndEmptiesTheirCells)
 {
     TSticky *design = Design("4", dim, [] { CreateStickyObject({}, sotShape, TestObjects); });
     design->SetName("Cijena");
-    ASSERT_TRUE(SaveSticky(*design, false));
+    ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
     SaveSheetWith("Police", design, 1);
     OpenWindow();
     List("lvStickyList")->setCurrentItem(List("lvStickyList")->topLevelItem(0));
@@ -356,9 +355,9 @@ TEST_F(MainFormTest, DeletingAUsedDesignNamesTheSheetsAndEmptiesTheirCells)
               QStringList({"Naljepnicu koristi 1 arak: Police.\n"
                            "Njegova polja s ovom naljepnicom ostat će prazna.\n\n"
                            "Jeste li sigurni da želite obrisati definiciju naljepnice?"}));
-    EXPECT_TRUE(Stickies.empty());
+    EXPECT_TRUE(Catalogue.Stickies.empty());
     EXPECT_FALSE(DataBytes("QR_000002.def").contains("Sticky=4"));
-    EXPECT_EQ(NextStickyID(), QStringLiteral("5"));
+    EXPECT_EQ(Catalogue.NextStickyID(), QStringLiteral("5"));
 }
 
 // The question counts the sheets in the forms of the language: Croatian has
@@ -378,19 +377,19 @@ TEST_F(MainFormTest, TheSheetsUsingADesignAreCountedInTheLanguagesForms)
         {TLanguage::English, 5, "The label is used by 5 sheets: A2, A3, A4, A5, A6.\nTheir cells"},
     };
     TSticky *design = Design("4", dim, [] { CreateStickyObject({}, sotShape, TestObjects); });
-    ASSERT_TRUE(SaveSticky(*design, false));
+    ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Start);
         ASSERT_TRUE(InstallLanguage(c.Language));
-        Quires.clear();
+        Catalogue.Quires.clear();
         for (int i = 0; i < c.Sheets; ++i) {
             const QString id = QString::number(i + 2);
             TQuire &q = Sheet(id, dim);
             q.SetName("A" + id);
-            TQuireSheet sheet(q);
+            TQuireSheet sheet(Catalogue, q);
             sheet.BuildQuire();
             sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
-            ASSERT_TRUE(SaveQuireLayout(id, &sheet.Regions(), false));
+            ASSERT_TRUE(SaveQuireLayout(Catalogue, id, &sheet.Regions(), false));
         }
         OpenWindow();
         List("lvStickyList")->setCurrentItem(List("lvStickyList")->topLevelItem(0));
@@ -415,15 +414,15 @@ TEST_F(MainFormTest, ExitAsksAndStoresTheWindowSize)
     messages.ConfirmAnswer = true;
     EXPECT_TRUE(window->close());
     EXPECT_EQ(messages.Asked.size(), 2);
-    EXPECT_EQ(AppSettings.FormWidth, 1000);
-    EXPECT_EQ(AppSettings.FormHeight, 700);
+    EXPECT_EQ(Catalogue.Settings.FormWidth, 1000);
+    EXPECT_EQ(Catalogue.Settings.FormHeight, 700);
     EXPECT_TRUE(CatalogueText().contains("[SETTINGS]\nStyle=0\nWidth=1000\nHeight=700\n"));
 }
 
 TEST_F(MainFormTest, TheSavedSizeIsShown)
 {
-    AppSettings.FormWidth = 820;
-    AppSettings.FormHeight = 510;
+    Catalogue.Settings.FormWidth = 820;
+    Catalogue.Settings.FormHeight = 510;
     OpenWindow();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessavo by Korvane"));
     window->show();
@@ -433,20 +432,20 @@ TEST_F(MainFormTest, TheSavedSizeIsShown)
 
 TEST_F(MainFormTest, LooksAreTickedAndWritten)
 {
-    AppSettings.StyleIx = 2;
+    Catalogue.Settings.StyleIx = 2;
     OpenWindow();
     EXPECT_TRUE(window->Action("miDark")->isChecked());
     // Named in the program's language.
     EXPECT_EQ(window->Action("miWhite")->text() + window->Action("miBlue")->text() + window->Action("miDark")->text(),
               QStringLiteral("BijeliPlaviTamni"));
     window->Action("miBlue")->trigger();
-    EXPECT_EQ(AppSettings.StyleIx, 1);
+    EXPECT_EQ(Catalogue.Settings.StyleIx, 1);
     EXPECT_TRUE(window->Action("miBlue")->isChecked());
     EXPECT_FALSE(window->Action("miDark")->isChecked());
     EXPECT_TRUE(CatalogueText().contains("Style=1"));
     EXPECT_EQ(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
     window->Action("miWhite")->trigger();
-    EXPECT_EQ(AppSettings.StyleIx, 0);
+    EXPECT_EQ(Catalogue.Settings.StyleIx, 0);
     EXPECT_TRUE(CatalogueText().contains("Style=1"));  // White waits for the next save
     window->Action("miDark")->trigger();
     EXPECT_TRUE(CatalogueText().contains("Style=2"));

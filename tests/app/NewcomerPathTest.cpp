@@ -36,18 +36,19 @@ void clickAt(QWidget *w, double across, double down)
 
 TEST(NewcomerPathTest, FromAnEmptyCatalogueToAPdfOfASheetOfOneDesign)
 {
+    TCatalogue Catalogue;
     CatalogueFolder folder;
-    folder.LoadEmpty();
+    folder.LoadEmpty(Catalogue);
     FakeMessages messages;
     const QString pdf = folder.Folder().File("dzem.pdf");
     messages.SaveAnswer = pdf;
     const TDimension *priceLabel = nullptr;
-    for (const auto &d : Dimensions)
+    for (const auto &d : Catalogue.Dimensions)
         if (!d->IsCircle() && d->Width() == 70 && d->Height() == 37)
             priceLabel = d.get();
     ASSERT_NE(priceLabel, nullptr);
 
-    TfrmMain window;
+    TfrmMain window(Catalogue);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     int actions = 0;

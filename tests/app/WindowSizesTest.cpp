@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         SheetFixture::SetUp();
-        CatalogFile = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
+        Catalogue.File = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
         Size(70, 37, 3, 8);
     }
     void TearDown() override
@@ -80,13 +80,13 @@ TEST(FittedWindowSizeTest, TheOwnSizeWhereItFits)
 // 1024 x 768 screen at 1.5, and every widget that reach() names shows whole
 // inside the window.
 template <class Form>
-void expectReachableAtEverySize(QSize own, const std::function<QList<QWidget *>(Form &)> &reach)
+void expectReachableAtEverySize(TCatalogue &catalogue, QSize own, const std::function<QList<QWidget *>(Form &)> &reach)
 {
     for (TLanguage language : {TLanguage::Croatian, TLanguage::English}) {
         ASSERT_TRUE(InstallLanguage(language));
         for (const SizeCase &c : kSizes) {
             SCOPED_TRACE(LanguageKey(language).toStdString() + ", " + c.Name);
-            Form form;
+            Form form(catalogue);
             form.Prepare();
             if (!c.Size.isEmpty())
                 form.resize(c.Size);
@@ -103,7 +103,7 @@ void expectReachableAtEverySize(QSize own, const std::function<QList<QWidget *>(
 
 TEST_F(WindowSizesTest, EveryCommandOfTheDesignerCanBeReached)
 {
-    expectReachableAtEverySize<TfrmStickyDef>({983, 678}, [](TfrmStickyDef &form) {
+    expectReachableAtEverySize<TfrmStickyDef>(Catalogue, {983, 678}, [](TfrmStickyDef &form) {
         QList<QWidget *> widgets{form.findChild<QWidget *>("btnSave"), form.findChild<QWidget *>("btnCancel"),
                                  form.findChild<QWidget *>("btnNewSheet")};
         auto *toolbar = form.findChild<QToolBar *>("ToolBarControls");
@@ -119,7 +119,7 @@ TEST_F(WindowSizesTest, EveryCommandOfTheDesignerCanBeReached)
 
 TEST_F(WindowSizesTest, EveryButtonOfTheSheetEditorCanBeReached)
 {
-    expectReachableAtEverySize<TfrmQuireDef>({991, 720}, [](TfrmQuireDef &form) {
+    expectReachableAtEverySize<TfrmQuireDef>(Catalogue, {991, 720}, [](TfrmQuireDef &form) {
         QList<QWidget *> widgets;
         for (const char *name : {"btnFillQuire", "btnClearQuire", "btnPrint", "btnTestPrint", "btnSavePdf", "btnSave",
                                  "btnCancel", "btnFromProduct"})
@@ -137,7 +137,7 @@ TEST_F(WindowSizesTest, NoCaptionOfTheSheetEditorIsCutShort)
     for (TLanguage language : {TLanguage::Croatian, TLanguage::English}) {
         ASSERT_TRUE(InstallLanguage(language));
         SCOPED_TRACE(LanguageKey(language).toStdString());
-        TfrmQuireDef form;
+        TfrmQuireDef form(Catalogue);
         form.Prepare();
         form.resize(1, 1);
         form.show();
@@ -168,28 +168,28 @@ TEST_F(WindowSizesTest, NoCaptionOfTheSheetEditorIsCutShort)
 TEST_F(WindowSizesTest, TheEditorsKeepTheirSize)
 {
     {
-        TfrmStickyDef designer;
+        TfrmStickyDef designer(Catalogue);
         designer.Prepare();
         designer.show();
         designer.resize(1100, 700);
         designer.reject();
     }
     {
-        TfrmQuireDef editor;
+        TfrmQuireDef editor(Catalogue);
         editor.Prepare();
         editor.show();
         editor.resize(900, 640);
         editor.reject();
     }
-    TfrmStickyDef designer;
+    TfrmStickyDef designer(Catalogue);
     EXPECT_EQ(designer.size(), QSize(1100, 700));
-    TfrmQuireDef editor;
+    TfrmQuireDef editor(Catalogue);
     EXPECT_EQ(editor.size(), QSize(900, 640));
-    ASSERT_TRUE(SaveSettings());
-    AppSettings = TSettings();
-    ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
-    EXPECT_EQ(AppSettings.DesignerSize, QSize(1100, 700));
-    EXPECT_EQ(AppSettings.SheetEditorSize, QSize(900, 640));
+    ASSERT_TRUE(SaveSettings(Catalogue));
+    Catalogue.Settings = TSettings();
+    ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
+    EXPECT_EQ(Catalogue.Settings.DesignerSize, QSize(1100, 700));
+    EXPECT_EQ(Catalogue.Settings.SheetEditorSize, QSize(900, 640));
 }
 
 }  // namespace

@@ -9,25 +9,26 @@
 
 namespace {
 
-QStringList captions()
+QStringList captions(const TCatalogue &Catalogue)
 {
     QStringList list;
-    for (const auto &d : Dimensions)
+    for (const auto &d : Catalogue.Dimensions)
         list << d->Caption();
     return list;
 }
 
-TDimension *sizeOf(const char *caption)
+TDimension *sizeOf(const TCatalogue &Catalogue, const char *caption)
 {
-    TDimension *d = FindDimension(QString::fromUtf8(caption));
+    TDimension *d = Catalogue.FindDimension(QString::fromUtf8(caption));
     EXPECT_NE(d, nullptr) << caption;
     return d;
 }
 
 TEST(FirstStartTest, UnderADecimalCommaWritesTheBuiltInSizes)
 {
+    TCatalogue Catalogue;
     CatalogueFolder cat(DecimalComma());
-    cat.LoadEmpty();
+    cat.LoadEmpty(Catalogue);
     EXPECT_TRUE(QFileInfo(cat.Paths().DataFolder).isDir());
 
     const IniDocument doc = IniDocument::Parse(cat.FileText());
@@ -40,55 +41,58 @@ TEST(FirstStartTest, UnderADecimalCommaWritesTheBuiltInSizes)
     EXPECT_EQ(entries[84].Value, QStringLiteral("0;40,00;6;4;"));  // corrected only in memory
     EXPECT_EQ(entries[85].Value, QStringLiteral("0;60,00;3;4;"));
 
-    ASSERT_EQ(Dimensions.size(), 86u);
-    const QStringList order = captions();
+    ASSERT_EQ(Catalogue.Dimensions.size(), 86u);
+    const QStringList order = captions(Catalogue);
     EXPECT_EQ(order.first(), QStringLiteral("17,80 x 10,00"));
     EXPECT_EQ(order.at(81), QStringLiteral("210,00 x 297,00"));
     EXPECT_EQ(order.mid(82), QStringList({"fi 20,00", "fi 30,00", "fi 40,00", "fi 60,00"}));
     EXPECT_LT(order.indexOf("70,00 x 50,80"), order.indexOf("70,00 x 51,00"));
     for (int i = 1; i < 82; ++i) {
-        const TDimension &a = *Dimensions[i - 1];
-        const TDimension &b = *Dimensions[i];
+        const TDimension &a = *Catalogue.Dimensions[i - 1];
+        const TDimension &b = *Catalogue.Dimensions[i];
         EXPECT_TRUE(a.Width() < b.Width() || (a.Width() == b.Width() && a.Height() <= b.Height())) << i;
     }
-    TDimension *fi40 = sizeOf("fi 40,00");
+    TDimension *fi40 = sizeOf(Catalogue, "fi 40,00");
     EXPECT_EQ(fi40->MaxCol(), 4);
     EXPECT_EQ(fi40->MaxRow(), 6);
-    EXPECT_EQ(sizeOf("210,00 x 148,00")->MaxRow(), 2);
-    EXPECT_EQ(sizeOf("70,00 x 48,00")->DefTop(), -19.5);
+    EXPECT_EQ(sizeOf(Catalogue, "210,00 x 148,00")->MaxRow(), 2);
+    EXPECT_EQ(sizeOf(Catalogue, "70,00 x 48,00")->DefTop(), -19.5);
 }
 
 TEST(FirstStartTest, UnderADecimalPointTheSameAndTheCorrectionsStillHold)
 {
+    TCatalogue Catalogue;
     CatalogueFolder cat(DecimalPoint());
-    cat.LoadEmpty();
+    cat.LoadEmpty(Catalogue);
     EXPECT_TRUE(cat.FileText().startsWith("[DIM]\n1=17.80;10.00;10;27;\n"));
     EXPECT_TRUE(cat.FileText().contains("\n85=0;40.00;6;4;\n"));
-    ASSERT_EQ(Dimensions.size(), 86u);
+    ASSERT_EQ(Catalogue.Dimensions.size(), 86u);
     const struct {
         const char *Caption;
         int Cols, Rows;
     } corrected[] = {{"fi 20.00", 8, 12}, {"fi 30.00", 6, 8}, {"fi 40.00", 4, 6}, {"fi 60.00", 3, 4}};
     for (const auto &c : corrected) {
-        EXPECT_EQ(sizeOf(c.Caption)->MaxCol(), c.Cols) << c.Caption;
-        EXPECT_EQ(sizeOf(c.Caption)->MaxRow(), c.Rows) << c.Caption;
+        EXPECT_EQ(sizeOf(Catalogue, c.Caption)->MaxCol(), c.Cols) << c.Caption;
+        EXPECT_EQ(sizeOf(Catalogue, c.Caption)->MaxRow(), c.Rows) << c.Caption;
     }
 }
 
 TEST(FirstStartTest, ReadOnlyLoadWritesNothing)
 {
+    TCatalogue Catalogue;
     CatalogueFolder cat;
-    cat.LoadEmpty(LoadMode::ReadOnly);
-    EXPECT_EQ(Dimensions.size(), 86u);
+    cat.LoadEmpty(Catalogue, LoadMode::ReadOnly);
+    EXPECT_EQ(Catalogue.Dimensions.size(), 86u);
     EXPECT_FALSE(QFile::exists(cat.Paths().CatalogFile));
     EXPECT_FALSE(QFileInfo::exists(cat.Paths().DataFolder));
 }
 
 TEST(FirstStartTest, AnExistingSizeSectionIsNotRefilled)
 {
+    TCatalogue Catalogue;
     CatalogueFolder cat;
-    cat.Load("[DIM]\n1=70,00;37,00;3;8;\n");
-    EXPECT_EQ(captions(), QStringList({"70,00 x 37,00"}));
+    cat.Load(Catalogue, "[DIM]\n1=70,00;37,00;3;8;\n");
+    EXPECT_EQ(captions(Catalogue), QStringList({"70,00 x 37,00"}));
     EXPECT_EQ(cat.FileText(), QStringLiteral("[DIM]\n1=70,00;37,00;3;8;\n"));
 }
 
@@ -107,11 +111,12 @@ class SizeLineTest : public ::testing::TestWithParam<SizeLineCase> {};
 
 TEST_P(SizeLineTest, EveryLineGivesASize)
 {
+    TCatalogue Catalogue;
     const SizeLineCase &c = GetParam();
     CatalogueFolder cat(c.Comma ? DecimalComma() : DecimalPoint());
-    cat.Load(QByteArray("[DIM]\n1=") + c.Line + "\n");
-    ASSERT_EQ(Dimensions.size(), 1u);
-    const TDimension &d = *Dimensions[0];
+    cat.Load(Catalogue, QByteArray("[DIM]\n1=") + c.Line + "\n");
+    ASSERT_EQ(Catalogue.Dimensions.size(), 1u);
+    const TDimension &d = *Catalogue.Dimensions[0];
     EXPECT_EQ(d.StickyType(), c.Type);
     EXPECT_DOUBLE_EQ(d.Width(), c.Width);
     EXPECT_DOUBLE_EQ(d.Height(), c.Height);
@@ -138,8 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CatalogueLoadTest, LabelDesignsAreSkippedWithoutSizeNameOrNumericKey)
 {
+    TCatalogue Catalogue;
     CatalogueFolder cat;
-    cat.Load("[DIM]\n1=70,00;37,00;3;8;\n"
+    cat.Load(Catalogue,
+             "[DIM]\n1=70,00;37,00;3;8;\n"
              "[STICKY]\n"
              "2=Cijena;70,00 x 37,00;2;2;2;2;\n"
              "3=A;B;70,00 x 37,00;1;1;1;1;\n"      // a name with ";"
@@ -148,18 +155,18 @@ TEST(CatalogueLoadTest, LabelDesignsAreSkippedWithoutSizeNameOrNumericKey)
              "abc=Slova;70,00 x 37,00;1;1;1;1;\n"  // not an identifier
              "../7=Put;70,00 x 37,00;1;1;1;1;\n"
              "8=Pola;70,00 x 37,00;1,5;x\n");  // short and unreadable
-    ASSERT_EQ(Stickies.size(), 3u);
-    const TSticky &s = *Stickies[0];
+    ASSERT_EQ(Catalogue.Stickies.size(), 3u);
+    const TSticky &s = *Catalogue.Stickies[0];
     EXPECT_EQ(s.ID(), QStringLiteral("2"));
     EXPECT_EQ(s.Name(), QStringLiteral("Cijena"));
-    EXPECT_EQ(s.Dim(), Dimensions[0].get());
+    EXPECT_EQ(s.Dim(), Catalogue.Dimensions[0].get());
     EXPECT_EQ(s.LeftMargin(), 2);
     EXPECT_EQ(s.BottomMargin(), 2);
-    const TSticky &point = *Stickies[1];
+    const TSticky &point = *Catalogue.Stickies[1];
     EXPECT_EQ(point.ID(), QStringLiteral("5"));
-    EXPECT_EQ(point.Dim(), Dimensions[0].get());
+    EXPECT_EQ(point.Dim(), Catalogue.Dimensions[0].get());
     EXPECT_EQ(point.LeftMargin(), 1.5);
-    const TSticky &half = *Stickies[2];
+    const TSticky &half = *Catalogue.Stickies[2];
     EXPECT_EQ(half.ID(), QStringLiteral("8"));
     EXPECT_EQ(half.LeftMargin(), 1.5);
     EXPECT_EQ(half.RightMargin(), 0);
@@ -187,12 +194,14 @@ class SheetLoadTest : public ::testing::TestWithParam<SheetCase> {};
 // right and bottom margins follow the counts in use.
 TEST_P(SheetLoadTest, MarginsLoadAsTheirWriterMeantThem)
 {
+    TCatalogue Catalogue;
     const SheetCase &c = GetParam();
     CatalogueFolder cat;
-    cat.Load(QByteArray("[DIM]\n1=70,00;37,00;3;8;\n2=0;40,00;4;6;\n") + (c.Marked ? "[SETTINGS]\nLastQuireID=2\n" : "")
-             + "[QUIRE]\n2=" + c.Line + "\n");
-    ASSERT_EQ(Quires.size(), 1u);
-    const TQuire &q = *Quires[0];
+    cat.Load(Catalogue,
+             QByteArray("[DIM]\n1=70,00;37,00;3;8;\n2=0;40,00;4;6;\n") + (c.Marked ? "[SETTINGS]\nLastQuireID=2\n" : "")
+                 + "[QUIRE]\n2=" + c.Line + "\n");
+    ASSERT_EQ(Catalogue.Quires.size(), 1u);
+    const TQuire &q = *Catalogue.Quires[0];
     EXPECT_NEAR(q.LeftMargin(), c.Left, 1e-9);
     EXPECT_NEAR(q.RightMargin(), c.Right, 1e-9);
     EXPECT_NEAR(q.TopMargin(), c.Top, 1e-9);
@@ -231,21 +240,22 @@ INSTANTIATE_TEST_SUITE_P(
 // reads the same from the file afterwards.
 TEST(CatalogueLoadTest, TheFirstSaveTakesOverAnOriginalCatalogue)
 {
+    TCatalogue Catalogue;
     CatalogueFolder cat;
     const QByteArray original = "[DIM]\r\n1=70,00;37,00;3;8;\r\n[STICKY]\r\n2=Prazna;70,00 x 37,00;0;0;0;0;\r\n"
                                 "3=Druga;70,00 x 37,00;0;0;0;0;\r\n[QUIRE]\r\n"
                                 "2=Mali;70,00 x 37,00;70;0;222,5;0,5;2;2;0;0;\r\n"
                                 "3=Puni;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;\r\n";
-    cat.Load(original);
-    EXPECT_FALSE(AppSettings.Marked);
+    cat.Load(Catalogue, original);
+    EXPECT_FALSE(Catalogue.Settings.Marked);
     const QString definition = cat.Folder().File("Data/STK_000002.def");
     ASSERT_FALSE(QFileInfo::exists(definition));
-    ASSERT_EQ(Quires.size(), 2u);
-    EXPECT_EQ(Quires[0]->LeftMargin(), 0);
-    EXPECT_EQ(Quires[0]->TopMargin(), 0.5);
+    ASSERT_EQ(Catalogue.Quires.size(), 2u);
+    EXPECT_EQ(Catalogue.Quires[0]->LeftMargin(), 0);
+    EXPECT_EQ(Catalogue.Quires[0]->TopMargin(), 0.5);
     // Saving nothing but the other design.
-    ASSERT_TRUE(SaveSticky(*Stickies[1], false));
-    EXPECT_TRUE(AppSettings.Marked);
+    ASSERT_TRUE(SaveSticky(Catalogue, *Catalogue.Stickies[1], false));
+    EXPECT_TRUE(Catalogue.Settings.Marked);
     EXPECT_TRUE(QFileInfo::exists(definition));
     EXPECT_EQ(cat.Folder().ReadBytes("Data/STK_000002.def"), QByteArray());
     const QString text = cat.FileText();
@@ -253,12 +263,12 @@ TEST(CatalogueLoadTest, TheFirstSaveTakesOverAnOriginalCatalogue)
     EXPECT_TRUE(text.contains("\n2=Mali;70,00 x 37,00;0;0;0,5;0,5;2;2;0;0;\n")) << text.toStdString();
     // The full sheet's line, which both read alike, is as it was.
     EXPECT_TRUE(text.contains("\n3=Puni;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;\n")) << text.toStdString();
-    cat.LoadEmpty();
-    EXPECT_TRUE(AppSettings.Marked);
-    ASSERT_EQ(Quires.size(), 2u);
-    EXPECT_EQ(Quires[0]->LeftMargin(), 0);
-    EXPECT_EQ(Quires[0]->TopMargin(), 0.5);
-    EXPECT_EQ(Quires[0]->RightMargin(), 70);
+    cat.LoadEmpty(Catalogue);
+    EXPECT_TRUE(Catalogue.Settings.Marked);
+    ASSERT_EQ(Catalogue.Quires.size(), 2u);
+    EXPECT_EQ(Catalogue.Quires[0]->LeftMargin(), 0);
+    EXPECT_EQ(Catalogue.Quires[0]->TopMargin(), 0.5);
+    EXPECT_EQ(Catalogue.Quires[0]->RightMargin(), 70);
 }
 
 // A name whose Windows-1250 bytes happen to be valid UTF-8 reads with its
@@ -267,6 +277,7 @@ TEST(CatalogueLoadTest, TheFirstSaveTakesOverAnOriginalCatalogue)
 // keeps its UTF-8.
 TEST(CatalogueLoadTest, NamesReadInTheEncodingOfTheirWriter)
 {
+    TCatalogue Catalogue;
     const QString toc = QStringLiteral("TOČŠ ĐŽ"), berries = QStringLiteral("Jagode \U0001F353");
     const struct {
         const char *Name;
@@ -285,32 +296,73 @@ TEST(CatalogueLoadTest, NamesReadInTheEncodingOfTheirWriter)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         CatalogueFolder cat;
-        cat.Load(c.File);
-        ASSERT_EQ(Stickies.size(), 1u);
-        EXPECT_EQ(Stickies[0]->Name(), c.Sticky);
-        ASSERT_TRUE(SaveSticky(*Stickies[0], false));
-        cat.LoadEmpty();
-        ASSERT_EQ(Stickies.size(), 1u);
-        EXPECT_EQ(Stickies[0]->Name(), c.Sticky);
+        cat.Load(Catalogue, c.File);
+        ASSERT_EQ(Catalogue.Stickies.size(), 1u);
+        EXPECT_EQ(Catalogue.Stickies[0]->Name(), c.Sticky);
+        ASSERT_TRUE(SaveSticky(Catalogue, *Catalogue.Stickies[0], false));
+        cat.LoadEmpty(Catalogue);
+        ASSERT_EQ(Catalogue.Stickies.size(), 1u);
+        EXPECT_EQ(Catalogue.Stickies[0]->Name(), c.Sticky);
     }
 }
 
 TEST(CatalogueLoadTest, SheetsAreSkippedWithoutSizeNameOrNumericKey)
 {
+    TCatalogue Catalogue;
     CatalogueFolder cat;
-    cat.Load("[DIM]\n1=70,00;37,00;3;8;\n[QUIRE]\n"
+    cat.Load(Catalogue,
+             "[DIM]\n1=70,00;37,00;3;8;\n[QUIRE]\n"
              "2=Dobar;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;\n"
              "3=Bez;99,00 x 99,00;0;0;0;0;0;0;0;0;\n"
              "4= ;70,00 x 37,00;0;0;0;0;0;0;0;0;\n"
              "x5=Kljuc;70,00 x 37,00;0;0;0;0;0;0;0;0;\n");
-    ASSERT_EQ(Quires.size(), 1u);
-    EXPECT_EQ(Quires[0]->Name(), QStringLiteral("Dobar"));
+    ASSERT_EQ(Catalogue.Quires.size(), 1u);
+    EXPECT_EQ(Catalogue.Quires[0]->Name(), QStringLiteral("Dobar"));
     // The ids of skipped lines stay theirs: a new sheet would overwrite them.
-    EXPECT_EQ(NextQuireID(), QStringLiteral("5"));
+    EXPECT_EQ(Catalogue.NextQuireID(), QStringLiteral("5"));
+}
+
+// Two catalogues open in one process, as two shops' folders: each finds its
+// own designs by id, sizes and sheets, hands out its own ids and writes
+// only its own file, however the look-ups alternate between them.
+TEST(CatalogueLoadTest, TwoCataloguesInOneProcessStayApart)
+{
+    CatalogueFolder shopA;
+    CatalogueFolder shopB;
+    TCatalogue a;
+    TCatalogue b;
+    shopA.Load(a,
+               "[DIM]\n1=70,00;37,00;3;8;\n[STICKY]\n2=Kruh;70,00 x 37,00;0;0;0;0;\n"
+               "[QUIRE]\n2=Pekara;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;\n");
+    shopB.Load(b,
+               "[DIM]\n1=52,50;29,70;4;10;\n[STICKY]\n2=Mlijeko;52,50 x 29,70;0;0;0;0;\n"
+               "9=Sir;52,50 x 29,70;0;0;0;0;\n");
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_NE(a.FindStickyById("2"), nullptr);
+        ASSERT_NE(b.FindStickyById("2"), nullptr);
+        EXPECT_EQ(a.FindStickyById("2")->Name(), QStringLiteral("Kruh"));
+        EXPECT_EQ(b.FindStickyById("2")->Name(), QStringLiteral("Mlijeko"));
+        EXPECT_EQ(a.FindStickyById("9"), nullptr);
+        EXPECT_EQ(b.FindStickyById("9")->Name(), QStringLiteral("Sir"));
+    }
+    EXPECT_EQ(a.FindStickyById("2")->Dim(), a.FindDimension("70,00 x 37,00"));
+    EXPECT_EQ(b.FindDimension("70,00 x 37,00"), nullptr);
+    EXPECT_EQ(a.Quires.size(), 1u);
+    EXPECT_TRUE(b.Quires.empty());
+    EXPECT_EQ(a.NextStickyID(), QStringLiteral("3"));
+    EXPECT_EQ(b.NextStickyID(), QStringLiteral("10"));
+
+    const QByteArray before = shopB.FileBytes();
+    a.Stickies[0]->SetName(QStringLiteral("Kruh bijeli"));
+    ASSERT_TRUE(SaveSticky(a, *a.Stickies[0], false));
+    EXPECT_TRUE(shopA.FileText().contains(QStringLiteral("2=Kruh bijeli;")));
+    EXPECT_EQ(shopB.FileBytes(), before);
+    EXPECT_EQ(b.FindStickyById("2")->Name(), QStringLiteral("Mlijeko"));
 }
 
 TEST(CatalogueLoadTest, Settings)
 {
+    TCatalogue Catalogue;
     const struct {
         const char *Section;
         int Style, Width, Height;
@@ -322,32 +374,35 @@ TEST(CatalogueLoadTest, Settings)
     };
     for (const auto &c : cases) {
         CatalogueFolder cat;
-        cat.Load(QByteArray("[DIM]\n1=70,00;37,00;3;8;\n") + c.Section);
-        EXPECT_EQ(AppSettings.StyleIx, c.Style) << c.Section;
-        EXPECT_EQ(AppSettings.FormWidth, c.Width) << c.Section;
-        EXPECT_EQ(AppSettings.FormHeight, c.Height) << c.Section;
+        cat.Load(Catalogue, QByteArray("[DIM]\n1=70,00;37,00;3;8;\n") + c.Section);
+        EXPECT_EQ(Catalogue.Settings.StyleIx, c.Style) << c.Section;
+        EXPECT_EQ(Catalogue.Settings.FormWidth, c.Width) << c.Section;
+        EXPECT_EQ(Catalogue.Settings.FormHeight, c.Height) << c.Section;
     }
 }
 
 TEST(CatalogueLoadTest, CodePage1250NamesKeepTheirLetters)
 {
+    TCatalogue Catalogue;
     CatalogueFolder cat;
-    cat.Load("[DIM]\r\n1=70,00;37,00;3;8;\r\n[STICKY]\r\n2=\xC8"
+    cat.Load(Catalogue,
+             "[DIM]\r\n1=70,00;37,00;3;8;\r\n[STICKY]\r\n2=\xC8"
              "ep \x9A"
              "ljive;70,00 x 37,00;0;0;0;0;\r\n");
-    ASSERT_EQ(Stickies.size(), 1u);
-    EXPECT_EQ(Stickies[0]->Name(), QStringLiteral("Čep šljive"));
-    ASSERT_TRUE(SaveSticky(*Stickies[0], false));
-    LoadCatalogue(cat.Paths());
-    ASSERT_EQ(Stickies.size(), 1u);
-    EXPECT_EQ(Stickies[0]->Name(), QStringLiteral("Čep šljive"));
+    ASSERT_EQ(Catalogue.Stickies.size(), 1u);
+    EXPECT_EQ(Catalogue.Stickies[0]->Name(), QStringLiteral("Čep šljive"));
+    ASSERT_TRUE(SaveSticky(Catalogue, *Catalogue.Stickies[0], false));
+    LoadCatalogue(Catalogue, cat.Paths());
+    ASSERT_EQ(Catalogue.Stickies.size(), 1u);
+    EXPECT_EQ(Catalogue.Stickies[0]->Name(), QStringLiteral("Čep šljive"));
 }
 
 TEST(CatalogueWriteTest, WritersProduceTheCatalogueLines)
 {
+    TCatalogue Catalogue;
     CatalogueFolder cat;
-    cat.Load("[DIM]\n1=70,00;37,00;3;8;\n");
-    TDimension *d = Dimensions[0].get();
+    cat.Load(Catalogue, "[DIM]\n1=70,00;37,00;3;8;\n");
+    TDimension *d = Catalogue.Dimensions[0].get();
 
     TSticky s;
     s.SetID("2");
@@ -356,17 +411,17 @@ TEST(CatalogueWriteTest, WritersProduceTheCatalogueLines)
     for (auto set :
          {&TSticky::SetLeftMargin, &TSticky::SetRightMargin, &TSticky::SetTopMargin, &TSticky::SetBottomMargin})
         (s.*set)(2);
-    ASSERT_TRUE(SaveSticky(s, false));
+    ASSERT_TRUE(SaveSticky(Catalogue, s, false));
 
     TQuire q;
     q.SetID("2");
     q.SetName("Cijene A4");
     q.SetDim(d);
     q.SetRowDistance(0);
-    ASSERT_TRUE(SaveQuire(q, false));
+    ASSERT_TRUE(SaveQuire(Catalogue, q, false));
 
-    AppSettings = TSettings{1, 1024, 768};
-    ASSERT_TRUE(SaveSettings());
+    Catalogue.Settings = TSettings{1, 1024, 768};
+    ASSERT_TRUE(SaveSettings(Catalogue));
 
     // The highest ids ever given are kept beside the settings.
     EXPECT_EQ(cat.FileText(),
@@ -378,33 +433,34 @@ TEST(CatalogueWriteTest, WritersProduceTheCatalogueLines)
 
     s.SetName("Nova cijena");
     s.SetLeftMargin(2.5);
-    ASSERT_TRUE(SaveSticky(s, false));
+    ASSERT_TRUE(SaveSticky(Catalogue, s, false));
     EXPECT_TRUE(cat.FileText().contains("[STICKY]\n2=Nova cijena;70,00 x 37,00;2,5;2;2;2;\n[SETTINGS]"));
 
-    ASSERT_TRUE(SaveSticky(s, true));
-    ASSERT_TRUE(SaveQuire(q, true));
+    ASSERT_TRUE(SaveSticky(Catalogue, s, true));
+    ASSERT_TRUE(SaveQuire(Catalogue, q, true));
     EXPECT_FALSE(cat.FileText().contains("Cijen"));
 }
 
 TEST(CatalogueWriteTest, SavedSheetsReloadAsTheyWereSaved)
 {
+    TCatalogue Catalogue;
     CatalogueFolder cat;
-    cat.LoadEmpty();
+    cat.LoadEmpty(Catalogue);
     TQuire q;
-    q.SetID(NextQuireID());
+    q.SetID(Catalogue.NextQuireID());
     q.SetName("Staklenke");
-    q.SetDim(FindDimension("63,50 x 38,10"));
+    q.SetDim(Catalogue.FindDimension("63,50 x 38,10"));
     q.SetRowUser(5);
     q.SetColumnUser(2);
     q.SetLeftMargin(12.3);
     q.SetTopMargin(7.7);
     q.SetRowDistance(0.2);
     q.SetColumnDistance(2.5);
-    ASSERT_TRUE(SaveQuire(q, false));
+    ASSERT_TRUE(SaveQuire(Catalogue, q, false));
 
-    LoadCatalogue(cat.Paths());
-    ASSERT_EQ(Quires.size(), 1u);
-    const TQuire &back = *Quires[0];
+    LoadCatalogue(Catalogue, cat.Paths());
+    ASSERT_EQ(Catalogue.Quires.size(), 1u);
+    const TQuire &back = *Catalogue.Quires[0];
     EXPECT_EQ(back.Dim()->Caption(), QStringLiteral("63,50 x 38,10"));
     EXPECT_DOUBLE_EQ(back.LeftMargin(), q.LeftMargin());
     EXPECT_DOUBLE_EQ(back.RightMargin(), q.RightMargin());
@@ -418,18 +474,19 @@ TEST(CatalogueWriteTest, SavedSheetsReloadAsTheyWereSaved)
 
 TEST(CatalogueWriteTest, AFailedWriteLeavesTheFileAndSaysSo)
 {
+    TCatalogue Catalogue;
     CatalogueFolder cat;
-    cat.Load("[DIM]\n1=70,00;37,00;3;8;\n");
+    cat.Load(Catalogue, "[DIM]\n1=70,00;37,00;3;8;\n");
     const QByteArray before = cat.FileBytes();
     // Replace the catalogue file's folder entry by something that cannot be
     // written through: point the catalogue at a missing folder.
-    CatalogFile = std::make_unique<IniFile>(cat.Folder().File("gone/tessavo.ini"));
+    Catalogue.File = std::make_unique<IniFile>(cat.Folder().File("gone/tessavo.ini"));
     TSticky s;
     s.SetID("2");
     s.SetName("X");
-    s.SetDim(Dimensions[0].get());
-    EXPECT_FALSE(SaveSticky(s, false));
-    EXPECT_FALSE(CatalogFile->ErrorString().isEmpty());
+    s.SetDim(Catalogue.Dimensions[0].get());
+    EXPECT_FALSE(SaveSticky(Catalogue, s, false));
+    EXPECT_FALSE(Catalogue.File->ErrorString().isEmpty());
     EXPECT_EQ(cat.FileBytes(), before);
 }
 

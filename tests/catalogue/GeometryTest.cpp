@@ -174,78 +174,70 @@ TEST(QuireTest, CellPositions)
 
 class CatalogueListsTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void addSticky(const QString &id)
     {
-        Dimensions.clear();
-        Stickies.clear();
-        Quires.clear();
-        AppSettings = TSettings();
+        Catalogue.Stickies.push_back(std::make_unique<TSticky>());
+        Catalogue.Stickies.back()->SetID(id);
     }
-    void TearDown() override { SetUp(); }
-
-    static void addSticky(const QString &id)
+    void addQuire(const QString &id)
     {
-        Stickies.push_back(std::make_unique<TSticky>());
-        Stickies.back()->SetID(id);
-    }
-    static void addQuire(const QString &id)
-    {
-        Quires.push_back(std::make_unique<TQuire>());
-        Quires.back()->SetID(id);
+        Catalogue.Quires.push_back(std::make_unique<TQuire>());
+        Catalogue.Quires.back()->SetID(id);
     }
     ScopedNumberFormat m_format{DecimalComma()};
+    TCatalogue Catalogue;
 };
 
 TEST_F(CatalogueListsTest, NextIdentifiersPerList)
 {
-    EXPECT_EQ(NextStickyID(), QStringLiteral("2"));
-    EXPECT_EQ(NextQuireID(), QStringLiteral("2"));
+    EXPECT_EQ(Catalogue.NextStickyID(), QStringLiteral("2"));
+    EXPECT_EQ(Catalogue.NextQuireID(), QStringLiteral("2"));
     for (const char *id : {"2", "7", "abc"})
         addSticky(QString::fromLatin1(id));
-    EXPECT_EQ(NextStickyID(), QStringLiteral("8"));
-    EXPECT_EQ(NextQuireID(), QStringLiteral("2"));
+    EXPECT_EQ(Catalogue.NextStickyID(), QStringLiteral("8"));
+    EXPECT_EQ(Catalogue.NextQuireID(), QStringLiteral("2"));
     addQuire("2");
     addQuire("7");
     addQuire("abc");
-    EXPECT_EQ(NextQuireID(), QStringLiteral("8"));
+    EXPECT_EQ(Catalogue.NextQuireID(), QStringLiteral("8"));
     // An identifier once handed out is never handed out again: the highest
     // ever given counts even after its design is gone.
-    AppSettings.LastStickyID = 7;
-    Stickies.erase(Stickies.begin() + 1);
-    EXPECT_EQ(NextStickyID(), QStringLiteral("8"));
-    AppSettings.LastQuireID = 20;
-    EXPECT_EQ(NextQuireID(), QStringLiteral("21"));
+    Catalogue.Settings.LastStickyID = 7;
+    Catalogue.Stickies.erase(Catalogue.Stickies.begin() + 1);
+    EXPECT_EQ(Catalogue.NextStickyID(), QStringLiteral("8"));
+    Catalogue.Settings.LastQuireID = 20;
+    EXPECT_EQ(Catalogue.NextQuireID(), QStringLiteral("21"));
     // Identifiers beyond 32 bits do not wrap.
     addSticky("4294967296");
-    EXPECT_EQ(NextStickyID(), QStringLiteral("4294967297"));
+    EXPECT_EQ(Catalogue.NextStickyID(), QStringLiteral("4294967297"));
     // Nor at 64 bits: at the limit the smallest free one from 2 is taken.
     addSticky("9223372036854775807");
-    EXPECT_EQ(NextStickyID(), QStringLiteral("3"));
+    EXPECT_EQ(Catalogue.NextStickyID(), QStringLiteral("3"));
     addSticky("3");
-    EXPECT_EQ(NextStickyID(), QStringLiteral("4"));
+    EXPECT_EQ(Catalogue.NextStickyID(), QStringLiteral("4"));
 }
 
 TEST_F(CatalogueListsTest, SortAndFindDimensions)
 {
-    auto add = [](TDimension d) { Dimensions.push_back(std::make_unique<TDimension>(d)); };
+    auto add = [this](TDimension d) { Catalogue.Dimensions.push_back(std::make_unique<TDimension>(d)); };
     add(rectangle(70, 37, 3, 8));
     add(circle(20, 8, 12));
     add(rectangle(52.5, 29.7, 4, 10));
     add(rectangle(70, 36, 3, 8));
-    TDimension *c20 = Dimensions[1].get();
-    SortDimensions();
+    TDimension *c20 = Catalogue.Dimensions[1].get();
+    Catalogue.SortDimensions();
     QStringList order;
-    for (const auto &d : Dimensions)
+    for (const auto &d : Catalogue.Dimensions)
         order << d->Caption();
     EXPECT_EQ(order, QStringList({"52,50 x 29,70", "70,00 x 36,00", "70,00 x 37,00", "fi 20,00"}));
 
-    EXPECT_EQ(FindDimension(QStringLiteral("fi 20,00")), c20);
-    EXPECT_EQ(FindDimension(QStringLiteral("Fi 20,00")), nullptr);
-    EXPECT_EQ(FindDimension(QStringLiteral("fi 20.00")), nullptr);
-    EXPECT_EQ(FindDimension(QStringLiteral(" fi 20,00")), nullptr);
-    EXPECT_EQ(DimensionIndex(c20), 3);
+    EXPECT_EQ(Catalogue.FindDimension(QStringLiteral("fi 20,00")), c20);
+    EXPECT_EQ(Catalogue.FindDimension(QStringLiteral("Fi 20,00")), nullptr);
+    EXPECT_EQ(Catalogue.FindDimension(QStringLiteral("fi 20.00")), nullptr);
+    EXPECT_EQ(Catalogue.FindDimension(QStringLiteral(" fi 20,00")), nullptr);
+    EXPECT_EQ(Catalogue.DimensionIndex(c20), 3);
     TDimension outside;
-    EXPECT_EQ(DimensionIndex(&outside), -1);
+    EXPECT_EQ(Catalogue.DimensionIndex(&outside), -1);
 }
 
 struct FitCase {

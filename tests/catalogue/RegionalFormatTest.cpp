@@ -49,17 +49,19 @@ QString pointed(QString text) { return text.replace(QLatin1Char(','), QLatin1Cha
 
 TEST(RegionalFormatTest, FirstStartWritesTheBuiltInSizesInTheUsersFormat)
 {
+    TCatalogue Catalogue;
     const struct {
         QLocale Locale;
         bool Comma;
     } cases[] = {{QLocale(QLocale::Croatian, QLocale::Croatia), true}, {QLocale::c(), false}};
     for (const auto &c : cases) {
         CatalogueFolder cat(NumberFormat::FromLocale(c.Locale));
-        cat.LoadEmpty();
+        cat.LoadEmpty(Catalogue);
         const QString expected = QStringLiteral("[DIM]\n") + QString::fromLatin1(kBuiltInSizes);
         EXPECT_EQ(cat.FileText(), c.Comma ? expected : pointed(expected)) << c.Locale.name().toStdString();
-        EXPECT_EQ(FindDimension(c.Comma ? "70,00 x 37,00" : "70.00 x 37.00")->MaxRow(), 8);
-        EXPECT_EQ(Dimensions.back()->Caption(), c.Comma ? QStringLiteral("fi 60,00") : QStringLiteral("fi 60.00"));
+        EXPECT_EQ(Catalogue.FindDimension(c.Comma ? "70,00 x 37,00" : "70.00 x 37.00")->MaxRow(), 8);
+        EXPECT_EQ(Catalogue.Dimensions.back()->Caption(),
+                  c.Comma ? QStringLiteral("fi 60,00") : QStringLiteral("fi 60.00"));
     }
 }
 
@@ -85,52 +87,53 @@ class RegionalRoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
 // the separator it already had.
 TEST_P(RegionalRoundTripTest, NothingIsLostAndTheFileKeepsItsSeparator)
 {
+    TCatalogue Catalogue;
     const RoundTripCase &c = GetParam();
     const QString original = c.FileComma ? QString::fromLatin1(kCommaCatalogue) : pointed(kCommaCatalogue);
     CatalogueFolder cat(c.ReaderComma ? DecimalComma() : DecimalPoint());
-    cat.Load(original.toUtf8());
+    cat.Load(Catalogue, original.toUtf8());
 
-    ASSERT_EQ(Dimensions.size(), 3u);
-    ASSERT_EQ(Stickies.size(), 2u);
-    ASSERT_EQ(Quires.size(), 2u);
-    const TSticky &price = *Stickies[0];
+    ASSERT_EQ(Catalogue.Dimensions.size(), 3u);
+    ASSERT_EQ(Catalogue.Stickies.size(), 2u);
+    ASSERT_EQ(Catalogue.Quires.size(), 2u);
+    const TSticky &price = *Catalogue.Stickies[0];
     EXPECT_EQ(price.Dim()->Width(), 70);
     EXPECT_EQ(price.Dim()->Height(), 37);
     EXPECT_EQ(price.LeftMargin(), 2.54);
     EXPECT_EQ(price.RightMargin(), 0.5);
     EXPECT_EQ(price.TopMargin(), 1.25);
-    EXPECT_TRUE(Stickies[1]->Dim()->IsCircle());
-    const TQuire &circles = *Quires[1];
+    EXPECT_TRUE(Catalogue.Stickies[1]->Dim()->IsCircle());
+    const TQuire &circles = *Catalogue.Quires[1];
     EXPECT_EQ(circles.LeftMargin(), 2.54);
     EXPECT_EQ(circles.BottomMargin(), 3.25);
     EXPECT_EQ(circles.RowDistance(), 0.2);
     EXPECT_EQ(circles.ColumnDistance(), 1.5);
-    EXPECT_EQ(Quires[0]->TopMargin(), 0.5);
+    EXPECT_EQ(Catalogue.Quires[0]->TopMargin(), 0.5);
 
     // What the user sees follows the regional format.
     const QString shown = price.Dim()->Caption();
     EXPECT_EQ(shown, c.ReaderComma ? QStringLiteral("70,00 x 37,00") : QStringLiteral("70.00 x 37.00"));
 
     // Saving unchanged records rewrites the same bytes.
-    for (const auto &s : Stickies)
-        ASSERT_TRUE(SaveSticky(*s, false));
-    for (const auto &q : Quires)
-        ASSERT_TRUE(SaveQuire(*q, false));
-    ASSERT_TRUE(SaveDimensions());
-    ASSERT_TRUE(SaveSettings());
+    for (const auto &s : Catalogue.Stickies)
+        ASSERT_TRUE(SaveSticky(Catalogue, *s, false));
+    for (const auto &q : Catalogue.Quires)
+        ASSERT_TRUE(SaveQuire(Catalogue, *q, false));
+    ASSERT_TRUE(SaveDimensions(Catalogue));
+    ASSERT_TRUE(SaveSettings(Catalogue));
     EXPECT_EQ(cat.FileText(), original);
 
     // An edit changes its own line only, in the file's separator.
-    Stickies[0]->SetName("Nova cijena");
-    Stickies[0]->SetBottomMargin(0.75);
-    ASSERT_TRUE(SaveSticky(*Stickies[0], false));
+    Catalogue.Stickies[0]->SetName("Nova cijena");
+    Catalogue.Stickies[0]->SetBottomMargin(0.75);
+    ASSERT_TRUE(SaveSticky(Catalogue, *Catalogue.Stickies[0], false));
     auto d = std::make_unique<TDimension>();
     d->SetWidth(99.1);
     d->SetHeight(38.1);
     d->SetMaxCol(2);
     d->SetMaxRow(7);
-    Dimensions.push_back(std::move(d));
-    ASSERT_TRUE(SaveDimensions());
+    Catalogue.Dimensions.push_back(std::move(d));
+    ASSERT_TRUE(SaveDimensions(Catalogue));
     QString expected =
         QString::fromLatin1(kCommaCatalogue)
             .replace("2=Cijena;70,00 x 37,00;2,54;0,5;1,25;0;", "2=Nova cijena;70,00 x 37,00;2,54;0,5;1,25;0,75;")
@@ -139,12 +142,12 @@ TEST_P(RegionalRoundTripTest, NothingIsLostAndTheFileKeepsItsSeparator)
 
     // And it reads back whole under the other format.
     ScopedNumberFormat other(c.ReaderComma ? DecimalPoint() : DecimalComma());
-    LoadCatalogue(cat.Paths());
-    ASSERT_EQ(Stickies.size(), 2u);
-    EXPECT_EQ(Stickies[0]->Name(), QStringLiteral("Nova cijena"));
-    EXPECT_EQ(Stickies[0]->BottomMargin(), 0.75);
-    EXPECT_EQ(Dimensions.size(), 4u);
-    EXPECT_EQ(Quires.size(), 2u);
+    LoadCatalogue(Catalogue, cat.Paths());
+    ASSERT_EQ(Catalogue.Stickies.size(), 2u);
+    EXPECT_EQ(Catalogue.Stickies[0]->Name(), QStringLiteral("Nova cijena"));
+    EXPECT_EQ(Catalogue.Stickies[0]->BottomMargin(), 0.75);
+    EXPECT_EQ(Catalogue.Dimensions.size(), 4u);
+    EXPECT_EQ(Catalogue.Quires.size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RegionalRoundTripTest,
@@ -156,15 +159,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, RegionalRoundTripTest,
 
 TEST(RegionalFormatTest, ANewFileTakesTheRegionalSeparatorForEveryLine)
 {
+    TCatalogue Catalogue;
     CatalogueFolder cat(DecimalPoint());
-    cat.Load("[DIM]\n");
-    ASSERT_EQ(Dimensions.size(), 86u);
+    cat.Load(Catalogue, "[DIM]\n");
+    ASSERT_EQ(Catalogue.Dimensions.size(), 86u);
     TSticky s;
-    s.SetID(NextStickyID());
+    s.SetID(Catalogue.NextStickyID());
     s.SetName("Točka");
-    s.SetDim(FindDimension("70.00 x 37.00"));
+    s.SetDim(Catalogue.FindDimension("70.00 x 37.00"));
     s.SetLeftMargin(2.54);
-    ASSERT_TRUE(SaveSticky(s, false));
+    ASSERT_TRUE(SaveSticky(Catalogue, s, false));
     EXPECT_TRUE(cat.FileText().contains("\n2=Točka;70.00 x 37.00;2.54;0;0;0;\n"));
     EXPECT_FALSE(cat.FileText().contains(','));
 }

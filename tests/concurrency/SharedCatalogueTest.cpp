@@ -71,25 +71,27 @@ Outcome runWorkers(const QString &folder, const QStringList &names, int rounds)
 
 void expectCatalogueHolds(const QString &folder, const Outcome &out)
 {
-    ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(folder), LoadMode::ReadOnly));
+    TCatalogue Catalogue;
+    ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(folder), LoadMode::ReadOnly));
     std::map<QString, QString> designs;
-    for (const auto &s : Stickies)
+    for (const auto &s : Catalogue.Stickies)
         designs[s->ID()] = s->Name();
     EXPECT_EQ(designs, out.Designs);
     for (const auto &[id, name] : out.Designs) {
         // The file holds the text its own program wrote for this name.
         TStickyObjectList objects;
         QString error;
-        ASSERT_TRUE(LoadStickyObjects(id, {}, objects, &error, MissingDefinition::Error)) << error.toStdString();
+        ASSERT_TRUE(LoadStickyObjects(Catalogue, id, {}, objects, &error, MissingDefinition::Error))
+            << error.toStdString();
         ASSERT_EQ(objects.size(), 1u);
         const QString text = static_cast<const TStickyText &>(*objects[0]).Element().Lines.join(QString());
         EXPECT_TRUE(text.endsWith(QLatin1Char(' ') + name)) << text.toStdString() << " for " << name.toStdString();
     }
     for (const QString &id : out.Deleted)
-        EXPECT_FALSE(QFileInfo::exists(StickyDefFileName(id))) << id.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(Catalogue.StickyDefFileName(id))) << id.toStdString();
     std::map<QString, std::pair<QString, QString>> sheets;
-    for (const auto &q : Quires) {
-        const auto layout = ReadLayoutFile(q->ID());
+    for (const auto &q : Catalogue.Quires) {
+        const auto layout = ReadLayoutFile(Catalogue, q->ID());
         ASSERT_TRUE(layout && layout->size() == 1) << q->ID().toStdString();
         sheets[q->ID()] = {q->Name(), layout->front().StickyId};
     }
@@ -100,22 +102,23 @@ void expectCatalogueHolds(const QString &folder, const Outcome &out)
             sheet.second.clear();
     EXPECT_EQ(sheets, expected);
     QSet<QString> captions;
-    for (const auto &d : Dimensions)
-        captions.insert(d->Caption(CatalogFormat));
+    for (const auto &d : Catalogue.Dimensions)
+        captions.insert(d->Caption(Catalogue.Format));
     for (const QString &caption : out.Sizes)
         EXPECT_TRUE(captions.contains(caption)) << caption.toStdString();
-    EXPECT_EQ(Dimensions.size(), 86u + size_t(QSet<QString>(out.Sizes.begin(), out.Sizes.end()).size()));
+    EXPECT_EQ(Catalogue.Dimensions.size(), 86u + size_t(QSet<QString>(out.Sizes.begin(), out.Sizes.end()).size()));
     // Nothing was left half-done.
-    EXPECT_TRUE(QDir(CatalogPaths.DataFolder)
+    EXPECT_TRUE(QDir(Catalogue.Paths.DataFolder)
                     .entryList({QStringLiteral("*.commit"), QStringLiteral("*.tessavo-*")}, QDir::Files)
                     .isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(CatalogPaths.CatalogFile + QStringLiteral(".lock")));
+    EXPECT_FALSE(QFileInfo::exists(Catalogue.Paths.CatalogFile + QStringLiteral(".lock")));
 }
 
 }  // namespace
 
 TEST(SharedCatalogueTest, ProgramsChangingOneCatalogueLoseNothing)
 {
+    TCatalogue Catalogue;
     struct Case {
         QStringList Workers;
         int Rounds;
@@ -127,7 +130,7 @@ TEST(SharedCatalogueTest, ProgramsChangingOneCatalogueLoseNothing)
             SCOPED_TRACE(QStringLiteral("%1 workers, run %2").arg(c.Workers.size()).arg(run).toStdString());
             TempFolder dir;
             // A catalogue that every worker loads before any of them writes.
-            ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(dir.Path())));
+            ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(dir.Path())));
             const Outcome out = runWorkers(dir.Path(), c.Workers, c.Rounds);
             EXPECT_EQ(out.Sheets.size(), size_t(c.Workers.size() * c.Rounds));
             expectCatalogueHolds(dir.Path(), out);

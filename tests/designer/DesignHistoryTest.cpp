@@ -133,8 +133,8 @@ TEST_P(DesignHistoryCase, UndoneAndRedoneInOneStep)
     // Undone, the design saves the file it had.
     QTest::mouseClick(W<QPushButton>("btnSave"), Qt::LeftButton);
     EXPECT_EQ(DataBytes(QStringLiteral("STK_000001.def")), file);
-    EXPECT_EQ(Stickies[0]->Dim(), label50);
-    EXPECT_EQ(Stickies[0]->TopMargin(), 0);
+    EXPECT_EQ(Catalogue.Stickies[0]->Dim(), label50);
+    EXPECT_EQ(Catalogue.Stickies[0]->TopMargin(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -161,7 +161,7 @@ TEST_F(DesignerPlacingTest, EnterAddsAtAFreePlaceAndEscapeGivesUp)
 TEST_F(DesignerPlacingTest, SuccessiveObjectsDoNotLandOnOneAnother)
 {
     TDimension *a6 = Size(105, 74, 2, 4);
-    SortDimensions();
+    Catalogue.SortDimensions();
     Open();
     ChooseSize(a6);
     for (int kind : {sotText, sotBarCode, sotShape, sotImage, sotLine, sotText, sotShape, sotBarCode})
@@ -183,7 +183,7 @@ TEST_F(DesignerPlacingTest, NewObjectsFitTheLabel)
 {
     TDimension *price = Size(70, 37, 3, 8);
     TDimension *small = Size(25.4, 10, 7, 27);
-    SortDimensions();
+    Catalogue.SortDimensions();
     for (TDimension *dim : {price, small, label50}) {
         SCOPED_TRACE(dim->Caption().toStdString());
         Open();

@@ -21,7 +21,7 @@ protected:
 
 TEST_F(DesignerViewTest, ADesignOpensFittedAndZooms)
 {
-    form = std::make_unique<TfrmStickyDef>();
+    form = std::make_unique<TfrmStickyDef>(Catalogue);
     form->StickyIndex = 0;
     form->Prepare();
     form->show();

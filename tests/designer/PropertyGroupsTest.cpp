@@ -34,7 +34,7 @@ protected:
         design->SetID("12");
         design->SetName("Dvanaest");
         design->SetDim(label50);
-        Stickies.push_back(std::move(design));
+        Catalogue.Stickies.push_back(std::move(design));
         Open(0);
     }
     TStickyText &AddText(const QStringList &lines)
@@ -405,8 +405,8 @@ TEST_F(PropertyGroupsTest, ACancelledNewDesignLeavesNoPicture)
     messages.ThreeWayAnswer = Messages::Answer::No;
     W<QPushButton>("btnCancel")->click();
     EXPECT_EQ(messages.Asked, QStringList({"Spremiti promjene?"}));
-    EXPECT_TRUE(QDir(CatalogPaths.DataFolder).entryList(QDir::Files | QDir::Hidden).isEmpty())
-        << QDir(CatalogPaths.DataFolder).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+    EXPECT_TRUE(QDir(Catalogue.Paths.DataFolder).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << QDir(Catalogue.Paths.DataFolder).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
 }
 
 TEST_F(PropertyGroupsTest, ShapeChoicesReachTheElementAndTheFile)
@@ -615,8 +615,8 @@ TEST_F(PropertyGroupsTest, AWrappedTextFlowsAgainWhenItsFontChanges)
     flowsAsTyped();
 
     W<QPushButton>("btnSave")->click();
-    ASSERT_EQ(Stickies.size(), 1u);
-    const QString file = QStringLiteral("STK_%1.def").arg(Stickies[0]->ID(), 6, QLatin1Char('0'));
+    ASSERT_EQ(Catalogue.Stickies.size(), 1u);
+    const QString file = QStringLiteral("STK_%1.def").arg(Catalogue.Stickies[0]->ID(), 6, QLatin1Char('0'));
     EXPECT_TRUE(DataBytes(file).contains("\nSoftBreaks=1\n")) << DataBytes(file).toStdString();
     Open(0);
     auto &loaded = *static_cast<TStickyText *>(Designed().at(0).get());

@@ -230,7 +230,7 @@ TEST_F(StickyDefFormTest, SavingANewAndAnExistingDesign)
     form->AddObject(sotShape);
     W<QPushButton>("btnSave")->click();
     EXPECT_EQ(form->result(), QDialog::Accepted);
-    ASSERT_EQ(Stickies.size(), 1u);
+    ASSERT_EQ(Catalogue.Stickies.size(), 1u);
     EXPECT_TRUE(CatalogueText().contains("[STICKY]\n2=Cijena;50,00 x 25,00;2;0;0;0;\n"));
     EXPECT_TRUE(QFile::exists(DataFile("STK_000002.def")));
 
@@ -244,8 +244,8 @@ TEST_F(StickyDefFormTest, SavingANewAndAnExistingDesign)
     form->AddObject(sotText);
     W<QPushButton>("btnSave")->click();
     EXPECT_TRUE(CatalogueText().contains("2=Cijena;50,00 x 25,00;2;0;1,5;0;\n"));
-    EXPECT_EQ(Stickies.size(), 1u);
-    EXPECT_EQ(Stickies[0]->TopMargin(), 1.5);
+    EXPECT_EQ(Catalogue.Stickies.size(), 1u);
+    EXPECT_EQ(Catalogue.Stickies[0]->TopMargin(), 1.5);
     EXPECT_TRUE(DataBytes("STK_000002.def").contains("[2]\nType=0\n"));
 }
 
@@ -267,26 +267,26 @@ TEST_F(StickyDefFormTest, ADesignChangedElsewhereIsNotOverwritten)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
-        Stickies.clear();
-        QFile::remove(CatalogFile->FileName());
+        Catalogue.Stickies.clear();
+        QFile::remove(Catalogue.File->FileName());
         Open();
         W<QLineEdit>("edtName")->setText("Cijena");
         ChooseSize(label50);
         form->AddObject(sotShape);
         W<QPushButton>("btnSave")->click();
-        ASSERT_EQ(Stickies.size(), 1u);
-        const QString id = Stickies[0]->ID();
+        ASSERT_EQ(Catalogue.Stickies.size(), 1u);
+        const QString id = Catalogue.Stickies[0]->ID();
         Open(0);
         // The other program's save, or its delete.
         if (c.Deleted) {
-            ASSERT_TRUE(SaveSticky(*Stickies[0], true));
-            QFile::remove(DataFile(StickyDefFileName(id).section('/', -1)));
+            ASSERT_TRUE(SaveSticky(Catalogue, *Catalogue.Stickies[0], true));
+            QFile::remove(DataFile(Catalogue.StickyDefFileName(id).section('/', -1)));
         } else {
-            ASSERT_TRUE(CatalogFile->WriteString("STICKY", id, "Tuđa;50,00 x 25,00;0;0;0;0;"));
-            WriteData(StickyDefFileName(id).section('/', -1), "[1]\nType=0\nText_0='tuđa'\n");
+            ASSERT_TRUE(Catalogue.File->WriteString("STICKY", id, "Tuđa;50,00 x 25,00;0;0;0;0;"));
+            WriteData(Catalogue.StickyDefFileName(id).section('/', -1), "[1]\nType=0\nText_0='tuđa'\n");
         }
         const QString theirs = CatalogueText();
-        const QByteArray theirFile = DataBytes(StickyDefFileName(id).section('/', -1));
+        const QByteArray theirFile = DataBytes(Catalogue.StickyDefFileName(id).section('/', -1));
         W<QLineEdit>("edtName")->setText("Moja");
         messages.Asked.clear();
         messages.ThreeWayAnswer = c.Answer;
@@ -296,15 +296,15 @@ TEST_F(StickyDefFormTest, ADesignChangedElsewhereIsNotOverwritten)
             << messages.Asked[0].toStdString();
         EXPECT_EQ(form->isHidden(), c.Closed);
         // The other program's version stays as it wrote it.
-        EXPECT_EQ(DataBytes(StickyDefFileName(id).section('/', -1)), theirFile);
+        EXPECT_EQ(DataBytes(Catalogue.StickyDefFileName(id).section('/', -1)), theirFile);
         const QString now = CatalogueText();
         EXPECT_EQ(now.contains(QStringLiteral("\n%1=Tuđa;").arg(id)), !c.Deleted);
         EXPECT_EQ(now.contains("=Moja;50,00 x 25,00;"), c.SavedAsNew);
         if (c.SavedAsNew) {
-            const QString newId = Stickies.back()->ID();
+            const QString newId = Catalogue.Stickies.back()->ID();
             EXPECT_NE(newId, id);
-            EXPECT_EQ(Stickies.back()->Name(), QStringLiteral("Moja"));
-            EXPECT_TRUE(DataBytes(StickyDefFileName(newId).section('/', -1)).contains("Type=3"));
+            EXPECT_EQ(Catalogue.Stickies.back()->Name(), QStringLiteral("Moja"));
+            EXPECT_TRUE(DataBytes(Catalogue.StickyDefFileName(newId).section('/', -1)).contains("Type=3"));
         } else {
             EXPECT_EQ(now, theirs);
         }
@@ -318,8 +318,8 @@ TEST_F(StickyDefFormTest, CancelWritesNothingAndRestoresTheRecord)
     design->SetName("Staro");
     design->SetDim(label50);
     design->SetLeftMargin(1);
-    ASSERT_TRUE(SaveSticky(*design, false));
-    Stickies.push_back(std::move(design));
+    ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
+    Catalogue.Stickies.push_back(std::move(design));
     const QByteArray before = m_dir.ReadBytes("tessavo.ini");
     Open(0);
     W<TNumberField>("seLeft")->setValue(3);
@@ -330,8 +330,8 @@ TEST_F(StickyDefFormTest, CancelWritesNothingAndRestoresTheRecord)
     EXPECT_EQ(messages.Asked, QStringList({"Spremiti promjene?"}));
     EXPECT_EQ(form->result(), QDialog::Rejected);
     form.reset();
-    EXPECT_EQ(Stickies[0]->LeftMargin(), 1);
-    EXPECT_EQ(Stickies[0]->Name(), QStringLiteral("Staro"));
+    EXPECT_EQ(Catalogue.Stickies[0]->LeftMargin(), 1);
+    EXPECT_EQ(Catalogue.Stickies[0]->Name(), QStringLiteral("Staro"));
     EXPECT_EQ(m_dir.ReadBytes("tessavo.ini"), before);
     EXPECT_FALSE(QFile::exists(DataFile("STK_000005.def")));
 }
@@ -358,13 +358,13 @@ TEST_F(StickyDefFormTest, ClosingAsksOnlyWhenSomethingChanged)
         {"changed, Esc, Da", true, Esc, A::Yes, true, false, true},
     };
     for (const auto &c : cases) {
-        Stickies.clear();
+        Catalogue.Stickies.clear();
         auto design = std::make_unique<TSticky>();
         design->SetID("5");
         design->SetName("Staro");
         design->SetDim(label50);
-        ASSERT_TRUE(SaveSticky(*design, false));
-        Stickies.push_back(std::move(design));
+        ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
+        Catalogue.Stickies.push_back(std::move(design));
         const QByteArray before = m_dir.ReadBytes("tessavo.ini");
         Open(0);
         messages.Asked.clear();
@@ -388,7 +388,7 @@ TEST_F(StickyDefFormTest, ClosingAsksOnlyWhenSomethingChanged)
             EXPECT_EQ(W<QLineEdit>("edtName")->text(), QStringLiteral("Novo")) << c.Name;
         }
         EXPECT_EQ(m_dir.ReadBytes("tessavo.ini") != before, c.Saved) << c.Name;
-        EXPECT_EQ(Stickies[0]->Name(), c.Saved ? QStringLiteral("Novo") : QStringLiteral("Staro")) << c.Name;
+        EXPECT_EQ(Catalogue.Stickies[0]->Name(), c.Saved ? QStringLiteral("Novo") : QStringLiteral("Staro")) << c.Name;
     }
 }
 
@@ -414,13 +414,13 @@ TEST_F(StickyDefFormTest, FilesAsOthersWroteThemOpenAndCloseWithoutAQuestion)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
-        Stickies.clear();
+        Catalogue.Stickies.clear();
         auto design = std::make_unique<TSticky>();
         design->SetID("5");
         design->SetName("Stara");
         design->SetDim(label50);
-        ASSERT_TRUE(SaveSticky(*design, false));
-        Stickies.push_back(std::move(design));
+        ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
+        Catalogue.Stickies.push_back(std::move(design));
         WriteData("STK_000005.def", c.Text);
         Open(0);
         messages.Asked.clear();
@@ -435,7 +435,7 @@ TEST_F(StickyDefFormTest, FilesAsOthersWroteThemOpenAndCloseWithoutAQuestion)
         Open(0);
         W<QPushButton>("btnSave")->click();
         TestObjects.clear();
-        ASSERT_TRUE(LoadStickyObjects("5", TObjectParent{}, TestObjects));
+        ASSERT_TRUE(LoadStickyObjects(Catalogue, "5", TObjectParent{}, TestObjects));
         EXPECT_EQ(static_cast<TStickyText &>(*Designed().front()).Element().Lines, c.Lines);
     }
 }
@@ -532,13 +532,12 @@ TEST_F(StickyDefFormTest, EscapeEndsTextEditingFirst)
 // moving it; nothing is there to undo.
 TEST_F(StickyDefFormTest, SelectingNeverMoves)
 {
-    Stickies.clear();
     auto design = std::make_unique<TSticky>();
     design->SetID("5");
     design->SetName("Izvan");
     design->SetDim(label50);
-    ASSERT_TRUE(SaveSticky(*design, false));
-    Stickies.push_back(std::move(design));
+    ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
+    Catalogue.Stickies.push_back(std::move(design));
     WriteData("STK_000005.def",
               "[1]\nType=3\nTop=-2\nLeft=-2\nHeight=20\nWidth=20\nTopMm=-0.5\nLeftMm=-0.5\n"
               "HeightMm=5\nWidthMm=5\n");
@@ -598,7 +597,7 @@ TEST_F(StickyDefFormTest, SaveMessagesComeInOrder)
         EXPECT_EQ(messages.Shown, QStringList({QString::fromUtf8(c.Message)})) << c.Name;
         EXPECT_NE(form->result(), QDialog::Accepted);
     }
-    EXPECT_TRUE(Stickies.empty());
+    EXPECT_TRUE(Catalogue.Stickies.empty());
 }
 
 TEST_F(StickyDefFormTest, AFailingWriteKeepsTheWindowOpen)
@@ -611,7 +610,7 @@ TEST_F(StickyDefFormTest, AFailingWriteKeepsTheWindowOpen)
     W<QPushButton>("btnSave")->click();
     EXPECT_EQ(messages.Shown, QStringList({"Unable to write to " + DataFile("STK_000002.def")}));
     EXPECT_NE(form->result(), QDialog::Accepted);
-    EXPECT_TRUE(Stickies.empty());
+    EXPECT_TRUE(Catalogue.Stickies.empty());
     EXPECT_EQ(Designed().size(), 1u);
     TextFile::SetWriteFault({});
     W<QPushButton>("btnSave")->click();
@@ -630,10 +629,10 @@ TEST_F(StickyDefFormTest, AddingASizeThroughTheDimensionEditor)
         editor.findChild<QPushButton *>("btnSave")->click();
     };
     W<QPushButton>("btnAddDim")->click();
-    ASSERT_EQ(Dimensions.size(), 3u);
+    ASSERT_EQ(Catalogue.Dimensions.size(), 3u);
     EXPECT_EQ(W<QComboBox>("cbDim")->currentText(), QStringLiteral("70,00 x 29,70"));
     EXPECT_EQ(form->Dim()->MaxCol(), 3);
-    EXPECT_EQ(Dimensions[1]->Caption(), QStringLiteral("70,00 x 29,70"));  // sorted in
+    EXPECT_EQ(Catalogue.Dimensions[1]->Caption(), QStringLiteral("70,00 x 29,70"));  // sorted in
     // Added after the lines the file has (none here), not in sorted place.
     EXPECT_TRUE(CatalogueText().contains("[DIM]\n1=70,00;29,70;3;10;\n"));
     EXPECT_TRUE(W<QPushButton>("btnSave")->isEnabled());
@@ -662,7 +661,7 @@ TEST_F(StickyDefFormTest, AddingASizeFromAProduct)
     };
     W<QPushButton>("btnAddDim")->click();
     EXPECT_EQ(messages.Dialogs, 2);
-    ASSERT_EQ(Dimensions.size(), 3u);
+    ASSERT_EQ(Catalogue.Dimensions.size(), 3u);
     ASSERT_NE(form->Dim(), nullptr);
     EXPECT_NEAR(form->Dim()->Width(), 63.99, 0.005);
     EXPECT_NEAR(form->Dim()->Height(), 38.1, 0.005);
@@ -671,7 +670,7 @@ TEST_F(StickyDefFormTest, AddingASizeFromAProduct)
     EXPECT_EQ(W<QComboBox>("cbDim")->currentText(), form->Dim()->Caption());
     // The same product again finds that size.
     W<QPushButton>("btnAddDim")->click();
-    EXPECT_EQ(Dimensions.size(), 3u);
+    EXPECT_EQ(Catalogue.Dimensions.size(), 3u);
 }
 
 struct DimCase {
@@ -778,7 +777,7 @@ TEST_F(StickyDefFormTest, OpeningAndClosingKeepsNoMemory)
     form->AddObject(sotShape);
     form->AddObject(sotImage);
     W<QPushButton>("btnSave")->click();
-    ASSERT_EQ(Stickies.size(), 1u);
+    ASSERT_EQ(Catalogue.Stickies.size(), 1u);
     const int cacheLimit = QPixmapCache::cacheLimit();
     QPixmapCache::setCacheLimit(0);
     const auto cycle = [&] {

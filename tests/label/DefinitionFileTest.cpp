@@ -15,9 +15,9 @@ protected:
     void RoundTrip()
     {
         QString error;
-        ASSERT_TRUE(SaveStickyObjects("12", TestObjects, false, &error)) << error.toStdString();
+        ASSERT_TRUE(SaveStickyObjects(Catalogue, "12", TestObjects, false, &error)) << error.toStdString();
         TestObjects.clear();
-        ASSERT_TRUE(LoadStickyObjects("12", {}, TestObjects, &error)) << error.toStdString();
+        ASSERT_TRUE(LoadStickyObjects(Catalogue, "12", {}, TestObjects, &error)) << error.toStdString();
     }
     template <class T>
     T &At(size_t i)
@@ -28,7 +28,7 @@ protected:
     {
         WriteData("STK_000012.def", file);
         TestObjects.clear();
-        ASSERT_TRUE(LoadStickyObjects("12", {}, TestObjects));
+        ASSERT_TRUE(LoadStickyObjects(Catalogue, "12", {}, TestObjects));
     }
 };
 
@@ -116,7 +116,7 @@ TEST_F(DefinitionFileTest, TagsWithGapsStayAndFilesAreNamedByPaddedId)
     CreateStickyObject({}, sotShape, TestObjects);
     CreateStickyObject({}, sotShape, TestObjects);
     TestObjects.erase(TestObjects.begin() + 1);
-    ASSERT_TRUE(SaveStickyObjects("1234567", TestObjects, false));
+    ASSERT_TRUE(SaveStickyObjects(Catalogue, "1234567", TestObjects, false));
     EXPECT_TRUE(QFile::exists(DataFile("STK_1234567.def")));
     const QByteArray file = DataBytes("STK_1234567.def");
     EXPECT_TRUE(file.startsWith("[1]\nType=3\nTop=0\nLeft=0\nHeight=65\nWidth=65\nTopMm=0\nLeftMm=0\n"
@@ -124,7 +124,7 @@ TEST_F(DefinitionFileTest, TagsWithGapsStayAndFilesAreNamedByPaddedId)
     EXPECT_TRUE(file.contains("\n[3]\n"));
     EXPECT_FALSE(file.contains("[2]"));
     TestObjects.clear();
-    ASSERT_TRUE(LoadStickyObjects("1234567", {}, TestObjects));
+    ASSERT_TRUE(LoadStickyObjects(Catalogue, "1234567", {}, TestObjects));
     ASSERT_EQ(TestObjects.size(), 2u);
     EXPECT_EQ(TestObjects[0]->Box().Tag, 1);
     EXPECT_EQ(TestObjects[1]->Box().Tag, 3);
@@ -136,25 +136,25 @@ TEST_F(DefinitionFileTest, TagsWithGapsStayAndFilesAreNamedByPaddedId)
 TEST_F(DefinitionFileTest, NoObjectsMeansAnEmptyFile)
 {
     CreateStickyObject({}, sotText, TestObjects);
-    ASSERT_TRUE(SaveStickyObjects("12", TestObjects, false));
+    ASSERT_TRUE(SaveStickyObjects(Catalogue, "12", TestObjects, false));
     ASSERT_TRUE(QFile::exists(DataFile("STK_000012.def")));
     TestObjects.clear();
-    ASSERT_TRUE(SaveStickyObjects("12", TestObjects, false));
+    ASSERT_TRUE(SaveStickyObjects(Catalogue, "12", TestObjects, false));
     EXPECT_TRUE(QFile::exists(DataFile("STK_000012.def")));
     EXPECT_TRUE(DataBytes("STK_000012.def").isEmpty());
-    ASSERT_TRUE(LoadStickyObjects("12", {}, TestObjects, nullptr, MissingDefinition::Error));
+    ASSERT_TRUE(LoadStickyObjects(Catalogue, "12", {}, TestObjects, nullptr, MissingDefinition::Error));
     EXPECT_TRUE(TestObjects.empty());
 
     // A missing file is an empty design to the designer and an error to
     // printing, which names the file.
-    ASSERT_TRUE(LoadStickyObjects("13", {}, TestObjects));
+    ASSERT_TRUE(LoadStickyObjects(Catalogue, "13", {}, TestObjects));
     QString error;
-    EXPECT_FALSE(LoadStickyObjects("13", {}, TestObjects, &error, MissingDefinition::Error));
+    EXPECT_FALSE(LoadStickyObjects(Catalogue, "13", {}, TestObjects, &error, MissingDefinition::Error));
     EXPECT_TRUE(error.contains("STK_000013.def")) << error.toStdString();
 
     CreateStickyObject({}, sotText, TestObjects);
-    ASSERT_TRUE(SaveStickyObjects("12", TestObjects, false));
-    ASSERT_TRUE(SaveStickyObjects("12", TestObjects, true));  // delete only
+    ASSERT_TRUE(SaveStickyObjects(Catalogue, "12", TestObjects, false));
+    ASSERT_TRUE(SaveStickyObjects(Catalogue, "12", TestObjects, true));  // delete only
     EXPECT_FALSE(QFile::exists(DataFile("STK_000012.def")));
     EXPECT_EQ(TestObjects.size(), 1u);
 }
@@ -174,7 +174,7 @@ TEST_F(DefinitionFileTest, TheExampleFileLoadsAndIsWrittenBackTheSame)
     EXPECT_EQ(text.Element().Lines, QStringList({"Jam 2024", "  500 g"}));
     EXPECT_TRUE(text.Element().Font.Bold);
     EXPECT_EQ(At<TStickyShape>(1).Element().Brush.Color, 0x0080FFFFu);
-    ASSERT_TRUE(SaveStickyObjects("12", TestObjects, false));
+    ASSERT_TRUE(SaveStickyObjects(Catalogue, "12", TestObjects, false));
     // Written back with the millimetres of each box beside its pixels.
     const QByteArray written = DataBytes("STK_000012.def");
     QByteArray pixelsOnly;
@@ -222,12 +222,12 @@ TEST_F(DefinitionFileTest, BoxesKeepExactMillimetres)
     box.SetExactTop(TThousandths(12345));
     box.SetExactWidth(TThousandths(25400));
     box.SetExactHeight(TThousandths(1));
-    ASSERT_TRUE(SaveStickyObjects("12", TestObjects, false));
+    ASSERT_TRUE(SaveStickyObjects(Catalogue, "12", TestObjects, false));
     EXPECT_TRUE(DataBytes("STK_000012.def")
                     .contains("Top=47\nLeft=261\nHeight=0\nWidth=96\n"
                               "TopMm=12.345\nLeftMm=69\nHeightMm=0.001\nWidthMm=25.4\n"));
     TestObjects.clear();
-    ASSERT_TRUE(LoadStickyObjects("12", {}, TestObjects));
+    ASSERT_TRUE(LoadStickyObjects(Catalogue, "12", {}, TestObjects));
     const TElementBox &loaded = TestObjects.at(0)->Box();
     EXPECT_EQ(loaded.ExactLeft(), TThousandths(69000));
     EXPECT_EQ(loaded.ExactTop(), TThousandths(12345));
@@ -289,18 +289,18 @@ TEST_F(DefinitionFileTest, HandEditedFilesTakeDefaults)
 TEST_F(DefinitionFileTest, AFailedSaveKeepsThePreviousFile)
 {
     Create<TStickyText>(sotText).Element().Lines = {"first"};
-    ASSERT_TRUE(SaveStickyObjects("12", TestObjects, false));
+    ASSERT_TRUE(SaveStickyObjects(Catalogue, "12", TestObjects, false));
     const QByteArray before = DataBytes("STK_000012.def");
     At<TStickyText>(0).Element().Lines = {"second"};
     TextFile::SetWriteFault([](const QString &path) { return path.endsWith("STK_000012.def"); });
     QString error;
-    EXPECT_FALSE(SaveStickyObjects("12", TestObjects, false, &error));
+    EXPECT_FALSE(SaveStickyObjects(Catalogue, "12", TestObjects, false, &error));
     EXPECT_EQ(error, QStringLiteral("Unable to write to %1").arg(DataFile("STK_000012.def")));
     EXPECT_EQ(DataBytes("STK_000012.def"), before);
     TextFile::SetWriteFault({});
 
-    CatalogPaths.DataFolder = m_dir.File("missing/");
-    EXPECT_FALSE(SaveStickyObjects("12", TestObjects, false, &error));
+    Catalogue.Paths.DataFolder = m_dir.File("missing/");
+    EXPECT_FALSE(SaveStickyObjects(Catalogue, "12", TestObjects, false, &error));
     EXPECT_TRUE(error.startsWith("Unable to write to "));
 }
 
@@ -331,7 +331,7 @@ TEST_F(DefinitionFileTest, SoftBreaksReadBackAndRubbishIsDropped)
     const TTextElement &e = At<TStickyText>(0).Element();
     EXPECT_EQ(e.SoftBreaks, QList<int>({1}));
     EXPECT_EQ(e.Paragraphs(), QStringLiteral("Domaci dzem\nNovi red"));
-    ASSERT_TRUE(SaveStickyObjects("12", TestObjects, false));
+    ASSERT_TRUE(SaveStickyObjects(Catalogue, "12", TestObjects, false));
     EXPECT_TRUE(DataBytes("STK_000012.def").contains("Text_2='Novi red'\nSoftBreaks=1\nFontName="));
 }
 
@@ -364,7 +364,7 @@ TEST_F(DefinitionFileTest, NewSettingsRoundTripByName)
     line.Element().Direction = TLineDirection::ldRising;
     line.Element().Pen = TPenDef{clRed, 3, TPenStyle::psDot};
 
-    ASSERT_TRUE(SaveStickyObjects("12", TestObjects, false));
+    ASSERT_TRUE(SaveStickyObjects(Catalogue, "12", TestObjects, false));
     const QString written = QString::fromUtf8(DataBytes("STK_000012.def"));
     for (const char *entry :
          {"Symbology=QRCode\n", "ErrorCorrection=H\n", "Rotation=90\n", "Symbology=Interleaved2of5\n", "Ratio=2.2\n",
@@ -378,7 +378,7 @@ TEST_F(DefinitionFileTest, NewSettingsRoundTripByName)
     TestObjects.clear();
     QString error;
     QStringList skipped;
-    ASSERT_TRUE(LoadStickyObjects("12", {}, TestObjects, &error, MissingDefinition::NoObjects, &skipped));
+    ASSERT_TRUE(LoadStickyObjects(Catalogue, "12", {}, TestObjects, &error, MissingDefinition::NoObjects, &skipped));
     EXPECT_TRUE(skipped.isEmpty()) << skipped.join('\n').toStdString();
     ASSERT_EQ(TestObjects.size(), 5u);
     EXPECT_EQ(At<TStickyBarCode>(0).Symbology(), TSymbology::QrCode);
@@ -409,7 +409,7 @@ TEST_F(DefinitionFileTest, OlderBarcodesLoadByTheirCodeType)
                              "BarCode=5901234123457\nCalcControl=0\n";
     WriteData("STK_000012.def", older);
     QStringList skipped;
-    ASSERT_TRUE(LoadStickyObjects("12", {}, TestObjects, nullptr, MissingDefinition::NoObjects, &skipped));
+    ASSERT_TRUE(LoadStickyObjects(Catalogue, "12", {}, TestObjects, nullptr, MissingDefinition::NoObjects, &skipped));
     EXPECT_TRUE(skipped.isEmpty()) << skipped.join('\n').toStdString();
     ASSERT_EQ(TestObjects.size(), 2u);
     EXPECT_EQ(At<TStickyBarCode>(0).Symbology(), TSymbology::Ean8);
@@ -444,7 +444,8 @@ TEST_F(DefinitionFileTest, WhatThisVersionDoesNotKnowIsReported)
         WriteData("STK_000012.def", QByteArray("[1]\n") + c.Section);
         TestObjects.clear();
         QStringList skipped;
-        ASSERT_TRUE(LoadStickyObjects("12", {}, TestObjects, nullptr, MissingDefinition::NoObjects, &skipped));
+        ASSERT_TRUE(
+            LoadStickyObjects(Catalogue, "12", {}, TestObjects, nullptr, MissingDefinition::NoObjects, &skipped));
         EXPECT_EQ(skipped.join('\n'), QString::fromUtf8(c.Says)) << c.Section;
     }
 }
@@ -467,7 +468,8 @@ TEST_F(DefinitionFileTest, ObjectNumbersAtAndBeyondTheRange)
         WriteData("STK_000012.def", QByteArray("[") + c.Section + "]\nType=3\n");
         TestObjects.clear();
         QStringList skipped;
-        ASSERT_TRUE(LoadStickyObjects("12", {}, TestObjects, nullptr, MissingDefinition::NoObjects, &skipped));
+        ASSERT_TRUE(
+            LoadStickyObjects(Catalogue, "12", {}, TestObjects, nullptr, MissingDefinition::NoObjects, &skipped));
         EXPECT_EQ(skipped.join('\n'), QString::fromUtf8(c.Says)) << c.Section;
         ASSERT_EQ(TestObjects.size(), c.Loaded ? 1u : 0u) << c.Section;
         if (c.Loaded) {

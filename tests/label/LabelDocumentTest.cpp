@@ -67,31 +67,33 @@ protected:
 
 struct Change {
     const char *Name;
-    std::function<void(TLabelDocument &)> Make;
+    std::function<void(TLabelDocument &, TDimension &other)> Make;  // other: a second size
 };
 
 TStickyObject &at(TLabelDocument &d, std::size_t i) { return *d.Objects().at(i); }
 
 const Change kChanges[] = {
-    {"moved", [](TLabelDocument &d) { at(d, 1).Box().SetExactLeft(TThousandths(12500)); }},
-    {"resized", [](TLabelDocument &d) { at(d, 0).Box().SetExactWidth(TThousandths(31000)); }},
-    {"turned", [](TLabelDocument &d) { at(d, 2).Box().Rotation = 90; }},
-    {"text typed", [](TLabelDocument &d) { static_cast<TStickyText &>(at(d, 0)).Element().Lines << "kn"; }},
-    {"font", [](TLabelDocument &d) { static_cast<TStickyText &>(at(d, 0)).Element().Font.Bold = true; }},
-    {"pen", [](TLabelDocument &d) { static_cast<TStickyShape &>(at(d, 1)).Element().Pen.Width = 3; }},
-    {"code", [](TLabelDocument &d) { static_cast<TStickyBarCode &>(at(d, 2)).SetCode("4006381333931"); }},
-    {"symbology", [](TLabelDocument &d) { static_cast<TStickyBarCode &>(at(d, 2)).SetSymbology(TSymbology::QrCode); }},
+    {"moved", [](TLabelDocument &d, TDimension &) { at(d, 1).Box().SetExactLeft(TThousandths(12500)); }},
+    {"resized", [](TLabelDocument &d, TDimension &) { at(d, 0).Box().SetExactWidth(TThousandths(31000)); }},
+    {"turned", [](TLabelDocument &d, TDimension &) { at(d, 2).Box().Rotation = 90; }},
+    {"text typed",
+     [](TLabelDocument &d, TDimension &) { static_cast<TStickyText &>(at(d, 0)).Element().Lines << "kn"; }},
+    {"font", [](TLabelDocument &d, TDimension &) { static_cast<TStickyText &>(at(d, 0)).Element().Font.Bold = true; }},
+    {"pen", [](TLabelDocument &d, TDimension &) { static_cast<TStickyShape &>(at(d, 1)).Element().Pen.Width = 3; }},
+    {"code", [](TLabelDocument &d, TDimension &) { static_cast<TStickyBarCode &>(at(d, 2)).SetCode("4006381333931"); }},
+    {"symbology",
+     [](TLabelDocument &d, TDimension &) { static_cast<TStickyBarCode &>(at(d, 2)).SetSymbology(TSymbology::QrCode); }},
     {"picture",
-     [](TLabelDocument &d) {
+     [](TLabelDocument &d, TDimension &) {
          auto &image = *static_cast<TStickyImage *>(CreateStickyObject({}, sotImage, d.Objects()));
          QImage picture(4, 4, QImage::Format_RGB32);
          picture.fill(Qt::red);
          image.Element().Picture = picture;
      }},
-    {"deleted", [](TLabelDocument &d) { d.Objects().erase(d.Objects().begin()); }},
-    {"reordered", [](TLabelDocument &d) { std::swap(d.Objects()[0], d.Objects()[2]); }},
-    {"margin", [](TLabelDocument &d) { d.Entry().SetTopMargin(2); }},
-    {"size", [](TLabelDocument &d) { d.Entry().SetDim(Dimensions.back().get()); }},
+    {"deleted", [](TLabelDocument &d, TDimension &) { d.Objects().erase(d.Objects().begin()); }},
+    {"reordered", [](TLabelDocument &d, TDimension &) { std::swap(d.Objects()[0], d.Objects()[2]); }},
+    {"margin", [](TLabelDocument &d, TDimension &) { d.Entry().SetTopMargin(2); }},
+    {"size", [](TLabelDocument &d, TDimension &other) { d.Entry().SetDim(&other); }},
 };
 
 class LabelDocumentCase : public LabelDocumentTest, public ::testing::WithParamInterface<Change> {};
@@ -101,7 +103,7 @@ void PrintTo(const Change &c, std::ostream *os) { *os << c.Name; }
 TEST_P(LabelDocumentCase, GoesBackAndComesAgainInOneStep)
 {
     const QString before = saved(document);
-    GetParam().Make(document);
+    GetParam().Make(document, *other);
     const QString after = saved(document);
     ASSERT_NE(after, before) << "nothing changed";
     document.Record(QStringLiteral("change"));

@@ -119,41 +119,41 @@ TEST_F(StickyObjectTest, FindDesignsByIdTextAndBySizeRecord)
     TDimension a, b;
     a.SetWidth(70);
     b.SetWidth(70);
-    Stickies.push_back(std::make_unique<TSticky>());
-    Stickies.back()->SetID("07");
-    Stickies.back()->SetDim(&a);
-    EXPECT_EQ(FindStickyById("07"), Stickies[0].get());
-    EXPECT_EQ(FindStickyById("7"), nullptr);
-    EXPECT_EQ(FindStickyByDim(&a), Stickies[0].get());
-    EXPECT_EQ(FindStickyByDim(&b), nullptr);  // same dimensions, another record
+    Catalogue.Stickies.push_back(std::make_unique<TSticky>());
+    Catalogue.Stickies.back()->SetID("07");
+    Catalogue.Stickies.back()->SetDim(&a);
+    EXPECT_EQ(Catalogue.FindStickyById("07"), Catalogue.Stickies[0].get());
+    EXPECT_EQ(Catalogue.FindStickyById("7"), nullptr);
+    EXPECT_EQ(Catalogue.FindStickyByDim(&a), Catalogue.Stickies[0].get());
+    EXPECT_EQ(Catalogue.FindStickyByDim(&b), nullptr);  // same dimensions, another record
 }
 
 // Designs are found by id however the list changes between look-ups:
 // designs added, deleted, renumbered, and two of one id (the first wins).
 TEST_F(StickyObjectTest, FindByIdFollowsTheListAsItChanges)
 {
-    const auto add = [](const char *id) {
-        Stickies.push_back(std::make_unique<TSticky>());
-        Stickies.back()->SetID(id);
-        return Stickies.back().get();
+    const auto add = [this](const char *id) {
+        Catalogue.Stickies.push_back(std::make_unique<TSticky>());
+        Catalogue.Stickies.back()->SetID(id);
+        return Catalogue.Stickies.back().get();
     };
     TSticky *two = add("2");
     TSticky *three = add("3");
-    EXPECT_EQ(FindStickyById("2"), two);
-    EXPECT_EQ(FindStickyById("3"), three);
+    EXPECT_EQ(Catalogue.FindStickyById("2"), two);
+    EXPECT_EQ(Catalogue.FindStickyById("3"), three);
     TSticky *four = add("4");
-    EXPECT_EQ(FindStickyById("4"), four);
-    Stickies.erase(Stickies.begin());  // "2" deleted, the others move up
-    EXPECT_EQ(FindStickyById("2"), nullptr);
-    EXPECT_EQ(FindStickyById("3"), three);
-    EXPECT_EQ(FindStickyById("4"), four);
+    EXPECT_EQ(Catalogue.FindStickyById("4"), four);
+    Catalogue.Stickies.erase(Catalogue.Stickies.begin());  // "2" deleted, the others move up
+    EXPECT_EQ(Catalogue.FindStickyById("2"), nullptr);
+    EXPECT_EQ(Catalogue.FindStickyById("3"), three);
+    EXPECT_EQ(Catalogue.FindStickyById("4"), four);
     three->SetID("30");
-    EXPECT_EQ(FindStickyById("3"), nullptr);
-    EXPECT_EQ(FindStickyById("30"), three);
+    EXPECT_EQ(Catalogue.FindStickyById("3"), nullptr);
+    EXPECT_EQ(Catalogue.FindStickyById("30"), three);
     TSticky *again = add("4");
-    EXPECT_EQ(FindStickyById("4"), four);
-    Stickies.erase(Stickies.begin() + 1);  // the first "4"
-    EXPECT_EQ(FindStickyById("4"), again);
+    EXPECT_EQ(Catalogue.FindStickyById("4"), four);
+    Catalogue.Stickies.erase(Catalogue.Stickies.begin() + 1);  // the first "4"
+    EXPECT_EQ(Catalogue.FindStickyById("4"), again);
 }
 
 }  // namespace

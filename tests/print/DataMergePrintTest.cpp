@@ -55,10 +55,10 @@ protected:
     {
         SheetFixture::SetUp();
         WriteBuiltInCatalogue();
-        TDimension *size = FindDimension("70,00 x 37,00");
+        TDimension *size = Catalogue.FindDimension("70,00 x 37,00");
         TSticky *design = Design(
             "3", size, [] { NameOverEan(QRect(3000, 2000, 60000, 8000), 10, QRect(5000, 11000, 50000, 23000)); });
-        ASSERT_TRUE(SaveSticky(*design, false));
+        ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
         cells = SaveFilledSheet("4", design);
     }
 

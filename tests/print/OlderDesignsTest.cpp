@@ -29,18 +29,18 @@ class OlderDesignsTest : public SheetFixture {};
 TEST_F(OlderDesignsTest, PrintExactlyAsBefore)
 {
     WriteBuiltInCatalogue();
-    TDimension *size = FindDimension("70,00 x 37,00");
+    TDimension *size = Catalogue.FindDimension("70,00 x 37,00");
     TSticky *design = Design("7", size, {}, 1, 1);
     design->SetName(QStringLiteral("Stara cijena"));
-    ASSERT_TRUE(SaveSticky(*design, false));
-    WriteData(QFileInfo(StickyDefFileName("7")).fileName(), kOlderDesign);
+    ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
+    WriteData(QFileInfo(Catalogue.StickyDefFileName("7")).fileName(), kOlderDesign);
     TQuire &q = Sheet("8", size);
     q.SetName(QStringLiteral("Stari arak"));
-    ASSERT_TRUE(SaveQuire(q, false));
-    TQuireSheet sheet(q);
+    ASSERT_TRUE(SaveQuire(Catalogue, q, false));
+    TQuireSheet sheet(Catalogue, q);
     sheet.BuildQuire();
     sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
-    ASSERT_TRUE(SaveQuireLayout("8", &sheet.Regions(), false));
+    ASSERT_TRUE(SaveQuireLayout(Catalogue, "8", &sheet.Regions(), false));
 
     const QString png = m_dir.File("older.png");
     // Its EAN-13 is narrower than till scanners need (0.254 mm): printed as

@@ -141,17 +141,17 @@ protected:
     // editor, and saves each as it is.
     void OpenAndSaveEverything()
     {
-        ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
+        ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
         FakeMessages messages;
-        for (int i = 0; i < int(Stickies.size()); ++i) {
-            TfrmStickyDef designer;
+        for (int i = 0; i < int(Catalogue.Stickies.size()); ++i) {
+            TfrmStickyDef designer(Catalogue);
             designer.StickyIndex = i;
             designer.Prepare();
             designer.show();
             designer.findChild<QPushButton *>("btnSave")->click();
             EXPECT_EQ(designer.result(), QDialog::Accepted) << i;
         }
-        TfrmQuireDef editor;
+        TfrmQuireDef editor(Catalogue);
         editor.QuireIndex = 0;
         editor.Prepare();
         editor.findChild<QPushButton *>("btnSave")->click();
@@ -203,10 +203,10 @@ TEST_F(OriginalCatalogueTest, PrintsAsTheOriginalDidBeforeAndAfterASave)
     EXPECT_TRUE(list.Out.contains(kSheetName)) << list.Out.toStdString();
 
     OpenAndSaveEverything();
-    EXPECT_TRUE(AppSettings.Marked);
-    ASSERT_EQ(Stickies.size(), 3u);
-    EXPECT_EQ(Stickies[2]->Name(), kLogoName);
-    EXPECT_EQ(Quires[0]->Name(), kSheetName);
+    EXPECT_TRUE(Catalogue.Settings.Marked);
+    ASSERT_EQ(Catalogue.Stickies.size(), 3u);
+    EXPECT_EQ(Catalogue.Stickies[2]->Name(), kLogoName);
+    EXPECT_EQ(Catalogue.Quires[0]->Name(), kSheetName);
     EXPECT_EQ(DataBytes("STK_000003.def"), QByteArray());
     const QImage after = Printed();
     expectAsTheOriginalPrints(after);

@@ -26,7 +26,7 @@ protected:
     {
         SheetFixture::SetUp();
         WriteBuiltInCatalogue();
-        TDimension *size = FindDimension("70,00 x 37,00");
+        TDimension *size = Catalogue.FindDimension("70,00 x 37,00");
         TSticky *design = Design(
             "2", size,
             [] {
@@ -45,18 +45,18 @@ protected:
             },
             2.5, 1.5);
         design->SetName("Cijena");
-        ASSERT_TRUE(SaveSticky(*design, false));
+        ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
         TQuire &q = Sheet("2", size);
         q.SetName("Cijene A4");
-        ASSERT_TRUE(SaveQuire(q, false));
-        TQuireSheet sheet(q);
+        ASSERT_TRUE(SaveQuire(Catalogue, q, false));
+        TQuireSheet sheet(Catalogue, q);
         sheet.BuildQuire();
         sheet.Fill(ChooseCells(sheet.Regions(), 1, 1, 0), design);
         sheet.Fill(ChooseCells(sheet.Regions(), 3, 0, 2), design);
-        ASSERT_TRUE(SaveQuireLayout("2", &sheet.Regions(), false));
-        TQuire &empty = Sheet("3", FindDimension("fi 40,00"));
+        ASSERT_TRUE(SaveQuireLayout(Catalogue, "2", &sheet.Regions(), false));
+        TQuire &empty = Sheet("3", Catalogue.FindDimension("fi 40,00"));
         empty.SetName("Prazan");
-        ASSERT_TRUE(SaveQuire(empty, false));
+        ASSERT_TRUE(SaveQuire(Catalogue, empty, false));
         cells = sheet.Regions().size();
         for (const auto &cell : sheet.Regions())
             if (cell->Sticky)
@@ -179,10 +179,11 @@ TEST_F(PrintProgramTest, PdfAndPngFollowTheSheetsPaper)
     } papers[] = {{"Letter", {215.9, 279.4}, "Letter"}, {"Custom;100;150", {100, 150}, "Custom 100 x 150"}};
     for (const auto &paper : papers) {
         SCOPED_TRACE(paper.Key);
-        TQuire &q = **std::find_if(Quires.begin(), Quires.end(), [](const auto &each) { return each->ID() == "2"; });
-        TQuireSheet sheet(q);
+        TQuire &q = **std::find_if(Catalogue.Quires.begin(), Catalogue.Quires.end(),
+                                   [](const auto &each) { return each->ID() == "2"; });
+        TQuireSheet sheet(Catalogue, q);
         sheet.BuildQuire();
-        ASSERT_TRUE(SaveQuireLayout("2", &sheet.Regions(), false, nullptr,
+        ASSERT_TRUE(SaveQuireLayout(Catalogue, "2", &sheet.Regions(), false, nullptr,
                                     TLayoutExtras{QString(), TProductRef{}, QString::fromLatin1(paper.Key)}));
         const QString pdf = m_dir.File("paper.pdf"), png = m_dir.File("paper.png");
         ProgramRun r = Exec({"2", "--pdf", pdf});
@@ -657,9 +658,9 @@ QStringList ids(const auto &list)
 // layouts place; without names, everything.
 TEST_F(PrintProgramTest, NamedSheetsLoadOnlyWhatTheyNeed)
 {
-    TSticky *unused = Design("4", FindDimension("70,00 x 37,00"));
+    TSticky *unused = Design("4", Catalogue.FindDimension("70,00 x 37,00"));
     unused->SetName("Nekorištena");
-    ASSERT_TRUE(SaveSticky(*unused, false));
+    ASSERT_TRUE(SaveSticky(Catalogue, *unused, false));
     const CataloguePaths paths = CataloguePaths::InFolder(m_dir.Path());
     const struct {
         QStringList Only;
@@ -670,13 +671,13 @@ TEST_F(PrintProgramTest, NamedSheetsLoadOnlyWhatTheyNeed)
         {{"3"}, {"3"}, {}},           {{"3", "Cijene A4"}, {"2", "3"}, {"2"}}, {{"99"}, {}, {}},
     };
     for (const auto &c : cases) {
-        ASSERT_TRUE(LoadCatalogue(paths, LoadMode::ReadOnly, nullptr, c.Only));
-        EXPECT_EQ(ids(Quires), c.Sheets) << c.Only.join(',').toStdString();
-        EXPECT_EQ(ids(Stickies), c.Designs) << c.Only.join(',').toStdString();
+        ASSERT_TRUE(LoadCatalogue(Catalogue, paths, LoadMode::ReadOnly, nullptr, c.Only));
+        EXPECT_EQ(ids(Catalogue.Quires), c.Sheets) << c.Only.join(',').toStdString();
+        EXPECT_EQ(ids(Catalogue.Stickies), c.Designs) << c.Only.join(',').toStdString();
     }
     // A load that may write reads everything.
-    ASSERT_TRUE(LoadCatalogue(paths, LoadMode::ReadWrite, nullptr, {"3"}));
-    EXPECT_EQ(ids(Quires), QStringList({"2", "3"}));
+    ASSERT_TRUE(LoadCatalogue(Catalogue, paths, LoadMode::ReadWrite, nullptr, {"3"}));
+    EXPECT_EQ(ids(Catalogue.Quires), QStringList({"2", "3"}));
 }
 
 }  // namespace

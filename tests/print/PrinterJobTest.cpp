@@ -20,17 +20,17 @@ protected:
         ASSERT_TRUE(m_cups.Error().isEmpty()) << m_cups.Error().toStdString();
         ASSERT_TRUE(m_cups.AddPdfQueue("Ured")) << m_cups.Error().toStdString();
         WriteBuiltInCatalogue();
-        TDimension *size = FindDimension("70,00 x 37,00");
+        TDimension *size = Catalogue.FindDimension("70,00 x 37,00");
         TSticky *design = Design("3", size, [] { NumberedText({"Cijena %x% kn"}, 1); });
-        ASSERT_TRUE(SaveSticky(*design, false));
+        ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
         TQuire &letter = Sheet("4", size);
-        TQuireSheet sheet(letter);
+        TQuireSheet sheet(Catalogue, letter);
         sheet.BuildQuire();
         letter.SetPaper(StandardPapers()[3]);
         sheet.BuildQuire();
         sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
-        ASSERT_TRUE(SaveQuire(letter, false));
-        ASSERT_TRUE(SaveQuireLayout("4", &sheet.Regions(), false, nullptr, sheet.LayoutExtras()));
+        ASSERT_TRUE(SaveQuire(Catalogue, letter, false));
+        ASSERT_TRUE(SaveQuireLayout(Catalogue, "4", &sheet.Regions(), false, nullptr, sheet.LayoutExtras()));
     }
 
     TestCups m_cups;
@@ -52,7 +52,7 @@ TEST_F(PrinterJobTest, ThePrinterGetsTheSheetAsDesignedOnItsPaper)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         if (c.Calibrated) {
-            ASSERT_TRUE(SaveCalibration({"Ured", c.ShiftMm.x(), c.ShiftMm.y(), 100, 100}));
+            ASSERT_TRUE(SaveCalibration(Catalogue, {"Ured", c.ShiftMm.x(), c.ShiftMm.y(), 100, 100}));
         }
         QFile::remove(m_cups.DeviceFile("Ured"));
         const ProgramRun run = RunPrintProgram(

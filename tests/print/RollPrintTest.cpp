@@ -50,18 +50,18 @@ protected:
         ASSERT_TRUE(m_cups.AddQueue("Etikete", "drv:///sample.drv/zebra.ppd")) << m_cups.Error().toStdString();
         WriteBuiltInCatalogue();
         TDimension *size = Size(57, 32, 3, 9);
-        ASSERT_TRUE(SaveNewDimension(*size));
+        ASSERT_TRUE(SaveNewDimension(Catalogue, *size));
         TSticky *design =
             Design("3", size, [] { NameOverEan(QRect(3000, 1500, 51000, 6000), 9, QRect(6000, 9000, 45000, 21000)); });
-        ASSERT_TRUE(SaveSticky(*design, false));
+        ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
         TQuire &roll = Sheet("4", size, 0, 1);
-        TQuireSheet sheet(roll);
+        TQuireSheet sheet(Catalogue, roll);
         sheet.BuildQuire();
         roll.SetPaper(RollPaper());
         sheet.BuildQuire();
-        ASSERT_TRUE(SaveQuire(roll, false));
+        ASSERT_TRUE(SaveQuire(Catalogue, roll, false));
         sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
-        ASSERT_TRUE(SaveQuireLayout("4", &sheet.Regions(), false, nullptr, sheet.LayoutExtras()));
+        ASSERT_TRUE(SaveQuireLayout(Catalogue, "4", &sheet.Regions(), false, nullptr, sheet.LayoutExtras()));
     }
 
     QString WriteRecords(int count)
@@ -141,7 +141,7 @@ TEST_F(RollPrintTest, ThePdfHasAPageForEachLabelOfTheRollsSize)
 TEST_F(RollPrintTest, ThePrintersCalibrationMovesTheLabel)
 {
     ASSERT_TRUE(m_cups.AddQueue("Druga", "drv:///sample.drv/zebra.ppd")) << m_cups.Error().toStdString();
-    ASSERT_TRUE(SaveCalibration({"Etikete", 1.5, 0, 100, 100}));
+    ASSERT_TRUE(SaveCalibration(Catalogue, {"Etikete", 1.5, 0, 100, 100}));
     const QString records = WriteRecords(1);
     for (const char *queue : {"Etikete", "Druga"}) {
         const ProgramRun run = Print({"--data", records, "--printer", queue});
@@ -161,8 +161,8 @@ TEST_F(RollPrintTest, FailuresAreNamedAndPrintNothing)
     EXPECT_EQ(unknown.Status, 2);
     EXPECT_TRUE(unknown.Err.contains("there is no printer Nema")) << unknown.Err.toStdString();
     // A roll and a sheet on paper do not go out in one run.
-    TQuire &paper = Sheet("5", FindDimension("70,00 x 37,00"));
-    ASSERT_TRUE(SaveQuire(paper, false));
+    TQuire &paper = Sheet("5", Catalogue.FindDimension("70,00 x 37,00"));
+    ASSERT_TRUE(SaveQuire(Catalogue, paper, false));
     const ProgramRun mixed =
         RunPrintProgram({"--catalog", m_dir.Path(), "4", "5", "--data", records, "--printer", "Etikete"});
     EXPECT_EQ(mixed.Status, 1);

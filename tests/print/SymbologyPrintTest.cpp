@@ -74,10 +74,10 @@ protected:
     // 34 x 30 mm unturned in the middle of its 70 x 37 mm label.
     std::vector<QRectF> SaveSheet(const QString &id, int rotation)
     {
-        TDimension *size = FindDimension("70,00 x 37,00");
+        TDimension *size = Catalogue.FindDimension("70,00 x 37,00");
         TQuire &q = Sheet(id, size);
-        EXPECT_TRUE(SaveQuire(q, false));
-        TQuireSheet sheet(q);
+        EXPECT_TRUE(SaveQuire(Catalogue, q, false));
+        TQuireSheet sheet(Catalogue, q);
         sheet.BuildQuire();
         for (std::size_t i = 0; i < std::size(kCases) && i < sheet.Regions().size(); ++i) {
             const SymbologyCase &c = kCases[i];
@@ -95,10 +95,10 @@ protected:
                 b->Box().SetExactHeight(Units::MmToThousandths(box.height()));
                 b->Box().Rotation = rotation;
             });
-            EXPECT_TRUE(SaveSticky(*design, false));
+            EXPECT_TRUE(SaveSticky(Catalogue, *design, false));
             sheet.Fill({sheet.Regions()[i].get()}, design);
         }
-        EXPECT_TRUE(SaveQuireLayout(id, &sheet.Regions(), false));
+        EXPECT_TRUE(SaveQuireLayout(Catalogue, id, &sheet.Regions(), false));
         std::vector<QRectF> cells = CellRectsMm(sheet);
         cells.resize(std::min(cells.size(), std::size(kCases)));
         return cells;
@@ -198,10 +198,10 @@ TEST_F(SymbologyPrintTest, ShortestCode128ReadsBackFromAPdf)
         {S::Code128, "1234567890ABC", 64},
         {S::Code128, "Tessavo 1234567890 Tessavo 1234567890 Tessavo 1234567890 Tessavo", 10},
     };
-    TDimension *size = FindDimension("70,00 x 37,00");
+    TDimension *size = Catalogue.FindDimension("70,00 x 37,00");
     TQuire &q = Sheet(QStringLiteral("60"), size);
-    ASSERT_TRUE(SaveQuire(q, false));
-    TQuireSheet sheet(q);
+    ASSERT_TRUE(SaveQuire(Catalogue, q, false));
+    TQuireSheet sheet(Catalogue, q);
     sheet.BuildQuire();
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto &c = cases[i];
@@ -214,10 +214,10 @@ TEST_F(SymbologyPrintTest, ShortestCode128ReadsBackFromAPdf)
             b->Box().SetExactWidth(Units::MmToThousandths(c.WidthMm));
             b->Box().SetExactHeight(Units::MmToThousandths(25));
         });
-        ASSERT_TRUE(SaveSticky(*design, false));
+        ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
         sheet.Fill({sheet.Regions()[i].get()}, design);
     }
-    ASSERT_TRUE(SaveQuireLayout(q.ID(), &sheet.Regions(), false));
+    ASSERT_TRUE(SaveQuireLayout(Catalogue, q.ID(), &sheet.Regions(), false));
     const std::vector<QRectF> cells = CellRectsMm(sheet);
 
     const QString pdf = m_dir.File("code128.pdf");

@@ -25,7 +25,7 @@ protected:
     void MakeSheet(double widthMm, double heightMm, double points, bool shrink)
     {
         WriteBuiltInCatalogue();
-        TDimension *size = FindDimension("70,00 x 37,00");
+        TDimension *size = Catalogue.FindDimension("70,00 x 37,00");
         TSticky *design = Design("3", size, [&] {
             auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
             text->Element().Lines = {"${Naziv}"};
@@ -37,7 +37,7 @@ protected:
             text->Box().SetExactHeight(Units::RoundToThousandths(heightMm));
         });
         design->SetName(QStringLiteral("Naziv"));
-        ASSERT_TRUE(SaveSticky(*design, false));
+        ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
         const QRectF cell = SaveFilledSheet("4", design).front();
         textBox =
             QRectF(cell.left() + design->LeftMargin() + 3, cell.top() + design->TopMargin() + 2, widthMm, heightMm);
@@ -117,7 +117,7 @@ TEST_F(TextFitPrintTest, EveryWordOfEveryRecordLiesInItsBox)
 TEST_F(TextFitPrintTest, AFixedTextThatDoesNotFitIsRefusedUnlessForced)
 {
     WriteBuiltInCatalogue();
-    TDimension *size = FindDimension("70,00 x 37,00");
+    TDimension *size = Catalogue.FindDimension("70,00 x 37,00");
     TSticky *design = Design("3", size, [] {
         auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
         // As an older file holds it: one line, never wrapped by the designer.
@@ -127,7 +127,7 @@ TEST_F(TextFitPrintTest, AFixedTextThatDoesNotFitIsRefusedUnlessForced)
         text->Box().SetExactHeight(TThousandths(6000));
     });
     design->SetName(QStringLiteral("Čokolada"));
-    ASSERT_TRUE(SaveSticky(*design, false));
+    ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
     SaveFilledSheet("4", design);
     const QString pdf = m_dir.File("fixed.pdf");
     ProgramRun run = RunPrintProgram({"--catalog", m_dir.Path(), "4", "--pdf", pdf});

@@ -37,7 +37,7 @@ const Version kNew{QStringLiteral("Nova šđ"), QStringLiteral("[1]\nType=0\nTex
 
 class EntrySaveFaultTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path()))); }
+    void SetUp() override { ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path()))); }
     void TearDown() override
     {
         TextFile::SetWriteFault({});
@@ -53,40 +53,41 @@ protected:
             TSticky design;
             design.SetID(id);
             design.SetName(v.Name);
-            design.SetDim(Dimensions.front().get());
-            c.Line = StickyLine(design);
+            design.SetDim(Catalogue.Dimensions.front().get());
+            c.Line = StickyLine(design, Catalogue.Format);
             c.Pictures = {TDataFile{QStringLiteral("IMG_%1_1.png").arg(id), v.Picture}};
         } else {
             TQuire sheet;
             sheet.SetID(id);
             sheet.SetName(v.Name);
-            sheet.SetDim(Dimensions.front().get());
-            c.Line = QuireLine(sheet);
+            sheet.SetDim(Catalogue.Dimensions.front().get());
+            c.Line = QuireLine(sheet, Catalogue.Format);
         }
         c.FileText = v.FileText;
         return c;
     }
 
-    TSaveOutcome save(const Subject &s, const Version &v, QString *id, QString *error = nullptr) const
+    TSaveOutcome save(const Subject &s, const Version &v, QString *id, QString *error = nullptr)
     {
-        const auto opened = id->isEmpty() ? std::nullopt : std::optional<TEntryOnDisk>(ReadEntryOnDisk(s.Kind, *id));
+        const auto opened =
+            id->isEmpty() ? std::nullopt : std::optional<TEntryOnDisk>(ReadEntryOnDisk(Catalogue, s.Kind, *id));
         return SaveEntry(
-            s.Kind, id, [&](const QString &given) { return content(s, v, given); }, opened, error);
+            Catalogue, s.Kind, id, [&](const QString &given) { return content(s, v, given); }, opened, error);
     }
 
     // Which version the catalogue loads for the entry, as a new start of
     // the program would: "old", "new", "none", or "mixed".
-    std::string loaded(const Subject &s, const QString &id) const
+    std::string loaded(const Subject &s, const QString &id)
     {
-        EXPECT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
+        EXPECT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
         QString name;
-        for (const auto &d : Stickies)
+        for (const auto &d : Catalogue.Stickies)
             if (s.Kind == TEntryKind::Sticky && d->ID() == id)
                 name = d->Name();
-        for (const auto &q : Quires)
+        for (const auto &q : Catalogue.Quires)
             if (s.Kind == TEntryKind::Quire && q->ID() == id)
                 name = q->Name();
-        const TEntryOnDisk on = ReadEntryOnDisk(s.Kind, id);
+        const TEntryOnDisk on = ReadEntryOnDisk(Catalogue, s.Kind, id);
         const QByteArray file = on.File.value_or(QByteArray());
         const QByteArray picture = m_dir.ReadBytes(QStringLiteral("Data/IMG_%1_1.png").arg(id));
         const auto is = [&](const Version &v) {
@@ -103,6 +104,7 @@ protected:
     }
 
     TempFolder m_dir;
+    TCatalogue Catalogue;
 };
 
 const Subject kSubjects[] = {
@@ -148,7 +150,7 @@ TEST_F(EntrySaveFaultTest, AFaultAtAnyStepLeavesTheOldVersionAndSaysSo)
                 EXPECT_EQ(outcome, TSaveOutcome::Failed);
                 EXPECT_TRUE(error.startsWith(QStringLiteral("Unable to write to "))) << error.toStdString();
                 EXPECT_EQ(loaded(s, savedId), s.Existing ? "old" : "none");
-                EXPECT_TRUE(QDir(CatalogPaths.DataFolder).entryList({QStringLiteral("*.commit")}).isEmpty());
+                EXPECT_TRUE(QDir(Catalogue.Paths.DataFolder).entryList({QStringLiteral("*.commit")}).isEmpty());
             }
         }
     }
@@ -175,7 +177,7 @@ TEST_F(EntrySaveFaultTest, AProgramStoppedAtAnyStepLoadsOneVersionWhole)
             // Until the commit file is whole nothing has changed; from then
             // on the next start completes the save.
             EXPECT_EQ(loaded(s, savedId), step == 1 ? (s.Existing ? "old" : "none") : "new");
-            EXPECT_TRUE(QDir(CatalogPaths.DataFolder).entryList({QStringLiteral("*.commit")}).isEmpty());
+            EXPECT_TRUE(QDir(Catalogue.Paths.DataFolder).entryList({QStringLiteral("*.commit")}).isEmpty());
             // A new save of the same entry works as ever.
             QString again = savedId;
             if (loaded(s, savedId) != "none") {
@@ -190,16 +192,16 @@ TEST_F(EntrySaveFaultTest, AnEntryChangedOrDeletedElsewhereIsNotOverwritten)
     const Subject &s = kSubjects[0];
     QString id;
     ASSERT_EQ(save(s, kOld, &id), TSaveOutcome::Saved);
-    const TEntryOnDisk opened = ReadEntryOnDisk(s.Kind, id);
+    const TEntryOnDisk opened = ReadEntryOnDisk(Catalogue, s.Kind, id);
     // Another program saves the design meanwhile.
     QString other = id;
     ASSERT_EQ(save(s, kNew, &other), TSaveOutcome::Saved);
     QString mine = id;
     const auto edit = [&](const QString &given) { return content(s, kOld, given); };
-    EXPECT_EQ(SaveEntry(s.Kind, &mine, edit, opened, nullptr), TSaveOutcome::ChangedElsewhere);
+    EXPECT_EQ(SaveEntry(Catalogue, s.Kind, &mine, edit, opened, nullptr), TSaveOutcome::ChangedElsewhere);
     EXPECT_EQ(loaded(s, id), "new");
     // ... or deletes it.
-    ASSERT_TRUE(SaveEntryLine(StickySection, id, std::nullopt));
-    EXPECT_EQ(SaveEntry(s.Kind, &mine, edit, opened, nullptr), TSaveOutcome::DeletedElsewhere);
-    EXPECT_FALSE(ReadEntryOnDisk(s.Kind, id).Line);
+    ASSERT_TRUE(SaveEntryLine(Catalogue, StickySection, id, std::nullopt));
+    EXPECT_EQ(SaveEntry(Catalogue, s.Kind, &mine, edit, opened, nullptr), TSaveOutcome::DeletedElsewhere);
+    EXPECT_FALSE(ReadEntryOnDisk(Catalogue, s.Kind, id).Line);
 }

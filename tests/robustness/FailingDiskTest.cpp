@@ -17,21 +17,21 @@ protected:
     void SetUp() override
     {
         SheetFixture::SetUp();
-        ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
-        dim = FindDimension("70,00 x 37,00");
+        ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
+        dim = Catalogue.FindDimension("70,00 x 37,00");
         design = Design("2", dim, [] {
             auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
             text->Element().Lines = {"prvo"};
         });
         design->SetName("Prvo");
-        ASSERT_TRUE(SaveSticky(*design, false));
+        ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
         quire = &Sheet("2", dim);
         quire->SetName("Arak");
-        ASSERT_TRUE(SaveQuire(*quire, false));
-        sheet = std::make_unique<TQuireSheet>(*quire);
+        ASSERT_TRUE(SaveQuire(Catalogue, *quire, false));
+        sheet = std::make_unique<TQuireSheet>(Catalogue, *quire);
         sheet->BuildQuire();
         sheet->Fill(ChooseCells(sheet->Regions(), 1, 1, 0), design);
-        ASSERT_TRUE(SaveQuireLayout("2", &sheet->Regions(), false));
+        ASSERT_TRUE(SaveQuireLayout(Catalogue, "2", &sheet->Regions(), false));
         snapshot();
     }
 
@@ -39,7 +39,7 @@ protected:
     QStringList leftovers() const
     {
         QStringList found;
-        for (const QString &folder : {m_dir.Path(), CatalogPaths.DataFolder})
+        for (const QString &folder : {m_dir.Path(), Catalogue.Paths.DataFolder})
             found << QDir(folder).entryList({"*.tessavo-*"}, QDir::Files | QDir::Hidden);
         return found;
     }
@@ -63,36 +63,36 @@ protected:
             {"design line",
              [](FailingDiskTest &t, QString *) {
                  t.design->SetName("Drugo");
-                 return SaveSticky(*t.design, false);
+                 return SaveSticky(t.Catalogue, *t.design, false);
              }},
             {"sheet line",
              [](FailingDiskTest &t, QString *) {
                  t.quire->SetName("Drugi arak");
-                 return SaveQuire(*t.quire, false);
+                 return SaveQuire(t.Catalogue, *t.quire, false);
              }},
             {"settings",
-             [](FailingDiskTest &, QString *) {
-                 AppSettings.FormWidth = 1234;
-                 return SaveSettings();
+             [](FailingDiskTest &t, QString *) {
+                 t.Catalogue.Settings.FormWidth = 1234;
+                 return SaveSettings(t.Catalogue);
              }},
             {"sizes",
-             [](FailingDiskTest &, QString *) {
-                 Dimensions[0]->SetMaxRow(3);
-                 return SaveDimensions();
+             [](FailingDiskTest &t, QString *) {
+                 t.Catalogue.Dimensions[0]->SetMaxRow(3);
+                 return SaveDimensions(t.Catalogue);
              }},
             {"definition file",
-             [](FailingDiskTest &, QString *error) {
+             [](FailingDiskTest &t, QString *error) {
                  TestObjects.clear();
                  auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
                  text->Element().Lines = {"drugo"};
-                 const bool ok = SaveStickyObjects("2", TestObjects, false, error);
+                 const bool ok = SaveStickyObjects(t.Catalogue, "2", TestObjects, false, error);
                  TestObjects.clear();
                  return ok;
              }},
             {"layout file",
              [](FailingDiskTest &t, QString *error) {
                  t.sheet->Clear(ChooseCells(t.sheet->Regions(), 0, 0, 0));
-                 return SaveQuireLayout("2", &t.sheet->Regions(), false, error);
+                 return SaveQuireLayout(t.Catalogue, "2", &t.sheet->Regions(), false, error);
              }},
         };
     }
@@ -103,19 +103,19 @@ protected:
         EXPECT_EQ(m_dir.ReadBytes("tessavo.ini"), catalogue) << name;
         EXPECT_EQ(DataBytes("STK_000002.def"), definition) << name;
         EXPECT_EQ(DataBytes("QR_000002.def"), layout) << name;
-        ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
-        ASSERT_EQ(Stickies.size(), 1u) << name;
-        EXPECT_EQ(Stickies[0]->Name(), QStringLiteral("Prvo")) << name;
-        ASSERT_EQ(Quires.size(), 1u) << name;
-        EXPECT_EQ(Quires[0]->Name(), QStringLiteral("Arak")) << name;
+        ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
+        ASSERT_EQ(Catalogue.Stickies.size(), 1u) << name;
+        EXPECT_EQ(Catalogue.Stickies[0]->Name(), QStringLiteral("Prvo")) << name;
+        ASSERT_EQ(Catalogue.Quires.size(), 1u) << name;
+        EXPECT_EQ(Catalogue.Quires[0]->Name(), QStringLiteral("Arak")) << name;
         TestObjects.clear();
-        ASSERT_TRUE(LoadStickyObjects("2", {}, TestObjects));
+        ASSERT_TRUE(LoadStickyObjects(Catalogue, "2", {}, TestObjects));
         ASSERT_EQ(TestObjects.size(), 1u) << name;
         EXPECT_EQ(static_cast<TStickyText &>(*TestObjects[0]).Element().Lines, QStringList({"prvo"})) << name;
         TestObjects.clear();
-        TQuireSheet reloaded(*Quires[0]);
+        TQuireSheet reloaded(Catalogue, *Catalogue.Quires[0]);
         reloaded.BuildQuire();
-        EXPECT_EQ(reloaded.Regions()[0]->Sticky, Stickies[0].get()) << name;
+        EXPECT_EQ(reloaded.Regions()[0]->Sticky, Catalogue.Stickies[0].get()) << name;
     }
 
     TDimension *dim = nullptr;
@@ -143,7 +143,7 @@ TEST_F(FailingDiskTest, AFailingDiskKeepsThePreviousFiles)
             if (QString(a.Name).endsWith("file"))
                 EXPECT_TRUE(error.startsWith("Unable to write to ")) << f.Name << ", " << a.Name;
             else
-                EXPECT_EQ(CatalogFile->ErrorString(), SystemError(f.Error)) << f.Name << ", " << a.Name;
+                EXPECT_EQ(Catalogue.File->ErrorString(), SystemError(f.Error)) << f.Name << ", " << a.Name;
             expectPreviousFilesWhole(a.Name);
             SetUp();
         }
@@ -179,18 +179,18 @@ TEST_F(FailingDiskTest, AFolderThatCannotBeWrittenIsReported)
 {
     // Data/ replaced by a plain file: nothing can be created in it, whoever
     // runs the program.
-    QDir(CatalogPaths.DataFolder).removeRecursively();
+    QDir(Catalogue.Paths.DataFolder).removeRecursively();
     m_dir.Write("Data", "not a folder");
     QString error;
     TestObjects.clear();
     CreateStickyObject({}, sotShape, TestObjects);
-    EXPECT_FALSE(SaveStickyObjects("2", TestObjects, false, &error));
+    EXPECT_FALSE(SaveStickyObjects(Catalogue, "2", TestObjects, false, &error));
     EXPECT_EQ(error, "Unable to write to " + DataFile("STK_000002.def"));
-    EXPECT_FALSE(SaveQuireLayout("2", &sheet->Regions(), false, &error));
+    EXPECT_FALSE(SaveQuireLayout(Catalogue, "2", &sheet->Regions(), false, &error));
     EXPECT_EQ(error, "Unable to write to " + DataFile("QR_000002.def"));
-    CatalogFile = std::make_unique<IniFile>(m_dir.File("Data/tessavo.ini"));
-    EXPECT_FALSE(SaveSettings());
-    EXPECT_FALSE(CatalogFile->ErrorString().isEmpty());
+    Catalogue.File = std::make_unique<IniFile>(m_dir.File("Data/tessavo.ini"));
+    EXPECT_FALSE(SaveSettings(Catalogue));
+    EXPECT_FALSE(Catalogue.File->ErrorString().isEmpty());
     EXPECT_EQ(m_dir.ReadBytes("Data"), QByteArray("not a folder"));
 }
 
@@ -199,27 +199,27 @@ TEST_F(FailingDiskTest, CountersAtTheirLimitsStillLoad)
 {
     TestObjects.clear();
     WriteData("STK_000002.def", "[2147483646]\nType=3\nTop=0\nLeft=0\nHeight=10\nWidth=10\n");
-    ASSERT_TRUE(LoadStickyObjects("2", {}, TestObjects));
+    ASSERT_TRUE(LoadStickyObjects(Catalogue, "2", {}, TestObjects));
     CreateStickyObject({}, sotText, TestObjects);
     CreateStickyObject({}, sotShape, TestObjects);
-    ASSERT_TRUE(SaveStickyObjects("2", TestObjects, false));
+    ASSERT_TRUE(SaveStickyObjects(Catalogue, "2", TestObjects, false));
     TestObjects.clear();
-    ASSERT_TRUE(LoadStickyObjects("2", {}, TestObjects));
+    ASSERT_TRUE(LoadStickyObjects(Catalogue, "2", {}, TestObjects));
     EXPECT_EQ(TestObjects.size(), 3u);
     TestObjects.clear();
 
     design->SetID("9223372036854775807");
-    ASSERT_TRUE(SaveSticky(*design, false));
-    ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
+    ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
+    ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
     TSticky next;
-    next.SetID(NextStickyID());
+    next.SetID(Catalogue.NextStickyID());
     next.SetName("Nova");
-    next.SetDim(Dimensions[0].get());
+    next.SetDim(Catalogue.Dimensions[0].get());
     EXPECT_GT(Numbers::ParseInt64(next.ID()).value_or(-1), 0);
-    ASSERT_TRUE(SaveSticky(next, false));
-    ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
+    ASSERT_TRUE(SaveSticky(Catalogue, next, false));
+    ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
     QStringList ids;
-    for (const auto &s : Stickies)
+    for (const auto &s : Catalogue.Stickies)
         ids << s->ID();
     EXPECT_TRUE(ids.contains(next.ID())) << ids.join(",").toStdString();
     EXPECT_TRUE(ids.contains("9223372036854775807"));
@@ -229,12 +229,12 @@ TEST_F(FailingDiskTest, AWriteThatSucceedsAfterAFailureIsWhole)
 {
     TextFile::SetWriteFault([](const QString &) { return true; });
     design->SetName("Drugo");
-    EXPECT_FALSE(SaveSticky(*design, false));
+    EXPECT_FALSE(SaveSticky(Catalogue, *design, false));
     TextFile::SetWriteFault({});
-    ASSERT_TRUE(SaveSticky(*design, false));
-    ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
-    ASSERT_EQ(Stickies.size(), 1u);
-    EXPECT_EQ(Stickies[0]->Name(), QStringLiteral("Drugo"));
+    ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
+    ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
+    ASSERT_EQ(Catalogue.Stickies.size(), 1u);
+    EXPECT_EQ(Catalogue.Stickies[0]->Name(), QStringLiteral("Drugo"));
 }
 
 }  // namespace

@@ -27,13 +27,7 @@ protected:
     void SetUp() override
     {
         LabelFixture::SetUp();
-        CatalogFile = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
-        Calibrations.clear();
-    }
-    void TearDown() override
-    {
-        Calibrations.clear();
-        LabelFixture::TearDown();
+        Catalogue.File = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
     }
 };
 
@@ -92,24 +86,24 @@ TEST_F(CalibrationTest, MeasuredCrosshairsGiveTheCorrection)
 TEST_F(CalibrationTest, KeptInTheCatalogueByPrinterName)
 {
     const TPrinterCalibration office{"HP LaserJet; ured = 2", 1.5, -0.8, 100.5, 100};
-    ASSERT_TRUE(SaveCalibration(office));
-    ASSERT_TRUE(SaveCalibration({"Etikete", -2, 0.25, 99.5, 100.2}));
-    EXPECT_FALSE(SaveCalibration({"Predaleko", 25, 0, 100, 100}));  // outside the ranges: refused
-    EXPECT_FALSE(SaveCalibration({"Preveliko", 0, 0, 120, 100}));
-    ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
-    ASSERT_EQ(Calibrations.size(), 2u);
-    ASSERT_NE(FindCalibration("HP LaserJet; ured = 2"), nullptr);
-    EXPECT_EQ(*FindCalibration("HP LaserJet; ured = 2"), office);
-    EXPECT_EQ(FindCalibration("Predaleko"), nullptr);
-    const TPrintCorrection correction = PrintCorrectionFor("Etikete");
+    ASSERT_TRUE(SaveCalibration(Catalogue, office));
+    ASSERT_TRUE(SaveCalibration(Catalogue, {"Etikete", -2, 0.25, 99.5, 100.2}));
+    EXPECT_FALSE(SaveCalibration(Catalogue, {"Predaleko", 25, 0, 100, 100}));  // outside the ranges: refused
+    EXPECT_FALSE(SaveCalibration(Catalogue, {"Preveliko", 0, 0, 120, 100}));
+    ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
+    ASSERT_EQ(Catalogue.Calibrations.size(), 2u);
+    ASSERT_NE(FindCalibration(Catalogue, "HP LaserJet; ured = 2"), nullptr);
+    EXPECT_EQ(*FindCalibration(Catalogue, "HP LaserJet; ured = 2"), office);
+    EXPECT_EQ(FindCalibration(Catalogue, "Predaleko"), nullptr);
+    const TPrintCorrection correction = PrintCorrectionFor(Catalogue, "Etikete");
     EXPECT_DOUBLE_EQ(correction.OffsetXMm, -2);
     EXPECT_DOUBLE_EQ(correction.ScaleX, 0.995);
-    EXPECT_DOUBLE_EQ(PrintCorrectionFor("Nepoznat").ScaleX, 1);
+    EXPECT_DOUBLE_EQ(PrintCorrectionFor(Catalogue, "Nepoznat").ScaleX, 1);
     // Set back to none, the printer's entry goes.
-    ASSERT_TRUE(SaveCalibration({"Etikete"}));
-    ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
-    EXPECT_EQ(FindCalibration("Etikete"), nullptr);
-    EXPECT_EQ(Calibrations.size(), 1u);
+    ASSERT_TRUE(SaveCalibration(Catalogue, {"Etikete"}));
+    ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
+    EXPECT_EQ(FindCalibration(Catalogue, "Etikete"), nullptr);
+    EXPECT_EQ(Catalogue.Calibrations.size(), 1u);
 }
 
 // +1.5 mm across, −0.8 mm down and 100.5 % across, printed through QPrinter's
@@ -117,8 +111,8 @@ TEST_F(CalibrationTest, KeptInTheCatalogueByPrinterName)
 // page written as a PDF file stays exact.
 TEST_F(CalibrationTest, APrinterIsCorrectedAndFilesStayExact)
 {
-    ASSERT_TRUE(SaveCalibration({"Etikete", 1.5, -0.8, 100.5, 100}));
-    ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
+    ASSERT_TRUE(SaveCalibration(Catalogue, {"Etikete", 1.5, -0.8, 100.5, 100}));
+    ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
     TReport page;
     BuildCalibrationPage(page);
 
@@ -126,7 +120,7 @@ TEST_F(CalibrationTest, APrinterIsCorrectedAndFilesStayExact)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_dir.File("printer.pdf"));
     printer.setPageLayout(PageLayoutOf(TReport()));
-    ASSERT_TRUE(PrintPages(TPages::One(page), printer, PrintCorrectionFor("Etikete")));
+    ASSERT_TRUE(PrintPages(TPages::One(page), printer, PrintCorrectionFor(Catalogue, "Etikete")));
     ASSERT_TRUE(WritePagesPdf(TPages::One(page), m_dir.File("file.pdf")));
 
     constexpr double dpi = 600;
@@ -149,7 +143,7 @@ namespace {
 TEST_F(CalibrationTest, TheDialogWorksOutAndKeepsTheCorrection)
 {
     FakeMessages messages;
-    TfrmCalibration dialog;
+    TfrmCalibration dialog(Catalogue);
     auto *printer = FindWidget<QComboBox>(&dialog, "cbPrinter");
     printer->setEditText(QStringLiteral("Etikete"));
     // The printer put A (30, 30) at (31.4, 29.3) and B (180, 267) at (182.2, 266.5).
@@ -166,13 +160,13 @@ TEST_F(CalibrationTest, TheDialogWorksOutAndKeepsTheCorrection)
     FindWidget<QPushButton>(&dialog, "btnSave")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join('\n').toStdString();
-    ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
-    ASSERT_NE(FindCalibration("Etikete"), nullptr);
-    EXPECT_NEAR(FindCalibration("Etikete")->OffsetYMm, expected.OffsetYMm, 0.005);
+    ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
+    ASSERT_NE(FindCalibration(Catalogue, "Etikete"), nullptr);
+    EXPECT_NEAR(FindCalibration(Catalogue, "Etikete")->OffsetYMm, expected.OffsetYMm, 0.005);
 
     // Opened again, the printer's correction is shown; a measurement far off
     // is refused.
-    TfrmCalibration again;
+    TfrmCalibration again(Catalogue);
     FindWidget<QComboBox>(&again, "cbPrinter")->setEditText(QStringLiteral("Etikete"));
     EXPECT_NEAR(FindWidget<QDoubleSpinBox>(&again, "seOffsetY")->value(), expected.OffsetYMm, 0.005);
     FindWidget<QDoubleSpinBox>(&again, "seMeasuredBX")->setValue(120);
@@ -185,7 +179,7 @@ TEST_F(CalibrationTest, TheDialogWorksOutAndKeepsTheCorrection)
 TEST_F(CalibrationTest, EnterComputesAndNeverPrints)
 {
     FakeMessages messages;
-    TfrmCalibration dialog;
+    TfrmCalibration dialog(Catalogue);
     dialog.show();
     FindWidget<QComboBox>(&dialog, "cbPrinter")->setEditText(QString());
     auto *measured = FindWidget<QDoubleSpinBox>(&dialog, "seMeasuredAX");

@@ -17,7 +17,7 @@ protected:
     // A built 3 x 2 grid without the sheet's file.
     TQuireSheet &Grid()
     {
-        sheet = std::make_unique<TQuireSheet>(Sheet("12", dim));
+        sheet = std::make_unique<TQuireSheet>(Catalogue, Sheet("12", dim));
         sheet->BuildQuire();
         return *sheet;
     }
@@ -31,7 +31,7 @@ TEST_F(LayoutFileTest, EveryCellIsWrittenInCellOrder)
 {
     TQuireSheet &s = Grid();
     s.Fill(ChooseCells(s.Regions(), 1, 1, 0), four);
-    ASSERT_TRUE(SaveQuireLayout("12", &s.Regions(), false));
+    ASSERT_TRUE(SaveQuireLayout(Catalogue, "12", &s.Regions(), false));
     EXPECT_EQ(DataBytes("QR_000012.def"),
               QByteArray("[0]\nRow=0\nCol=0\nSticky=4\n[1]\nRow=0\nCol=1\nSticky=4\n[2]\nRow=1\nCol=0\nSticky=\n"
                          "[3]\nRow=1\nCol=1\nSticky=\n[4]\nRow=2\nCol=0\nSticky=\n[5]\nRow=2\nCol=1\nSticky=\n"));
@@ -44,7 +44,7 @@ TEST_F(LayoutFileTest, EveryCellIsWrittenInCellOrder)
             cells.back()->ColIx = c;
             cells.back()->RowIx = r;
         }
-    LoadQuireLayout(cells, "12");
+    LoadQuireLayout(Catalogue, cells, "12");
     EXPECT_EQ(cells[0]->Sticky, four);
     EXPECT_EQ(cells[1]->Sticky, four);
     EXPECT_EQ(cells[2]->Sticky, nullptr);
@@ -59,33 +59,33 @@ TEST_F(LayoutFileTest, TheDataFileAndTheProductFollowTheCells)
     s.Fill(ChooseCells(s.Regions(), 2, 1, 1), five);
     const TLayoutExtras extras{QStringLiteral("artikli.csv"), TProductRef{"Avery", "L7160\n[0]\nRow=9"},
                                QStringLiteral("Letter")};
-    ASSERT_TRUE(SaveQuireLayout("12", &s.Regions(), false, nullptr, extras));
+    ASSERT_TRUE(SaveQuireLayout(Catalogue, "12", &s.Regions(), false, nullptr, extras));
     const QByteArray text = DataBytes("QR_000012.def");
     EXPECT_TRUE(text.endsWith("[5]\nRow=2\nCol=1\nSticky=\n[Data]\nFile=artikli.csv\n[Stock]\nBrand=Avery\n"
                               "Part=L7160 [0] Row=9\nPaper=Letter\n"))
         << text.toStdString();
-    const TLayoutExtras read = ReadLayoutExtras("12");
+    const TLayoutExtras read = ReadLayoutExtras(Catalogue, "12");
     EXPECT_EQ(read.DataFile, QStringLiteral("artikli.csv"));
     EXPECT_EQ(read.Product, (TProductRef{"Avery", "L7160 [0] Row=9"}));
     EXPECT_EQ(read.Paper, QStringLiteral("Letter"));
     // The cells read as without the extras.
-    const auto entries = ReadLayoutFile("12");
+    const auto entries = ReadLayoutFile(Catalogue, "12");
     ASSERT_TRUE(entries);
     ASSERT_EQ(entries->size(), 6u);
     EXPECT_EQ(entries->at(0).StickyId, QStringLiteral("5"));
     EXPECT_EQ(entries->at(1).StickyId, QString());
     // A sheet built from the file has them; deleting a design keeps them.
-    TQuireSheet again(*Quires.back());
+    TQuireSheet again(Catalogue, *Catalogue.Quires.back());
     again.BuildQuire();
     EXPECT_EQ(again.Product(), read.Product);
     EXPECT_EQ(again.Quire().Paper().Id, QStringLiteral("Letter"));
-    CatalogFile = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
-    ASSERT_TRUE(SaveQuire(*Quires.back(), false));
+    Catalogue.File = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
+    ASSERT_TRUE(SaveQuire(Catalogue, *Catalogue.Quires.back(), false));
     QString error;
-    ASSERT_TRUE(DeleteSticky(int(Stickies.size()) - 1, &error)) << error.toStdString();
-    EXPECT_EQ(ReadLayoutFile("12")->at(0).StickyId, QString());  // the cell emptied
-    EXPECT_EQ(ReadLayoutExtras("12").Product, read.Product);
-    EXPECT_EQ(ReadLayoutExtras("12").DataFile, read.DataFile);
+    ASSERT_TRUE(DeleteSticky(Catalogue, int(Catalogue.Stickies.size()) - 1, &error)) << error.toStdString();
+    EXPECT_EQ(ReadLayoutFile(Catalogue, "12")->at(0).StickyId, QString());  // the cell emptied
+    EXPECT_EQ(ReadLayoutExtras(Catalogue, "12").Product, read.Product);
+    EXPECT_EQ(ReadLayoutExtras(Catalogue, "12").DataFile, read.DataFile);
 }
 
 // A design's definition file and a sheet's layout file hold no text that
@@ -104,19 +104,19 @@ TEST_F(LayoutFileTest, DefinitionAndLayoutFilesReadTheSameUnderEitherFormat)
     });
     TQuireSheet &s = Grid();
     s.Fill(ChooseCells(s.Regions(), 3, 0, 2), four);
-    ASSERT_TRUE(SaveQuireLayout("12", &s.Regions(), false));
+    ASSERT_TRUE(SaveQuireLayout(Catalogue, "12", &s.Regions(), false));
     const QByteArray definition = DataBytes("STK_000006.def");
     const QByteArray layout = DataBytes("QR_000012.def");
 
     ScopedNumberFormat point(DecimalPoint());
     TestObjects.clear();
-    ASSERT_TRUE(LoadStickyObjects("6", {}, TestObjects));
+    ASSERT_TRUE(LoadStickyObjects(Catalogue, "6", {}, TestObjects));
     ASSERT_EQ(TestObjects.size(), 3u);
-    ASSERT_TRUE(SaveStickyObjects("6", TestObjects, false));
+    ASSERT_TRUE(SaveStickyObjects(Catalogue, "6", TestObjects, false));
     EXPECT_EQ(DataBytes("STK_000006.def"), definition);
-    TQuireSheet again(*Quires.back());
+    TQuireSheet again(Catalogue, *Catalogue.Quires.back());
     again.BuildQuire();
-    ASSERT_TRUE(SaveQuireLayout("12", &again.Regions(), false));
+    ASSERT_TRUE(SaveQuireLayout(Catalogue, "12", &again.Regions(), false));
     EXPECT_EQ(DataBytes("QR_000012.def"), layout);
 }
 
@@ -182,15 +182,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LayoutFileTest, NoCellsOrDeleteOnlyLeavesNoFile)
 {
     TQuireSheet &s = Grid();
-    ASSERT_TRUE(SaveQuireLayout("12", &s.Regions(), false));
+    ASSERT_TRUE(SaveQuireLayout(Catalogue, "12", &s.Regions(), false));
     ASSERT_TRUE(QFile::exists(DataFile("QR_000012.def")));
-    ASSERT_TRUE(SaveQuireLayout("12", nullptr, true));
+    ASSERT_TRUE(SaveQuireLayout(Catalogue, "12", nullptr, true));
     EXPECT_FALSE(QFile::exists(DataFile("QR_000012.def")));
-    ASSERT_TRUE(SaveQuireLayout("12", &s.Regions(), false));
+    ASSERT_TRUE(SaveQuireLayout(Catalogue, "12", &s.Regions(), false));
     TRegionList none;
-    ASSERT_TRUE(SaveQuireLayout("12", &none, false));
+    ASSERT_TRUE(SaveQuireLayout(Catalogue, "12", &none, false));
     EXPECT_FALSE(QFile::exists(DataFile("QR_000012.def")));
-    ASSERT_TRUE(SaveQuireLayout("1234567", &s.Regions(), false));
+    ASSERT_TRUE(SaveQuireLayout(Catalogue, "1234567", &s.Regions(), false));
     EXPECT_TRUE(QFile::exists(DataFile("QR_1234567.def")));
 }
 
@@ -198,12 +198,12 @@ TEST_F(LayoutFileTest, AFailedSaveKeepsThePreviousFile)
 {
     TQuireSheet &s = Grid();
     s.Fill(ChooseCells(s.Regions(), 0, 0, 0), four);
-    ASSERT_TRUE(SaveQuireLayout("12", &s.Regions(), false));
+    ASSERT_TRUE(SaveQuireLayout(Catalogue, "12", &s.Regions(), false));
     const QByteArray before = DataBytes("QR_000012.def");
     s.Fill(ChooseCells(s.Regions(), 0, 0, 0), five);
     TextFile::SetWriteFault([](const QString &) { return true; });
     QString error;
-    EXPECT_FALSE(SaveQuireLayout("12", &s.Regions(), false, &error));
+    EXPECT_FALSE(SaveQuireLayout(Catalogue, "12", &s.Regions(), false, &error));
     EXPECT_EQ(error, "Unable to write to " + DataFile("QR_000012.def"));
     EXPECT_EQ(DataBytes("QR_000012.def"), before);
 }

@@ -25,10 +25,10 @@ TEST_P(RollSheetTest, TheRollIsKeptWithItsMarginsAndItsPage)
     const RollCase &c = GetParam();
     WriteBuiltInCatalogue();
     TDimension *size = Size(57, 32, 3, 9);
-    ASSERT_TRUE(SaveNewDimension(*size));
+    ASSERT_TRUE(SaveNewDimension(Catalogue, *size));
     TQuire &roll = Sheet("2", size, 4, c.Columns);
     {
-        TQuireSheet sheet(roll);
+        TQuireSheet sheet(Catalogue, roll);
         sheet.BuildQuire();
         roll.SetPaper(RollPaper());
         EXPECT_EQ(roll.LeftMargin() + roll.RightMargin() + roll.TopMargin() + roll.BottomMargin(), 0);
@@ -38,8 +38,8 @@ TEST_P(RollSheetTest, TheRollIsKeptWithItsMarginsAndItsPage)
         roll.SetBottomMargin(c.Bottom);
         roll.SetColumnDistance(c.Gap);
         EXPECT_EQ(roll.Paper(), c.Page);
-        ASSERT_TRUE(SaveQuire(roll, false));
-        ASSERT_TRUE(SaveQuireLayout("2", &sheet.Regions(), false, nullptr, sheet.LayoutExtras()));
+        ASSERT_TRUE(SaveQuire(Catalogue, roll, false));
+        ASSERT_TRUE(SaveQuireLayout(Catalogue, "2", &sheet.Regions(), false, nullptr, sheet.LayoutExtras()));
     }
     // A reader that knows A4 alone finds the left and top margins from the
     // stored right and bottom ones and the size's full counts.
@@ -48,10 +48,10 @@ TEST_P(RollSheetTest, TheRollIsKeptWithItsMarginsAndItsPage)
     EXPECT_NEAR(210 - 3 * 57 - line[3].replace(',', '.').toDouble(), c.Left, 1e-9);
     EXPECT_NEAR(297 - 9 * 32 - line[5].replace(',', '.').toDouble(), c.Top, 1e-9);
 
-    ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
-    ASSERT_EQ(Quires.size(), 1u);
-    TQuire &loaded = *Quires[0];
-    TQuireSheet sheet(loaded);
+    ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
+    ASSERT_EQ(Catalogue.Quires.size(), 1u);
+    TQuire &loaded = *Catalogue.Quires[0];
+    TQuireSheet sheet(Catalogue, loaded);
     sheet.BuildQuire();
     EXPECT_TRUE(loaded.IsRoll());
     EXPECT_EQ(loaded.Paper(), c.Page);

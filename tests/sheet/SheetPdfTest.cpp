@@ -26,7 +26,7 @@ protected:
         b = Design(
             "5", dim, [] { label("590123412345"); }, 2.0, 1.0);
         TQuire &q = Sheet("12", dim);
-        sheet = std::make_unique<TQuireSheet>(q);
+        sheet = std::make_unique<TQuireSheet>(Catalogue, q);
         sheet->BuildQuire();
         sheet->Fill(ChooseCells(sheet->Regions(), 0, 0, 0), a);
         sheet->Fill(ChooseCells(sheet->Regions(), 3, 0, 2), b);
@@ -169,7 +169,7 @@ TEST_F(SheetFixture, AWholePageOfFramedLabelsScansWithTwoReaders)
 {
     TDimension *dim = Size(70, 37, 3, 8);
     TQuire &q = Sheet("1", dim);
-    TQuireSheet sheet(q);
+    TQuireSheet sheet(Catalogue, q);
     sheet.BuildQuire();
     QStringList expected;
     for (size_t i = 0; i < sheet.Regions().size(); ++i) {

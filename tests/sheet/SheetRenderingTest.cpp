@@ -51,7 +51,7 @@ TEST_F(SheetRenderingTest, NumbersRunOverEveryCellRowByRow)
     TDimension *dim = Size(70, 37, 2, 3);
     TSticky *a = Design("4", dim, [] { NumberedText({"%x%"}, 1, 4); });
     TSticky *b = Design("5", dim, [] { NumberedText({"B"}, 1); });
-    TQuireSheet sheet(Sheet("12", dim));
+    TQuireSheet sheet(Catalogue, Sheet("12", dim));
     sheet.BuildQuire();
     sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), a);
     EXPECT_EQ(MemoTexts(sheet), QStringList({"1", "2", "3", "4", "%x%", "%x%"}));
@@ -69,7 +69,7 @@ TEST_F(SheetRenderingTest, CellsAreRegionsAtTheirPlace)
     q.SetRowDistance(1.25);
     q.SetRightMargin(30);
     q.SetBottomMargin(100);
-    TQuireSheet sheet(q);
+    TQuireSheet sheet(Catalogue, q);
     sheet.BuildQuire();
     ASSERT_EQ(sheet.Regions().size(), 4u);
     const TRegionDef &last = *sheet.Regions()[3];
@@ -95,7 +95,7 @@ TEST_F(SheetRenderingTest, CircleSheetsHaveCircleFramesInsteadOfOutlines)
     TQuire &q = Sheet("12", dim);
     q.SetLeftMargin(dim->DefLeft());
     q.SetTopMargin(dim->DefTop());
-    TQuireSheet sheet(q);
+    TQuireSheet sheet(Catalogue, q);
     sheet.BuildQuire();
     ASSERT_EQ(sheet.Regions().size(), 24u);
     ASSERT_EQ(sheet.CircleBorders().size(), 24u);
@@ -129,7 +129,7 @@ TEST_F(SheetRenderingTest, FillReplacesAndNeverDrawsTwice)
         NumberedText({"B"}, 1);
         CreateStickyObject({}, sotShape, TestObjects);
     });
-    TQuireSheet sheet(Sheet("12", dim));
+    TQuireSheet sheet(Catalogue, Sheet("12", dim));
     sheet.BuildQuire();
     const auto cell = ChooseCells(sheet.Regions(), 2, 1, 1);
     sheet.Fill(cell, a);
@@ -153,7 +153,7 @@ TEST_F(SheetRenderingTest, ObjectsLieInsideTheDesignsMargins)
         },
         2.0, 1.5);
     TQuire &q = Sheet("12", dim);
-    TQuireSheet sheet(q);
+    TQuireSheet sheet(Catalogue, q);
     sheet.BuildQuire();
     sheet.Fill(ChooseCells(sheet.Regions(), 2, 2, 2), design);
     const TRegionDef &cell = *sheet.Regions()[4];
@@ -169,10 +169,10 @@ TEST_F(SheetRenderingTest, UnsavedFillsAndClearsSurviveARebuild)
     TSticky *a = Design("4", dim, [] { NumberedText({"A"}, 1); });
     TSticky *b = Design("5", dim, [] { NumberedText({"B"}, 1); });
     TQuire &q = Sheet("12", dim);
-    TQuireSheet sheet(q);
+    TQuireSheet sheet(Catalogue, q);
     sheet.BuildQuire();
     sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), a);
-    ASSERT_TRUE(SaveQuireLayout("12", &sheet.Regions(), false));
+    ASSERT_TRUE(SaveQuireLayout(Catalogue, "12", &sheet.Regions(), false));
     sheet.Fill(ChooseCells(sheet.Regions(), 1, 1, 0), b);
     sheet.Clear(ChooseCells(sheet.Regions(), 2, 2, 1));
     q.SetColumnUser(2);  // fewer columns
@@ -190,7 +190,7 @@ TEST_F(SheetRenderingTest, HiddenFramesStayHiddenAcrossRebuildsAndPrintsNeverSho
 {
     TDimension *dim = Size(70, 37, 3, 8);
     TQuire &q = Sheet("12", dim);
-    TQuireSheet sheet(q);
+    TQuireSheet sheet(Catalogue, q);
     sheet.BuildQuire();
     const QImage framed = RenderPageImage(sheet.Report(), 96);
     const QPoint corner(qRound(sheet.Regions()[0]->ppRegion->mmLeft.Value() / 25400.0 * 96) + 1,
@@ -219,20 +219,20 @@ TEST_F(SheetRenderingTest, HostileGeometryIsHeldAndDrawn)
     WriteData("STK_000002.def",
               "[1]\nType=3\nLeft=10000000\nTop=-10000000\nWidth=2147483647\nHeight=-2147483648\n"
               "[2]\nType=0\nLeft=$7FFFFFFF\nTop=$80000000\nWidth=50\nHeight=20\nText_0='x'\n");
-    ASSERT_TRUE(LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())));
-    ASSERT_EQ(Quires.size(), 1u);
-    const TQuire &q = *Quires[0];
+    ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
+    ASSERT_EQ(Catalogue.Quires.size(), 1u);
+    const TQuire &q = *Catalogue.Quires[0];
     // Held to 10 m, the right and bottom margins place the left and top ones
     // through the full 3 x 8; then they follow the one label in use.
     EXPECT_EQ(q.LeftMargin(), -10000);
     EXPECT_EQ(q.RightMargin(), 10140);
     EXPECT_EQ(q.TopMargin(), 10001);
     EXPECT_EQ(q.BottomMargin(), -9741);
-    EXPECT_EQ(Stickies[0]->LeftMargin(), 10000);
-    EXPECT_EQ(Stickies[0]->TopMargin(), -10000);
-    TQuireSheet sheet(*Quires[0]);
+    EXPECT_EQ(Catalogue.Stickies[0]->LeftMargin(), 10000);
+    EXPECT_EQ(Catalogue.Stickies[0]->TopMargin(), -10000);
+    TQuireSheet sheet(Catalogue, *Catalogue.Quires[0]);
     sheet.BuildQuire();
-    sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), Stickies[0].get());
+    sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), Catalogue.Stickies[0].get());
     ASSERT_EQ(sheet.Regions().size(), 1u);
     const auto &children = sheet.Regions()[0]->ppRegion->Children();
     ASSERT_EQ(children.size(), 2u);
@@ -255,7 +255,7 @@ TEST_F(SheetRenderingTest, TheSheetLeavesTheDesignersObjectsAlone)
     TDimension *dim = Size(70, 37, 3, 8);
     TSticky *design = Design("2", dim, [] { NumberedText({"%x%"}, 1); });
     TStickyObject *open = CreateStickyObject({}, sotShape, TestObjects);
-    TQuireSheet sheet(Sheet("2", dim));
+    TQuireSheet sheet(Catalogue, Sheet("2", dim));
     sheet.BuildQuire();
     sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
     ASSERT_EQ(TestObjects.size(), 1u);
@@ -267,7 +267,7 @@ TEST_F(SheetRenderingTest, ADesignFileIsReadOncePerRunOfCells)
 {
     TDimension *dim = Size(70, 37, 3, 8);
     TSticky *a = Design("4", dim, [] { NumberedText({"A"}, 1); });
-    TQuireSheet sheet(Sheet("12", dim));
+    TQuireSheet sheet(Catalogue, Sheet("12", dim));
     sheet.BuildQuire();
     sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), a);
     // Remove the file after drawing: the cells still show what was read.
@@ -313,14 +313,14 @@ TEST_F(SheetRenderingTest, PlacedDesignsFilesAsTheirWriterMeantThem)
               QByteArray("\x01\x00\x00\x00", 4) + QByteArray(36, '\0') + " EMF" + QByteArray(60, '\x7f'));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
-        Stickies.clear();
-        Quires.clear();
-        AppSettings.Marked = c.Marked;
+        Catalogue.Stickies.clear();
+        Catalogue.Quires.clear();
+        Catalogue.Settings.Marked = c.Marked;
         TSticky *design = Design("2", Size(70, 37, 3, 8));
-        QFile::remove(StickyDefFileName("2"));
+        QFile::remove(Catalogue.StickyDefFileName("2"));
         if (!c.Design.isEmpty())
             WriteData("STK_000002.def", c.Design);
-        TQuireSheet sheet(Sheet("2", design->Dim()));
+        TQuireSheet sheet(Catalogue, Sheet("2", design->Dim()));
         sheet.BuildQuire();
         sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
         EXPECT_EQ(sheet.FileErrors().size(), c.Errors) << sheet.FileErrors().join('\n').toStdString();

@@ -140,15 +140,14 @@ std::function<void(TStickyObject &, QWidget &)> shape(TShapeType type)
     };
 }
 
-// A 40 x 30 picture, white with a navy block, saved in the catalogue's
-// folder under the name.
+// A 40 x 30 picture, white with a navy block, under the name; design()
+// saves it in the catalogue's folder.
 std::function<void(TStickyObject &, QWidget &)> picture(const char *name, QRect navy)
 {
     return [=](TStickyObject &object, QWidget &) {
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter(&image).fillRect(navy, QColor(0, 0, 128));
-        ASSERT_TRUE(image.save(CatalogPaths.DataFolder + QLatin1String(name)));
         auto &element = static_cast<TStickyImage &>(object);
         element.SetImageName(QLatin1String(name));
         element.Element().Picture = image;
@@ -186,14 +185,8 @@ protected:
     {
         DesignerFixture::SetUp();
         Screen::SetPixelsPerInch(kPpi);
-        Quires.clear();
         label = Size(90, 60, 2, 4);
-        SortDimensions();
-    }
-    void TearDown() override
-    {
-        Quires.clear();
-        DesignerFixture::TearDown();
+        Catalogue.SortDimensions();
     }
 
     // Builds the design in the designer as a user would (typed millimetres,
@@ -211,6 +204,10 @@ protected:
         W<TNumberField>("seWidthObject")->setValue(d.Place.Width);
         W<TNumberField>("seHeightObject")->setValue(d.Place.Height);
         d.Fill(*object, *form->ViewOf(object));
+        if (object->ObjectType() == sotImage) {
+            const auto &image = static_cast<const TStickyImage &>(*object);
+            EXPECT_TRUE(image.Element().Picture.save(Catalogue.Paths.DataFolder + image.ImageName()));
+        }
         form->ViewOf(object)->clearFocus();  // no caret
         choose("cbTextAlign", int(d.Align));
         choose("cbRotation", d.Rotation);
@@ -219,7 +216,7 @@ protected:
             shownLines = static_cast<TStickyText &>(*object).Element().Lines;
         const QImage shown = W<QWidget>("pStickyWithMargins")->grab().toImage();
         W<QPushButton>("btnSave")->click();
-        EXPECT_EQ(Stickies.size(), 1u);
+        EXPECT_EQ(Catalogue.Stickies.size(), 1u);
         return shown;
     }
 
@@ -238,9 +235,9 @@ protected:
     QString printed()
     {
         TQuire &q = Sheet(QStringLiteral("1"), label);
-        TQuireSheet sheet(q);
+        TQuireSheet sheet(Catalogue, q);
         sheet.BuildQuire();
-        sheet.Fill(ChooseCells(sheet.Regions(), 2, 1, 1), Stickies.front().get());
+        sheet.Fill(ChooseCells(sheet.Regions(), 2, 1, 1), Catalogue.Stickies.front().get());
         EXPECT_TRUE(sheet.FileErrors().isEmpty()) << sheet.FileErrors().join('\n').toStdString();
         cellCorner = QPointF(q.CalcLeft(0), q.CalcTop(0));
         const QString pdf = m_dir.File("page.pdf");

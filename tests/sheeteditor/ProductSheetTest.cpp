@@ -117,7 +117,7 @@ protected:
     void SetUp() override
     {
         SheetFixture::SetUp();
-        CatalogFile = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
+        Catalogue.File = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
         Size(70, 37, 3, 8);  // the built-in price label, close but not the product
     }
     FakeMessages messages;
@@ -133,9 +133,9 @@ TEST_F(ProductSheetTest, ASheetFromAProductPrintsWhereTheProductHasItsLabels)
     ASSERT_NE(product, nullptr) << "glabels-data is not installed";
     const TProductSheet geometry = ProductSheet(*product);
     QString error;
-    TDimension *size = SizeForProduct(geometry, &error);
+    TDimension *size = SizeForProduct(Catalogue, geometry, &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    ASSERT_EQ(Dimensions.size(), 2u);
+    ASSERT_EQ(Catalogue.Dimensions.size(), 2u);
     // A design of that size with a frame 1 mm inside the label's edges.
     Design("9", size, [&geometry] {
         auto &frame = *static_cast<TStickyShape *>(CreateStickyObject({}, sotShape, TestObjects));
@@ -145,7 +145,7 @@ TEST_F(ProductSheetTest, ASheetFromAProductPrintsWhereTheProductHasItsLabels)
         frame.Element().SetExactHeight(Units::RoundToThousandths(geometry.Height - 2));
     });
 
-    TfrmQuireDef form;
+    TfrmQuireDef form(Catalogue);
     form.Prepare();
     messages.OnExec = [](QDialog &dialog) {
         auto *products = qobject_cast<TfrmProducts *>(&dialog);
@@ -156,7 +156,7 @@ TEST_F(ProductSheetTest, ASheetFromAProductPrintsWhereTheProductHasItsLabels)
     };
     QTest::mouseClick(FindWidget<QPushButton>(&form, "btnFromProduct"), Qt::LeftButton);
     EXPECT_EQ(messages.Dialogs, 1);
-    EXPECT_EQ(Dimensions.size(), 2u);  // found, not added again
+    EXPECT_EQ(Catalogue.Dimensions.size(), 2u);  // found, not added again
     EXPECT_EQ(form.Quire().Dim(), size);
     EXPECT_EQ(FindWidget<QLineEdit>(&form, "edtName")->text(), QStringLiteral("Avery L7160"));
     const TProductLayout &l = product->Layouts.front();
@@ -178,9 +178,9 @@ TEST_F(ProductSheetTest, ASheetFromAProductPrintsWhereTheProductHasItsLabels)
     EXPECT_EQ(FindWidget<QLabel>(&form, "lblProduct")->text(), QStringLiteral("Proizvod: Avery L7160"));
     FindWidget<QPushButton>(&form, "btnSave")->click();
     ASSERT_EQ(form.result(), QDialog::Accepted) << messages.Shown.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(ReadLayoutExtras(Quires.back()->ID()).Product, (TProductRef{"Avery", "L7160"}));
-    TfrmQuireDef reopened;
-    reopened.QuireIndex = int(Quires.size()) - 1;
+    EXPECT_EQ(ReadLayoutExtras(Catalogue, Catalogue.Quires.back()->ID()).Product, (TProductRef{"Avery", "L7160"}));
+    TfrmQuireDef reopened(Catalogue);
+    reopened.QuireIndex = int(Catalogue.Quires.size()) - 1;
     reopened.Prepare();
     EXPECT_EQ(FindWidget<QLabel>(&reopened, "lblProduct")->text(), QStringLiteral("Proizvod: Avery L7160"));
     EXPECT_FALSE(FindWidget<QLabel>(&reopened, "lblProduct")->isHidden());

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         SheetFixture::SetUp();
-        CatalogFile = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
+        Catalogue.File = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
         prices = Size(70, 37, 3, 8);
         Size(105, 148, 2, 2);  // no design uses it
         circles = Size(0, 40, 4, 6);
@@ -45,7 +45,7 @@ protected:
 
     TfrmQuireDef &Open(int index = -1)
     {
-        form = std::make_unique<TfrmQuireDef>();
+        form = std::make_unique<TfrmQuireDef>(Catalogue);
         form->QuireIndex = index;
         form->Prepare();
         return *form;
@@ -85,10 +85,10 @@ protected:
     {
         TQuire &q = Sheet("2", prices);
         q.SetName("Cijene");
-        TQuireSheet filled(q);
+        TQuireSheet filled(Catalogue, q);
         filled.BuildQuire();
         filled.Fill(ChooseCells(filled.Regions(), 0, 1, 1), priceLabel);
-        ASSERT_TRUE(SaveQuireLayout("2", &filled.Regions(), false));
+        ASSERT_TRUE(SaveQuireLayout(Catalogue, "2", &filled.Regions(), false));
     }
 
     FakeMessages messages;
@@ -133,11 +133,11 @@ TEST_F(QuireDefFormTest, ASheetDeletedElsewhereIsSavedAsANewOne)
 {
     TQuire &q = Sheet("2", prices);
     q.SetName("Cijene");
-    ASSERT_TRUE(SaveQuire(q, false));
+    ASSERT_TRUE(SaveQuire(Catalogue, q, false));
     Open(0);
     SelectDesign(priceLabel->Name());
     Click("btnFillQuire");
-    ASSERT_TRUE(SaveQuire(q, true));  // the other program's delete
+    ASSERT_TRUE(SaveQuire(Catalogue, q, true));  // the other program's delete
     messages.ThreeWayAnswer = Messages::Answer::Yes;
     Click("btnSave");
     ASSERT_EQ(messages.Asked.size(), 1);
@@ -278,8 +278,8 @@ TEST_F(QuireDefFormTest, SaveWritesTheCatalogueLineAndTheLayout)
     Click("btnFillQuire");
     Click("btnSave");
     EXPECT_EQ(form->result(), QDialog::Accepted);
-    ASSERT_EQ(Quires.size(), 1u);
-    EXPECT_EQ(Quires[0]->ID(), QStringLiteral("2"));
+    ASSERT_EQ(Catalogue.Quires.size(), 1u);
+    EXPECT_EQ(Catalogue.Quires[0]->ID(), QStringLiteral("2"));
     EXPECT_TRUE(CatalogueText().contains("[QUIRE]\n2=Cijene A4;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;\n"));
     const QByteArray layout = DataBytes("QR_000002.def");
     EXPECT_TRUE(layout.startsWith("[0]\nRow=0\nCol=0\nSticky=4\n"));
@@ -410,7 +410,7 @@ TEST_F(QuireDefFormTest, RefusedNamesAndMissingSizeWriteNothing)
         EXPECT_EQ(messages.Shown, QStringList({QString::fromUtf8(c.Message)})) << c.Name;
         EXPECT_NE(form->result(), QDialog::Accepted);
     }
-    EXPECT_TRUE(Quires.empty());
+    EXPECT_TRUE(Catalogue.Quires.empty());
     EXPECT_FALSE(QFile::exists(m_dir.File("tessavo.ini")));
 }
 
@@ -418,7 +418,7 @@ TEST_F(QuireDefFormTest, CancelLeavesTheRecordAndTheFilesAsTheyWere)
 {
     TQuire &q = Sheet("2", prices);
     q.SetName("Cijene");
-    ASSERT_TRUE(SaveQuire(q, false));
+    ASSERT_TRUE(SaveQuire(Catalogue, q, false));
     const QByteArray before = m_dir.ReadBytes("tessavo.ini");
     const TQuire copy = q;
     Open(0);
@@ -577,10 +577,10 @@ TEST_F(QuireDefFormTest, ASheetOffThePageIsMarkedAndAskedAbout)
               QStringList({"Naljepnice izlaze izvan stranice: desno 4,00 mm.\n\nIspisati ipak?",
                            "Naljepnice izlaze izvan stranice: desno 4,00 mm.\n\nSpremiti ipak?"}));
     EXPECT_FALSE(QFile::exists(m_dir.File("sheet.pdf")));
-    EXPECT_TRUE(Quires.empty());
+    EXPECT_TRUE(Catalogue.Quires.empty());
     messages.ConfirmAnswer = true;
     Click("btnSave");
-    EXPECT_EQ(Quires.size(), 1u);
+    EXPECT_EQ(Catalogue.Quires.size(), 1u);
 }
 
 // A picture that cannot be read is named when the sheet opens and in its
@@ -625,12 +625,12 @@ TEST_F(QuireDefFormTest, AnUnreadableFileIsNamedAndStopsPrinting)
         {"unreadable layout", "QR_000002.def", true},
     };
     // A catalogue that this program wrote: a missing file is a lost one.
-    AppSettings.Marked = true;
+    Catalogue.Settings.Marked = true;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
-        Quires.clear();
+        Catalogue.Quires.clear();
         SavePriceSheet();
-        ASSERT_TRUE(SaveStickyObjects("4", TestObjects, false));
+        ASSERT_TRUE(SaveStickyObjects(Catalogue, "4", TestObjects, false));
         QFile::remove(DataFile(c.File));
         if (c.Folder)
             QDir().mkpath(DataFile(c.File));
@@ -703,11 +703,11 @@ TEST_F(QuireDefFormTest, ACellWhoseDesignIsGoneIsMarked)
 // it opens with its own margins and can still be saved.
 TEST_F(QuireDefFormTest, ASheetWhoseSizeNoDesignUsesStillOpensAndSaves)
 {
-    TQuire &q = Sheet("2", Dimensions[1].get());  // 105 x 148, no design
+    TQuire &q = Sheet("2", Catalogue.Dimensions[1].get());  // 105 x 148, no design
     q.SetName("Stari");
     q.SetTopMargin(0.25);
     Open(0);
-    EXPECT_EQ(W<QComboBox>("cbDim")->currentText(), Dimensions[1]->Caption());
+    EXPECT_EQ(W<QComboBox>("cbDim")->currentText(), Catalogue.Dimensions[1]->Caption());
     EXPECT_EQ(W<QComboBox>("cbDim")->count(), 5);  // the four sizes with designs, and this one
     EXPECT_DOUBLE_EQ(Field("seTop")->value(), 0.25);
     EXPECT_EQ(form->Sheet().Regions().size(), 4u);

@@ -15,13 +15,16 @@ public:
     CataloguePaths Paths() const { return CataloguePaths::InFolder(m_dir.Path()); }
 
     // Writes the catalogue file with the given content (UTF-8 or raw bytes)
-    // and loads it.
-    void Load(const QByteArray &content, LoadMode mode = LoadMode::ReadWrite)
+    // and loads it into the catalogue.
+    void Load(TCatalogue &catalogue, const QByteArray &content, LoadMode mode = LoadMode::ReadWrite)
     {
         m_dir.Write(QStringLiteral("tessavo.ini"), content);
-        LoadCatalogue(Paths(), mode);
+        LoadCatalogue(catalogue, Paths(), mode);
     }
-    void LoadEmpty(LoadMode mode = LoadMode::ReadWrite) { LoadCatalogue(Paths(), mode); }
+    void LoadEmpty(TCatalogue &catalogue, LoadMode mode = LoadMode::ReadWrite)
+    {
+        LoadCatalogue(catalogue, Paths(), mode);
+    }
 
     QByteArray FileBytes() const { return m_dir.ReadBytes(QStringLiteral("tessavo.ini")); }
     QString FileText() const { return QString::fromUtf8(FileBytes()); }

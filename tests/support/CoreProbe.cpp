@@ -11,9 +11,11 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc < 2 || !LoadCatalogue(CataloguePaths::InFolder(QString::fromLocal8Bit(argv[1])), LoadMode::ReadOnly))
+    TCatalogue Catalogue;
+    if (argc < 2
+        || !LoadCatalogue(Catalogue, CataloguePaths::InFolder(QString::fromLocal8Bit(argv[1])), LoadMode::ReadOnly))
         return 1;
-    for (const auto &q : Quires)
+    for (const auto &q : Catalogue.Quires)
         std::printf("%s\n", q->Name().toUtf8().constData());
     return 0;
 }

@@ -21,23 +21,21 @@ protected:
     void SetUp() override
     {
         LabelFixture::SetUp();
-        Dimensions.clear();
-        CatalogFile = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
+        Catalogue.File = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
         label50 = Size(50, 25, 4, 11);
         circle30 = Size(0, 30, 6, 8);
-        SortDimensions();
+        Catalogue.SortDimensions();
     }
     void TearDown() override
     {
         form.reset();
-        Dimensions.clear();
         LabelFixture::TearDown();
     }
 
     TfrmStickyDef &Open(int index = -1)
     {
         form.reset();
-        form = std::make_unique<TfrmStickyDef>();
+        form = std::make_unique<TfrmStickyDef>(Catalogue);
         form->StickyIndex = index;
         form->Prepare();
         form->show();

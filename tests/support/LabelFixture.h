@@ -13,36 +13,34 @@
 
 #include <gtest/gtest.h>
 
-// A data folder of its own, an empty TestObjects, 96 pixels per inch.
+// A catalogue of its own in a data folder of its own, an empty TestObjects,
+// 96 pixels per inch.
 class LabelFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
         Screen::SetPixelsPerInch(96);
-        CatalogPaths = CataloguePaths::InFolder(m_dir.Path());
-        CatalogFormat = Numbers::Format();
-        AppSettings = TSettings();
-        QDir().mkpath(CatalogPaths.DataFolder);
+        Catalogue.Paths = CataloguePaths::InFolder(m_dir.Path());
+        Catalogue.Format = Numbers::Format();
+        QDir().mkpath(Catalogue.Paths.DataFolder);
         TestObjects.clear();
-        Stickies.clear();
     }
     void TearDown() override
     {
         TestObjects.clear();
-        Stickies.clear();
         TextFile::SetWriteFault({});
     }
 
-    QString DataFile(const QString &name) const { return CatalogPaths.DataFolder + name; }
+    QString DataFile(const QString &name) const { return Catalogue.Paths.DataFolder + name; }
     QByteArray DataBytes(const QString &name) const { return m_dir.ReadBytes(QStringLiteral("Data/") + name); }
     void WriteData(const QString &name, const QByteArray &bytes) const
     {
         m_dir.Write(QStringLiteral("Data/") + name, bytes);
     }
 
-    // Appends a size to Dimensions: a rectangle, or a circle of the given
+    // Appends a size to the catalogue: a rectangle, or a circle of the given
     // diameter when the width is 0.
-    static TDimension *Size(double width, double height, int cols, int rows)
+    TDimension *Size(double width, double height, int cols, int rows)
     {
         auto d = std::make_unique<TDimension>();
         if (width == 0) {
@@ -54,11 +52,11 @@ protected:
         }
         d->SetMaxCol(cols);
         d->SetMaxRow(rows);
-        Dimensions.push_back(std::move(d));
-        return Dimensions.back().get();
+        Catalogue.Dimensions.push_back(std::move(d));
+        return Catalogue.Dimensions.back().get();
     }
 
-    static TQuire &Sheet(const QString &id, TDimension *dim, int rows = 0, int cols = 0)
+    TQuire &Sheet(const QString &id, TDimension *dim, int rows = 0, int cols = 0)
     {
         auto q = std::make_unique<TQuire>();
         q->SetID(id);
@@ -66,8 +64,8 @@ protected:
         q->SetDim(dim);
         q->SetRowUser(rows);
         q->SetColumnUser(cols);
-        Quires.push_back(std::move(q));
-        return *Quires.back();
+        Catalogue.Quires.push_back(std::move(q));
+        return *Catalogue.Quires.back();
     }
 
     template <class T>
@@ -78,4 +76,5 @@ protected:
 
     ScopedNumberFormat m_format{DecimalComma()};
     TempFolder m_dir;
+    TCatalogue Catalogue;
 };

@@ -11,10 +11,12 @@
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    if (argc < 3 || !LoadCatalogue(CataloguePaths::InFolder(QString::fromLocal8Bit(argv[1])), LoadMode::ReadOnly)
-        || Quires.empty())
+    TCatalogue Catalogue;
+    if (argc < 3
+        || !LoadCatalogue(Catalogue, CataloguePaths::InFolder(QString::fromLocal8Bit(argv[1])), LoadMode::ReadOnly)
+        || Catalogue.Quires.empty())
         return 1;
-    TQuireSheet sheet(*Quires.front());
+    TQuireSheet sheet(Catalogue, *Catalogue.Quires.front());
     sheet.BuildQuire();
     QString error;
     return sheet.AllPages(

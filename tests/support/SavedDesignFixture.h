@@ -19,7 +19,7 @@ protected:
         design->SetName(QStringLiteral("Cijena"));
         design->SetDim(label50);
         design->SetLeftMargin(1.5);
-        Stickies.push_back(std::move(design));
+        Catalogue.Stickies.push_back(std::move(design));
         auto &text = Create<TStickyText>(sotText);
         text.Element().Lines = {QStringLiteral("Cijena")};
         text.Element().SetExactWidth(TThousandths(30000));
@@ -33,7 +33,7 @@ protected:
         barcode.SetCode(QStringLiteral("400638133393"));
         barcode.Element().SetExactTop(TThousandths(9000));
         barcode.Element().SetExactWidth(TThousandths(30000));
-        ASSERT_TRUE(SaveStickyObjects(QStringLiteral("1"), TestObjects, false));
+        ASSERT_TRUE(SaveStickyObjects(Catalogue, QStringLiteral("1"), TestObjects, false));
         TestObjects.clear();
         file = DataBytes(QStringLiteral("STK_000001.def"));
     }

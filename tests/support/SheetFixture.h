@@ -13,22 +13,9 @@
 // catalogue.
 class SheetFixture : public LabelFixture {
 protected:
-    void SetUp() override
-    {
-        LabelFixture::SetUp();
-        Dimensions.clear();
-        Quires.clear();
-    }
-    void TearDown() override
-    {
-        Dimensions.clear();
-        Quires.clear();
-        LabelFixture::TearDown();
-    }
-
     // The catalogue file of the fixture's folder with the built-in sizes, as
     // the program's first start writes it, and loaded.
-    void WriteBuiltInCatalogue() const { LoadCatalogue(CataloguePaths::InFolder(m_dir.Path())); }
+    void WriteBuiltInCatalogue() { LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())); }
 
     // A design whose objects the builder creates; its definition file is
     // written at once.
@@ -44,10 +31,10 @@ protected:
         TestObjects.clear();
         if (objects)
             objects();
-        EXPECT_TRUE(SaveStickyObjects(id, TestObjects, false));
+        EXPECT_TRUE(SaveStickyObjects(Catalogue, id, TestObjects, false));
         TestObjects.clear();
-        Stickies.push_back(std::move(s));
-        return Stickies.back().get();
+        Catalogue.Stickies.push_back(std::move(s));
+        return Catalogue.Stickies.back().get();
     }
 
     // A text object holding the given lines, numbered from start.
@@ -86,14 +73,14 @@ protected:
 
     // A saved sheet of the design's size whose every cell holds the design;
     // each cell's place in millimetres.
-    static std::vector<QRectF> SaveFilledSheet(const QString &id, TSticky *design)
+    std::vector<QRectF> SaveFilledSheet(const QString &id, TSticky *design)
     {
         TQuire &q = Sheet(id, design->Dim());
-        EXPECT_TRUE(SaveQuire(q, false));
-        TQuireSheet sheet(q);
+        EXPECT_TRUE(SaveQuire(Catalogue, q, false));
+        TQuireSheet sheet(Catalogue, q);
         sheet.BuildQuire();
         sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
-        EXPECT_TRUE(SaveQuireLayout(id, &sheet.Regions(), false));
+        EXPECT_TRUE(SaveQuireLayout(Catalogue, id, &sheet.Regions(), false));
         return CellRectsMm(sheet);
     }
 

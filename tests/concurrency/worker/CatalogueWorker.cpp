@@ -42,19 +42,19 @@ QString definition(const QString &mark)
 }
 
 // Saves a new design or sheet and answers its id.
-QString saveNew(TEntryKind kind, const std::function<TEntryContent(const QString &id)> &content)
+QString saveNew(TCatalogue &Catalogue, TEntryKind kind, const std::function<TEntryContent(const QString &id)> &content)
 {
     QString id;
     QString error;
-    if (SaveEntry(kind, &id, content, std::nullopt, &error) != TSaveOutcome::Saved)
+    if (SaveEntry(Catalogue, kind, &id, content, std::nullopt, &error) != TSaveOutcome::Saved)
         fail(error);
     return id;
 }
 
-int stickyIndex(const QString &id)
+int stickyIndex(const TCatalogue &Catalogue, const QString &id)
 {
-    for (size_t i = 0; i < Stickies.size(); ++i)
-        if (Stickies[i]->ID() == id)
+    for (size_t i = 0; i < Catalogue.Stickies.size(); ++i)
+        if (Catalogue.Stickies[i]->ID() == id)
             return int(i);
     return -1;
 }
@@ -64,12 +64,13 @@ int stickyIndex(const QString &id)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    TCatalogue Catalogue;
     if (argc != 4)
         fail(QStringLiteral("usage: catalogue_worker FOLDER NAME ROUNDS"));
     Numbers::SetFormat(NumberFormat::FromLocale(QLocale::system()));
     const QString name = QString::fromLocal8Bit(argv[2]);
     const int rounds = QString::fromLocal8Bit(argv[3]).toInt();
-    if (!LoadCatalogue(CataloguePaths::InFolder(QString::fromLocal8Bit(argv[1]))))
+    if (!LoadCatalogue(Catalogue, CataloguePaths::InFolder(QString::fromLocal8Bit(argv[1]))))
         fail(QStringLiteral("cannot load"));
     const int worker = name.at(0).unicode() % 16;
     QStringList mine;  // the designs this worker made and still has
@@ -81,51 +82,54 @@ int main(int argc, char *argv[])
         size->SetMaxCol(3);
         size->SetMaxRow(5);
         QString error;
-        TDimension *dim = AddDimension(std::move(size), &error);
+        TDimension *dim = AddDimension(Catalogue, std::move(size), &error);
         if (!error.isEmpty())
             fail(error);
-        report(QStringLiteral("size ") + dim->Caption(CatalogFormat));
+        report(QStringLiteral("size ") + dim->Caption(Catalogue.Format));
 
         TSticky design;
         design.SetName(QStringLiteral("%1 naljepnica %2 čćž").arg(name).arg(round));
         design.SetDim(dim);
-        const QString id = saveNew(TEntryKind::Sticky, [&](const QString &given) {
+        const QString id = saveNew(Catalogue, TEntryKind::Sticky, [&](const QString &given) {
             design.SetID(given);
-            return TEntryContent{StickyLine(design), definition(name + QStringLiteral(" ") + design.Name()), {}};
+            return TEntryContent{
+                StickyLine(design, Catalogue.Format), definition(name + QStringLiteral(" ") + design.Name()), {}};
         });
-        CommitEntry(Stickies, -1, design);
+        CommitEntry(Catalogue.Stickies, -1, design);
         mine << id;
         report(QStringLiteral("design %1 %2").arg(id, design.Name()));
 
         TQuire sheet;
         sheet.SetName(QStringLiteral("%1 arak %2").arg(name).arg(round));
         sheet.SetDim(dim);
-        const QString sheetId = saveNew(TEntryKind::Quire, [&](const QString &given) {
+        const QString sheetId = saveNew(Catalogue, TEntryKind::Quire, [&](const QString &given) {
             sheet.SetID(given);
-            return TEntryContent{QuireLine(sheet), LayoutFileText({TLayoutEntry{0, 0, id}}), {}};
+            return TEntryContent{QuireLine(sheet, Catalogue.Format), LayoutFileText({TLayoutEntry{0, 0, id}}), {}};
         });
-        CommitEntry(Quires, -1, sheet);
+        CommitEntry(Catalogue.Quires, -1, sheet);
         report(QStringLiteral("sheet %1 %2 %3").arg(sheetId, sheet.Name(), id));
 
         if (mine.size() >= 2) {
             // The design of the round before, renamed as an editor would.
             const QString earlier = mine.at(mine.size() - 2);
-            const int index = stickyIndex(earlier);
-            TSticky edited = *Stickies[size_t(index)];
+            const int index = stickyIndex(Catalogue, earlier);
+            TSticky edited = *Catalogue.Stickies[size_t(index)];
             edited.SetName(edited.Name() + QStringLiteral(" v2"));
-            const auto opened = ReadEntryOnDisk(TEntryKind::Sticky, earlier);
+            const auto opened = ReadEntryOnDisk(Catalogue, TEntryKind::Sticky, earlier);
             const auto editedContent = [&](const QString &) {
-                return TEntryContent{StickyLine(edited), definition(name + QStringLiteral(" ") + edited.Name()), {}};
+                return TEntryContent{
+                    StickyLine(edited, Catalogue.Format), definition(name + QStringLiteral(" ") + edited.Name()), {}};
             };
             QString editedId = earlier;
-            if (SaveEntry(TEntryKind::Sticky, &editedId, editedContent, opened, &error) != TSaveOutcome::Saved)
+            if (SaveEntry(Catalogue, TEntryKind::Sticky, &editedId, editedContent, opened, &error)
+                != TSaveOutcome::Saved)
                 fail(QStringLiteral("edit of %1: %2").arg(earlier, error));
-            *Stickies[size_t(index)] = edited;
+            *Catalogue.Stickies[size_t(index)] = edited;
             report(QStringLiteral("design %1 %2").arg(earlier, edited.Name()));
         }
         if (mine.size() >= 3) {
             const QString oldest = mine.takeFirst();
-            if (!DeleteSticky(stickyIndex(oldest), &error))
+            if (!DeleteSticky(Catalogue, stickyIndex(Catalogue, oldest), &error))
                 fail(error);
             report(QStringLiteral("deleted ") + oldest);
         }
