@@ -6,7 +6,7 @@ namespace {
 
 void BM_Ean13Pattern(benchmark::State &state)
 {
-    const TLinearInput input{bcCodeEAN13, QStringLiteral("400638133393"), true};
+    const TLinearInput input{TSymbology::Ean13, QStringLiteral("400638133393"), true};
     for (auto _ : state)
         benchmark::DoNotOptimize(EncodeLinear(input));
     state.SetItemsProcessed(state.iterations());
@@ -15,7 +15,7 @@ BENCHMARK(BM_Ean13Pattern);
 
 void BM_Code128BPattern(benchmark::State &state)
 {
-    const TLinearInput input{bcCode128B, QStringLiteral("Tessavo-2026/Lot 042")};
+    const TLinearInput input{TSymbology::Code128B, QStringLiteral("Tessavo-2026/Lot 042")};
     for (auto _ : state)
         benchmark::DoNotOptimize(EncodeLinear(input));
     state.SetItemsProcessed(state.iterations());

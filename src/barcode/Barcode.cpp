@@ -11,41 +11,51 @@
 
 namespace {
 
-struct TypeInfo {
+struct TLinearKind {
+    TSymbology Id;
     bool DigitsOnly;
     double MinRatio;  // 0: the ratio is not held
+    // Called once the text of a digits-only symbology is checked.
+    QString (*Encode)(TEncoding &);
 };
 
-// In the order of TBarcodeType.
-constexpr TypeInfo kTypes[BarcodeTypeCount] = {
-    {true, 2.0},   // 2 of 5 interleaved
-    {true, 2.0},   // 2 of 5 industrial
-    {true, 2.25},  // 2 of 5 matrix
-    {false, 2.0},  // Code 39
-    {false, 2.0},  // Code 39 extended
-    {false, 0},    // Code 128 A
-    {false, 0},    // Code 128 B
-    {true, 0},     // Code 128 C
-    {false, 0},    // Code 93
-    {false, 0},    // Code 93 extended
-    {true, 0},     // MSI
-    {true, 0},     // PostNet
-    {false, 2.0},  // Codabar
-    {true, 2.0},   // EAN-8
-    {true, 2.0},   // EAN-13
-    {true, 2.0},   // UPC-A
-    {true, 2.0},   // UPC-E0
-    {true, 2.0},   // UPC-E1
-    {true, 2.0},   // UPC add-on of 2
-    {true, 2.0},   // UPC add-on of 5
-    {false, 0},    // EAN-128 A
-    {false, 0},    // EAN-128 B
-    {true, 0},     // EAN-128 C
-    {false, 0},    // Code 128, shortest
-    {false, 0},    // GS1-128
+// Every symbology the linear encoder writes.
+constexpr TLinearKind kLinear[] = {
+    {TSymbology::Interleaved2of5, true, 2.0, Encoders::TwoOfFiveInterleaved},
+    {TSymbology::Industrial2of5, true, 2.0, Encoders::TwoOfFiveIndustrial},
+    {TSymbology::Matrix2of5, true, 2.25, Encoders::TwoOfFiveMatrix},
+    {TSymbology::Code39, false, 2.0, Encoders::Code39},
+    {TSymbology::Code39FullAscii, false, 2.0, Encoders::Code39Extended},
+    {TSymbology::Code128A, false, 0, Encoders::Code128},
+    {TSymbology::Code128B, false, 0, Encoders::Code128},
+    {TSymbology::Code128C, true, 0, Encoders::Code128},
+    {TSymbology::Code93, false, 0, Encoders::Code93},
+    {TSymbology::Code93FullAscii, false, 0, Encoders::Code93Extended},
+    {TSymbology::Msi, true, 0, Encoders::Msi},
+    {TSymbology::PostNet, true, 0, Encoders::PostNet},
+    {TSymbology::Codabar, false, 2.0, Encoders::Codabar},
+    {TSymbology::Ean8, true, 2.0, Encoders::Ean8},
+    {TSymbology::Ean13, true, 2.0, Encoders::Ean13},
+    {TSymbology::UpcA, true, 2.0, Encoders::UpcA},
+    {TSymbology::UpcE, true, 2.0, Encoders::UpcE},
+    {TSymbology::UpcE1, true, 2.0, Encoders::UpcE},
+    {TSymbology::UpcSupp2, true, 2.0, Encoders::UpcSupp2},
+    {TSymbology::UpcSupp5, true, 2.0, Encoders::UpcSupp5},
+    {TSymbology::Gs1_128A, false, 0, Encoders::Code128},
+    {TSymbology::Gs1_128B, false, 0, Encoders::Code128},
+    {TSymbology::Gs1_128C, true, 0, Encoders::Code128},
+    {TSymbology::Code128, false, 0, Encoders::Code128Shortest},
+    {TSymbology::Gs1_128, false, 0, Encoders::Code128Shortest},
 };
 
-bool validType(int type) { return type >= 0 && type < BarcodeTypeCount; }
+// The symbology's entry, or nullptr for a 2D one.
+const TLinearKind *linearKind(TSymbology type)
+{
+    for (const TLinearKind &kind : kLinear)
+        if (kind.Id == type)
+            return &kind;
+    return nullptr;
+}
 
 // The width classes are counted in tenths of the narrow module.
 constexpr int UnitsPerModule = 10;
@@ -54,9 +64,9 @@ constexpr int UnitsPerModule = 10;
 QString displayText(const TEncoding &encoded)
 {
     switch (encoded.Type) {
-    case bcCodeEAN8:
+    case TSymbology::Ean8:
         return encoded.CheckDigit ? encoded.ApplyCheckSum(encoded.PadWithZeros(7).right(7)) : encoded.PadWithZeros(8);
-    case bcCodeEAN13:
+    case TSymbology::Ean13:
         return encoded.CheckDigit ? encoded.ApplyCheckSum(encoded.PadWithZeros(12)) : encoded.PadWithZeros(13);
     default:
         return encoded.Data;
@@ -67,27 +77,32 @@ QString displayText(const TEncoding &encoded)
 
 TLinearPattern EncodeLinear(const TLinearInput &input)
 {
-    if (!validType(input.Type))
+    const TLinearKind *kind = linearKind(input.Type);
+    if (!kind)
         throw EBarcodeError(QStringLiteral("%1: wrong BarcodeType").arg(QLatin1String(EncoderName)));
     TEncoding encoding{input};
-    if (kTypes[input.Type].DigitsOnly) {
+    if (kind->DigitsOnly) {
         encoding.Data = Numbers::TrimBlanks(encoding.Data);
         for (QChar c : encoding.Data)
             if (c < QLatin1Char('0') || c > QLatin1Char('9'))
                 throw EBarcodeError(QStringLiteral("Barcode must be numeric"));
     }
     TLinearPattern encoded;
-    encoded.Pattern = EncodeSymbol(encoding);
+    encoded.Pattern = kind->Encode(encoding);
     encoded.Data = encoding.Data;
     encoded.Text = displayText(encoding);
     return encoded;
 }
 
-bool HasTwoWidths(TBarcodeType type) { return MinRatio(type) > 0; }
+bool HasTwoWidths(TSymbology type)
+{
+    const TLinearKind *kind = linearKind(type);
+    return kind && kind->MinRatio > 0;
+}
 
-double MinRatio(TBarcodeType type) { return validType(type) ? kTypes[type].MinRatio : 0; }
+double MinRatio(TSymbology type) { return HasTwoWidths(type) ? linearKind(type)->MinRatio : 2.0; }
 
-std::array<double, 4> WidthClasses(TBarcodeType type, double ratio)
+std::array<double, 4> WidthClasses(TSymbology type, double ratio)
 {
     if (HasTwoWidths(type))
         ratio = std::isnan(ratio) ? MinRatio(type) : std::clamp(ratio, MinRatio(type), MaxRatio);

@@ -9,38 +9,46 @@
 enum TCheckSumMethod { csmNone, csmModulo10 };
 enum TBarLineKind { blWhite, blBlack, blBlackHalf };
 
-enum TBarcodeType : int {
-    bcCode_2_5_interleaved,
-    bcCode_2_5_industrial,
-    bcCode_2_5_matrix,
-    bcCode39,
-    bcCode39Extended,
-    bcCode128A,
-    bcCode128B,
-    bcCode128C,
-    bcCode93,
-    bcCode93Extended,
-    bcCodeMSI,
-    bcCodePostNet,
-    bcCodeCodabar,
-    bcCodeEAN8,
-    bcCodeEAN13,
-    bcCodeUPC_A,
-    bcCodeUPC_E0,
-    bcCodeUPC_E1,
-    bcCodeUPC_Supp2,
-    bcCodeUPC_Supp5,
-    bcCodeEAN128A,
-    bcCodeEAN128B,
-    bcCodeEAN128C,
-    bcCode128,      // code sets chosen for the fewest codewords
-    bcCodeGS1_128,  // the same, starting with FNC1; 0x1D in the data is FNC1
+// Every kind of code: the linear symbologies of the encoder, the 2D
+// symbologies that zint encodes, and the encoder's own variants that the
+// designer does not offer (an EAN/UPC add-on, GS1-128 in one code set).
+enum class TSymbology : int {
+    Ean8,
+    Ean13,
+    UpcA,
+    UpcE,
+    UpcE1,
+    Code128A,
+    Code128B,
+    Code128C,
+    Gs1_128,
+    Code39,
+    Code39FullAscii,
+    Code93,
+    Code93FullAscii,
+    Interleaved2of5,
+    Industrial2of5,
+    Matrix2of5,
+    Codabar,
+    Msi,
+    PostNet,
+    QrCode,
+    DataMatrix,
+    Gs1DataMatrix,
+    Pdf417,
+    Aztec,
+    Code128,  // code sets chosen for the fewest codewords
+    // The encoder's own.
+    UpcSupp2,  // the 2-digit add-on
+    UpcSupp5,  // the 5-digit add-on
+    Gs1_128A,  // GS1-128 in code set A, B or C alone
+    Gs1_128B,
+    Gs1_128C,
 };
-inline constexpr int BarcodeTypeCount = 25;
 
 // What a linear encoder is asked for.
 struct TLinearInput {
-    TBarcodeType Type = bcCodeEAN13;
+    TSymbology Type = TSymbology::Ean13;
     QString Data;
     bool CheckDigit = false;  // the symbology's check digit is computed and added
     TCheckSumMethod Method = csmModulo10;
@@ -59,8 +67,8 @@ struct TLinearPattern {
     QString Text;
 };
 
-// Encodes the data as the type's bars and spaces. Raises EBarcodeError (see
-// BarcodeErrors.h) for data the type cannot hold.
+// Encodes the data as the symbology's bars and spaces. Raises EBarcodeError
+// (see BarcodeErrors.h) for data it cannot hold, or for a 2D symbology.
 TLinearPattern EncodeLinear(const TLinearInput &input);
 
 // One element of a symbol: its width in modules and its kind.
@@ -73,15 +81,16 @@ struct TBarElement {
 // wide one at the ratio, and one and a half and twice the wide one. The
 // ratio of a type with two widths is brought into MinRatio..MaxRatio; it is
 // held to tenths of a module, so that 2.5 stays exact.
-std::array<double, 4> WidthClasses(TBarcodeType type, double ratio = 2.0);
+std::array<double, 4> WidthClasses(TSymbology type, double ratio = 2.0);
 // The elements of a pattern at those widths.
 std::vector<TBarElement> PatternElements(const QString &pattern, const std::array<double, 4> &classes);
 
-// Whether the type has bars of two widths only, narrow and wide, whose ratio
-// the symbol holds (the 2 of 5 family, Code 39, Codabar); the narrowest and
-// widest ratio it holds (0 for one without a ratio).
-bool HasTwoWidths(TBarcodeType type);
-double MinRatio(TBarcodeType type);
+// Whether the symbology has bars of two widths only, narrow and wide, whose
+// ratio the symbol holds (the 2 of 5 family, Code 39, Codabar; the EAN and
+// UPC encoders take one too); the narrowest ratio it holds (2.0 for one
+// without a ratio of its own) and the widest.
+bool HasTwoWidths(TSymbology type);
+double MinRatio(TSymbology type);
 inline constexpr double MaxRatio = 3.0;
 
 // The name the encoders' messages start with.

@@ -99,7 +99,7 @@ QString UpcA(TEncoding &symbol)
 QString UpcE(TEncoding &symbol)
 {
     symbol.Data = symbol.PadWithZeros(7);
-    const bool system1 = symbol.Type == bcCodeUPC_E1;
+    const bool system1 = symbol.Type == TSymbology::UpcE1;
     const QString six = symbol.Data.left(6);
     // The check digit belongs to the UPC-A number the six digits stand for;
     // it alone chooses the parity of the six.

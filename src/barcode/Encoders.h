@@ -13,10 +13,6 @@ struct TEncoding : TLinearInput {
     QString ApplyCheckSum(const QString &s) const;
 };
 
-// The encoder of the type; called by EncodeLinear once the text of a
-// digits-only type is checked.
-QString EncodeSymbol(TEncoding &symbol);
-
 // One encoder per family.
 namespace Encoders {
 // The UPC-A number that six UPC-E digits stand for, without its check digit.

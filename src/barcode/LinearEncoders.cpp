@@ -120,9 +120,12 @@ QString code93Pattern(const QString &data, const QString &textForMessage)
     return WidthsToPattern(widths);
 }
 
-bool isCodeSetA(TBarcodeType t) { return t == bcCode128A || t == bcCodeEAN128A; }
-bool isCodeSetC(TBarcodeType t) { return t == bcCode128C || t == bcCodeEAN128C; }
-bool isEan128(TBarcodeType t) { return t == bcCodeEAN128A || t == bcCodeEAN128B || t == bcCodeEAN128C; }
+bool isCodeSetA(TSymbology t) { return t == TSymbology::Code128A || t == TSymbology::Gs1_128A; }
+bool isCodeSetC(TSymbology t) { return t == TSymbology::Code128C || t == TSymbology::Gs1_128C; }
+bool isEan128(TSymbology t)
+{
+    return t == TSymbology::Gs1_128A || t == TSymbology::Gs1_128B || t == TSymbology::Gs1_128C;
+}
 
 int code128Value(QChar c, bool setA)
 {
@@ -227,13 +230,13 @@ QString Code93Extended(TEncoding &symbol)
 
 QString Code128(TEncoding &symbol)
 {
-    const TBarcodeType type = symbol.Type;
+    const TSymbology type = symbol.Type;
     std::vector<int> values;
     if (isCodeSetA(type))
         values.push_back(Code128StartA);
     else if (isCodeSetC(type))
         values.push_back(Code128StartC);
-    else if (type == bcCode128B || type == bcCodeEAN128B)
+    else if (type == TSymbology::Code128B || type == TSymbology::Gs1_128B)
         values.push_back(Code128StartB);
     else
         throw EBarcodeError(QStringLiteral("%1: wrong BarcodeType in Code_128").arg(QLatin1String(EncoderName)));
@@ -265,7 +268,7 @@ QString Code128(TEncoding &symbol)
 
 QString Code128Shortest(TEncoding &symbol)
 {
-    return code128Pattern(Code128Codewords(symbol.Data, symbol.Type == bcCodeGS1_128));
+    return code128Pattern(Code128Codewords(symbol.Data, symbol.Type == TSymbology::Gs1_128));
 }
 
 QString Codabar(TEncoding &symbol)
@@ -329,36 +332,3 @@ QString PostNet(TEncoding &symbol)
 }
 
 }  // namespace Encoders
-
-QString EncodeSymbol(TEncoding &symbol)
-{
-    using Encoder = QString (*)(TEncoding &);
-    static constexpr Encoder encoders[BarcodeTypeCount] = {
-        Encoders::TwoOfFiveInterleaved,
-        Encoders::TwoOfFiveIndustrial,
-        Encoders::TwoOfFiveMatrix,
-        Encoders::Code39,
-        Encoders::Code39Extended,
-        Encoders::Code128,
-        Encoders::Code128,
-        Encoders::Code128,
-        Encoders::Code93,
-        Encoders::Code93Extended,
-        Encoders::Msi,
-        Encoders::PostNet,
-        Encoders::Codabar,
-        Encoders::Ean8,
-        Encoders::Ean13,
-        Encoders::UpcA,
-        Encoders::UpcE,
-        Encoders::UpcE,
-        Encoders::UpcSupp2,
-        Encoders::UpcSupp5,
-        Encoders::Code128,
-        Encoders::Code128,
-        Encoders::Code128,
-        Encoders::Code128Shortest,
-        Encoders::Code128Shortest,
-    };
-    return encoders[symbol.Type](symbol);
-}

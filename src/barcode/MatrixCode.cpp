@@ -45,7 +45,7 @@ std::optional<TMatrixSymbol> EncodeMatrix(const TLabelCode &code, QString *probl
             *problem = why;
         return std::nullopt;
     };
-    if (info.Linear)
+    if (!IsTwoDimensional(info.Id))
         return fail(QCoreApplication::translate("MatrixCode", "%1 nije 2D kod.").arg(SymbologyCaption(info.Id)));
     if (code.Code.isEmpty())
         return fail(QCoreApplication::translate("MatrixCode", "Upišite kod."));

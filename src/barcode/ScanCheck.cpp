@@ -198,6 +198,12 @@ QString symbologyProblem(const TLabelCode &code)
     case TSymbology::DataMatrix:
     case TSymbology::Pdf417:
     case TSymbology::Aztec:
+    // The encoder's own variants, which no label holds.
+    case TSymbology::UpcSupp2:
+    case TSymbology::UpcSupp5:
+    case TSymbology::Gs1_128A:
+    case TSymbology::Gs1_128B:
+    case TSymbology::Gs1_128C:
         break;
     }
     return QString();

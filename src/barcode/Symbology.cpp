@@ -22,43 +22,39 @@ const char *const TwoD = "2D";
 using C = TCorrectionKind;
 
 const std::vector<TSymbologyInfo> kSymbologies = {
-    {TSymbology::Ean13, "EAN-13", "EAN-13", EanUpc, bcCodeEAN13, 0, true, true, C::None},
-    {TSymbology::Ean8, "EAN-8", "EAN-8", EanUpc, bcCodeEAN8, 0, true, false, C::None},
-    {TSymbology::UpcA, "UPC-A", "UPC-A", EanUpc, bcCodeUPC_A, 0, true, true, C::None},
-    {TSymbology::UpcE, "UPC-E", "UPC-E", EanUpc, bcCodeUPC_E0, 0, true, true, C::None},
-    {TSymbology::UpcE1, "UPC-E1", QT_TRANSLATE_NOOP("Symbology", "UPC-E (sustav 1)"), EanUpc, bcCodeUPC_E1, 0, true,
-     true, C::None},
-    {TSymbology::Code128, "Code128", "Code 128", Code128Family, bcCode128, 0, false, false, C::None},
-    {TSymbology::Code128B, "Code128B", QT_TRANSLATE_NOOP("Symbology", "Code 128 (skup B)"), Code128Family, bcCode128B,
-     0, false, false, C::None},
-    {TSymbology::Code128A, "Code128A", QT_TRANSLATE_NOOP("Symbology", "Code 128 (skup A)"), Code128Family, bcCode128A,
-     0, false, false, C::None},
-    {TSymbology::Code128C, "Code128C", QT_TRANSLATE_NOOP("Symbology", "Code 128 (skup C, znamenke)"), Code128Family,
-     bcCode128C, 0, false, false, C::None},
-    {TSymbology::Gs1_128, "GS1-128", "GS1-128", Code128Family, bcCodeGS1_128, 0, false, false, C::None},
-    {TSymbology::Code39, "Code39", "Code 39", Code39And93, bcCode39, 0, true, false, C::None},
-    {TSymbology::Code39FullAscii, "Code39FullASCII", QT_TRANSLATE_NOOP("Symbology", "Code 39 (puni ASCII)"),
-     Code39And93, bcCode39Extended, 0, true, false, C::None},
-    {TSymbology::Code93, "Code93", "Code 93", Code39And93, bcCode93, 0, false, false, C::None},
-    {TSymbology::Code93FullAscii, "Code93FullASCII", QT_TRANSLATE_NOOP("Symbology", "Code 93 (puni ASCII)"),
-     Code39And93, bcCode93Extended, 0, false, false, C::None},
-    {TSymbology::Interleaved2of5, "Interleaved2of5", QT_TRANSLATE_NOOP("Symbology", "2 od 5, isprepleteni (ITF)"),
-     TwoOfFive, bcCode_2_5_interleaved, 0, false, false, C::None},
-    {TSymbology::Industrial2of5, "Industrial2of5", QT_TRANSLATE_NOOP("Symbology", "2 od 5, industrijski"), TwoOfFive,
-     bcCode_2_5_industrial, 0, false, false, C::None},
-    {TSymbology::Matrix2of5, "Matrix2of5", QT_TRANSLATE_NOOP("Symbology", "2 od 5, matrični"), TwoOfFive,
-     bcCode_2_5_matrix, 0, false, false, C::None},
-    {TSymbology::Codabar, "Codabar", "Codabar", Others, bcCodeCodabar, 0, false, false, C::None},
-    {TSymbology::Msi, "MSI", "MSI Plessey", Others, bcCodeMSI, 0, false, false, C::None},
-    {TSymbology::PostNet, "PostNet", "PostNet", Others, bcCodePostNet, 0, false, false, C::None},
-    {TSymbology::QrCode, "QRCode", QT_TRANSLATE_NOOP("Symbology", "QR kod"), TwoD, std::nullopt, BARCODE_QRCODE, false,
-     false, C::Qr},
-    {TSymbology::DataMatrix, "DataMatrix", "Data Matrix", TwoD, std::nullopt, BARCODE_DATAMATRIX, false, false,
-     C::None},
-    {TSymbology::Gs1DataMatrix, "GS1DataMatrix", "GS1 Data Matrix", TwoD, std::nullopt, BARCODE_DATAMATRIX, false,
+    {TSymbology::Ean13, "EAN-13", "EAN-13", EanUpc, 0, true, true, C::None},
+    {TSymbology::Ean8, "EAN-8", "EAN-8", EanUpc, 0, true, false, C::None},
+    {TSymbology::UpcA, "UPC-A", "UPC-A", EanUpc, 0, true, true, C::None},
+    {TSymbology::UpcE, "UPC-E", "UPC-E", EanUpc, 0, true, true, C::None},
+    {TSymbology::UpcE1, "UPC-E1", QT_TRANSLATE_NOOP("Symbology", "UPC-E (sustav 1)"), EanUpc, 0, true, true, C::None},
+    {TSymbology::Code128, "Code128", "Code 128", Code128Family, 0, false, false, C::None},
+    {TSymbology::Code128B, "Code128B", QT_TRANSLATE_NOOP("Symbology", "Code 128 (skup B)"), Code128Family, 0, false,
      false, C::None},
-    {TSymbology::Pdf417, "PDF417", "PDF417", TwoD, std::nullopt, BARCODE_PDF417, false, false, C::None},
-    {TSymbology::Aztec, "Aztec", "Aztec", TwoD, std::nullopt, BARCODE_AZTEC, false, false, C::Aztec},
+    {TSymbology::Code128A, "Code128A", QT_TRANSLATE_NOOP("Symbology", "Code 128 (skup A)"), Code128Family, 0, false,
+     false, C::None},
+    {TSymbology::Code128C, "Code128C", QT_TRANSLATE_NOOP("Symbology", "Code 128 (skup C, znamenke)"), Code128Family, 0,
+     false, false, C::None},
+    {TSymbology::Gs1_128, "GS1-128", "GS1-128", Code128Family, 0, false, false, C::None},
+    {TSymbology::Code39, "Code39", "Code 39", Code39And93, 0, true, false, C::None},
+    {TSymbology::Code39FullAscii, "Code39FullASCII", QT_TRANSLATE_NOOP("Symbology", "Code 39 (puni ASCII)"),
+     Code39And93, 0, true, false, C::None},
+    {TSymbology::Code93, "Code93", "Code 93", Code39And93, 0, false, false, C::None},
+    {TSymbology::Code93FullAscii, "Code93FullASCII", QT_TRANSLATE_NOOP("Symbology", "Code 93 (puni ASCII)"),
+     Code39And93, 0, false, false, C::None},
+    {TSymbology::Interleaved2of5, "Interleaved2of5", QT_TRANSLATE_NOOP("Symbology", "2 od 5, isprepleteni (ITF)"),
+     TwoOfFive, 0, false, false, C::None},
+    {TSymbology::Industrial2of5, "Industrial2of5", QT_TRANSLATE_NOOP("Symbology", "2 od 5, industrijski"), TwoOfFive, 0,
+     false, false, C::None},
+    {TSymbology::Matrix2of5, "Matrix2of5", QT_TRANSLATE_NOOP("Symbology", "2 od 5, matrični"), TwoOfFive, 0, false,
+     false, C::None},
+    {TSymbology::Codabar, "Codabar", "Codabar", Others, 0, false, false, C::None},
+    {TSymbology::Msi, "MSI", "MSI Plessey", Others, 0, false, false, C::None},
+    {TSymbology::PostNet, "PostNet", "PostNet", Others, 0, false, false, C::None},
+    {TSymbology::QrCode, "QRCode", QT_TRANSLATE_NOOP("Symbology", "QR kod"), TwoD, BARCODE_QRCODE, false, false, C::Qr},
+    {TSymbology::DataMatrix, "DataMatrix", "Data Matrix", TwoD, BARCODE_DATAMATRIX, false, false, C::None},
+    {TSymbology::Gs1DataMatrix, "GS1DataMatrix", "GS1 Data Matrix", TwoD, BARCODE_DATAMATRIX, false, false, C::None},
+    {TSymbology::Pdf417, "PDF417", "PDF417", TwoD, BARCODE_PDF417, false, false, C::None},
+    {TSymbology::Aztec, "Aztec", "Aztec", TwoD, BARCODE_AZTEC, false, false, C::Aztec},
 };
 
 }  // namespace
@@ -80,7 +76,7 @@ std::optional<TSymbology> SymbologyFromKey(const QString &key)
     return std::nullopt;
 }
 
-bool IsTwoDimensional(TSymbology symbology) { return !SymbologyInfo(symbology).Linear; }
+bool IsTwoDimensional(TSymbology symbology) { return SymbologyInfo(symbology).Zint != 0; }
 
 QString SymbologyCaption(TSymbology symbology)
 {
@@ -96,15 +92,8 @@ bool IsRetail(TSymbology symbology) { return SymbologyInfo(symbology).Group == E
 
 bool HasRatio(TSymbology symbology)
 {
-    const auto linear = SymbologyInfo(symbology).Linear;
-    return linear && HasTwoWidths(*linear) && symbology != TSymbology::Ean8 && symbology != TSymbology::Ean13
+    return HasTwoWidths(symbology) && symbology != TSymbology::Ean8 && symbology != TSymbology::Ean13
         && symbology != TSymbology::UpcA && symbology != TSymbology::UpcE && symbology != TSymbology::UpcE1;
-}
-
-double MinRatio(TSymbology symbology)
-{
-    const auto linear = SymbologyInfo(symbology).Linear;
-    return linear ? std::max(2.0, ::MinRatio(*linear)) : 2.0;
 }
 
 bool HasTextOption(TSymbology symbology) { return !IsTwoDimensional(symbology); }
@@ -149,8 +138,7 @@ QChar PostNetCheckDigit(const QString &digits)
 
 TLinearData LinearData(const TLabelCode &code)
 {
-    const TSymbologyInfo &info = SymbologyInfo(code.Symbology);
-    const TBarcodeType type = info.Linear.value_or(bcCode128B);
+    const TSymbology type = IsTwoDimensional(code.Symbology) ? TSymbology::Code128B : code.Symbology;
     switch (code.Symbology) {
     case TSymbology::UpcE:
     case TSymbology::UpcE1:

@@ -7,36 +7,6 @@
 #include <optional>
 #include <vector>
 
-// Every kind of code a label can carry: the linear symbologies of the
-// encoder and the 2D symbologies that zint encodes.
-enum class TSymbology : int {
-    Ean8,
-    Ean13,
-    UpcA,
-    UpcE,
-    UpcE1,
-    Code128A,
-    Code128B,
-    Code128C,
-    Gs1_128,
-    Code39,
-    Code39FullAscii,
-    Code93,
-    Code93FullAscii,
-    Interleaved2of5,
-    Industrial2of5,
-    Matrix2of5,
-    Codabar,
-    Msi,
-    PostNet,
-    QrCode,
-    DataMatrix,
-    Gs1DataMatrix,
-    Pdf417,
-    Aztec,
-    Code128,  // code sets chosen by the encoder
-};
-
 // Which error-correction levels a symbology offers.
 enum class TCorrectionKind { None, Qr, Aztec };
 
@@ -45,10 +15,7 @@ struct TSymbologyInfo {
     const char *Key;      // its name in definition files; never changes
     const char *Caption;  // its name in the designer
     const char *Group;    // the designer's group it is listed under
-    // The encoder's type for a linear symbology (GS1-128 picks its code set
-    // from the data); nullopt for a 2D one.
-    std::optional<TBarcodeType> Linear;
-    int Zint;  // zint's symbology for a 2D one, 0 otherwise
+    int Zint;             // zint's symbology for a 2D one, 0 for a linear one
     bool CheckDigitOption;
     bool AddOnOption;  // a 2- or 5-digit EAN/UPC add-on
     TCorrectionKind Correction;
@@ -61,10 +28,9 @@ std::optional<TSymbology> SymbologyFromKey(const QString &key);
 bool IsTwoDimensional(TSymbology symbology);
 // EAN and UPC, the codes of shop tills.
 bool IsRetail(TSymbology symbology);
-// Whether its bars have two widths whose ratio the user sets (2.0 to 3.0),
-// and the narrowest ratio it takes.
+// Whether its bars have two widths whose ratio the user sets (2.0 to 3.0;
+// MinRatio says from where).
 bool HasRatio(TSymbology symbology);
-double MinRatio(TSymbology symbology);
 // Whether a human-readable line goes under the bars (linear codes).
 bool HasTextOption(TSymbology symbology);
 
@@ -100,7 +66,7 @@ inline constexpr double MaxBarReductionMm = 0.2;
 // element string of variable length that is not the last ends with the
 // group separator, which the encoder writes as FNC1.
 struct TLinearData {
-    TBarcodeType Type;
+    TSymbology Type;
     QString Data;
     QString Text;  // empty: the encoder's own display text
 };

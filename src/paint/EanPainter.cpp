@@ -114,7 +114,7 @@ double EanModuleMm(bool ean13, double boxWidthMm, const QString &addOn, double a
 
 void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double dpi)
 {
-    const TBarcodeType type = code.Ean13 ? bcCodeEAN13 : bcCodeEAN8;
+    const TSymbology type = code.Ean13 ? TSymbology::Ean13 : TSymbology::Ean8;
     std::vector<TBarElement> elements;
     QString digits;
     try {

@@ -55,15 +55,15 @@ std::optional<Bars> encode(const TLabelCode &code)
 
 }  // namespace
 
-int QuietModules(TBarcodeType type)
+int QuietModules(TSymbology type)
 {
     switch (type) {
-    case bcCodeUPC_A:
-    case bcCodeUPC_E0:
-    case bcCodeUPC_E1:
+    case TSymbology::UpcA:
+    case TSymbology::UpcE:
+    case TSymbology::UpcE1:
         return 9;
-    case bcCodeUPC_Supp2:
-    case bcCodeUPC_Supp5:
+    case TSymbology::UpcSupp2:
+    case TSymbology::UpcSupp5:
         return 5;
     default:
         return 10;

@@ -9,7 +9,7 @@
 class QPainter;
 
 // The light margin each side of the bars, in narrow modules.
-int QuietModules(TBarcodeType type);
+int QuietModules(TSymbology type);
 
 // The narrow module, in millimetres, of the symbol fitted into a box of the
 // given width with its quiet zones: whole 1/300 inch where the box allows

@@ -119,7 +119,7 @@ void PaintAddOn(QPainter &painter, const QString &addOn, double x, double top, d
 {
     if (AddOnModules(addOn) == 0)
         return;
-    const TBarcodeType type = addOn.size() == 2 ? bcCodeUPC_Supp2 : bcCodeUPC_Supp5;
+    const TSymbology type = addOn.size() == 2 ? TSymbology::UpcSupp2 : TSymbology::UpcSupp5;
     std::vector<TBarElement> elements;
     try {
         elements = PatternElements(EncodeLinear({type, addOn}).Pattern, WidthClasses(type));

@@ -42,23 +42,23 @@ TEST(WidthClassesTest, RatioInTenthsAndWithinTheTypesRange)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
-        TBarcodeType Type;
+        TSymbology Type;
         double Ratio;
         std::array<double, 4> Classes;
     } cases[] = {
-        {bcCodeEAN13, 2.0, {1, 2, 3, 4}},
-        {bcCodeEAN13, 1.5, {1, 2, 3, 4}},  // below the range
-        {bcCodeEAN13, nan, {1, 2, 3, 4}},
-        {bcCodeEAN13, 2.5, {1, 2.5, 3.7, 5}},          // 37.5 tenths rounds down
-        {bcCodeEAN13, 7.0, {1, 3, 4.5, 6}},            // above the range
-        {bcCode_2_5_matrix, 2.0, {1, 2.2, 3.3, 4.4}},  // 2.25, half to even
-        {bcCode128B, 1.5, {1, 1.5, 2.2, 3}},           // no range of its own
-        {bcCode128B, 2.0, {1, 2, 3, 4}},
+        {TSymbology::Ean13, 2.0, {1, 2, 3, 4}},
+        {TSymbology::Ean13, 1.5, {1, 2, 3, 4}},  // below the range
+        {TSymbology::Ean13, nan, {1, 2, 3, 4}},
+        {TSymbology::Ean13, 2.5, {1, 2.5, 3.7, 5}},         // 37.5 tenths rounds down
+        {TSymbology::Ean13, 7.0, {1, 3, 4.5, 6}},           // above the range
+        {TSymbology::Matrix2of5, 2.0, {1, 2.2, 3.3, 4.4}},  // 2.25, half to even
+        {TSymbology::Code128B, 1.5, {1, 1.5, 2.2, 3}},      // no range of its own
+        {TSymbology::Code128B, 2.0, {1, 2, 3, 4}},
     };
     for (const auto &c : cases) {
         const auto classes = WidthClasses(c.Type, c.Ratio);
         for (int k = 0; k < 4; ++k)
-            EXPECT_DOUBLE_EQ(classes[k], c.Classes[k]) << c.Type << " " << c.Ratio << " class " << k;
+            EXPECT_DOUBLE_EQ(classes[k], c.Classes[k]) << int(c.Type) << " " << c.Ratio << " class " << k;
     }
 }
 
@@ -106,7 +106,7 @@ QString code39(const char *chars)
 
 struct PatternCase {
     const char *Name;
-    TBarcodeType Type;
+    TSymbology Type;
     const char *Text;
     bool Checksum;
     TCheckSumMethod Method;
@@ -148,11 +148,11 @@ const QString kEan13Zeros = "505" + eanLeft("000000", "AAAAAA") + "05050" + eanR
 INSTANTIATE_TEST_SUITE_P(
     Cases, PatternTest,
     ::testing::Values(
-        PatternCase{"Ean13Empty", bcCodeEAN13, "", false, csmModulo10, kEan13Zeros, nullptr, nullptr},
-        PatternCase{"Ean13FirstDigit4", bcCodeEAN13, "400638133393", true, csmModulo10,
+        PatternCase{"Ean13Empty", TSymbology::Ean13, "", false, csmModulo10, kEan13Zeros, nullptr, nullptr},
+        PatternCase{"Ean13FirstDigit4", TSymbology::Ean13, "400638133393", true, csmModulo10,
                     "505" + eanLeft("006381", "ABAABB") + "05050" + eanRight("333931") + "505", nullptr, nullptr},
         PatternCase{"Ean13ThirteenWithCheck",
-                    bcCodeEAN13,
+                    TSymbology::Ean13,
                     "4006381333931",
                     true,
                     csmModulo10,
@@ -160,30 +160,37 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr,
                     "Invalid Text len (EAN13)"},
         PatternCase{"Ean13CheckWithoutMethod",
-                    bcCodeEAN13,
+                    TSymbology::Ean13,
                     "400638133393",
                     true,
                     csmNone,
                     {},
                     nullptr,
                     "Invalid Text len (EAN13)"},
-        PatternCase{"Ean13Unchecked", bcCodeEAN13, "4006381333939", false, csmModulo10,
+        PatternCase{"Ean13Unchecked", TSymbology::Ean13, "4006381333939", false, csmModulo10,
                     "505" + eanLeft("006381", "ABAABB") + "05050" + eanRight("333939") + "505", nullptr, nullptr},
-        PatternCase{"Ean8Seven", bcCodeEAN8, "1234567", true, csmModulo10,
+        PatternCase{"Ean8Seven", TSymbology::Ean8, "1234567", true, csmModulo10,
                     "505" + eanLeft("1234", "AAAA") + "05050" + eanRight("5670") + "505", nullptr, nullptr},
-        PatternCase{"Ean8EightLosesFirst", bcCodeEAN8, "12345678", true, csmModulo10,
+        PatternCase{"Ean8EightLosesFirst", TSymbology::Ean8, "12345678", true, csmModulo10,
                     "505" + eanLeft("2345", "AAAA") + "05050" + eanRight("6785") + "505", nullptr, nullptr},
-        PatternCase{"Ean8Nine", bcCodeEAN8, "123456789", false, csmModulo10, {}, nullptr, "Invalid Text len (EAN8)"},
         PatternCase{
-            "Ean8CheckWithoutMethod", bcCodeEAN8, "1234567", true, csmNone, {}, nullptr, "Invalid Text len (EAN8)"},
-        PatternCase{"TrimmedDigits", bcCodeEAN8, " 123\t", false, csmModulo10, {}, "123", nullptr},
+            "Ean8Nine", TSymbology::Ean8, "123456789", false, csmModulo10, {}, nullptr, "Invalid Text len (EAN8)"},
+        PatternCase{"Ean8CheckWithoutMethod",
+                    TSymbology::Ean8,
+                    "1234567",
+                    true,
+                    csmNone,
+                    {},
+                    nullptr,
+                    "Invalid Text len (EAN8)"},
+        PatternCase{"TrimmedDigits", TSymbology::Ean8, " 123\t", false, csmModulo10, {}, "123", nullptr},
         PatternCase{
-            "LetterAmongDigits", bcCodeEAN13, " 12a3", false, csmModulo10, {}, "12a3", "Barcode must be numeric"},
-        PatternCase{"UpcAEleven", bcCodeUPC_A, "03600029145", true, csmModulo10, {}, "036000291452", nullptr},
-        PatternCase{"UpcAThirteen", bcCodeUPC_A, "0360002914599", true, csmModulo10, {}, "036000291452", nullptr},
-        PatternCase{"UpcAPadded", bcCodeUPC_A, "7", false, csmModulo10, {}, "000000000007", nullptr},
+            "LetterAmongDigits", TSymbology::Ean13, " 12a3", false, csmModulo10, {}, "12a3", "Barcode must be numeric"},
+        PatternCase{"UpcAEleven", TSymbology::UpcA, "03600029145", true, csmModulo10, {}, "036000291452", nullptr},
+        PatternCase{"UpcAThirteen", TSymbology::UpcA, "0360002914599", true, csmModulo10, {}, "036000291452", nullptr},
+        PatternCase{"UpcAPadded", TSymbology::UpcA, "7", false, csmModulo10, {}, "000000000007", nullptr},
         PatternCase{"UpcACheckWithoutMethod",
-                    bcCodeUPC_A,
+                    TSymbology::UpcA,
                     "03600029145",
                     true,
                     csmNone,
@@ -191,28 +198,34 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr,
                     "Invalid Text len (UPC_A)"},
         // 123456 stands for UPC-A 0 12345 00006, check digit 5: row EooEEo.
-        PatternCase{"UpcE0ParityFromUpcA", bcCodeUPC_E0, "1234567", false, csmModulo10,
+        PatternCase{"UpcE0ParityFromUpcA", TSymbology::UpcE, "1234567", false, csmModulo10,
                     "505" + eanLeft("123456", "BAABBA") + "050505", nullptr, nullptr},
-        PatternCase{"UpcE0EightDigits", bcCodeUPC_E0, "12345678", true, csmModulo10, {}, "1234565", nullptr},
+        PatternCase{"UpcE0EightDigits", TSymbology::UpcE, "12345678", true, csmModulo10, {}, "1234565", nullptr},
         // As number system 1: 1 12345 00006, check digit 2: row EEooEo
         // with the sets swapped.
-        PatternCase{"UpcE1", bcCodeUPC_E1, "1234567", true, csmModulo10, "505" + eanLeft("123456", "ooEEoE") + "050505",
-                    "1234562", nullptr},
+        PatternCase{"UpcE1", TSymbology::UpcE1, "1234567", true, csmModulo10,
+                    "505" + eanLeft("123456", "ooEEoE") + "050505", "1234562", nullptr},
         // 654321 stands for 0 65100 00432, check digit 7.
-        PatternCase{"UpcEShiftedManufacturer", bcCodeUPC_E0, "6543210", true, csmModulo10, {}, "6543217", nullptr},
-        PatternCase{
-            "UpcECheckWithoutMethod", bcCodeUPC_E0, "1234567", true, csmNone, {}, nullptr, "Invalid Text len (UPC_E)"},
-        PatternCase{"Supp5", bcCodeUPC_Supp5, "12345", true, csmModulo10,
+        PatternCase{"UpcEShiftedManufacturer", TSymbology::UpcE, "6543210", true, csmModulo10, {}, "6543217", nullptr},
+        PatternCase{"UpcECheckWithoutMethod",
+                    TSymbology::UpcE,
+                    "1234567",
+                    true,
+                    csmNone,
+                    {},
+                    nullptr,
+                    "Invalid Text len (UPC_E)"},
+        PatternCase{"Supp5", TSymbology::UpcSupp5, "12345", true, csmModulo10,
                     "506" + eanLeft("1", "E") + "05" + eanLeft("2", "o") + "05" + eanLeft("3", "E") + "05"
                         + eanLeft("4", "o") + "05" + eanLeft("5", "o"),
                     "123451", nullptr},
-        PatternCase{"Supp5Unchecked", bcCodeUPC_Supp5, "12", false, csmModulo10, {}, "00012", nullptr},
-        PatternCase{"Supp2Padded", bcCodeUPC_Supp2, "7", true, csmModulo10,
+        PatternCase{"Supp5Unchecked", TSymbology::UpcSupp5, "12", false, csmModulo10, {}, "00012", nullptr},
+        PatternCase{"Supp2Padded", TSymbology::UpcSupp2, "7", true, csmModulo10,
                     "506" + eanLeft("0", "E") + "05" + eanLeft("7", "E"), "07", nullptr},
-        PatternCase{"Supp2Long", bcCodeUPC_Supp2, "123", false, csmModulo10,
+        PatternCase{"Supp2Long", TSymbology::UpcSupp2, "123", false, csmModulo10,
                     "506" + eanLeft("1", "E") + "05" + eanLeft("2", "E"), nullptr, nullptr},
         PatternCase{"Supp2TooLarge",
-                    bcCodeUPC_Supp2,
+                    TSymbology::UpcSupp2,
                     "99999999999",
                     false,
                     csmModulo10,
@@ -220,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr,
                     "'99999999999' is not a valid integer value"},
         PatternCase{"WrongType",
-                    static_cast<TBarcodeType>(BarcodeTypeCount),
+                    TSymbology::QrCode,  // no linear encoding
                     "1",
                     false,
                     csmModulo10,
@@ -228,57 +241,66 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr,
                     "TBarcodeSymbol: wrong BarcodeType"},
         // An odd count of digits gets a leading zero: 01 23 45.
-        PatternCase{"Interleaved2of5Odd", bcCode_2_5_interleaved, "12345", false, csmModulo10,
+        PatternCase{"Interleaved2of5Odd", TSymbology::Interleaved2of5, "12345", false, csmModulo10,
                     "5050"
                     "5150606051"
                     "5161505060"
                     "5150615060"
                     "605",
                     nullptr, nullptr},
-        PatternCase{"Industrial2of5", bcCode_2_5_industrial, "1", false, csmModulo10,
+        PatternCase{"Industrial2of5", TSymbology::Industrial2of5, "1", false, csmModulo10,
                     "606050"
                     "6050505060"
                     "605060",
                     nullptr, nullptr},
-        PatternCase{"Matrix2of5", bcCode_2_5_matrix, "1", false, csmModulo10,
+        PatternCase{"Matrix2of5", TSymbology::Matrix2of5, "1", false, csmModulo10,
                     "705050"
                     "605060"
                     "70505",
                     nullptr, nullptr},
-        PatternCase{"Code39CheckX", bcCode39, "ABC", true, csmModulo10, code39("*ABCX*"), nullptr, nullptr},
-        PatternCase{"Code39SkipsLowerCase", bcCode39, "AbC", false, csmModulo10, code39("*AC*"), nullptr, nullptr},
-        PatternCase{"Code39CheckZeroNotStar", bcCode39, "Z8", true, csmModulo10, code39("*Z80*"), nullptr, nullptr},
-        PatternCase{"Code39ExtendedRestoresText", bcCode39Extended, "a-", false, csmModulo10, code39("*+A/M*"), nullptr,
+        PatternCase{"Code39CheckX", TSymbology::Code39, "ABC", true, csmModulo10, code39("*ABCX*"), nullptr, nullptr},
+        PatternCase{"Code39SkipsLowerCase", TSymbology::Code39, "AbC", false, csmModulo10, code39("*AC*"), nullptr,
                     nullptr},
-        PatternCase{
-            "Code93BadData", bcCode93, "AbC", false, csmModulo10, {}, nullptr, "TBarcodeSymbol:Code93 bad Data <AbC>"},
-        PatternCase{"Code128COdd", bcCode128C, "123", false, csmModulo10, code128({105, 1, 23, 49}), "0123", nullptr},
-        PatternCase{"Code128BAboveAscii", bcCode128B, "a\u00e9", false, csmModulo10, code128({104, 65, 0, 66}), nullptr,
+        PatternCase{"Code39CheckZeroNotStar", TSymbology::Code39, "Z8", true, csmModulo10, code39("*Z80*"), nullptr,
                     nullptr},
-        PatternCase{"Code128AControl", bcCode128A, "A\x01", false, csmModulo10,
+        PatternCase{"Code39ExtendedRestoresText", TSymbology::Code39FullAscii, "a-", false, csmModulo10,
+                    code39("*+A/M*"), nullptr, nullptr},
+        PatternCase{"Code93BadData",
+                    TSymbology::Code93,
+                    "AbC",
+                    false,
+                    csmModulo10,
+                    {},
+                    nullptr,
+                    "TBarcodeSymbol:Code93 bad Data <AbC>"},
+        PatternCase{"Code128COdd", TSymbology::Code128C, "123", false, csmModulo10, code128({105, 1, 23, 49}), "0123",
+                    nullptr},
+        PatternCase{"Code128BAboveAscii", TSymbology::Code128B, "a\u00e9", false, csmModulo10,
+                    code128({104, 65, 0, 66}), nullptr, nullptr},
+        PatternCase{"Code128AControl", TSymbology::Code128A, "A\x01", false, csmModulo10,
                     code128({103, 33, 65, (103 + 33 + 130) % 103}), nullptr, nullptr},
         // Data 123 (check digit 3), zero-prefixed for the bars; Text stays.
-        PatternCase{"Ean128CChecked", bcCodeEAN128C, "12", true, csmModulo10, code128({105, 102, 1, 23, 72}), nullptr,
-                    nullptr},
-        PatternCase{"Ean128CUnchecked", bcCodeEAN128C, "123", false, csmModulo10,
+        PatternCase{"Ean128CChecked", TSymbology::Gs1_128C, "12", true, csmModulo10, code128({105, 102, 1, 23, 72}),
+                    nullptr, nullptr},
+        PatternCase{"Ean128CUnchecked", TSymbology::Gs1_128C, "123", false, csmModulo10,
                     code128({105, 102, 1, 23, (105 + 102 + 2 + 69) % 103}), "0123", nullptr},
         PatternCase{"Ean128BCheckOnLetters",
-                    bcCodeEAN128B,
+                    TSymbology::Gs1_128B,
                     "A1",
                     true,
                     csmModulo10,
                     {},
                     nullptr,
                     "'A' is not a valid integer value"},
-        PatternCase{"Msi1234", bcCodeMSI, "1234", false, csmModulo10, msi({1, 2, 3, 4, 4}), nullptr, nullptr},
+        PatternCase{"Msi1234", TSymbology::Msi, "1234", false, csmModulo10, msi({1, 2, 3, 4, 4}), nullptr, nullptr},
         // Odd lengths double the digits in odd places counted from the right.
-        PatternCase{"MsiOdd", bcCodeMSI, "123", false, csmModulo10, msi({1, 2, 3, 0}), nullptr, nullptr},
-        PatternCase{"PostNet", bcCodePostNet, "0", false, csmModulo10,
+        PatternCase{"MsiOdd", TSymbology::Msi, "123", false, csmModulo10, msi({1, 2, 3, 0}), nullptr, nullptr},
+        PatternCase{"PostNet", TSymbology::PostNet, "0", false, csmModulo10,
                     "51"
                     "5151A1A1A1"
                     "5",
                     nullptr, nullptr},
-        PatternCase{"CodabarSkipsUnknown", bcCodeCodabar, "1x", false, csmModulo10,
+        PatternCase{"CodabarSkipsUnknown", TSymbology::Codabar, "1x", false, csmModulo10,
                     "5061515"
                     "0"
                     "5050615"
@@ -299,7 +321,7 @@ TEST(EncodeLinearTest, MsiCheckDigitOfLongTexts)
         sum += d;
     }
     const int check = (10 - sum % 10) % 10;
-    const QString pattern = EncodeLinear({bcCodeMSI, text}).Pattern;
+    const QString pattern = EncodeLinear({TSymbology::Msi, text}).Pattern;
     QString expected;
     for (int bit = 3; bit >= 0; --bit)
         expected += (check >> bit) & 1 ? "60" : "51";
@@ -316,11 +338,11 @@ TEST(EncodeLinearTest, EanWidthsAndText)
             sum += e.Modules;
         return sum;
     };
-    EXPECT_EQ(modules({bcCodeEAN8, "1234567", true}), 67);
-    EXPECT_EQ(modules({bcCodeEAN13, ""}), 95);
-    EXPECT_EQ(EncodeLinear({bcCodeEAN8, "1234567", true}).Text, QStringLiteral("12345670"));
-    EXPECT_EQ(EncodeLinear({bcCodeEAN13, "400638133393", true}).Text, QStringLiteral("4006381333931"));
-    EXPECT_THROW(EncodeLinear({bcCodeEAN13, "12x"}), EBarcodeError);
+    EXPECT_EQ(modules({TSymbology::Ean8, "1234567", true}), 67);
+    EXPECT_EQ(modules({TSymbology::Ean13, ""}), 95);
+    EXPECT_EQ(EncodeLinear({TSymbology::Ean8, "1234567", true}).Text, QStringLiteral("12345670"));
+    EXPECT_EQ(EncodeLinear({TSymbology::Ean13, "400638133393", true}).Text, QStringLiteral("4006381333931"));
+    EXPECT_THROW(EncodeLinear({TSymbology::Ean13, "12x"}), EBarcodeError);
 }
 
 // Each pattern character is an element of its width class and kind.

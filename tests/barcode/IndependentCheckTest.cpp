@@ -15,7 +15,7 @@ using BarcodeCheck::RenderPattern;
 
 struct ReadCase {
     const char *Name;
-    TBarcodeType Type;
+    TSymbology Type;
     QString Text;
     bool Checksum;
     const char *Format;     // ZXing's format name
@@ -30,8 +30,8 @@ class ZXingReadTest : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(ZXingReadTest, DecodesToTheData)
 {
     const ReadCase &c = GetParam();
-    const bool ratioMatters =
-        c.Type == bcCode39 || c.Type == bcCode39Extended || c.Type == bcCodeCodabar || c.Type == bcCode_2_5_interleaved;
+    const bool ratioMatters = c.Type == TSymbology::Code39 || c.Type == TSymbology::Code39FullAscii
+        || c.Type == TSymbology::Codabar || c.Type == TSymbology::Interleaved2of5;
     for (int modul : {2, 3}) {
         for (double ratio : ratioMatters ? std::vector<double>{2.0, 3.0} : std::vector<double>{2.0}) {
             const auto d = Decode(RenderPattern({c.Type, c.Text, c.Checksum}, modul, ratio), c.Extended);
@@ -45,63 +45,64 @@ TEST_P(ZXingReadTest, DecodesToTheData)
 INSTANTIATE_TEST_SUITE_P(
     Symbologies, ZXingReadTest,
     ::testing::Values(
-        ReadCase{"Ean8", bcCodeEAN8, "5512345", true, "EAN-8", "55123457"},
-        ReadCase{"Ean8Zeros", bcCodeEAN8, "0", true, "EAN-8", "00000000"},
-        ReadCase{"Ean8EightDigits", bcCodeEAN8, "12345678", true, "EAN-8", "23456785"},
-        ReadCase{"Ean13", bcCodeEAN13, "400638133393", true, "EAN-13", "4006381333931"},
+        ReadCase{"Ean8", TSymbology::Ean8, "5512345", true, "EAN-8", "55123457"},
+        ReadCase{"Ean8Zeros", TSymbology::Ean8, "0", true, "EAN-8", "00000000"},
+        ReadCase{"Ean8EightDigits", TSymbology::Ean8, "12345678", true, "EAN-8", "23456785"},
+        ReadCase{"Ean13", TSymbology::Ean13, "400638133393", true, "EAN-13", "4006381333931"},
         // An EAN-13 that starts with 0 is a UPC-A symbol.
-        ReadCase{"Ean13Zeros", bcCodeEAN13, "", false, "UPC-A", "000000000000"},
-        ReadCase{"Ean13EveryFirstDigit", bcCodeEAN13, "590123412345", true, "EAN-13", "5901234123457"},
-        ReadCase{"Ean13FirstDigit9", bcCodeEAN13, "978020137962", true, "EAN-13", "9780201379624"},
-        ReadCase{"UpcA", bcCodeUPC_A, "03600029145", true, "UPC-A", "036000291452"},
-        ReadCase{"UpcAZeros", bcCodeUPC_A, "", true, "UPC-A", "000000000000"},
-        ReadCase{"UpcE0", bcCodeUPC_E0, "1234565", true, "UPC-E", "01234565"},
-        ReadCase{"UpcE0Shift3", bcCodeUPC_E0, "4567830", true, "UPC-E", "04567834"},
-        ReadCase{"UpcE0Shift4", bcCodeUPC_E0, "3456740", true, "UPC-E", "03456741"},
-        ReadCase{"UpcE0Shift9", bcCodeUPC_E0, "6543290", true, "UPC-E", "06543297"},
-        ReadCase{"UpcE1", bcCodeUPC_E1, "1234560", true, "UPC-E", "11234562"},
-        ReadCase{"Code39", bcCode39, "CODE 39-$/+%.", false, "Code39", "CODE 39-$/+%."},
-        ReadCase{"Code39Checked", bcCode39, "ABC", true, "Code39", "ABCX"},
-        ReadCase{"Code39FullAscii", bcCode39Extended, "Hello, World!\t~\x7f", false, "Code39", "Hello, World!\t~\x7f",
-                 true},
-        ReadCase{"Code39FullAsciiNul", bcCode39Extended, QString::fromLatin1("a\0b", 3), false, "Code39",
+        ReadCase{"Ean13Zeros", TSymbology::Ean13, "", false, "UPC-A", "000000000000"},
+        ReadCase{"Ean13EveryFirstDigit", TSymbology::Ean13, "590123412345", true, "EAN-13", "5901234123457"},
+        ReadCase{"Ean13FirstDigit9", TSymbology::Ean13, "978020137962", true, "EAN-13", "9780201379624"},
+        ReadCase{"UpcA", TSymbology::UpcA, "03600029145", true, "UPC-A", "036000291452"},
+        ReadCase{"UpcAZeros", TSymbology::UpcA, "", true, "UPC-A", "000000000000"},
+        ReadCase{"UpcE0", TSymbology::UpcE, "1234565", true, "UPC-E", "01234565"},
+        ReadCase{"UpcE0Shift3", TSymbology::UpcE, "4567830", true, "UPC-E", "04567834"},
+        ReadCase{"UpcE0Shift4", TSymbology::UpcE, "3456740", true, "UPC-E", "03456741"},
+        ReadCase{"UpcE0Shift9", TSymbology::UpcE, "6543290", true, "UPC-E", "06543297"},
+        ReadCase{"UpcE1", TSymbology::UpcE1, "1234560", true, "UPC-E", "11234562"},
+        ReadCase{"Code39", TSymbology::Code39, "CODE 39-$/+%.", false, "Code39", "CODE 39-$/+%."},
+        ReadCase{"Code39Checked", TSymbology::Code39, "ABC", true, "Code39", "ABCX"},
+        ReadCase{"Code39FullAscii", TSymbology::Code39FullAscii, "Hello, World!\t~\x7f", false, "Code39",
+                 "Hello, World!\t~\x7f", true},
+        ReadCase{"Code39FullAsciiNul", TSymbology::Code39FullAscii, QString::fromLatin1("a\0b", 3), false, "Code39",
                  QString::fromLatin1("a\0b", 3), true},
-        ReadCase{"Code93", bcCode93, "CODE 93-$/+%.", false, "Code93", "CODE 93-$/+%."},
-        ReadCase{"Code93Long", bcCode93, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", false, "Code93",
+        ReadCase{"Code93", TSymbology::Code93, "CODE 93-$/+%.", false, "Code93", "CODE 93-$/+%."},
+        ReadCase{"Code93Long", TSymbology::Code93, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", false, "Code93",
                  "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"},
-        ReadCase{"Code93FullAscii", bcCode93Extended, "hello@x.com\r\n", false, "Code93", "hello@x.com\r\n"},
-        ReadCase{"Code128A", bcCode128A,
+        ReadCase{"Code93FullAscii", TSymbology::Code93FullAscii, "hello@x.com\r\n", false, "Code93", "hello@x.com\r\n"},
+        ReadCase{"Code128A", TSymbology::Code128A,
                  "ABC\x01"
                  "DEF\t",
                  false, "Code128",
                  "ABC\x01"
                  "DEF\t"},
-        ReadCase{"Code128B", bcCode128B, "Hello World ~{}", false, "Code128", "Hello World ~{}"},
-        ReadCase{"Code128COdd", bcCode128C, "12345", false, "Code128", "012345"},
-        ReadCase{"Code128CZeros", bcCode128C, "000000", false, "Code128", "000000"},
-        ReadCase{"Gs1128CChecked", bcCodeEAN128C, "0101234567890128", false, "Code128", "0101234567890128"},
-        ReadCase{"Gs1128CWithCheckDigit", bcCodeEAN128C, "1234567", true, "Code128", "12345670"},
-        ReadCase{"Codabar", bcCodeCodabar, "31117013206375", false, "Codabar", "31117013206375"},
-        ReadCase{"CodabarPunctuation", bcCodeCodabar, "-$:/.+0", false, "Codabar", "-$:/.+0"},
-        ReadCase{"CodabarOwnStartStop", bcCodeCodabar, "C40156D", false, "Codabar", "40156"},
-        ReadCase{"Interleaved2of5", bcCode_2_5_interleaved, "12345678", false, "ITF", "12345678"},
-        ReadCase{"Interleaved2of5Odd", bcCode_2_5_interleaved, "1234567", false, "ITF", "01234567"},
-        ReadCase{"Interleaved2of5Zeros", bcCode_2_5_interleaved, "000000", false, "ITF", "000000"}),
+        ReadCase{"Code128B", TSymbology::Code128B, "Hello World ~{}", false, "Code128", "Hello World ~{}"},
+        ReadCase{"Code128COdd", TSymbology::Code128C, "12345", false, "Code128", "012345"},
+        ReadCase{"Code128CZeros", TSymbology::Code128C, "000000", false, "Code128", "000000"},
+        ReadCase{"Gs1128CChecked", TSymbology::Gs1_128C, "0101234567890128", false, "Code128", "0101234567890128"},
+        ReadCase{"Gs1128CWithCheckDigit", TSymbology::Gs1_128C, "1234567", true, "Code128", "12345670"},
+        ReadCase{"Codabar", TSymbology::Codabar, "31117013206375", false, "Codabar", "31117013206375"},
+        ReadCase{"CodabarPunctuation", TSymbology::Codabar, "-$:/.+0", false, "Codabar", "-$:/.+0"},
+        ReadCase{"CodabarOwnStartStop", TSymbology::Codabar, "C40156D", false, "Codabar", "40156"},
+        ReadCase{"Interleaved2of5", TSymbology::Interleaved2of5, "12345678", false, "ITF", "12345678"},
+        ReadCase{"Interleaved2of5Odd", TSymbology::Interleaved2of5, "1234567", false, "ITF", "01234567"},
+        ReadCase{"Interleaved2of5Zeros", TSymbology::Interleaved2of5, "000000", false, "ITF", "000000"}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(ZXingReadTest, EanWithAddOns)
 {
     const struct {
-        TBarcodeType AddOn;
+        TSymbology AddOn;
         const char *Text;
         const char *Decoded;
-    } cases[] = {{bcCodeUPC_Supp5, "52495", "978020137962452495"},
-                 {bcCodeUPC_Supp5, "00000", "978020137962400000"},
-                 {bcCodeUPC_Supp2, "12", "978020137962412"},
-                 {bcCodeUPC_Supp2, "07", "978020137962407"}};
+    } cases[] = {{TSymbology::UpcSupp5, "52495", "978020137962452495"},
+                 {TSymbology::UpcSupp5, "00000", "978020137962400000"},
+                 {TSymbology::UpcSupp2, "12", "978020137962412"},
+                 {TSymbology::UpcSupp2, "07", "978020137962407"}};
     for (const auto &c : cases) {
-        const auto d = Decode(
-            BarcodeCheck::RenderPatterns({bcCodeEAN13, "978020137962", true}, {c.AddOn, c.Text}, 2, 9), false, true);
+        const auto d =
+            Decode(BarcodeCheck::RenderPatterns({TSymbology::Ean13, "978020137962", true}, {c.AddOn, c.Text}, 2, 9),
+                   false, true);
         EXPECT_TRUE(d.Valid) << c.Text;
         EXPECT_EQ(QString(d.Text).remove(QLatin1Char(' ')), QString::fromLatin1(c.Decoded)) << c.Text;
     }
@@ -109,7 +110,7 @@ TEST(ZXingReadTest, EanWithAddOns)
 
 struct ZintCase {
     const char *Name;
-    TBarcodeType Type;
+    TSymbology Type;
     const char *Text;
     bool Checksum;
     int Symbology;
@@ -130,24 +131,25 @@ TEST_P(ZintModulesTest, SameModulesAsZint)
 
 INSTANTIATE_TEST_SUITE_P(
     Symbologies, ZintModulesTest,
-    ::testing::Values(ZintCase{"Ean13", bcCodeEAN13, "400638133393", true, BARCODE_EANX, "400638133393"},
-                      ZintCase{"Ean13Zeros", bcCodeEAN13, "", false, BARCODE_EANX, "000000000000"},
-                      ZintCase{"Ean13First7", bcCodeEAN13, "759123456789", true, BARCODE_EANX, "759123456789"},
-                      ZintCase{"Ean8", bcCodeEAN8, "5512345", true, BARCODE_EANX, "5512345"},
-                      ZintCase{"Ean8Nines", bcCodeEAN8, "9999999", true, BARCODE_EANX, "9999999"},
-                      ZintCase{"UpcA", bcCodeUPC_A, "03600029145", true, BARCODE_UPCA, "03600029145"},
-                      ZintCase{"UpcE0", bcCodeUPC_E0, "1234567", true, BARCODE_UPCE, "0123456"},
-                      ZintCase{"UpcE0Shift3", bcCodeUPC_E0, "4567830", true, BARCODE_UPCE, "0456783"},
-                      ZintCase{"UpcE0Shift9", bcCodeUPC_E0, "6543290", true, BARCODE_UPCE, "0654329"},
-                      ZintCase{"UpcE1", bcCodeUPC_E1, "1234560", true, BARCODE_UPCE, "1123456"},
-                      ZintCase{"Code93", bcCode93, "CODE 93", false, BARCODE_CODE93, "CODE 93"},
-                      ZintCase{"Code93Symbols", bcCode93, "TEST-1.2 $/+%", false, BARCODE_CODE93, "TEST-1.2 $/+%"},
-                      ZintCase{"Code93FullAscii", bcCode93Extended, "a@b", false, BARCODE_CODE93, "a@b"},
-                      ZintCase{"Code128B", bcCode128B, "Hello World", false, BARCODE_CODE128B, "Hello World"},
-                      ZintCase{"Code128BPunctuation", bcCode128B, "a~{|}`", false, BARCODE_CODE128B, "a~{|}`"},
-                      ZintCase{"Code128C", bcCode128C, "123456", false, BARCODE_CODE128, "123456"},
-                      ZintCase{"Code128CLong", bcCode128C, "00998877665544332211", false, BARCODE_CODE128,
-                               "00998877665544332211"}),
+    ::testing::Values(
+        ZintCase{"Ean13", TSymbology::Ean13, "400638133393", true, BARCODE_EANX, "400638133393"},
+        ZintCase{"Ean13Zeros", TSymbology::Ean13, "", false, BARCODE_EANX, "000000000000"},
+        ZintCase{"Ean13First7", TSymbology::Ean13, "759123456789", true, BARCODE_EANX, "759123456789"},
+        ZintCase{"Ean8", TSymbology::Ean8, "5512345", true, BARCODE_EANX, "5512345"},
+        ZintCase{"Ean8Nines", TSymbology::Ean8, "9999999", true, BARCODE_EANX, "9999999"},
+        ZintCase{"UpcA", TSymbology::UpcA, "03600029145", true, BARCODE_UPCA, "03600029145"},
+        ZintCase{"UpcE0", TSymbology::UpcE, "1234567", true, BARCODE_UPCE, "0123456"},
+        ZintCase{"UpcE0Shift3", TSymbology::UpcE, "4567830", true, BARCODE_UPCE, "0456783"},
+        ZintCase{"UpcE0Shift9", TSymbology::UpcE, "6543290", true, BARCODE_UPCE, "0654329"},
+        ZintCase{"UpcE1", TSymbology::UpcE1, "1234560", true, BARCODE_UPCE, "1123456"},
+        ZintCase{"Code93", TSymbology::Code93, "CODE 93", false, BARCODE_CODE93, "CODE 93"},
+        ZintCase{"Code93Symbols", TSymbology::Code93, "TEST-1.2 $/+%", false, BARCODE_CODE93, "TEST-1.2 $/+%"},
+        ZintCase{"Code93FullAscii", TSymbology::Code93FullAscii, "a@b", false, BARCODE_CODE93, "a@b"},
+        ZintCase{"Code128B", TSymbology::Code128B, "Hello World", false, BARCODE_CODE128B, "Hello World"},
+        ZintCase{"Code128BPunctuation", TSymbology::Code128B, "a~{|}`", false, BARCODE_CODE128B, "a~{|}`"},
+        ZintCase{"Code128C", TSymbology::Code128C, "123456", false, BARCODE_CODE128, "123456"},
+        ZintCase{"Code128CLong", TSymbology::Code128C, "00998877665544332211", false, BARCODE_CODE128,
+                 "00998877665544332211"}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 // Codabar takes its start and stop from the data when both are given, and
@@ -156,7 +158,7 @@ TEST(CodabarStartStopTest, FromTheDataOrAAndB)
 {
     for (const auto &[typed, zint] :
          {std::pair{"C40156D", "C40156D"}, std::pair{"40156", "A40156B"}, std::pair{"d12-3a", "D12-3A"}}) {
-        const QImage drawn = RenderPattern({bcCodeCodabar, QString::fromLatin1(typed)}, 2, 3.0);
+        const QImage drawn = RenderPattern({TSymbology::Codabar, QString::fromLatin1(typed)}, 2, 3.0);
         EXPECT_EQ(BarcodeCheck::BarClasses(drawn, 30), BarcodeCheck::ZintBarClasses(BARCODE_CODABAR, zint)) << typed;
     }
 }
