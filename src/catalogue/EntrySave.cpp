@@ -6,12 +6,13 @@
 #include "core/TextFile.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <limits>
 #include <set>
+
+#include <dirent.h>
 
 namespace {
 
@@ -190,6 +191,29 @@ std::set<std::int64_t> idsInUse(const TCatalogue &catalogue, TEntryKind kind, st
     return used;
 }
 
+// The commit files in the folder. Every load looks, and a shop's Data/
+// holds thousands of files: the folder is read once, unsorted, by name
+// alone, and only a name that ends as a commit file's (in any case) is
+// looked at further.
+QStringList commitFiles(const QString &folder)
+{
+    QStringList found;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return found;
+    const QByteArray suffix = kCommitSuffix.toLatin1();
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (name.size() <= suffix.size() || name.last(suffix.size()).compare(suffix, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString path = folder + QFile::decodeName(entry->d_name);
+        if (QFileInfo(path).isFile())
+            found << path;
+    }
+    ::closedir(dir);
+    return found;
+}
+
 }  // namespace
 
 TCatalogueLock::TCatalogueLock(const TCatalogue &catalogue)
@@ -265,12 +289,7 @@ TSaveOutcome SaveEntry(TCatalogue &catalogue, TEntryKind kind, QString *id,
 
 void CompletePendingSaves(TCatalogue &catalogue)
 {
-    // Every load looks: a shop's Data/ holds thousands of files, so the
-    // folder is read once, unsorted.
-    QStringList pending;
-    for (QDirIterator it(catalogue.Paths.DataFolder, {QStringLiteral("*") + kCommitSuffix}, QDir::Files | QDir::Hidden);
-         it.hasNext();)
-        pending << it.next();
+    const QStringList pending = commitFiles(catalogue.Paths.DataFolder);
     if (pending.isEmpty())
         return;
     const TCatalogueLock lock(catalogue);
