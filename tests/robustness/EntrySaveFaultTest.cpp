@@ -205,3 +205,30 @@ TEST_F(EntrySaveFaultTest, AnEntryChangedOrDeletedElsewhereIsNotOverwritten)
     EXPECT_EQ(SaveEntry(Catalogue, s.Kind, &mine, edit, opened, nullptr), TSaveOutcome::DeletedElsewhere);
     EXPECT_FALSE(ReadEntryOnDisk(Catalogue, s.Kind, id).Line);
 }
+
+// A load completes the commit files it finds among thousands of files of
+// Data/, whatever the case of their ending, and passes over what only looks
+// like one: a folder so named, a name that goes on after ".commit".
+TEST_F(EntrySaveFaultTest, ALoadFindsTheCommitFilesAmongTheOthers)
+{
+    const Subject &s = kSubjects[1];  // a new design
+    for (int i = 0; i < 2000; ++i)
+        m_dir.Write(QStringLiteral("Data/IMG_%1_1.png").arg(i + 100), "x");
+    QDir().mkpath(Catalogue.Paths.DataFolder + QStringLiteral("STK_000090.def.commit"));
+    m_dir.Write("Data/notes.commit.txt", "kept");
+    int count = 0;
+    TextFile::SetBeforeReplace([&](const QString &) {
+        if (++count == 2)
+            throw Killed{};
+    });
+    QString id;
+    EXPECT_THROW(save(s, kNew, &id), Killed);
+    TearDown();
+    const QString commit = Catalogue.StickyDefFileName(id) + QStringLiteral(".commit");
+    ASSERT_TRUE(QFile::rename(commit, Catalogue.StickyDefFileName(id) + QStringLiteral(".COMMIT")));
+
+    EXPECT_EQ(loaded(s, id), "new");
+    EXPECT_TRUE(QDir(Catalogue.Paths.DataFolder).entryList({QStringLiteral("*.commit")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(QFileInfo(Catalogue.Paths.DataFolder + QStringLiteral("STK_000090.def.commit")).isDir());
+    EXPECT_EQ(m_dir.ReadBytes("Data/notes.commit.txt"), QByteArray("kept"));
+}
