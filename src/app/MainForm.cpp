@@ -519,7 +519,7 @@ bool TfrmMain::FollowCatalogue()
     const QString chosen = selectedID();
     // What this window keeps of the settings stays as it is now.
     const TSettings kept = m_catalogue.Settings;
-    if (const CataloguePaths paths = m_catalogue.Paths; !LoadCatalogue(m_catalogue, paths, LoadMode::ReadWrite))
+    if (!LoadCatalogue(m_catalogue, m_catalogue.Paths, LoadMode::ReadWrite))
         return false;
     m_catalogue.Settings.StyleIx = kept.StyleIx;
     m_catalogue.Settings.FormWidth = kept.FormWidth;

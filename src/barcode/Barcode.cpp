@@ -100,7 +100,11 @@ bool HasTwoWidths(TSymbology type)
     return kind && kind->MinRatio > 0;
 }
 
-double MinRatio(TSymbology type) { return HasTwoWidths(type) ? linearKind(type)->MinRatio : 2.0; }
+double MinRatio(TSymbology type)
+{
+    const TLinearKind *kind = linearKind(type);
+    return kind && kind->MinRatio > 0 ? kind->MinRatio : 2.0;
+}
 
 std::array<double, 4> WidthClasses(TSymbology type, double ratio)
 {

@@ -339,6 +339,8 @@ QString fields(std::initializer_list<QString> values)
     return out;
 }
 
+QString general(double v, const NumberFormat &format) { return Numbers::FormatGeneral(v, format); }
+
 QString caption(const TDimension *size, const NumberFormat &format) { return size ? size->Caption(format) : QString(); }
 
 // The ids of the designs that the layout files of the sheets read place.
@@ -382,7 +384,7 @@ bool adoptCatalogue(const TCatalogue &catalogue, IniDocument &doc)
 
 }  // namespace
 
-bool LoadCatalogue(TCatalogue &catalogue, const CataloguePaths &paths, LoadMode mode, QString *error,
+bool LoadCatalogue(TCatalogue &catalogue, CataloguePaths paths, LoadMode mode, QString *error,
                    const QStringList &onlySheets)
 {
     catalogue.Paths = paths;
@@ -469,17 +471,17 @@ QString CatalogueWriteError(const TCatalogue &catalogue)
 
 QString StickyLine(const TSticky &s, const NumberFormat &format)
 {
-    const auto general = [&format](double v) { return Numbers::FormatGeneral(v, format); };
-    return fields({s.Name(), caption(s.Dim(), format), general(s.LeftMargin()), general(s.RightMargin()),
-                   general(s.TopMargin()), general(s.BottomMargin())});
+    return fields({s.Name(), caption(s.Dim(), format), general(s.LeftMargin(), format),
+                   general(s.RightMargin(), format), general(s.TopMargin(), format),
+                   general(s.BottomMargin(), format)});
 }
 
 QString QuireLine(const TQuire &q, const NumberFormat &format)
 {
-    const auto general = [&format](double v) { return Numbers::FormatGeneral(v, format); };
-    return fields({q.Name(), caption(q.Dim(), format), general(q.LeftMargin()), general(q.StoredRightMargin()),
-                   general(q.TopMargin()), general(q.StoredBottomMargin()), QString::number(q.RowUser()),
-                   QString::number(q.ColumnUser()), general(q.RowDistance()), general(q.ColumnDistance())});
+    return fields(
+        {q.Name(), caption(q.Dim(), format), general(q.LeftMargin(), format), general(q.StoredRightMargin(), format),
+         general(q.TopMargin(), format), general(q.StoredBottomMargin(), format), QString::number(q.RowUser()),
+         QString::number(q.ColumnUser()), general(q.RowDistance(), format), general(q.ColumnDistance(), format)});
 }
 
 bool SaveEntryLine(TCatalogue &catalogue, const QString &section, const QString &id, const std::optional<QString> &line)

@@ -19,7 +19,8 @@ enum class LoadMode {
 };
 
 // Reads the catalogue file at the paths into the catalogue, replacing
-// whatever it held. Damaged lines are skipped or
+// whatever it held; the paths are a copy, so that a reload may pass the
+// catalogue's own. Damaged lines are skipped or
 // read as 0 (see the tolerant reading in the .cpp); a missing file is an
 // empty catalogue. Only a file that exists but cannot be read gives false,
 // with the reason in *error; the catalogue is then empty but for the sizes.
@@ -27,7 +28,7 @@ enum class LoadMode {
 // A print of a few sheets out of thousands reads only what it needs: given
 // sheet numbers or exact names (`onlySheets`, read-only loads only), only
 // those sheets are read, and only the designs their layout files place.
-bool LoadCatalogue(TCatalogue &catalogue, const CataloguePaths &paths, LoadMode mode = LoadMode::ReadWrite,
+bool LoadCatalogue(TCatalogue &catalogue, CataloguePaths paths, LoadMode mode = LoadMode::ReadWrite,
                    QString *error = nullptr, const QStringList &onlySheets = {});
 
 // The writers. Each changes the catalogue file on disk before it returns and

@@ -630,27 +630,24 @@ bool TfrmQuireDef::readyToPrint()
     return true;
 }
 
-TPrintCorrection TfrmQuireDef::correctionFor(const QString &printer) const
+bool TfrmQuireDef::printWithDialog(const TPages &pages)
 {
-    return PrintCorrectionFor(m_catalogue, printer);
+    return PrintPagesWithDialog(pages, this,
+                                [this](const QString &printer) { return PrintCorrectionFor(m_catalogue, printer); });
 }
 
 void TfrmQuireDef::printQuire()
 {
     if (!readyToPrint())
         return;
-    m_sheet->AllPages([this](const TPages &pages) {
-        return PrintPagesWithDialog(pages, this, [this](const QString &p) { return correctionFor(p); });
-    });
+    m_sheet->AllPages([this](const TPages &pages) { return printWithDialog(pages); });
 }
 
 void TfrmQuireDef::testPrint()
 {
     if (!readyToPrint())
         return;
-    m_sheet->WithFrames(true, [this](const TReport &page) {
-        return PrintPagesWithDialog(TPages::One(page), this, [this](const QString &p) { return correctionFor(p); });
-    });
+    m_sheet->WithFrames(true, [this](const TReport &page) { return printWithDialog(TPages::One(page)); });
 }
 
 void TfrmQuireDef::savePdf()

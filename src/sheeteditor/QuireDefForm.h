@@ -23,7 +23,7 @@ class TQuire;
 class TQuireSheet;
 class TReportViewer;
 class TCatalogue;
-struct TPrintCorrection;
+struct TPages;
 class TSticky;
 struct TLabelProduct;
 
@@ -99,8 +99,9 @@ private:
     void workModeChanged();
     void fillQuire();
     void clearQuire();
-    // The catalogue's correction of the printer a print goes to.
-    TPrintCorrection correctionFor(const QString &printer) const;
+    // Prints the pages on the printer the user chooses, with the catalogue's
+    // correction of that printer.
+    bool printWithDialog(const TPages &pages);
     void printQuire();
     // The page shown with every label's outline, on plain paper.
     void testPrint();
