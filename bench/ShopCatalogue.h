@@ -43,8 +43,8 @@ inline void writeAll(const QString &path, const QByteArray &bytes)
 inline TStickyObjectList designObjects(const TDimension &size)
 {
     TStickyObjectList objects;
-    const double width = size.StickyType() == stCircle ? size.Fi() * 0.7 : size.Width() - 1;
-    const double height = size.StickyType() == stCircle ? size.Fi() * 0.7 : size.Height() - 1;
+    const TMillimetres width = size.StickyType() == stCircle ? size.Fi() * 0.7 : size.Width() - TMillimetres(1);
+    const TMillimetres height = size.StickyType() == stCircle ? size.Fi() * 0.7 : size.Height() - TMillimetres(1);
     auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, objects));
     text->Element().Lines = {QStringLiteral("Artikl")};
     text->Element().Font.Size = 6;

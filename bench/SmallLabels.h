@@ -14,8 +14,8 @@
 inline TDimension *AddSmallLabelSize(TCatalogue &catalogue)
 {
     auto dim = std::make_unique<TDimension>();
-    dim->SetWidth(17.8);
-    dim->SetHeight(10);
+    dim->SetWidth(TMillimetres(17.8));
+    dim->SetHeight(TMillimetres(10));
     dim->SetMaxCol(10);
     dim->SetMaxRow(27);
     catalogue.Dimensions.push_back(std::move(dim));
@@ -31,8 +31,8 @@ inline void SaveSmallLabelObjects(const TCatalogue &catalogue, const QString &id
     auto *name = static_cast<TStickyText *>(CreateStickyObject({}, sotText, objects));
     name->Element().Lines = {text};
     name->Element().Font.Size = 6;
-    name->Element().Width = Units::MmToPixels(17, 96);
-    name->Element().Height = Units::MmToPixels(3, 96);
+    name->Element().Width = Units::MmToPixels(TMillimetres(17), 96);
+    name->Element().Height = Units::MmToPixels(TMillimetres(3), 96);
     name->SetAutoNumber(numbered);
     auto *frame = CreateStickyObject({}, sotShape, objects);
     frame->Box().Width = 8;
@@ -41,8 +41,8 @@ inline void SaveSmallLabelObjects(const TCatalogue &catalogue, const QString &id
     barcode->SetSymbology(symbology);
     barcode->SetCode(code);
     barcode->SetAddsCheckDigit(true);
-    barcode->Box().Top = Units::MmToPixels(3, 96);
-    barcode->Box().Width = Units::MmToPixels(17, 96);
-    barcode->Box().Height = Units::MmToPixels(6.5, 96);
+    barcode->Box().Top = Units::MmToPixels(TMillimetres(3), 96);
+    barcode->Box().Width = Units::MmToPixels(TMillimetres(17), 96);
+    barcode->Box().Height = Units::MmToPixels(TMillimetres(6.5), 96);
     SaveStickyObjects(catalogue, id, objects);
 }

@@ -8,6 +8,8 @@
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
 
+using namespace Units::Literals;
+
 namespace {
 
 // Three designs and a sheet, made once for every input.
@@ -20,8 +22,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     FuzzSupport::Initialize(argc, argv);
     Catalogue.Paths = CataloguePaths::InFolder(FuzzSupport::Folder());
     auto dim = std::make_unique<TDimension>();
-    dim->SetWidth(70);
-    dim->SetHeight(37);
+    dim->SetWidth(70_mm);
+    dim->SetHeight(37_mm);
     dim->SetMaxCol(3);
     dim->SetMaxRow(8);
     TDimension *size = dim.get();

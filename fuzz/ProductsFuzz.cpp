@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 
+using namespace Units::Literals;
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     FuzzSupport::Initialize(argc, argv);
@@ -22,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!ProductUnusableReason(product).isEmpty())
             continue;
         const TProductSheet sheet = ProductSheet(product);
-        if (sheet.Across < 1 || sheet.Down < 1 || sheet.Width <= 0 || sheet.Height <= 0 || sheet.Left < -0.01
-            || sheet.Top < -0.01 || sheet.ColumnGap < -0.01 || sheet.RowGap < -0.01)
+        if (sheet.Across < 1 || sheet.Down < 1 || sheet.Width <= 0_mm || sheet.Height <= 0_mm || sheet.Left < -0.01_mm
+            || sheet.Top < -0.01_mm || sheet.ColumnGap < -0.01_mm || sheet.RowGap < -0.01_mm)
             std::abort();
     }
     return 0;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // The sizes that fill an empty catalogue, in the order they are written.
-// A first value of 0 makes a circle whose diameter is the second value.
+// Millimetres; a first value of 0 makes a circle whose diameter is the second value.
 struct BuiltInSize {
     double First;
     double Second;

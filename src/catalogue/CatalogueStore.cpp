@@ -21,6 +21,8 @@ const QString QuireSection = QStringLiteral("QUIRE");
 const QString LastStickyIDKey = QStringLiteral("LastStickyID");
 const QString LastQuireIDKey = QStringLiteral("LastQuireID");
 
+using namespace Units::Literals;
+
 namespace {
 
 const QString kDim = QStringLiteral("DIM");
@@ -54,7 +56,10 @@ public:
     // catalogue written under another regional format opens whole, and held
     // to a range far beyond any sheet, so that no computation with them
     // overflows.
-    double NextFloat() { return std::clamp(Numbers::ReadFloatAnySeparator(NextView()), -kMaxLength, kMaxLength); }
+    TMillimetres NextLength()
+    {
+        return TMillimetres(std::clamp(Numbers::ReadFloatAnySeparator(NextView()), -kMaxLength, kMaxLength));
+    }
     std::int32_t NextInt() { return Numbers::ReadInt(NextView()); }
 
 private:
@@ -64,10 +69,11 @@ private:
 
 bool isBlankName(const QString &name) { return Numbers::TrimBlanks(name).isEmpty(); }
 
-std::unique_ptr<TDimension> makeDimension(double first, double second, std::int32_t columns, std::int32_t rows)
+std::unique_ptr<TDimension> makeDimension(TMillimetres first, TMillimetres second, std::int32_t columns,
+                                          std::int32_t rows)
 {
     auto d = std::make_unique<TDimension>();
-    if (first == 0) {
+    if (first == TMillimetres()) {
         d->SetStickyType(stCircle);
         d->SetFi(second);
     } else {
@@ -83,13 +89,13 @@ std::unique_ptr<TDimension> readDimension(const QString &line)
 {
     FieldReader fields(line);
     auto d = std::make_unique<TDimension>();
-    const double first = fields.NextFloat();
-    if (first > 0) {
+    const TMillimetres first = fields.NextLength();
+    if (first > TMillimetres()) {
         d->SetWidth(first);
-        d->SetHeight(fields.NextFloat());
-    } else if (first == 0) {
+        d->SetHeight(fields.NextLength());
+    } else if (first == TMillimetres()) {
         d->SetStickyType(stCircle);
-        d->SetFi(fields.NextFloat());
+        d->SetFi(fields.NextLength());
     }
     // Below 0 the size stays a rectangle of 0 x 0 and the counts follow at
     // once.
@@ -132,7 +138,8 @@ void loadDimensions(TCatalogue &catalogue, const IniDocument &doc, LoadMode mode
     catalogue.Format = formatOfFile(entries);
     if (entries.empty()) {
         for (const BuiltInSize &s : BuiltInSizes)
-            catalogue.Dimensions.push_back(makeDimension(s.First, s.Second, s.Columns, s.Rows));
+            catalogue.Dimensions.push_back(
+                makeDimension(TMillimetres(s.First), TMillimetres(s.Second), s.Columns, s.Rows));
         if (mode == LoadMode::ReadWrite)
             SaveDimensions(catalogue);
     } else {
@@ -238,10 +245,10 @@ void loadStickies(TOwningList<TSticky> &stickies, const IniDocument &doc, const 
         s->SetID(e.Key);
         s->SetName(fields.Next());
         s->SetDim(sizes.Find(fields.Next()));
-        s->SetLeftMargin(fields.NextFloat());
-        s->SetRightMargin(fields.NextFloat());
-        s->SetTopMargin(fields.NextFloat());
-        s->SetBottomMargin(fields.NextFloat());
+        s->SetLeftMargin(fields.NextLength());
+        s->SetRightMargin(fields.NextLength());
+        s->SetTopMargin(fields.NextLength());
+        s->SetBottomMargin(fields.NextLength());
         if (s->Dim() && !isBlankName(s->Name()))
             stickies.push_back(std::move(s));
     }
@@ -264,10 +271,10 @@ std::unique_ptr<TQuire> readQuire(const IniEntry &e, const CaptionIndex &sizes, 
     TDimension *dim = sizes.Find(fields.Next());
     if (!dim || isBlankName(q->Name()))
         return nullptr;
-    const double left = fields.NextFloat();
-    const double right = fields.NextFloat();
-    const double top = fields.NextFloat();
-    const double bottom = fields.NextFloat();
+    const TMillimetres left = fields.NextLength();
+    const TMillimetres right = fields.NextLength();
+    const TMillimetres top = fields.NextLength();
+    const TMillimetres bottom = fields.NextLength();
     q->SetDim(dim);
     q->SetLeftMargin(left);
     q->SetRightMargin(right);
@@ -279,8 +286,8 @@ std::unique_ptr<TQuire> readQuire(const IniEntry &e, const CaptionIndex &sizes, 
     const bool chosenRows = q->StickyPerRow(false) != q->StickyPerRow(true);
     q->SetLeftMargin(marked && chosenColumns ? left : q->LeftMargin());
     q->SetTopMargin(marked && chosenRows ? top : q->TopMargin());
-    q->SetRowDistance(fields.NextFloat());
-    q->SetColumnDistance(fields.NextFloat());
+    q->SetRowDistance(fields.NextLength());
+    q->SetColumnDistance(fields.NextLength());
     return q;
 }
 
@@ -298,9 +305,9 @@ void loadQuires(TCatalogue &catalogue, const IniDocument &doc, const CaptionInde
     }
 }
 
-bool near(double a, double b) { return std::fabs(a - b) < 1e-9; }
+bool near(TMillimetres a, TMillimetres b) { return std::fabs((a - b).Value()) < 1e-9; }
 
-TDimension *findBySize(const TOwningList<TDimension> &sizes, TStickyType type, double width, double height)
+TDimension *findBySize(const TOwningList<TDimension> &sizes, TStickyType type, TMillimetres width, TMillimetres height)
 {
     for (const auto &d : sizes) {
         if (d->StickyType() != type)
@@ -316,15 +323,15 @@ TDimension *findBySize(const TOwningList<TDimension> &sizes, TStickyType type, d
 // every regional format.
 void correctCounts(const TOwningList<TDimension> &sizes)
 {
-    if (TDimension *d = findBySize(sizes, stRectangle, 210, 148))
+    if (TDimension *d = findBySize(sizes, stRectangle, 210_mm, 148_mm))
         d->SetMaxRow(2);
     struct Circle {
-        double Fi;
+        TMillimetres Fi;
         std::int32_t Rows;
         std::int32_t Columns;
     };
-    for (const Circle &c : {Circle{20, 12, 8}, Circle{30, 8, 6}, Circle{40, 6, 4}, Circle{60, 4, 3}}) {
-        if (TDimension *d = findBySize(sizes, stCircle, c.Fi, 0)) {
+    for (const Circle &c : {Circle{20_mm, 12, 8}, Circle{30_mm, 8, 6}, Circle{40_mm, 6, 4}, Circle{60_mm, 4, 3}}) {
+        if (TDimension *d = findBySize(sizes, stCircle, c.Fi, TMillimetres())) {
             d->SetMaxRow(c.Rows);
             d->SetMaxCol(c.Columns);
         }
@@ -339,7 +346,7 @@ QString fields(std::initializer_list<QString> values)
     return out;
 }
 
-QString general(double v, const NumberFormat &format) { return Numbers::FormatGeneral(v, format); }
+QString general(TMillimetres v, const NumberFormat &format) { return Numbers::FormatGeneral(v.Value(), format); }
 
 QString caption(const TDimension *size, const NumberFormat &format) { return size ? size->Caption(format) : QString(); }
 
@@ -373,9 +380,9 @@ bool adoptCatalogue(const TCatalogue &catalogue, IniDocument &doc)
         FieldReader stored(e.Value);
         stored.Next();
         stored.Next();
-        const double left = stored.NextFloat();
+        const TMillimetres left = stored.NextLength();
         stored.Next();
-        const double top = stored.NextFloat();
+        const TMillimetres top = stored.NextLength();
         if (!near(q->LeftMargin(), left) || !near(q->TopMargin(), top))
             doc.WriteString(QuireSection, e.Key, QuireLine(*q, catalogue.Format));
     }

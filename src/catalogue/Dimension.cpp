@@ -3,9 +3,11 @@
 #include "core/NumberFormat.h"
 #include "core/Rounding.h"
 
-double TDimension::Width() const { return IsCircle() ? m_fi : m_width; }
+using namespace Units::Literals;
 
-double TDimension::Height() const { return IsCircle() ? m_fi : m_height; }
+TMillimetres TDimension::Width() const { return IsCircle() ? m_fi : m_width; }
+
+TMillimetres TDimension::Height() const { return IsCircle() ? m_fi : m_height; }
 
 QString TDimension::Caption(const NumberFormat &format) const
 {
@@ -27,29 +29,38 @@ bool TDimension::IsValid() const
 {
     switch (m_stickyType) {
     case stRectangle:
-        return m_width >= 10 && m_width <= PaperWidth && m_height >= 10 && m_height <= PaperHeight;
+        return m_width >= 10_mm && m_width <= PaperWidth && m_height >= 10_mm && m_height <= PaperHeight;
     case stCircle:
-        return m_fi >= 20 && m_fi <= 60;
+        return m_fi >= 20_mm && m_fi <= 60_mm;
     }
     return false;
 }
 
-double TDimension::DefLeft() const
+namespace {
+// What count labels of a length leave of the paper's length, and half of it
+// rounded to a tenth, in extended precision as the margins were first
+// worked out.
+long double leftOver(TMillimetres paper, TMillimetres length, std::int32_t count)
 {
-    return Rounding::RoundTo((PaperWidth - static_cast<long double>(Width()) * m_maxCol) / 2.0L, 1);
+    return static_cast<long double>(paper.Value()) - static_cast<long double>(length.Value()) * count;
 }
 
-double TDimension::DefRight() const
+TMillimetres halfLeftOver(TMillimetres paper, TMillimetres length, std::int32_t count)
 {
-    return static_cast<double>(PaperWidth - static_cast<long double>(m_maxCol) * Width() - DefLeft());
+    return TMillimetres(Rounding::RoundTo(leftOver(paper, length, count) / 2.0L, 1));
+}
+}  // namespace
+
+TMillimetres TDimension::DefLeft() const { return halfLeftOver(PaperWidth, Width(), m_maxCol); }
+
+TMillimetres TDimension::DefRight() const
+{
+    return TMillimetres(static_cast<double>(leftOver(PaperWidth, Width(), m_maxCol) - DefLeft().Value()));
 }
 
-double TDimension::DefTop() const
-{
-    return Rounding::RoundTo((PaperHeight - static_cast<long double>(Height()) * m_maxRow) / 2.0L, 1);
-}
+TMillimetres TDimension::DefTop() const { return halfLeftOver(PaperHeight, Height(), m_maxRow); }
 
-double TDimension::DefBottom() const
+TMillimetres TDimension::DefBottom() const
 {
-    return static_cast<double>(PaperHeight - static_cast<long double>(m_maxRow) * Height() - DefTop());
+    return TMillimetres(static_cast<double>(leftOver(PaperHeight, Height(), m_maxRow) - DefTop().Value()));
 }

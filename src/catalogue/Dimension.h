@@ -1,14 +1,15 @@
 #pragma once
 
 #include "core/NumberFormat.h"
+#include "core/Units.h"
 
 #include <QString>
 
 #include <cstdint>
 
 // The paper is always A4 portrait.
-inline constexpr double PaperWidth = 210.0;
-inline constexpr double PaperHeight = 297.0;
+inline constexpr TMillimetres PaperWidth(210.0);
+inline constexpr TMillimetres PaperHeight(297.0);
 
 enum TStickyType : std::int32_t { stRectangle = 0, stCircle = 1 };
 
@@ -17,12 +18,12 @@ enum TStickyType : std::int32_t { stRectangle = 0, stCircle = 1 };
 class TDimension {
 public:
     // Width and Height read the diameter of a circle.
-    double Width() const;
-    void SetWidth(double value) { m_width = value; }
-    double Height() const;
-    void SetHeight(double value) { m_height = value; }
-    double Fi() const { return m_fi; }
-    void SetFi(double value) { m_fi = value; }
+    TMillimetres Width() const;
+    void SetWidth(TMillimetres value) { m_width = value; }
+    TMillimetres Height() const;
+    void SetHeight(TMillimetres value) { m_height = value; }
+    TMillimetres Fi() const { return m_fi; }
+    void SetFi(TMillimetres value) { m_fi = value; }
     TStickyType StickyType() const { return m_stickyType; }
     void SetStickyType(TStickyType value) { m_stickyType = value; }
     std::int32_t MaxRow() const { return m_maxRow; }
@@ -39,15 +40,15 @@ public:
     bool IsValid() const;
 
     // Default sheet margins that centre MaxCol x MaxRow labels on the page.
-    double DefLeft() const;
-    double DefRight() const;
-    double DefTop() const;
-    double DefBottom() const;
+    TMillimetres DefLeft() const;
+    TMillimetres DefRight() const;
+    TMillimetres DefTop() const;
+    TMillimetres DefBottom() const;
 
 private:
-    double m_width = 0;
-    double m_height = 0;
-    double m_fi = 0;
+    TMillimetres m_width;
+    TMillimetres m_height;
+    TMillimetres m_fi;
     TStickyType m_stickyType = stRectangle;
     std::int32_t m_maxRow = 0;
     std::int32_t m_maxCol = 0;

@@ -6,27 +6,29 @@
 
 #include <cmath>
 
+using namespace Units::Literals;
+
 const std::vector<TPaper> &StandardPapers()
 {
-    static const std::vector<TPaper> papers{{QStringLiteral("A4"), 210, 297},
-                                            {QStringLiteral("A5"), 148, 210},
-                                            {QStringLiteral("A3"), 297, 420},
-                                            {QStringLiteral("Letter"), 215.9, 279.4},
-                                            {QStringLiteral("Legal"), 215.9, 355.6}};
+    static const std::vector<TPaper> papers{{QStringLiteral("A4"), 210_mm, 297_mm},
+                                            {QStringLiteral("A5"), 148_mm, 210_mm},
+                                            {QStringLiteral("A3"), 297_mm, 420_mm},
+                                            {QStringLiteral("Letter"), 215.9_mm, 279.4_mm},
+                                            {QStringLiteral("Legal"), 215.9_mm, 355.6_mm}};
     return papers;
 }
 
 TPaper A4Paper() { return StandardPapers().front(); }
 
-TPaper PaperOfSize(double width, double height)
+TPaper PaperOfSize(TMillimetres width, TMillimetres height)
 {
     for (const TPaper &p : StandardPapers())
-        if (std::abs(p.Width - width) < 0.05 && std::abs(p.Height - height) < 0.05)
+        if (std::abs((p.Width - width).Value()) < 0.05 && std::abs((p.Height - height).Value()) < 0.05)
             return p;
     return TPaper{QStringLiteral("Custom"), width, height};
 }
 
-TPaper RollPaper() { return TPaper{QStringLiteral("Roll"), 0, 0}; }
+TPaper RollPaper() { return TPaper{QStringLiteral("Roll"), 0_mm, 0_mm}; }
 
 QString PaperKey(const TPaper &paper)
 {
@@ -36,7 +38,8 @@ QString PaperKey(const TPaper &paper)
         return paper.Id;
     const NumberFormat point{QLatin1Char('.'), QLatin1Char(',')};
     return QStringLiteral("%1;%2;%3")
-        .arg(paper.Id, Numbers::FormatGeneral(paper.Width, point), Numbers::FormatGeneral(paper.Height, point));
+        .arg(paper.Id, Numbers::FormatGeneral(paper.Width.Value(), point),
+             Numbers::FormatGeneral(paper.Height.Value(), point));
 }
 
 std::optional<TPaper> PaperFromKey(const QString &key)
@@ -55,5 +58,5 @@ std::optional<TPaper> PaperFromKey(const QString &key)
     const double least = parts[0] == QLatin1String("Roll") ? 5 : 10;
     if (!wide || !high || !(width >= least && width <= 841) || !(height >= least && height <= 1189))
         return std::nullopt;
-    return TPaper{parts[0], width, height};
+    return TPaper{parts[0], TMillimetres(width), TMillimetres(height)};
 }

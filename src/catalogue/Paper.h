@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Units.h"
+
 #include <QString>
 
 #include <optional>
@@ -10,8 +12,8 @@
 // labels with the margins around it. Millimetres, portrait.
 struct TPaper {
     QString Id;  // "A4", "A5", "A3", "Letter", "Legal", "Custom" or "Roll"
-    double Width = 210;
-    double Height = 297;
+    TMillimetres Width{210};
+    TMillimetres Height{297};
     bool operator==(const TPaper &) const = default;
 
     bool IsRoll() const { return Id == QLatin1String("Roll"); }
@@ -22,7 +24,7 @@ struct TPaper {
 const std::vector<TPaper> &StandardPapers();
 TPaper A4Paper();
 // A custom size, or the standard one of that size.
-TPaper PaperOfSize(double width, double height);
+TPaper PaperOfSize(TMillimetres width, TMillimetres height);
 
 // A roll's page before its row is known: 0 x 0.
 TPaper RollPaper();

@@ -23,13 +23,17 @@ std::optional<TPrinterCalibration> parse(const QString &value)
     if (parts.size() < 5)
         return std::nullopt;
     TPrinterCalibration c;
-    double *numbers[] = {&c.OffsetXMm, &c.OffsetYMm, &c.ScaleXPercent, &c.ScaleYPercent};
+    double numbers[4];
     for (int i = 0; i < 4; ++i) {
         const auto v = Numbers::ParseFloat(parts[i].trimmed(), kFileNumbers);
         if (!v)
             return std::nullopt;
-        *numbers[i] = *v;
+        numbers[i] = *v;
     }
+    c.OffsetX = TMillimetres(numbers[0]);
+    c.OffsetY = TMillimetres(numbers[1]);
+    c.ScaleXPercent = numbers[2];
+    c.ScaleYPercent = numbers[3];
     c.Printer = parts.mid(4).join(QLatin1Char(';'));
     return inRange(c) ? std::optional(c) : std::nullopt;
 }
@@ -37,7 +41,7 @@ std::optional<TPrinterCalibration> parse(const QString &value)
 QString text(const TPrinterCalibration &c)
 {
     QStringList parts;
-    for (double v : {c.OffsetXMm, c.OffsetYMm, c.ScaleXPercent, c.ScaleYPercent})
+    for (double v : {c.OffsetX.Value(), c.OffsetY.Value(), c.ScaleXPercent, c.ScaleYPercent})
         parts << Numbers::FormatGeneral(v, kFileNumbers);
     return parts.join(QLatin1Char(';')) + QLatin1Char(';') + c.Printer;
 }
@@ -46,11 +50,13 @@ QString text(const TPrinterCalibration &c)
 
 bool IsWithinCalibrationRanges(const TPrinterCalibration &c)
 {
-    const auto offset = [](double v) { return std::isfinite(v) && std::abs(v) <= MaxCalibrationOffsetMm; };
+    const auto offset = [](TMillimetres v) {
+        return std::isfinite(v.Value()) && std::abs(v.Value()) <= MaxCalibrationOffset.Value();
+    };
     const auto scale = [](double v) {
         return std::isfinite(v) && v >= MinCalibrationScalePercent && v <= MaxCalibrationScalePercent;
     };
-    return offset(c.OffsetXMm) && offset(c.OffsetYMm) && scale(c.ScaleXPercent) && scale(c.ScaleYPercent);
+    return offset(c.OffsetX) && offset(c.OffsetY) && scale(c.ScaleXPercent) && scale(c.ScaleYPercent);
 }
 
 namespace {
@@ -103,16 +109,16 @@ TPrinterCalibration CalibrationFromMeasurement(const QString &printer, QPointF m
                                                QPointF meantB, QPointF measuredB)
 {
     // The printer puts x at a·x + b; drawing at (x − b) / a puts it at x.
-    const auto axis = [](double meant1, double measured1, double meant2, double measured2, double &offset,
+    const auto axis = [](double meant1, double measured1, double meant2, double measured2, TMillimetres &offset,
                          double &percent) {
         const double a = (measured2 - measured1) / (meant2 - meant1);
         const double b = measured1 - a * meant1;
         percent = 100 / a;
-        offset = -b / a;
+        offset = TMillimetres(-b / a);
     };
     TPrinterCalibration c;
     c.Printer = printer;
-    axis(meantA.x(), measuredA.x(), meantB.x(), measuredB.x(), c.OffsetXMm, c.ScaleXPercent);
-    axis(meantA.y(), measuredA.y(), meantB.y(), measuredB.y(), c.OffsetYMm, c.ScaleYPercent);
+    axis(meantA.x(), measuredA.x(), meantB.x(), measuredB.x(), c.OffsetX, c.ScaleXPercent);
+    axis(meantA.y(), measuredA.y(), meantB.y(), measuredB.y(), c.OffsetY, c.ScaleYPercent);
     return c;
 }

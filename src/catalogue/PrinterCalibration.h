@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Units.h"
+
 #include <QPointF>
 #include <QString>
 
@@ -14,8 +16,8 @@ class TCatalogue;
 // printer name (section "PRINTERS").
 struct TPrinterCalibration {
     QString Printer;
-    double OffsetXMm = 0;
-    double OffsetYMm = 0;
+    TMillimetres OffsetX{};
+    TMillimetres OffsetY{};
     double ScaleXPercent = 100;
     double ScaleYPercent = 100;
 
@@ -24,7 +26,7 @@ struct TPrinterCalibration {
 
 // The ranges a correction may take: a printer further off than this needs
 // mending, not correcting.
-inline constexpr double MaxCalibrationOffsetMm = 20;
+inline constexpr TMillimetres MaxCalibrationOffset{20};
 inline constexpr double MinCalibrationScalePercent = 90;
 inline constexpr double MaxCalibrationScalePercent = 110;
 

@@ -18,6 +18,12 @@ std::int32_t perLine(std::int32_t max, std::int32_t user, bool AMax)
     return (user > 0 && user < max) ? user : max;
 }
 
+// Lengths in extended precision, as the sheet's geometry is worked out, and
+// back in millimetres rounded to the given decimals.
+long double extended(TMillimetres length) { return length.Value(); }
+
+TMillimetres roundedMm(long double length, int decimals) { return TMillimetres(Rounding::RoundTo(length, decimals)); }
+
 }  // namespace
 
 void TQuire::SetDim(TDimension *value)
@@ -35,22 +41,24 @@ bool TQuire::rectangle() const { return m_dim && !m_dim->IsCircle(); }
 
 bool TQuire::coupled() const { return rectangle() && !IsRoll(); }
 
-double TQuire::freeWidth(bool AMax, std::optional<double> paper) const
+TMillimetres TQuire::freeWidth(bool AMax, std::optional<TMillimetres> paper) const
 {
-    return Rounding::RoundTo(
-        paper.value_or(m_paper.Width) - static_cast<long double>(StickyPerColumn(AMax)) * m_dim->Width(), 2);
+    return roundedMm(extended(paper.value_or(m_paper.Width))
+                         - static_cast<long double>(StickyPerColumn(AMax)) * extended(m_dim->Width()),
+                     2);
 }
 
-double TQuire::freeHeight(bool AMax, std::optional<double> paper) const
+TMillimetres TQuire::freeHeight(bool AMax, std::optional<TMillimetres> paper) const
 {
-    return Rounding::RoundTo(
-        paper.value_or(m_paper.Height) - static_cast<long double>(StickyPerRow(AMax)) * m_dim->Height(), 2);
+    return roundedMm(extended(paper.value_or(m_paper.Height))
+                         - static_cast<long double>(StickyPerRow(AMax)) * extended(m_dim->Height()),
+                     2);
 }
 
 // The original program knows A4 alone and reads the left and top margins
 // from these with the size's full counts: on any other paper they are what
 // A4 would leave, so that it puts the labels where this program does.
-double TQuire::StoredRightMargin() const
+TMillimetres TQuire::StoredRightMargin() const
 {
     const bool a4 = m_paper == A4Paper();
     if (!rectangle() || (a4 && StickyPerColumn(false) == StickyPerColumn(true)))
@@ -58,7 +66,7 @@ double TQuire::StoredRightMargin() const
     return freeWidth(true, PaperWidth) - m_leftMargin;
 }
 
-double TQuire::StoredBottomMargin() const
+TMillimetres TQuire::StoredBottomMargin() const
 {
     const bool a4 = m_paper == A4Paper();
     if (!rectangle() || (a4 && StickyPerRow(false) == StickyPerRow(true)))
@@ -66,58 +74,58 @@ double TQuire::StoredBottomMargin() const
     return freeHeight(true, PaperHeight) - m_topMargin;
 }
 
-double TQuire::rowWidth() const
+TMillimetres TQuire::rowWidth() const
 {
     const std::int32_t columns = StickyPerColumn(false);
-    return columns > 0 ? CalcLeft(columns - 1) + m_dim->Width() - m_leftMargin : 0;
+    return columns > 0 ? CalcLeft(columns - 1) + m_dim->Width() - m_leftMargin : TMillimetres();
 }
 
-double TQuire::rowHeight() const { return m_dim ? m_dim->Height() : 0; }
+TMillimetres TQuire::rowHeight() const { return m_dim ? m_dim->Height() : TMillimetres(); }
 
 TPaper TQuire::Paper() const
 {
     if (!IsRoll())
         return m_paper;
-    return TPaper{m_paper.Id, Rounding::RoundTo(m_leftMargin + rowWidth() + m_rightMargin, 2),
-                  Rounding::RoundTo(m_topMargin + rowHeight() + m_bottomMargin, 2)};
+    return TPaper{m_paper.Id, roundedMm(extended(m_leftMargin + rowWidth() + m_rightMargin), 2),
+                  roundedMm(extended(m_topMargin + rowHeight() + m_bottomMargin), 2)};
 }
 
 void TQuire::SetPaper(const TPaper &value)
 {
     m_paper = value;
-    if (IsRoll() && value.Width <= 0 && value.Height <= 0) {
-        m_leftMargin = m_rightMargin = m_topMargin = m_bottomMargin = 0;
+    if (IsRoll() && value.Width <= TMillimetres() && value.Height <= TMillimetres()) {
+        m_leftMargin = m_rightMargin = m_topMargin = m_bottomMargin = TMillimetres();
     } else if (IsRoll()) {
-        m_rightMargin = Rounding::RoundTo(value.Width - m_leftMargin - rowWidth(), 2);
-        m_bottomMargin = Rounding::RoundTo(value.Height - m_topMargin - rowHeight(), 2);
+        m_rightMargin = roundedMm(extended(value.Width - m_leftMargin - rowWidth()), 2);
+        m_bottomMargin = roundedMm(extended(value.Height - m_topMargin - rowHeight()), 2);
     } else if (coupled()) {
         m_rightMargin = freeWidth() - m_leftMargin;
         m_bottomMargin = freeHeight() - m_topMargin;
     }
 }
 
-void TQuire::SetLeftMargin(double value)
+void TQuire::SetLeftMargin(TMillimetres value)
 {
     m_leftMargin = value;
     if (coupled())
         m_rightMargin = freeWidth() - value;
 }
 
-void TQuire::SetRightMargin(double value)
+void TQuire::SetRightMargin(TMillimetres value)
 {
     m_rightMargin = value;
     if (coupled())
         m_leftMargin = freeWidth() - value;
 }
 
-void TQuire::SetTopMargin(double value)
+void TQuire::SetTopMargin(TMillimetres value)
 {
     m_topMargin = value;
     if (coupled())
         m_bottomMargin = freeHeight() - value;
 }
 
-void TQuire::SetBottomMargin(double value)
+void TQuire::SetBottomMargin(TMillimetres value)
 {
     m_bottomMargin = value;
     if (coupled())
@@ -138,50 +146,60 @@ std::int32_t TQuire::StickyPerRow(bool AMax) const
 
 std::int32_t TQuire::StickyCount() const { return StickyPerRow(false) * StickyPerColumn(false); }
 
-double TQuire::CalcLeft(std::int32_t AColIx) const
+namespace {
+
+// Where the cell at index begins: its margin, and as many labels and gaps
+// before it.
+TMillimetres cellStart(std::int32_t index, TMillimetres length, TMillimetres margin, TMillimetres gap)
 {
-    const double width = m_dim ? m_dim->Width() : 0;
-    return static_cast<double>(static_cast<long double>(AColIx) * width + m_leftMargin
-                               + static_cast<long double>(AColIx) * m_columnDistance);
+    return TMillimetres(static_cast<double>(static_cast<long double>(index) * extended(length) + extended(margin)
+                                            + static_cast<long double>(index) * extended(gap)));
 }
 
-double TQuire::CalcTop(std::int32_t ARowIx) const
+}  // namespace
+
+TMillimetres TQuire::CalcLeft(std::int32_t AColIx) const
 {
-    const double height = m_dim ? m_dim->Height() : 0;
-    return static_cast<double>(static_cast<long double>(ARowIx) * height + m_topMargin
-                               + static_cast<long double>(ARowIx) * m_rowDistance);
+    return cellStart(AColIx, m_dim ? m_dim->Width() : TMillimetres(), m_leftMargin, m_columnDistance);
+}
+
+TMillimetres TQuire::CalcTop(std::int32_t ARowIx) const
+{
+    return cellStart(ARowIx, m_dim ? m_dim->Height() : TMillimetres(), m_topMargin, m_rowDistance);
 }
 
 namespace {
 
 // A length past a limit, in whole hundredths of a millimetre; 0 within it.
-double beyond(long double amount) { return std::max(0.0, Rounding::RoundTo(amount, 2)); }
+TMillimetres beyond(long double amount) { return std::max(TMillimetres(), roundedMm(amount, 2)); }
 
 }  // namespace
 
 bool TSheetFit::Fits() const
 {
-    return Left == 0 && Right == 0 && Top == 0 && Bottom == 0 && OverlapAcross == 0 && OverlapDown == 0;
+    const TMillimetres none;
+    return Left == none && Right == none && Top == none && Bottom == none && OverlapAcross == none
+        && OverlapDown == none;
 }
 
 QString TSheetFit::Describe() const
 {
     QStringList off;
     const struct {
-        double Amount;
+        TMillimetres Amount;
         const char *Side;
     } sides[] = {{Left, QT_TRANSLATE_NOOP("Quire", "lijevo")},
                  {Right, QT_TRANSLATE_NOOP("Quire", "desno")},
                  {Top, QT_TRANSLATE_NOOP("Quire", "gore")},
                  {Bottom, QT_TRANSLATE_NOOP("Quire", "dolje")}};
     for (const auto &s : sides)
-        if (s.Amount > 0)
+        if (s.Amount > TMillimetres())
             off << QCoreApplication::translate("Quire", "%1 %2 mm")
                        .arg(QCoreApplication::translate("Quire", s.Side), Numbers::FormatLength(s.Amount));
     QStringList overlap;
-    if (OverlapAcross > 0)
+    if (OverlapAcross > TMillimetres())
         overlap << QCoreApplication::translate("Quire", "vodoravno %1 mm").arg(Numbers::FormatLength(OverlapAcross));
-    if (OverlapDown > 0)
+    if (OverlapDown > TMillimetres())
         overlap << QCoreApplication::translate("Quire", "okomito %1 mm").arg(Numbers::FormatLength(OverlapDown));
     QStringList parts;
     if (!off.isEmpty())
@@ -200,15 +218,15 @@ TSheetFit TQuire::Fit() const
     const std::int32_t rows = StickyPerRow(false);
     if (!m_dim || columns <= 0 || rows <= 0)
         return fit;
-    fit.Left = beyond(-static_cast<long double>(CalcLeft(0)));
-    fit.Top = beyond(-static_cast<long double>(CalcTop(0)));
+    fit.Left = beyond(-extended(CalcLeft(0)));
+    fit.Top = beyond(-extended(CalcTop(0)));
     const TPaper paper = Paper();
-    fit.Right = beyond(static_cast<long double>(CalcLeft(columns - 1)) + m_dim->Width() - paper.Width);
-    fit.Bottom = beyond(static_cast<long double>(CalcTop(rows - 1)) + m_dim->Height() - paper.Height);
+    fit.Right = beyond(extended(CalcLeft(columns - 1)) + extended(m_dim->Width()) - extended(paper.Width));
+    fit.Bottom = beyond(extended(CalcTop(rows - 1)) + extended(m_dim->Height()) - extended(paper.Height));
     if (columns > 1)
-        fit.OverlapAcross = beyond(-static_cast<long double>(m_columnDistance));
+        fit.OverlapAcross = beyond(-extended(m_columnDistance));
     if (rows > 1)
-        fit.OverlapDown = beyond(-static_cast<long double>(m_rowDistance));
+        fit.OverlapDown = beyond(-extended(m_rowDistance));
     return fit;
 }
 
@@ -216,12 +234,14 @@ bool TQuire::CellFits(std::int32_t ARowIx, std::int32_t AColIx) const
 {
     if (!m_dim)
         return true;
-    const long double left = CalcLeft(AColIx);
-    const long double top = CalcTop(ARowIx);
+    const long double left = extended(CalcLeft(AColIx));
+    const long double top = extended(CalcTop(ARowIx));
     const TPaper paper = Paper();
-    const bool onPage = beyond(-left) == 0 && beyond(-top) == 0 && beyond(left + m_dim->Width() - paper.Width) == 0
-        && beyond(top + m_dim->Height() - paper.Height) == 0;
+    const TMillimetres none;
+    const bool onPage = beyond(-left) == none && beyond(-top) == none
+        && beyond(left + extended(m_dim->Width()) - extended(paper.Width)) == none
+        && beyond(top + extended(m_dim->Height()) - extended(paper.Height)) == none;
     const TSheetFit fit = Fit();
-    const bool apart = fit.OverlapAcross == 0 && fit.OverlapDown == 0;
+    const bool apart = fit.OverlapAcross == none && fit.OverlapDown == none;
     return onPage && apart;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/Paper.h"
+#include "core/Units.h"
 
 #include <QString>
 
@@ -13,12 +14,12 @@ class TDimension;
 // neighbouring labels overlap, in millimetres (0.01 mm steps); all 0 for a
 // sheet whose labels lie on the page side by side.
 struct TSheetFit {
-    double Left = 0;
-    double Right = 0;
-    double Top = 0;
-    double Bottom = 0;
-    double OverlapAcross = 0;
-    double OverlapDown = 0;
+    TMillimetres Left{};
+    TMillimetres Right{};
+    TMillimetres Top{};
+    TMillimetres Bottom{};
+    TMillimetres OverlapAcross{};
+    TMillimetres OverlapDown{};
 
     bool Fits() const;
     // What is wrong, in Croatian, one line; empty when the sheet fits.
@@ -39,32 +40,32 @@ public:
     // size's defaults (directly, without the coupling).
     void SetDim(TDimension *value);
 
-    double LeftMargin() const { return m_leftMargin; }
-    double RightMargin() const { return m_rightMargin; }
-    double TopMargin() const { return m_topMargin; }
-    double BottomMargin() const { return m_bottomMargin; }
+    TMillimetres LeftMargin() const { return m_leftMargin; }
+    TMillimetres RightMargin() const { return m_rightMargin; }
+    TMillimetres TopMargin() const { return m_topMargin; }
+    TMillimetres BottomMargin() const { return m_bottomMargin; }
     // On a rectangle sheet each write also sets the opposite margin so that
     // the two add up to the free width (height) of the page.
-    void SetLeftMargin(double value);
-    void SetRightMargin(double value);
-    void SetTopMargin(double value);
-    void SetBottomMargin(double value);
+    void SetLeftMargin(TMillimetres value);
+    void SetRightMargin(TMillimetres value);
+    void SetTopMargin(TMillimetres value);
+    void SetBottomMargin(TMillimetres value);
     // The right and bottom margins as the catalogue file holds them: what
     // the size's full counts leave beside the left and top margins. A reader
     // that couples the margins with the full counts (the original program
     // loads every sheet so) then finds the same left and top margins. With
     // every row and column in use they are the margins themselves.
-    double StoredRightMargin() const;
-    double StoredBottomMargin() const;
+    TMillimetres StoredRightMargin() const;
+    TMillimetres StoredBottomMargin() const;
 
     std::int32_t RowUser() const { return m_rowUser; }
     void SetRowUser(std::int32_t value) { m_rowUser = value; }
     std::int32_t ColumnUser() const { return m_columnUser; }
     void SetColumnUser(std::int32_t value) { m_columnUser = value; }
-    double RowDistance() const { return m_rowDistance; }
-    void SetRowDistance(double value) { m_rowDistance = value; }
-    double ColumnDistance() const { return m_columnDistance; }
-    void SetColumnDistance(double value) { m_columnDistance = value; }
+    TMillimetres RowDistance() const { return m_rowDistance; }
+    void SetRowDistance(TMillimetres value) { m_rowDistance = value; }
+    TMillimetres ColumnDistance() const { return m_columnDistance; }
+    void SetColumnDistance(TMillimetres value) { m_columnDistance = value; }
     // The paper the sheet is printed on, A4 unless set; its layout file
     // keeps any other. Another paper keeps the left and top margins, and the
     // right and bottom ones become what it leaves beside the labels.
@@ -84,8 +85,8 @@ public:
 
     // Distance in mm of a column's left edge from the left paper edge, and of
     // a row's top edge from the top paper edge.
-    double CalcLeft(std::int32_t AColIx) const;
-    double CalcTop(std::int32_t ARowIx) const;
+    TMillimetres CalcLeft(std::int32_t AColIx) const;
+    TMillimetres CalcTop(std::int32_t ARowIx) const;
 
     // Whether the labels stay on the page and apart from each other.
     TSheetFit Fit() const;
@@ -101,22 +102,22 @@ private:
     // in use or with the size's full counts.
     // What the labels leave of the paper's width or height (another paper's
     // when given).
-    double freeWidth(bool AMax = false, std::optional<double> paper = std::nullopt) const;
-    double freeHeight(bool AMax = false, std::optional<double> paper = std::nullopt) const;
+    TMillimetres freeWidth(bool AMax = false, std::optional<TMillimetres> paper = std::nullopt) const;
+    TMillimetres freeHeight(bool AMax = false, std::optional<TMillimetres> paper = std::nullopt) const;
     // The width and height of the row of labels on a roll, margins aside.
-    double rowWidth() const;
-    double rowHeight() const;
+    TMillimetres rowWidth() const;
+    TMillimetres rowHeight() const;
 
     QString m_id;
     QString m_name;
     TDimension *m_dim = nullptr;
-    double m_leftMargin = 0;
-    double m_rightMargin = 0;
-    double m_topMargin = 0;
-    double m_bottomMargin = 0;
+    TMillimetres m_leftMargin;
+    TMillimetres m_rightMargin;
+    TMillimetres m_topMargin;
+    TMillimetres m_bottomMargin;
     std::int32_t m_rowUser = 0;
     std::int32_t m_columnUser = 0;
-    double m_rowDistance = 0;
-    double m_columnDistance = 0;
+    TMillimetres m_rowDistance;
+    TMillimetres m_columnDistance;
     TPaper m_paper = A4Paper();
 };

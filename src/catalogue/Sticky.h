@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Units.h"
+
 #include <QString>
 
 class TDimension;
@@ -14,21 +16,21 @@ public:
     void SetName(const QString &value) { m_name = value; }
     TDimension *Dim() const { return m_dim; }
     void SetDim(TDimension *value) { m_dim = value; }
-    double LeftMargin() const { return m_leftMargin; }
-    void SetLeftMargin(double value) { m_leftMargin = value; }
-    double RightMargin() const { return m_rightMargin; }
-    void SetRightMargin(double value) { m_rightMargin = value; }
-    double TopMargin() const { return m_topMargin; }
-    void SetTopMargin(double value) { m_topMargin = value; }
-    double BottomMargin() const { return m_bottomMargin; }
-    void SetBottomMargin(double value) { m_bottomMargin = value; }
+    TMillimetres LeftMargin() const { return m_leftMargin; }
+    void SetLeftMargin(TMillimetres value) { m_leftMargin = value; }
+    TMillimetres RightMargin() const { return m_rightMargin; }
+    void SetRightMargin(TMillimetres value) { m_rightMargin = value; }
+    TMillimetres TopMargin() const { return m_topMargin; }
+    void SetTopMargin(TMillimetres value) { m_topMargin = value; }
+    TMillimetres BottomMargin() const { return m_bottomMargin; }
+    void SetBottomMargin(TMillimetres value) { m_bottomMargin = value; }
 
 private:
     QString m_id;
     QString m_name;
     TDimension *m_dim = nullptr;
-    double m_leftMargin = 0;
-    double m_rightMargin = 0;
-    double m_topMargin = 0;
-    double m_bottomMargin = 0;
+    TMillimetres m_leftMargin;
+    TMillimetres m_rightMargin;
+    TMillimetres m_topMargin;
+    TMillimetres m_bottomMargin;
 };

@@ -63,8 +63,9 @@ const NumberFormat &Format() { return current(); }
 
 void SetFormat(const NumberFormat &format) { current() = format; }
 
-QString FormatLength(double value, const NumberFormat &format)
+QString FormatLength(TMillimetres length, const NumberFormat &format)
 {
+    const double value = length.Value();
     if (!std::isfinite(value))
         return FormatGeneral(value, format);
     char buf[400];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Units.h"
+
 #include <QChar>
 #include <QString>
 
@@ -25,7 +27,7 @@ const NumberFormat &Format();
 void SetFormat(const NumberFormat &format);
 
 // ",0.00": at least one integer digit, two decimals, thousands grouped.
-QString FormatLength(double value, const NumberFormat &format = Format());
+QString FormatLength(TMillimetres value, const NumberFormat &format = Format());
 
 // The general format: the shortest text of the value to 15 significant
 // digits, no grouping, no trailing zeros, E notation below 1E-5 or from

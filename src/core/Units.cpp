@@ -16,12 +16,12 @@ constexpr double kThousandthsPerInch = kThousandthsPerMm * kMmPerInch;
 constexpr double kPointsPerInch = 72.0;
 }  // namespace
 
-TThousandths MmToThousandths(double mm)
+TThousandths MmToThousandths(TMillimetres mm)
 {
     // Beyond the 32-bit range of thousandths the result is held at its end;
     // the value is narrowed to single precision only within it.
     constexpr double limit = 2.2e6;
-    const float single = static_cast<float>(std::clamp(mm, -limit, limit));
+    const float single = static_cast<float>(std::clamp(mm.Value(), -limit, limit));
     return TThousandths(Rounding::RoundToInt(static_cast<long double>(single) * kThousandthsPerMm));
 }
 
@@ -30,7 +30,7 @@ std::int32_t ThousandthsToPixels(TThousandths thousandths, double ppi)
     return Rounding::RoundToInt(thousandths.Value() / static_cast<long double>(kThousandthsPerMm) * kInchPerMm * ppi);
 }
 
-std::int32_t MmToPixels(double mm, double ppi) { return ThousandthsToPixels(MmToThousandths(mm), ppi); }
+std::int32_t MmToPixels(TMillimetres mm, double ppi) { return ThousandthsToPixels(MmToThousandths(mm), ppi); }
 
 TThousandths PixelsToThousandths(double pixels, double ppi)
 {
@@ -39,28 +39,30 @@ TThousandths PixelsToThousandths(double pixels, double ppi)
     return TThousandths(Rounding::RoundToInt(pixels / static_cast<long double>(ppi) / kInchPerMm * kThousandthsPerMm));
 }
 
-TThousandths RoundToThousandths(double mm)
+TThousandths RoundToThousandths(TMillimetres mm)
 {
     return TThousandths(
-        Rounding::RoundToInt(static_cast<long double>(mm) * static_cast<long double>(kThousandthsPerMm)));
+        Rounding::RoundToInt(static_cast<long double>(mm.Value()) * static_cast<long double>(kThousandthsPerMm)));
 }
 
-double ThousandthsToMm(TThousandths thousandths) { return thousandths.Value() / kThousandthsPerMm; }
+TMillimetres RoundMm(TMillimetres mm, int decimals) { return TMillimetres(Rounding::RoundTo(mm.Value(), decimals)); }
+
+TMillimetres ThousandthsToMm(TThousandths thousandths) { return TMillimetres(thousandths.Value() / kThousandthsPerMm); }
 
 double ThousandthsToDots(TThousandths thousandths, double dpi)
 {
     return thousandths.Value() / kThousandthsPerInch * dpi;
 }
 
-double MmToDots(double mm, double dpi) { return mm / kMmPerInch * dpi; }
+double MmToDots(TMillimetres mm, double dpi) { return mm.Value() / kMmPerInch * dpi; }
 
-double DotsToMm(double dots, double dpi) { return dots / dpi * kMmPerInch; }
+TMillimetres DotsToMm(double dots, double dpi) { return TMillimetres(dots / dpi * kMmPerInch); }
 
 double DotsToPoints(double dots, double dpi) { return dots / dpi * kPointsPerInch; }
 
 double PointsToDots(double points, double dpi) { return points / kPointsPerInch * dpi; }
 
-double MmToPixelsTruncated(double mm, double ppi)
+double MmToPixelsTruncated(TMillimetres mm, double ppi)
 {
     return static_cast<double>(
         std::trunc(MmToThousandths(mm).Value() / static_cast<long double>(kThousandthsPerMm) * kInchPerMm * ppi));
@@ -73,6 +75,6 @@ TThousandths AddThousandths(TThousandths a, TThousandths b)
                                                               std::numeric_limits<std::int32_t>::max())));
 }
 
-double PixelsToMm(double pixels, double ppi) { return ThousandthsToMm(PixelsToThousandths(pixels, ppi)); }
+TMillimetres PixelsToMm(double pixels, double ppi) { return ThousandthsToMm(PixelsToThousandths(pixels, ppi)); }
 
 }  // namespace Units

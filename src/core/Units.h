@@ -1,8 +1,12 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <limits>
+// Qt's moc cannot read <compare> when it comes first in a header it scans;
+// it needs nothing of it.
+#ifndef Q_MOC_RUN
+#include <compare>
+#endif
 
 // Conversions between millimetres, thousandths of a millimetre and label
 // pixels (screen pixels at a given pixels-per-inch). Every length that
@@ -37,49 +41,105 @@ struct std::numeric_limits<TThousandths> : std::numeric_limits<std::int32_t> {
     static constexpr TThousandths lowest() noexcept { return min(); }
 };
 
+// A length in millimetres, as the catalogue holds sizes, margins and gaps
+// and as the page is laid out. A type of its own, so that neither a count of
+// pixels nor thousandths pass for one: it is made from a number only by name
+// (TMillimetres(x)), by the literal 70.0_mm, or by the conversions below.
+class TMillimetres {
+public:
+    constexpr TMillimetres() = default;
+    constexpr explicit TMillimetres(double value) : m_value(value) {}
+    constexpr double Value() const { return m_value; }
+    constexpr auto operator<=>(const TMillimetres &) const = default;
+    constexpr TMillimetres operator-() const { return TMillimetres(-m_value); }
+    constexpr TMillimetres operator+(TMillimetres other) const { return TMillimetres(m_value + other.m_value); }
+    constexpr TMillimetres operator-(TMillimetres other) const { return TMillimetres(m_value - other.m_value); }
+    constexpr TMillimetres &operator+=(TMillimetres other) { return *this = *this + other; }
+    constexpr TMillimetres &operator-=(TMillimetres other) { return *this = *this - other; }
+    // A length times or over a count, and the ratio of two lengths.
+    constexpr TMillimetres operator*(double factor) const { return TMillimetres(m_value * factor); }
+    constexpr TMillimetres operator/(double divisor) const { return TMillimetres(m_value / divisor); }
+    constexpr double operator/(TMillimetres other) const { return m_value / other.m_value; }
+    friend constexpr TMillimetres operator*(double factor, TMillimetres length) { return length * factor; }
+
+private:
+    double m_value = 0;
+};
+
 namespace Units {
+inline namespace Literals {
+
+// 70_mm, 0.5_mm: the literal's digits over a power of ten, both exact in
+// double precision, so that the one division rounds the decimal as the
+// compiler would read it. Digits and one point only.
+template <char... Chars>
+consteval TMillimetres operator""_mm()
+{
+    double digits = 0;
+    double scale = 1;
+    bool point = false;
+    for (const char c : {Chars...}) {
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            throw "a length literal takes digits and one point";
+        digits = digits * 10 + (c - '0');
+        if (point)
+            scale *= 10;
+    }
+    if (digits > 9007199254740992.0 || scale > 1e22)
+        throw "a length literal of too many digits";
+    return TMillimetres(digits / scale);
+}
+
+}  // namespace Literals
 
 // The inch-per-millimetre factor, a single-precision constant on purpose:
 // label geometry saved by earlier versions depends on its exact value.
 inline constexpr float InchPerMm = 0.03937f;
 
 // Millimetres, taken in single precision, as whole thousandths (rounded).
-TThousandths MmToThousandths(double mm);
+TThousandths MmToThousandths(TMillimetres mm);
 
 // Thousandths of a millimetre to whole pixels at the given PPI (rounded).
 std::int32_t ThousandthsToPixels(TThousandths thousandths, double ppi);
 
 // The two-step rule: millimetres -> thousandths -> pixels.
-std::int32_t MmToPixels(double mm, double ppi);
+std::int32_t MmToPixels(TMillimetres mm, double ppi);
 
 // Pixels to whole thousandths of a millimetre at the given PPI (rounded).
 TThousandths PixelsToThousandths(double pixels, double ppi);
 
 // Millimetres as whole thousandths, rounded in full precision (the page
 // model's own rule, without the single-precision step of MmToThousandths).
-TThousandths RoundToThousandths(double mm);
+TThousandths RoundToThousandths(TMillimetres mm);
+
+// Millimetres rounded half to even to the given decimals.
+TMillimetres RoundMm(TMillimetres mm, int decimals);
 
 // Thousandths of a millimetre as millimetres.
-double ThousandthsToMm(TThousandths thousandths);
+TMillimetres ThousandthsToMm(TThousandths thousandths);
 
 // A length in thousandths of a millimetre, or in millimetres, as device dots
 // at the given dots per inch (not rounded).
 double ThousandthsToDots(TThousandths thousandths, double dpi);
-double MmToDots(double mm, double dpi);
+double MmToDots(TMillimetres mm, double dpi);
 // Device dots at the given dots per inch as millimetres, and as typographic
 // points (1/72 inch).
-double DotsToMm(double dots, double dpi);
+TMillimetres DotsToMm(double dots, double dpi);
 double DotsToPoints(double dots, double dpi);
 double PointsToDots(double points, double dpi);
 
 // Millimetres as label pixels through whole thousandths, the fraction cut
 // off rather than rounded.
-double MmToPixelsTruncated(double mm, double ppi);
+double MmToPixelsTruncated(TMillimetres mm, double ppi);
 
 // The sum of two lengths in thousandths, held to the 32-bit range.
 TThousandths AddThousandths(TThousandths a, TThousandths b);
 
 // Pixels to millimetres, through whole thousandths.
-double PixelsToMm(double pixels, double ppi);
+TMillimetres PixelsToMm(double pixels, double ppi);
 
 }  // namespace Units

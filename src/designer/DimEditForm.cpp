@@ -34,7 +34,7 @@ QLabel *label(const char *name, const QString &text, QWidget *parent)
     return l;
 }
 
-int fitting(double paper, double size) { return size > 0 ? int(std::trunc(paper / size)) : 0; }
+int fitting(TMillimetres paper, double size) { return size > 0 ? int(std::trunc(paper.Value() / size)) : 0; }
 
 }  // namespace
 
@@ -136,8 +136,8 @@ void TfrmDimEdit::SetStickyType(int type)
     typeChanged();
 }
 
-double TfrmDimEdit::WidthValue() const { return seWidthObject->value(); }
-double TfrmDimEdit::HeightValue() const { return seHeightObject->value(); }
+TMillimetres TfrmDimEdit::WidthValue() const { return FieldLength(*seWidthObject); }
+TMillimetres TfrmDimEdit::HeightValue() const { return FieldLength(*seHeightObject); }
 int TfrmDimEdit::MaxCol() const { return seMaxCol->value(); }
 int TfrmDimEdit::MaxRow() const { return seMaxRow->value(); }
 
@@ -160,8 +160,8 @@ void TfrmDimEdit::applyLimits()
         SetRangeReason(*seWidthObject, tr("promjer kruga je od 20 do 60 mm"));
         return;
     }
-    seWidthObject->setRange(10, PaperWidth);
-    seHeightObject->setRange(10, PaperHeight);
+    seWidthObject->setRange(10, PaperWidth.Value());
+    seHeightObject->setRange(10, PaperHeight.Value());
     SetRangeReason(*seWidthObject, tr("širina A4"));
     SetRangeReason(*seHeightObject, tr("visina A4"));
 }

@@ -25,8 +25,8 @@ public:
     // 0 rectangle, 1 circle.
     int StickyType() const;
     void SetStickyType(int type);
-    double WidthValue() const;  // the width, or the diameter of a circle
-    double HeightValue() const;
+    TMillimetres WidthValue() const;  // the width, or the diameter of a circle
+    TMillimetres HeightValue() const;
     int MaxCol() const;
     int MaxRow() const;
     // The product chosen with "Iz proizvoda…", which closed the dialog: the

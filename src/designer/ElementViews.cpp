@@ -37,8 +37,8 @@ QRectF exactAreaBox(const TStickyObject &object, const QWidget *area, double dpi
 {
     const QRectF mm = object.Box().MmRect();
     const QPointF origin = area ? ExactOrigin(area) : QPointF();
-    return QRectF(Units::MmToDots(mm.left(), dpi) + origin.x(), Units::MmToDots(mm.top(), dpi) + origin.y(),
-                  Units::MmToDots(mm.width(), dpi), Units::MmToDots(mm.height(), dpi));
+    const auto dots = [dpi](double length) { return Units::MmToDots(TMillimetres(length), dpi); };
+    return QRectF(dots(mm.left()) + origin.x(), dots(mm.top()) + origin.y(), dots(mm.width()), dots(mm.height()));
 }
 
 }  // namespace

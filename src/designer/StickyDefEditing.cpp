@@ -35,6 +35,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace Units::Literals;
+
 namespace {
 
 // Drawn above the label and the space around it: the snapping guides, a
@@ -229,14 +231,14 @@ void TfrmStickyDef::followDocument(const std::vector<TStickyObject *> &added,
     setSelection(selection);
 }
 
-void TfrmStickyDef::Nudge(double dxMm, double dyMm)
+void TfrmStickyDef::Nudge(TMillimetres dx, TMillimetres dy)
 {
     if (m_selection.empty())
         return;
     for (TStickyObject *object : m_selection) {
         TElementBox &b = object->Box();
-        b.SetExactLeft(Units::AddThousandths(b.ExactLeft(), Units::RoundToThousandths(dxMm)));
-        b.SetExactTop(Units::AddThousandths(b.ExactTop(), Units::RoundToThousandths(dyMm)));
+        b.SetExactLeft(Units::AddThousandths(b.ExactLeft(), Units::RoundToThousandths(dx)));
+        b.SetExactTop(Units::AddThousandths(b.ExactTop(), Units::RoundToThousandths(dy)));
         refreshView(*object);
     }
     PlaceNodes(m_primary);
@@ -437,19 +439,19 @@ void TfrmStickyDef::pasteObjects(const TCopiedObjects &copied, const QString &wh
 bool TfrmStickyDef::designerKey(QKeyEvent *event)
 {
     const bool coarse = event->modifiers() & Qt::ShiftModifier;
-    const double step = coarse ? 1.0 : 0.1;
+    const TMillimetres step = coarse ? 1_mm : 0.1_mm;
     switch (event->key()) {
     case Qt::Key_Left:
-        Nudge(-step, 0);
+        Nudge(-step, 0_mm);
         return true;
     case Qt::Key_Right:
-        Nudge(step, 0);
+        Nudge(step, 0_mm);
         return true;
     case Qt::Key_Up:
-        Nudge(0, -step);
+        Nudge(0_mm, -step);
         return true;
     case Qt::Key_Down:
-        Nudge(0, step);
+        Nudge(0_mm, step);
         return true;
     case Qt::Key_Tab:
         StepSelection(1);
@@ -553,7 +555,8 @@ void TfrmStickyDef::Align(TAlign align)
         bounds = bounds.isNull() ? object->Box().MmRect() : bounds.united(object->Box().MmRect());
     const bool onLabel = align == TAlign::CentreOnLabel;
     if (onLabel && m_dim && m_sticky)
-        bounds = QRectF(-m_sticky->LeftMargin(), -m_sticky->TopMargin(), m_dim->Width(), m_dim->Height());
+        bounds = QRectF(-m_sticky->LeftMargin().Value(), -m_sticky->TopMargin().Value(), m_dim->Width().Value(),
+                        m_dim->Height().Value());
     for (TStickyObject *object : m_selection) {
         TElementBox &b = object->Box();
         const QRectF box = b.MmRect();
@@ -581,8 +584,8 @@ void TfrmStickyDef::Align(TAlign align)
             to = bounds.center() - QPointF(box.width() / 2, box.height() / 2);
             break;
         }
-        b.SetExactLeft(Units::RoundToThousandths(to.x()));
-        b.SetExactTop(Units::RoundToThousandths(to.y()));
+        b.SetExactLeft(Units::RoundToThousandths(TMillimetres(to.x())));
+        b.SetExactTop(Units::RoundToThousandths(TMillimetres(to.y())));
         refreshView(*object);
     }
     PlaceNodes(m_primary);

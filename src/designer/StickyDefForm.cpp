@@ -49,7 +49,7 @@
 
 namespace {
 
-int pixels(double mm) { return Units::MmToPixels(mm, Screen::PixelsPerInch()); }
+int pixels(TMillimetres mm) { return Units::MmToPixels(mm, Screen::PixelsPerInch()); }
 
 TNumberField *lengthField(const char *name, QWidget *parent)
 {
@@ -358,17 +358,17 @@ void TfrmStickyDef::connectControls()
         sizeChosen();
         noteChange(tr("promjenu dimenzije"));
     });
-    using TMarginSetter = void (*)(TSticky &, double);
+    using TMarginSetter = void (*)(TSticky &, TMillimetres);
     const std::tuple<TNumberField *, TMarginSetter, QString> marginSetters[] = {
-        {seLeft, [](TSticky &s, double v) { s.SetLeftMargin(v); }, tr("lijevu marginu")},
-        {seRight, [](TSticky &s, double v) { s.SetRightMargin(v); }, tr("desnu marginu")},
-        {seTop, [](TSticky &s, double v) { s.SetTopMargin(v); }, tr("gornju marginu")},
-        {seBottom, [](TSticky &s, double v) { s.SetBottomMargin(v); }, tr("donju marginu")}};
+        {seLeft, [](TSticky &s, TMillimetres v) { s.SetLeftMargin(v); }, tr("lijevu marginu")},
+        {seRight, [](TSticky &s, TMillimetres v) { s.SetRightMargin(v); }, tr("desnu marginu")},
+        {seTop, [](TSticky &s, TMillimetres v) { s.SetTopMargin(v); }, tr("gornju marginu")},
+        {seBottom, [](TSticky &s, TMillimetres v) { s.SetBottomMargin(v); }, tr("donju marginu")}};
     for (const auto &[field, setter, what] : marginSetters)
         connect(field, &QDoubleSpinBox::valueChanged, this, [this, setter = setter, what = what](double v) {
             if (m_guard || !m_sticky)
                 return;
-            setter(*m_sticky, v);
+            setter(*m_sticky, TMillimetres(v));
             LayoutLabel();
             noteChange(what, TLabelDocument::TJoin::SameChange);
         });
@@ -476,8 +476,8 @@ void TfrmStickyDef::sizeChosen()
         return;
     m_dim = m_catalogue.Dimensions[cbDim->currentIndex()].get();
     m_sticky->SetDim(m_dim);
-    const double w = m_dim->Width();
-    const double h = m_dim->Height();
+    const double w = m_dim->Width().Value();
+    const double h = m_dim->Height().Value();
     ScopedFlag guard(m_guard);
     for (TNumberField *f : {seLeft, seRight})
         f->setMaximum(w / 2);
@@ -576,10 +576,7 @@ TStickyObject *TfrmStickyDef::PlaceObject(int kind, const QRectF &boxMm,
         return nullptr;
     const QRectF box = KeptInside(boxMm, areaSizeMm());
     TElementBox &b = object->Box();
-    b.SetExactLeft(Units::RoundToThousandths(box.left()));
-    b.SetExactTop(Units::RoundToThousandths(box.top()));
-    b.SetExactWidth(Units::RoundToThousandths(box.width()));
-    b.SetExactHeight(Units::RoundToThousandths(box.height()));
+    b.SetMmRect(box);
     if (adjust)
         adjust(*object);
     connectElement(*object);
@@ -647,8 +644,7 @@ TNewObjectRoom TfrmStickyDef::newObjectRoom() const
     // Whole pixels, so that the line fits the box as it is stored.
     const double line = std::ceil(TextLineHeight(text.Element().Font, ppi) - 1e-9);
     const QSizeF codeSize = ScanningCodeSize(code.LabelCode());
-    return TNewObjectRoom{areaSizeMm(), Units::ThousandthsToMm(Units::PixelsToThousandths(line, ppi)), codeSize.width(),
-                          codeSize.height()};
+    return TNewObjectRoom{areaSizeMm(), Units::PixelsToMm(line, ppi).Value(), codeSize.width(), codeSize.height()};
 }
 
 void TfrmStickyDef::connectElement(TStickyObject &object)
@@ -752,10 +748,10 @@ void TfrmStickyDef::positionChanged()
         return;
     TStickyObject &object = *m_primary;
     TElementBox &b = object.Box();
-    b.SetExactTop(Units::RoundToThousandths(seTopObject->value()));
-    b.SetExactLeft(Units::RoundToThousandths(seLeftObject->value()));
-    b.SetExactWidth(Units::RoundToThousandths(seWidthObject->value()));
-    b.SetExactHeight(Units::RoundToThousandths(seHeightObject->value()));
+    b.SetExactTop(Units::RoundToThousandths(FieldLength(*seTopObject)));
+    b.SetExactLeft(Units::RoundToThousandths(FieldLength(*seLeftObject)));
+    b.SetExactWidth(Units::RoundToThousandths(FieldLength(*seWidthObject)));
+    b.SetExactHeight(Units::RoundToThousandths(FieldLength(*seHeightObject)));
     // A barcode's module follows its new box, as after a handle drag.
     if (object.ObjectType() == sotBarCode)
         m_properties->ShowCodeProblem();
@@ -926,12 +922,12 @@ void TfrmStickyDef::dragSelection(TStickyObject &target, QMouseEvent *event)
     // Alt held: no snapping.
     if (actSnap->isChecked() && !(event->modifiers() & Qt::AltModifier) && m_dragStart.count(&target)) {
         const auto [startLeft, startTop] = m_dragStart[&target];
-        const QRectF box(Units::ThousandthsToMm(startLeft + dx), Units::ThousandthsToMm(startTop + dy),
-                         Units::ThousandthsToMm(target.Box().ExactWidth()),
-                         Units::ThousandthsToMm(target.Box().ExactHeight()));
-        const TSnap snap = SnapBox(box, snapLines(), 1.0, Units::DotsToMm(SnapDistance, displayDpi()));
-        dx += Units::RoundToThousandths(snap.Dx);
-        dy += Units::RoundToThousandths(snap.Dy);
+        const auto mm = [](TThousandths length) { return Units::ThousandthsToMm(length).Value(); };
+        const QRectF box(mm(startLeft + dx), mm(startTop + dy), mm(target.Box().ExactWidth()),
+                         mm(target.Box().ExactHeight()));
+        const TSnap snap = SnapBox(box, snapLines(), 1.0, Units::DotsToMm(SnapDistance, displayDpi()).Value());
+        dx += Units::RoundToThousandths(TMillimetres(snap.Dx));
+        dy += Units::RoundToThousandths(TMillimetres(snap.Dy));
         m_guideX = snap.GuideX;
         m_guideY = snap.GuideY;
     }
@@ -1062,10 +1058,10 @@ TSticky TfrmStickyDef::edited() const
     TSticky edited = *m_sticky;
     edited.SetName(edtName->text());
     edited.SetDim(m_dim);
-    edited.SetLeftMargin(seLeft->value());
-    edited.SetRightMargin(seRight->value());
-    edited.SetTopMargin(seTop->value());
-    edited.SetBottomMargin(seBottom->value());
+    edited.SetLeftMargin(FieldLength(*seLeft));
+    edited.SetRightMargin(FieldLength(*seRight));
+    edited.SetTopMargin(FieldLength(*seTop));
+    edited.SetBottomMargin(FieldLength(*seBottom));
     return edited;
 }
 

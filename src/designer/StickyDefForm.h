@@ -87,7 +87,7 @@ public:
     void SelectAll();
     void DeleteSelection();
     // Moves the selection by the given millimetres.
-    void Nudge(double dxMm, double dyMm);
+    void Nudge(TMillimetres dx, TMillimetres dy);
     // Steps the selection to the next object in drawing order (or back).
     void StepSelection(int direction);
     // Changes the drawing order of the selection: one place up or down, or
@@ -193,7 +193,7 @@ private:
     static constexpr double SnapDistance = 5;
     static constexpr double GridShownFrom = 8;
     void applyZoom(double zoom);
-    int screenPixels(double mm) const;
+    int screenPixels(TMillimetres mm) const;
     void removeObjects(std::vector<TStickyObject *> objects);
     // Deletes every object and its view.
     void clearObjects();

@@ -32,9 +32,11 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Units::Literals;
+
 double TfrmStickyDef::displayDpi() const { return Screen::PixelsPerInch() * m_zoom; }
 
-int TfrmStickyDef::screenPixels(double mm) const
+int TfrmStickyDef::screenPixels(TMillimetres mm) const
 {
     // At 100 % as label pixels are counted, through whole thousandths.
     return m_zoom == 1.0 ? Units::MmToPixels(mm, Screen::PixelsPerInch())
@@ -105,10 +107,11 @@ TSnapLines TfrmStickyDef::snapLines() const
     // its margins and its centre lines, and the other objects.
     TSnapLines lines;
     if (m_dim && m_sticky) {
-        const double left = m_sticky->LeftMargin(), top = m_sticky->TopMargin();
-        const double width = m_dim->Width(), height = m_dim->Height();
-        lines.X = {-left, 0, width - left - m_sticky->RightMargin(), width - left, width / 2 - left};
-        lines.Y = {-top, 0, height - top - m_sticky->BottomMargin(), height - top, height / 2 - top};
+        const TMillimetres left = m_sticky->LeftMargin(), top = m_sticky->TopMargin();
+        const TMillimetres width = m_dim->Width(), height = m_dim->Height();
+        const auto mm = [](TMillimetres length) { return length.Value(); };
+        lines.X = {mm(-left), 0, mm(width - left - m_sticky->RightMargin()), mm(width - left), mm(width / 2 - left)};
+        lines.Y = {mm(-top), 0, mm(height - top - m_sticky->BottomMargin()), mm(height - top), mm(height / 2 - top)};
     }
     for (const auto &object : m_document->Objects())
         if (std::find(m_selection.begin(), m_selection.end(), object.get()) == m_selection.end())
@@ -119,7 +122,7 @@ TSnapLines TfrmStickyDef::snapLines() const
 void TfrmStickyDef::paintGrid(QPainter &painter) const
 {
     const QPointF origin = ExactOrigin(pSticky);
-    const double mm = Units::MmToDots(1, displayDpi());
+    const double mm = Units::MmToDots(1_mm, displayDpi());
     if (mm < GridShownFrom)
         return;
     painter.setPen(QPen(QColor(0x80, 0x90, 0xa0, 60), 1));
@@ -136,11 +139,11 @@ void TfrmStickyDef::paintGuides(QPainter &painter) const
     painter.setClipRect(pSticky->rect());
     painter.setPen(QPen(QColor(0xe0, 0x20, 0xa0), 1));
     if (m_guideX) {
-        const double x = origin.x() + Units::MmToDots(*m_guideX, displayDpi());
+        const double x = origin.x() + Units::MmToDots(TMillimetres(*m_guideX), displayDpi());
         painter.drawLine(QPointF(x, 0), QPointF(x, pSticky->height()));
     }
     if (m_guideY) {
-        const double y = origin.y() + Units::MmToDots(*m_guideY, displayDpi());
+        const double y = origin.y() + Units::MmToDots(TMillimetres(*m_guideY), displayDpi());
         painter.drawLine(QPointF(0, y), QPointF(pSticky->width(), y));
     }
     painter.restore();
@@ -148,13 +151,13 @@ void TfrmStickyDef::paintGuides(QPainter &painter) const
 
 QPointF TfrmStickyDef::areaMm(QPointF pixels) const
 {
-    return (pixels - ExactOrigin(pSticky)) / Units::MmToDots(1, displayDpi());
+    return (pixels - ExactOrigin(pSticky)) / Units::MmToDots(1_mm, displayDpi());
 }
 
 QSizeF TfrmStickyDef::areaSizeMm() const
 {
     if (!m_dim || !m_sticky)
         return {};
-    return {std::max(0.0, m_dim->Width() - m_sticky->LeftMargin() - m_sticky->RightMargin()),
-            std::max(0.0, m_dim->Height() - m_sticky->TopMargin() - m_sticky->BottomMargin())};
+    return {std::max(0.0, (m_dim->Width() - m_sticky->LeftMargin() - m_sticky->RightMargin()).Value()),
+            std::max(0.0, (m_dim->Height() - m_sticky->TopMargin() - m_sticky->BottomMargin()).Value())};
 }

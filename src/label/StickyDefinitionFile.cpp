@@ -28,7 +28,7 @@ const NumberFormat FileNumbers{QLatin1Char('.'), QLatin1Char(',')};
 
 QString millimetreText(TThousandths value)
 {
-    return Numbers::FormatGeneral(Units::ThousandthsToMm(value), FileNumbers);
+    return Numbers::FormatGeneral(Units::ThousandthsToMm(value).Value(), FileNumbers);
 }
 
 QString boolText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
@@ -98,7 +98,7 @@ public:
         const auto mm = Number(key);
         if (!mm || !(std::abs(*mm) <= MaxLabelMm))
             return std::nullopt;
-        return Units::RoundToThousandths(*mm);
+        return Units::RoundToThousandths(TMillimetres(*mm));
     }
     bool Bool(const char *key, bool fallback) const
     {

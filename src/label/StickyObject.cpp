@@ -32,8 +32,17 @@ void TElementBox::setExact(std::int32_t &pixels, TThousandths &stored, TThousand
 
 QRectF TElementBox::MmRect() const
 {
-    return QRectF(Units::ThousandthsToMm(ExactLeft()), Units::ThousandthsToMm(ExactTop()),
-                  Units::ThousandthsToMm(ExactWidth()), Units::ThousandthsToMm(ExactHeight()));
+    const auto mm = [](TThousandths length) { return Units::ThousandthsToMm(length).Value(); };
+    return QRectF(mm(ExactLeft()), mm(ExactTop()), mm(ExactWidth()), mm(ExactHeight()));
+}
+
+void TElementBox::SetMmRect(const QRectF &mm)
+{
+    const auto exact = [](double length) { return Units::RoundToThousandths(TMillimetres(length)); };
+    SetExactLeft(exact(mm.left()));
+    SetExactTop(exact(mm.top()));
+    SetExactWidth(exact(mm.width()));
+    SetExactHeight(exact(mm.height()));
 }
 
 QString TTextElement::Paragraphs() const

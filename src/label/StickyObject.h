@@ -47,8 +47,9 @@ struct TElementBox {
     void SetExactTop(TThousandths value) { setExact(Top, m_exactTop, value); }
     void SetExactWidth(TThousandths value) { setExact(Width, m_exactWidth, value); }
     void SetExactHeight(TThousandths value) { setExact(Height, m_exactHeight, value); }
-    // The exact box in millimetres.
+    // The exact box in millimetres, and setting it (rounded to thousandths).
     QRectF MmRect() const;
+    void SetMmRect(const QRectF &mm);
 
     bool operator==(const TElementBox &) const = default;
 

@@ -40,7 +40,7 @@ void paintMatrix(QPainter &painter, const QRectF &box, const TMatrixSymbol &symb
 {
     const bool grid = OnModuleGrid(dpi);
     const auto snap = [grid](double v) { return grid ? std::round(v) : v; };
-    const QSizeF boxMm(Units::DotsToMm(box.width(), dpi), Units::DotsToMm(box.height(), dpi));
+    const QSizeF boxMm(Units::DotsToMm(box.width(), dpi).Value(), Units::DotsToMm(box.height(), dpi).Value());
     const double module = ModuleDots(matrixModuleMm(symbol, boxMm, code.ModuleMm), dpi);
     const double left = snap(box.left() + (box.width() - symbol.Columns * module) / 2);
     double y = snap(box.top() + (box.height() - symbol.Height() * module) / 2);
@@ -61,7 +61,7 @@ void paintMatrix(QPainter &painter, const QRectF &box, const TMatrixSymbol &symb
         }
         y += height;
     }
-    FillBars(painter, runs, Units::MmToDots(code.BarReductionMm, dpi));
+    FillBars(painter, runs, Units::MmToDots(TMillimetres(code.BarReductionMm), dpi));
 }
 
 }  // namespace

@@ -131,8 +131,8 @@ void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double
     const bool grid = OnModuleGrid(dpi);
     const auto snap = [grid](double v) { return grid ? std::round(v) : v; };
     const double module =
-        ModuleDots(EanModuleMm(code.Ean13, Units::DotsToMm(box.width(), dpi), addOn, code.ModuleMm), dpi);
-    const double reduction = Units::MmToDots(code.BarReductionMm, dpi);
+        ModuleDots(EanModuleMm(code.Ean13, Units::DotsToMm(box.width(), dpi).Value(), addOn, code.ModuleMm), dpi);
+    const double reduction = Units::MmToDots(TMillimetres(code.BarReductionMm), dpi);
     const double gridStep = grid ? GridStepDots(dpi) : 1;
     const double start = box.left() + (box.width() - layout.Total() * module) / 2;
     const double x0 = (grid ? std::round(start / gridStep) * gridStep : start) + layout.LeftQuiet * module;

@@ -96,7 +96,7 @@ namespace {
 // standing on one baseline, centred in the box.
 void paintPostNet(QPainter &painter, const QRectF &box, const Bars &bars, double dpi)
 {
-    const auto dots = [dpi](double mm) { return Units::MmToDots(mm, dpi); };
+    const auto dots = [dpi](double mm) { return Units::MmToDots(TMillimetres(mm), dpi); };
     int count = 0;
     for (const auto &element : bars.Elements)
         count += element.Kind != blWhite;
@@ -130,8 +130,9 @@ void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, d
     const int quiet = bars->Quiet;
     const bool grid = OnModuleGrid(dpi);
     const double total = bars->Total();
-    const double module = ModuleDots(SymbolModuleMm(total, Units::DotsToMm(box.width(), dpi), code.ModuleMm), dpi);
-    const double reduction = Units::MmToDots(code.BarReductionMm, dpi);
+    const double module =
+        ModuleDots(SymbolModuleMm(total, Units::DotsToMm(box.width(), dpi).Value(), code.ModuleMm), dpi);
+    const double reduction = Units::MmToDots(TMillimetres(code.BarReductionMm), dpi);
     // Each element's edges on whole dots where the device allows it.
     const auto snap = [grid](double v) { return grid ? std::round(v) : v; };
     const double width = bars->Modules * module;

@@ -11,15 +11,20 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Units::Literals;
+
 namespace {
 
 constexpr double ModuleQuantumDpi = 300;
+
+// One dot of the module grid, in millimetres.
+double quantumMm() { return Units::DotsToMm(1, ModuleQuantumDpi).Value(); }
 
 }  // namespace
 
 double GridModuleMm(double totalModules, double boxWidthMm)
 {
-    const double quantum = Units::DotsToMm(1, ModuleQuantumDpi);
+    const double quantum = quantumMm();
     const double fit = std::max(0.0, boxWidthMm) / totalModules;
     const double quanta = std::floor(fit / quantum + 1e-9);
     return quanta >= 1 ? quanta * quantum : fit;
@@ -27,7 +32,7 @@ double GridModuleMm(double totalModules, double boxWidthMm)
 
 double AskedModuleMm(double askedMm)
 {
-    const double quantum = Units::DotsToMm(1, ModuleQuantumDpi);
+    const double quantum = quantumMm();
     return askedMm > 0 ? std::max(1.0, std::round(askedMm / quantum)) * quantum : 0;
 }
 
@@ -47,11 +52,11 @@ bool OnModuleGrid(double dpi)
 
 double GridStepDots(double dpi) { return dpi / ModuleQuantumDpi; }
 
-double MinModuleMm() { return Units::DotsToMm(1, ModuleQuantumDpi); }
+double MinModuleMm() { return quantumMm(); }
 
 double ModuleDots(double moduleMm, double dpi)
 {
-    const double dots = Units::MmToDots(moduleMm, dpi);
+    const double dots = Units::MmToDots(TMillimetres(moduleMm), dpi);
     return OnModuleGrid(dpi) && dots >= 1 - 1e-6 ? std::floor(dots + 1e-6) : dots;
 }
 
@@ -65,7 +70,7 @@ QFont SymbolTextFont()
 
 void PaintUnencodable(QPainter &painter, const QRectF &box, double dpi)
 {
-    const double pen = std::max(1.0, Units::MmToDots(0.1, dpi));
+    const double pen = std::max(1.0, Units::MmToDots(0.1_mm, dpi));
     painter.setPen(QPen(Qt::black, pen));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
@@ -84,7 +89,8 @@ void PaintRefusedCode(QPainter &painter, const QRectF &box, const QString &reaso
     const int flags = Qt::AlignCenter | Qt::TextWordWrap;
     QFont font = painter.font();
     QRectF used;
-    for (int pixels = int(std::lround(std::min(Units::MmToDots(2.5, dpi), box.height() / 5))); pixels >= 6; --pixels) {
+    for (int pixels = int(std::lround(std::min(Units::MmToDots(2.5_mm, dpi), box.height() / 5))); pixels >= 6;
+         --pixels) {
         font.setPixelSize(pixels);
         painter.setFont(font);
         used = painter.boundingRect(room, flags, reason);

@@ -40,8 +40,8 @@ TListed listed(const TCatalogue &catalogue, const TQuire &quire)
         sheet.Paper = !paper->IsCustom() && !paper->IsRoll()
             ? paper->Id
             : QStringLiteral("%1 %2 x %3")
-                  .arg(paper->Id, Numbers::FormatGeneral(paper->Width, catalogue.Format),
-                       Numbers::FormatGeneral(paper->Height, catalogue.Format));
+                  .arg(paper->Id, Numbers::FormatGeneral(paper->Width.Value(), catalogue.Format),
+                       Numbers::FormatGeneral(paper->Height.Value(), catalogue.Format));
     return sheet;
 }
 

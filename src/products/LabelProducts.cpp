@@ -1,7 +1,5 @@
 #include "products/LabelProducts.h"
 
-#include "core/Rounding.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,15 +9,23 @@
 
 #include <map>
 
+using namespace Units::Literals;
+
 namespace {
 
 constexpr double MmPerPoint = 25.4 / 72;
 
 using TPaperSizes = std::map<QString, QSizeF>;
 
-double lengthOr0(const QXmlStreamAttributes &attributes, const char *name)
+TMillimetres lengthOr0(const QXmlStreamAttributes &attributes, const char *name)
 {
-    return ProductLengthMm(attributes.value(QLatin1String(name)).toString()).value_or(0);
+    return ProductLengthMm(attributes.value(QLatin1String(name)).toString()).value_or(TMillimetres());
+}
+
+// A paper's size in millimetres by its "width" and "height".
+QSizeF paperSize(const QXmlStreamAttributes &attributes)
+{
+    return QSizeF(lengthOr0(attributes, "width").Value(), lengthOr0(attributes, "height").Value());
 }
 
 TPaperSizes readPaperSizes(const QString &path)
@@ -32,7 +38,7 @@ TPaperSizes readPaperSizes(const QString &path)
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("Paper-size")) {
             const auto a = xml.attributes();
-            sizes[a.value(QLatin1String("id")).toString()] = QSizeF(lengthOr0(a, "width"), lengthOr0(a, "height"));
+            sizes[a.value(QLatin1String("id")).toString()] = paperSize(a);
         }
     }
     return sizes;
@@ -90,7 +96,7 @@ std::vector<std::pair<TLabelProduct, QString>> readTemplates(QFile &file, const 
         if (const auto paper = papers.find(product.PaperId); paper != papers.end())
             product.Page = paper->second;
         else if (product.PaperId == QLatin1String("Other"))
-            product.Page = QSizeF(lengthOr0(a, "width"), lengthOr0(a, "height"));
+            product.Page = paperSize(a);
         const QString equivalent = a.value(QLatin1String("equiv")).toString();
         while (xml.readNextStartElement()) {
             if (xml.name().startsWith(QLatin1String("Label-")))
@@ -109,7 +115,7 @@ std::vector<std::pair<TLabelProduct, QString>> readTemplates(QFile &file, const 
 
 }  // namespace
 
-std::optional<double> ProductLengthMm(const QString &text)
+std::optional<TMillimetres> ProductLengthMm(const QString &text)
 {
     static const QRegularExpression length(QStringLiteral("^\\s*([0-9]*\\.?[0-9]+)\\s*(pt|mm|cm|in|pc)?\\s*$"));
     const auto match = length.match(text);
@@ -118,14 +124,14 @@ std::optional<double> ProductLengthMm(const QString &text)
     const double value = match.captured(1).toDouble();
     const QString unit = match.captured(2);
     if (unit == QLatin1String("mm"))
-        return value;
+        return TMillimetres(value);
     if (unit == QLatin1String("cm"))
-        return value * 10;
+        return TMillimetres(value * 10);
     if (unit == QLatin1String("in"))
-        return value * 25.4;
+        return TMillimetres(value * 25.4);
     if (unit == QLatin1String("pc"))
-        return value * 12 * MmPerPoint;
-    return value * MmPerPoint;
+        return TMillimetres(value * 12 * MmPerPoint);
+    return TMillimetres(value * MmPerPoint);
 }
 
 QStringList ProductFolders()
@@ -201,13 +207,14 @@ QString ProductUnusableReason(const TLabelProduct &product)
     if (product.Page.isEmpty())
         return QCoreApplication::translate("LabelProducts", "Veličina papira „%1” nije poznata.").arg(product.PaperId);
     const TProductLayout &l = product.Layouts.front();
-    if (l.Across < 1 || l.Down < 1 || product.Width <= 0 || product.Height <= 0)
+    if (l.Across < 1 || l.Down < 1 || product.Width <= 0_mm || product.Height <= 0_mm)
         return QCoreApplication::translate("LabelProducts", "Proizvod nema rasporeda naljepnica.");
-    if ((l.Across > 1 && l.Dx < product.Width - 0.005) || (l.Down > 1 && l.Dy < product.Height - 0.005))
+    if ((l.Across > 1 && l.Dx < product.Width - 0.005_mm) || (l.Down > 1 && l.Dy < product.Height - 0.005_mm))
         return QCoreApplication::translate("LabelProducts", "Naljepnice se na arku preklapaju.");
-    const double right = l.X0 + (l.Across - 1) * l.Dx + product.Width;
-    const double bottom = l.Y0 + (l.Down - 1) * l.Dy + product.Height;
-    if (l.X0 < -0.005 || l.Y0 < -0.005 || right > product.Page.width() + 0.05 || bottom > product.Page.height() + 0.05)
+    const TMillimetres right = l.X0 + (l.Across - 1) * l.Dx + product.Width;
+    const TMillimetres bottom = l.Y0 + (l.Down - 1) * l.Dy + product.Height;
+    if (l.X0 < -0.005_mm || l.Y0 < -0.005_mm || right > TMillimetres(product.Page.width()) + 0.05_mm
+        || bottom > TMillimetres(product.Page.height()) + 0.05_mm)
         return QCoreApplication::translate("LabelProducts", "Naljepnice izlaze izvan papira.");
     return QString();
 }
@@ -218,14 +225,14 @@ TProductSheet ProductSheet(const TLabelProduct &product)
     TProductSheet sheet;
     // Sizes are kept to the hundredth; the gaps take up the difference, so
     // that every label starts where the product has it.
-    sheet.Width = Rounding::RoundTo(product.Width, 2);
-    sheet.Height = Rounding::RoundTo(product.Height, 2);
+    sheet.Width = Units::RoundMm(product.Width, 2);
+    sheet.Height = Units::RoundMm(product.Height, 2);
     sheet.Circle = product.Shapes.front() == QLatin1String("round");
     sheet.Across = l.Across;
     sheet.Down = l.Down;
-    sheet.Left = Rounding::RoundTo(l.X0, 3);
-    sheet.Top = Rounding::RoundTo(l.Y0, 3);
-    sheet.ColumnGap = l.Across > 1 ? Rounding::RoundTo(l.Dx - sheet.Width, 3) : 0;
-    sheet.RowGap = l.Down > 1 ? Rounding::RoundTo(l.Dy - sheet.Height, 3) : 0;
+    sheet.Left = Units::RoundMm(l.X0, 3);
+    sheet.Top = Units::RoundMm(l.Y0, 3);
+    sheet.ColumnGap = l.Across > 1 ? Units::RoundMm(l.Dx - sheet.Width, 3) : TMillimetres();
+    sheet.RowGap = l.Down > 1 ? Units::RoundMm(l.Dy - sheet.Height, 3) : TMillimetres();
     return sheet;
 }

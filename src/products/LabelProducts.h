@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Units.h"
+
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -16,10 +18,10 @@
 struct TProductLayout {
     int Across = 0;
     int Down = 0;
-    double X0 = 0;
-    double Y0 = 0;
-    double Dx = 0;
-    double Dy = 0;
+    TMillimetres X0{};
+    TMillimetres Y0{};
+    TMillimetres Dx{};
+    TMillimetres Dy{};
 };
 
 struct TLabelProduct {
@@ -31,15 +33,15 @@ struct TLabelProduct {
     // The label's shape as gLabels names it: "rectangle", "round",
     // "ellipse", "cd"; several when the sheet holds several kinds.
     QStringList Shapes;
-    double Width = 0;  // a round label: its diameter
-    double Height = 0;
-    double Corner = 0;  // the corner's radius of a rectangle
+    TMillimetres Width{};  // a round label: its diameter
+    TMillimetres Height{};
+    TMillimetres Corner{};  // the corner's radius of a rectangle
     std::vector<TProductLayout> Layouts;
 };
 
 // A length of the database ("70mm", "2.5in", "198.425" in points) in
 // millimetres; nullopt for anything else.
-std::optional<double> ProductLengthMm(const QString &text);
+std::optional<TMillimetres> ProductLengthMm(const QString &text);
 
 // The folders that hold product files: those of the installed glabels-data
 // and the user's own in gLabels' usual places.
@@ -59,14 +61,14 @@ QString ProductUnusableReason(const TLabelProduct &product);
 // A usable product as a sheet: the label's size, the grid and the margins
 // and gaps that put every label where the product has it.
 struct TProductSheet {
-    double Width = 0;
-    double Height = 0;
+    TMillimetres Width{};
+    TMillimetres Height{};
     bool Circle = false;
     int Across = 0;
     int Down = 0;
-    double Left = 0;
-    double Top = 0;
-    double ColumnGap = 0;
-    double RowGap = 0;
+    TMillimetres Left{};
+    TMillimetres Top{};
+    TMillimetres ColumnGap{};
+    TMillimetres RowGap{};
 };
 TProductSheet ProductSheet(const TLabelProduct &product);

@@ -13,8 +13,8 @@ TDimension *SizeForProduct(TCatalogue &catalogue, const TProductSheet &sheet, QS
     // The size with the product's grid, else one whose grid holds it (the
     // sheet then uses part of it), else a new one.
     const auto same = [&sheet](const TDimension &d) {
-        return d.IsCircle() == sheet.Circle && std::abs(d.Width() - sheet.Width) < 0.005
-            && std::abs(d.Height() - sheet.Height) < 0.005;
+        return d.IsCircle() == sheet.Circle && std::abs((d.Width() - sheet.Width).Value()) < 0.005
+            && std::abs((d.Height() - sheet.Height).Value()) < 0.005;
     };
     for (const auto &d : catalogue.Dimensions)
         if (same(*d) && d->MaxCol() == sheet.Across && d->MaxRow() == sheet.Down)

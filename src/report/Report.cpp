@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
-TThousandths TReport::ToThousandths(double value) const { return Units::RoundToThousandths(value); }
+TThousandths TReport::ToThousandths(TMillimetres value) const { return Units::RoundToThousandths(value); }
 
-void TReport::SetBounds(TReportElement &element, double left, double top, double width, double height) const
+void TReport::SetBounds(TReportElement &element, TMillimetres left, TMillimetres top, TMillimetres width,
+                        TMillimetres height) const
 {
     element.mmLeft = ToThousandths(left);
     element.mmTop = ToThousandths(top);

@@ -22,8 +22,8 @@ public:
     double PixelsPerInch() const { return m_ppi; }
     void SetPixelsPerInch(double ppi) { m_ppi = ppi; }
 
-    // A value in the current units as thousandths of a millimetre.
-    TThousandths ToThousandths(double value) const;
+    // Millimetres as whole thousandths.
+    TThousandths ToThousandths(TMillimetres value) const;
 
     // Creates an element in the title band, inside the region when one is
     // given (the region then owns it).
@@ -36,7 +36,8 @@ public:
         adopt(std::move(element), region);
         return raw;
     }
-    void SetBounds(TReportElement &element, double left, double top, double width, double height) const;
+    void SetBounds(TReportElement &element, TMillimetres left, TMillimetres top, TMillimetres width,
+                   TMillimetres height) const;
 
     // Destroys a region of the title band with everything inside it.
     void DestroyRegion(TReportRegion *region);

@@ -118,7 +118,8 @@ QPageLayout PageLayoutOf(const TReport &report)
 {
     // A standard size by its name (A4, Letter, ...), so that a printer
     // takes its paper; any other by its millimetres.
-    const QSizeF mm(Units::ThousandthsToMm(report.PageWidth()), Units::ThousandthsToMm(report.PageHeight()));
+    const QSizeF mm(Units::ThousandthsToMm(report.PageWidth()).Value(),
+                    Units::ThousandthsToMm(report.PageHeight()).Value());
     return QPageLayout(QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch), QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
@@ -130,9 +131,8 @@ void RenderPage(const TReport &report, QPainter &painter, const TPageMapping &ma
 
 TPageMapping CorrectedMapping(double dpi, const TPrintCorrection &correction)
 {
-    return TPageMapping{
-        dpi * correction.ScaleX, dpi * correction.ScaleY,
-        QPointF(Units::MmToDots(correction.OffsetXMm, dpi), Units::MmToDots(correction.OffsetYMm, dpi))};
+    return TPageMapping{dpi * correction.ScaleX, dpi * correction.ScaleY,
+                        QPointF(Units::MmToDots(correction.OffsetX, dpi), Units::MmToDots(correction.OffsetY, dpi))};
 }
 
 QImage RenderPageImage(const TReport &report, double dpi, const TPrintCorrection &correction)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Units.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QString>
@@ -21,10 +23,10 @@ struct TPageMapping {
 };
 
 // A printer's correction: what is meant at x mm from the paper's left edge
-// is drawn at x × ScaleX + OffsetXMm, and the same down.
+// is drawn at x × ScaleX + OffsetX, and the same down.
 struct TPrintCorrection {
-    double OffsetXMm = 0;
-    double OffsetYMm = 0;
+    TMillimetres OffsetX{};
+    TMillimetres OffsetY{};
     double ScaleX = 1;
     double ScaleY = 1;
 };

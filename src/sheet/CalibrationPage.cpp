@@ -9,13 +9,19 @@ namespace {
 constexpr double LineMm = 0.2;
 constexpr double RulerStartMm = 5;
 
+// The page is drawn in millimetres from its top left corner.
+void setBounds(TReport &report, TReportElement &element, double left, double top, double width, double height)
+{
+    report.SetBounds(element, TMillimetres(left), TMillimetres(top), TMillimetres(width), TMillimetres(height));
+}
+
 void line(TReport &report, double x1, double y1, double x2, double y2)
 {
     auto *l = report.Create<TReportLine>();
     const bool across = y1 == y2;
     // The box is the line's own thickness around it.
-    report.SetBounds(*l, across ? x1 : x1 - LineMm / 2, across ? y1 - LineMm / 2 : y1, across ? x2 - x1 : LineMm,
-                     across ? LineMm : y2 - y1);
+    setBounds(report, *l, across ? x1 : x1 - LineMm / 2, across ? y1 - LineMm / 2 : y1, across ? x2 - x1 : LineMm,
+              across ? LineMm : y2 - y1);
     l->Direction = across ? TLineDirection::ldHorizontal : TLineDirection::ldVertical;
     l->Pen = TPenDef{clBlack, 1, TPenStyle::psSolid};
 }
@@ -23,7 +29,7 @@ void line(TReport &report, double x1, double y1, double x2, double y2)
 void label(TReport &report, double x, double y, const QString &text)
 {
     auto *memo = report.Create<TReportMemo>();
-    report.SetBounds(*memo, x, y, 40, 5);
+    setBounds(report, *memo, x, y, 40, 5);
     memo->Lines = {text};
     memo->Font = TFontDef{QStringLiteral("DejaVu Sans"), 7, clBlack};
 }
@@ -68,5 +74,5 @@ TPrintCorrection PrintCorrectionFor(const TCatalogue &catalogue, const QString &
     const TPrinterCalibration *c = FindCalibration(catalogue, printer);
     if (!c)
         return {};
-    return {c->OffsetXMm, c->OffsetYMm, c->ScaleXPercent / 100, c->ScaleYPercent / 100};
+    return {c->OffsetX, c->OffsetY, c->ScaleXPercent / 100, c->ScaleYPercent / 100};
 }

@@ -114,11 +114,11 @@ void TQuireSheet::BuildQuire()
 void TQuireSheet::createCell(int row, int column)
 {
     const TDimension &dim = *m_quire.Dim();
-    const double top = m_quire.CalcTop(row);
-    const double left = m_quire.CalcLeft(column);
+    const TMillimetres top = m_quire.CalcTop(row);
+    const TMillimetres left = m_quire.CalcLeft(column);
     auto *region = m_report.Create<TReportRegion>();
-    m_report.SetBounds(*region, Rounding::RoundTo(left, 2), Rounding::RoundTo(top, 2),
-                       Rounding::RoundTo(dim.Width(), 2), Rounding::RoundTo(dim.Height(), 2));
+    m_report.SetBounds(*region, Units::RoundMm(left, 2), Units::RoundMm(top, 2), Units::RoundMm(dim.Width(), 2),
+                       Units::RoundMm(dim.Height(), 2));
     region->PenWidth = 3;
     region->PenStyle = TPenStyle::psSolid;
     region->Transparent = true;
@@ -538,8 +538,9 @@ void TQuireSheet::addElement(TRegionDef &cell, const TStickyObject &object)
     // exact millimetres, not through whole pixels.
     const TElementBox &box = object.Box();
     const TSticky *design = cell.Sticky;
-    const double leftMm = Units::ThousandthsToMm(region->mmLeft) + (design ? design->LeftMargin() : 0);
-    const double topMm = Units::ThousandthsToMm(region->mmTop) + (design ? design->TopMargin() : 0);
+    const TMillimetres leftMm =
+        Units::ThousandthsToMm(region->mmLeft) + (design ? design->LeftMargin() : TMillimetres());
+    const TMillimetres topMm = Units::ThousandthsToMm(region->mmTop) + (design ? design->TopMargin() : TMillimetres());
     element->mmLeft = Units::AddThousandths(Units::MmToThousandths(leftMm), box.ExactLeft());
     element->mmTop = Units::AddThousandths(Units::MmToThousandths(topMm), box.ExactTop());
     element->mmWidth = box.ExactWidth();

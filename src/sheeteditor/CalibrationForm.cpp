@@ -63,8 +63,8 @@ TfrmCalibration::TfrmCalibration(TCatalogue &catalogue, QWidget *parent) : QDial
 
     auto *correction = new QGroupBox(tr("Ispravak"), this);
     auto *correctionForm = new QFormLayout(correction);
-    seOffsetX = field("seOffsetX", -MaxCalibrationOffsetMm, MaxCalibrationOffsetMm, QStringLiteral(" mm"));
-    seOffsetY = field("seOffsetY", -MaxCalibrationOffsetMm, MaxCalibrationOffsetMm, QStringLiteral(" mm"));
+    seOffsetX = field("seOffsetX", -MaxCalibrationOffset.Value(), MaxCalibrationOffset.Value(), QStringLiteral(" mm"));
+    seOffsetY = field("seOffsetY", -MaxCalibrationOffset.Value(), MaxCalibrationOffset.Value(), QStringLiteral(" mm"));
     seScaleX = field("seScaleX", MinCalibrationScalePercent, MaxCalibrationScalePercent, QStringLiteral(" %"));
     seScaleY = field("seScaleY", MinCalibrationScalePercent, MaxCalibrationScalePercent, QStringLiteral(" %"));
     correctionForm->addRow(tr("Pomak vodoravno"), seOffsetX);
@@ -113,8 +113,8 @@ void TfrmCalibration::showPrinter()
 {
     const TPrinterCalibration *saved = FindCalibration(m_catalogue, cbPrinter->currentText());
     const TPrinterCalibration c = saved ? *saved : TPrinterCalibration{};
-    seOffsetX->setValue(c.OffsetXMm);
-    seOffsetY->setValue(c.OffsetYMm);
+    seOffsetX->setValue(c.OffsetX.Value());
+    seOffsetY->setValue(c.OffsetY.Value());
     seScaleX->setValue(c.ScaleXPercent);
     seScaleY->setValue(c.ScaleYPercent);
 }
@@ -149,8 +149,8 @@ void TfrmCalibration::compute()
         ShowMessage(this, tr("Izmjerene mjere daju ispravak veći od 20 mm ili 10 %. Provjerite mjerenje."));
         return;
     }
-    seOffsetX->setValue(c.OffsetXMm);
-    seOffsetY->setValue(c.OffsetYMm);
+    seOffsetX->setValue(c.OffsetX.Value());
+    seOffsetY->setValue(c.OffsetY.Value());
     seScaleX->setValue(c.ScaleXPercent);
     seScaleY->setValue(c.ScaleYPercent);
 }
@@ -162,8 +162,9 @@ void TfrmCalibration::save()
         ShowMessage(this, tr("Upišite ili odaberite pisač."));
         return;
     }
-    if (!SaveCalibration(m_catalogue,
-                         {printer, seOffsetX->value(), seOffsetY->value(), seScaleX->value(), seScaleY->value()})) {
+    if (!SaveCalibration(
+            m_catalogue,
+            {printer, FieldLength(*seOffsetX), FieldLength(*seOffsetY), seScaleX->value(), seScaleY->value()})) {
         ShowMessage(this, tr("Ispravak se ne može spremiti u katalog."));
         return;
     }

@@ -266,14 +266,16 @@ void TfrmQuireDef::connectControls()
         connect(field, &Field::valueChanged, this, [this, setter](auto v) {
             if (m_drawDisabled)
                 return;
-            ((*m_quire).*setter)(v);
+            setter(*m_quire, v);
             rebuild();
         });
     };
-    onUserChange(seRowCount, &TQuire::SetRowUser);
-    onUserChange(seColumnCount, &TQuire::SetColumnUser);
-    onUserChange(static_cast<QDoubleSpinBox *>(seRowDistance), &TQuire::SetRowDistance);
-    onUserChange(static_cast<QDoubleSpinBox *>(seColumnDistance), &TQuire::SetColumnDistance);
+    onUserChange(seRowCount, [](TQuire &q, int v) { q.SetRowUser(v); });
+    onUserChange(seColumnCount, [](TQuire &q, int v) { q.SetColumnUser(v); });
+    onUserChange(static_cast<QDoubleSpinBox *>(seRowDistance),
+                 [](TQuire &q, double v) { q.SetRowDistance(TMillimetres(v)); });
+    onUserChange(static_cast<QDoubleSpinBox *>(seColumnDistance),
+                 [](TQuire &q, double v) { q.SetColumnDistance(TMillimetres(v)); });
     connect(m_workModes, &QButtonGroup::idClicked, this, [this] { workModeChanged(); });
     connect(cbLines, &QCheckBox::clicked, this, [this](bool on) { m_sheet->ShowFrames(on); });
     connect(btnFillQuire, &QPushButton::clicked, this, [this] { fillQuire(); });
@@ -385,12 +387,12 @@ void TfrmQuireDef::applySize(bool keepStoredMargins)
         SetFieldRange(*seColumnWork, 1, seColumnCount->maximum());
         const struct {
             TNumberField *Field;
-            double Default;
+            TMillimetres Default;
         } margins[] = {
             {seTop, dim->DefTop()}, {seBottom, dim->DefBottom()}, {seLeft, dim->DefLeft()}, {seRight, dim->DefRight()}};
         for (const auto &m : margins) {
-            SetFieldRange(*m.Field, 0.1, 2 * m.Default);
-            m.Field->setValue(m.Default);
+            SetFieldRange(*m.Field, 0.1, 2 * m.Default.Value());
+            m.Field->setValue(m.Default.Value());
         }
         for (QWidget *w : {static_cast<QWidget *>(seLeft), static_cast<QWidget *>(seRight),
                            static_cast<QWidget *>(seTop), static_cast<QWidget *>(seBottom),
@@ -419,9 +421,9 @@ void TfrmQuireDef::marginChanged(TNumberField *field)
 {
     if (m_drawDisabled)
         return;
-    const double v = field->value();
+    const TMillimetres v = FieldLength(*field);
     TNumberField *opposite = nullptr;
-    double shown = 0;
+    TMillimetres shown;
     if (field == seLeft) {
         m_quire->SetLeftMargin(v);
         opposite = seRight;
@@ -514,7 +516,7 @@ void TfrmQuireDef::paperChanged()
         if (standard.Id == id)
             paper = standard;
     if (id == QLatin1String("Custom"))
-        paper = TPaper{id, sePaperWidth->value(), sePaperHeight->value()};
+        paper = TPaper{id, FieldLength(*sePaperWidth), FieldLength(*sePaperHeight)};
     // A roll starts with the labels at the edges of its page.
     if (id == RollPaper().Id && !m_quire->IsRoll())
         paper = RollPaper();
@@ -574,7 +576,7 @@ void TfrmQuireDef::StartWithProduct(const TLabelProduct &product)
         AddSize(cbDim, *size);
     cbDim->setCurrentIndex(cbDim->findText(size->Caption()));
     if (!product.Page.isEmpty())
-        m_quire->SetPaper(PaperOfSize(product.Page.width(), product.Page.height()));
+        m_quire->SetPaper(PaperOfSize(TMillimetres(product.Page.width()), TMillimetres(product.Page.height())));
     ApplyProductSheet(*m_quire, sheet);
     m_sheet->SetProduct({product.Brand, product.Part});
     showPaper();
@@ -675,12 +677,12 @@ TQuire TfrmQuireDef::edited() const
     TQuire edited = *m_quire;
     edited.SetName(edtName->text());
     edited.SetDim(m_catalogue.FindDimension(cbDim->currentText()));
-    edited.SetLeftMargin(seLeft->value());
-    edited.SetRightMargin(seRight->value());
-    edited.SetTopMargin(seTop->value());
-    edited.SetBottomMargin(seBottom->value());
-    edited.SetRowDistance(seRowDistance->value());
-    edited.SetColumnDistance(seColumnDistance->value());
+    edited.SetLeftMargin(FieldLength(*seLeft));
+    edited.SetRightMargin(FieldLength(*seRight));
+    edited.SetTopMargin(FieldLength(*seTop));
+    edited.SetBottomMargin(FieldLength(*seBottom));
+    edited.SetRowDistance(FieldLength(*seRowDistance));
+    edited.SetColumnDistance(FieldLength(*seColumnDistance));
     return edited;
 }
 

@@ -24,8 +24,8 @@ QRectF TReportViewer::PageRect() const
 {
     const TReport a4;
     const TReport &shown = m_report ? *m_report : a4;
-    const double pageW = Units::ThousandthsToMm(shown.PageWidth());
-    const double pageH = Units::ThousandthsToMm(shown.PageHeight());
+    const double pageW = Units::ThousandthsToMm(shown.PageWidth()).Value();
+    const double pageH = Units::ThousandthsToMm(shown.PageHeight()).Value();
     const double scale = std::min(width() / pageW, height() / pageH);
     const QSizeF size(pageW * scale, pageH * scale);
     return QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);

@@ -198,3 +198,7 @@ void ShowFieldValue(QDoubleSpinBox &field, double value)
         field.setMaximum(value);
     field.setValue(value);
 }
+
+void ShowFieldValue(QDoubleSpinBox &field, TMillimetres value) { ShowFieldValue(field, value.Value()); }
+
+TMillimetres FieldLength(const QDoubleSpinBox &field) { return TMillimetres(field.value()); }

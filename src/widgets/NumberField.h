@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Units.h"
+
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 
@@ -49,3 +51,6 @@ void SetFieldRange(QSpinBox &field, int minimum, int maximum);
 // Shows a value that the program sets: a range never alters it (the range
 // grows to take it in), so what is shown is what the record holds.
 void ShowFieldValue(QDoubleSpinBox &field, double value);
+void ShowFieldValue(QDoubleSpinBox &field, TMillimetres value);
+// What a length field holds.
+TMillimetres FieldLength(const QDoubleSpinBox &field);

@@ -1,7 +1,6 @@
 #include "widgets/ProductDialog.h"
 
 #include "core/NumberFormat.h"
-#include "core/Rounding.h"
 #include "graphics/Colors.h"
 #include "widgets/SizeList.h"
 
@@ -53,11 +52,12 @@ protected:
         for (const TProductLayout &l : m_product->Layouts)
             for (int r = 0; r < std::min(l.Down, 200); ++r)
                 for (int c = 0; c < std::min(l.Across, 200); ++c) {
-                    const QRectF label(l.X0 + c * l.Dx, l.Y0 + r * l.Dy, m_product->Width, m_product->Height);
+                    const QRectF label((l.X0 + c * l.Dx).Value(), (l.Y0 + r * l.Dy).Value(), m_product->Width.Value(),
+                                       m_product->Height.Value());
                     if (round)
                         p.drawEllipse(label);
                     else
-                        p.drawRoundedRect(label, m_product->Corner, m_product->Corner);
+                        p.drawRoundedRect(label, m_product->Corner.Value(), m_product->Corner.Value());
                 }
     }
 
@@ -67,7 +67,7 @@ private:
 
 namespace {
 
-QString number(double mm) { return Numbers::FormatGeneral(Rounding::RoundTo(mm, 2)); }
+QString number(TMillimetres mm) { return Numbers::FormatGeneral(Units::RoundMm(mm, 2).Value()); }
 
 int labelsOnSheet(const TLabelProduct &product)
 {
@@ -205,7 +205,8 @@ bool matches(const TLabelProduct &product, const QStringList &words)
                                 + QLatin1Char('|') + QString::number(labelsOnSheet(product)));
     for (const QString &word : words) {
         if (const auto size = askedSize(word)) {
-            if (std::abs(product.Width - size->width()) > 0.5 || std::abs(product.Height - size->height()) > 0.5)
+            if (std::abs(product.Width.Value() - size->width()) > 0.5
+                || std::abs(product.Height.Value() - size->height()) > 0.5)
                 return false;
         } else if (!text.contains(word)) {
             return false;

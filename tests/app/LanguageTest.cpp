@@ -9,6 +9,7 @@
 #include "sheeteditor/QuireDefForm.h"
 #include "support/FakeMessages.h"
 #include "support/FindWidget.h"
+#include "support/Lengths.h"
 #include "support/SheetFixture.h"
 
 #include <QAbstractButton>
@@ -142,7 +143,7 @@ protected:
     {
         SheetFixture::SetUp();
         Catalogue.File = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
-        TDimension *prices = Size(70, 37, 3, 8);
+        TDimension *prices = Size(70_mm, 37_mm, 3, 8);
         // A design with one object of every kind, so that every property
         // group has been filled once.
         Design("2", prices, [] {

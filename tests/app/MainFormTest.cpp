@@ -7,6 +7,7 @@
 #include "sheeteditor/QuireDefForm.h"
 #include "support/FakeMessages.h"
 #include "support/FindWidget.h"
+#include "support/Lengths.h"
 #include "support/PrintProgram.h"
 #include "support/SheetFixture.h"
 
@@ -45,7 +46,7 @@ protected:
     {
         SheetFixture::SetUp();
         Catalogue.File = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
-        dim = Size(70, 37, 3, 8);
+        dim = Size(70_mm, 37_mm, 3, 8);
     }
     void TearDown() override
     {

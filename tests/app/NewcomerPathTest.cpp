@@ -9,6 +9,7 @@
 #include "support/FakeMessages.h"
 #include "support/FindWidget.h"
 #include "support/Keyboard.h"
+#include "support/Lengths.h"
 #include "support/PdfRaster.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ TEST(NewcomerPathTest, FromAnEmptyCatalogueToAPdfOfASheetOfOneDesign)
     messages.SaveAnswer = pdf;
     const TDimension *priceLabel = nullptr;
     for (const auto &d : Catalogue.Dimensions)
-        if (!d->IsCircle() && d->Width() == 70 && d->Height() == 37)
+        if (!d->IsCircle() && d->Width() == 70_mm && d->Height() == 37_mm)
             priceLabel = d.get();
     ASSERT_NE(priceLabel, nullptr);
 
@@ -85,8 +86,8 @@ TEST(NewcomerPathTest, FromAnEmptyCatalogueToAPdfOfASheetOfOneDesign)
             const TQuire &sheet = editor->Quire();
             for (int row = 0; row < sheet.StickyPerRow(false); ++row)
                 for (int column = 0; column < sheet.StickyPerColumn(false); ++column)
-                    cells.emplace_back(sheet.CalcLeft(column), sheet.CalcTop(row), sheet.Dim()->Width(),
-                                       sheet.Dim()->Height());
+                    cells.emplace_back(sheet.CalcLeft(column).Value(), sheet.CalcTop(row).Value(),
+                                       sheet.Dim()->Width().Value(), sheet.Dim()->Height().Value());
             act([&] { QTest::mouseClick(w("btnSavePdf"), Qt::LeftButton); });
             actions += 2;  // the file dialog: a name typed, and Enter
             pdfSaved = QFileInfo::exists(pdf);

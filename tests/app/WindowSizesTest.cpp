@@ -6,6 +6,7 @@
 #include "graphics/Screen.h"
 #include "sheeteditor/QuireDefForm.h"
 #include "support/FakeMessages.h"
+#include "support/Lengths.h"
 #include "support/SheetFixture.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ protected:
     {
         SheetFixture::SetUp();
         Catalogue.File = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
-        Size(70, 37, 3, 8);
+        Size(70_mm, 37_mm, 3, 8);
     }
     void TearDown() override
     {

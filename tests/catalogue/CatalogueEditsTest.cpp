@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueEdits.h"
 #include "catalogue/LayoutFile.h"
 #include "support/CatalogueFixture.h"
+#include "support/Lengths.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,8 +107,8 @@ TEST_F(CatalogueEditsTest, ADeleteThatCannotWriteLeavesTheDesign)
 TEST_F(CatalogueEditsTest, AddingASizeWritesTheListAndSortsIt)
 {
     auto d = std::make_unique<TDimension>();
-    d->SetWidth(52.5);
-    d->SetHeight(29.7);
+    d->SetWidth(52.5_mm);
+    d->SetHeight(29.7_mm);
     d->SetMaxCol(4);
     d->SetMaxRow(10);
     QString error;

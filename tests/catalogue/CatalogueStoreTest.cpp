@@ -1,5 +1,6 @@
 #include "catalogue/BuiltInSizes.h"
 #include "support/CatalogueFixture.h"
+#include "support/Lengths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,7 +57,7 @@ TEST(FirstStartTest, UnderADecimalCommaWritesTheBuiltInSizes)
     EXPECT_EQ(fi40->MaxCol(), 4);
     EXPECT_EQ(fi40->MaxRow(), 6);
     EXPECT_EQ(sizeOf(Catalogue, "210,00 x 148,00")->MaxRow(), 2);
-    EXPECT_EQ(sizeOf(Catalogue, "70,00 x 48,00")->DefTop(), -19.5);
+    EXPECT_EQ(sizeOf(Catalogue, "70,00 x 48,00")->DefTop(), -19.5_mm);
 }
 
 TEST(FirstStartTest, UnderADecimalPointTheSameAndTheCorrectionsStillHold)
@@ -118,8 +119,8 @@ TEST_P(SizeLineTest, EveryLineGivesASize)
     ASSERT_EQ(Catalogue.Dimensions.size(), 1u);
     const TDimension &d = *Catalogue.Dimensions[0];
     EXPECT_EQ(d.StickyType(), c.Type);
-    EXPECT_DOUBLE_EQ(d.Width(), c.Width);
-    EXPECT_DOUBLE_EQ(d.Height(), c.Height);
+    EXPECT_DOUBLE_EQ(d.Width().Value(), c.Width);
+    EXPECT_DOUBLE_EQ(d.Height().Value(), c.Height);
     EXPECT_EQ(d.MaxCol(), c.Cols);
     EXPECT_EQ(d.MaxRow(), c.Rows);
 }
@@ -160,17 +161,17 @@ TEST(CatalogueLoadTest, LabelDesignsAreSkippedWithoutSizeNameOrNumericKey)
     EXPECT_EQ(s.ID(), QStringLiteral("2"));
     EXPECT_EQ(s.Name(), QStringLiteral("Cijena"));
     EXPECT_EQ(s.Dim(), Catalogue.Dimensions[0].get());
-    EXPECT_EQ(s.LeftMargin(), 2);
-    EXPECT_EQ(s.BottomMargin(), 2);
+    EXPECT_EQ(s.LeftMargin(), 2_mm);
+    EXPECT_EQ(s.BottomMargin(), 2_mm);
     const TSticky &point = *Catalogue.Stickies[1];
     EXPECT_EQ(point.ID(), QStringLiteral("5"));
     EXPECT_EQ(point.Dim(), Catalogue.Dimensions[0].get());
-    EXPECT_EQ(point.LeftMargin(), 1.5);
+    EXPECT_EQ(point.LeftMargin(), 1.5_mm);
     const TSticky &half = *Catalogue.Stickies[2];
     EXPECT_EQ(half.ID(), QStringLiteral("8"));
-    EXPECT_EQ(half.LeftMargin(), 1.5);
-    EXPECT_EQ(half.RightMargin(), 0);
-    EXPECT_EQ(half.TopMargin(), 0);
+    EXPECT_EQ(half.LeftMargin(), 1.5_mm);
+    EXPECT_EQ(half.RightMargin(), 0_mm);
+    EXPECT_EQ(half.TopMargin(), 0_mm);
     // Skipped lines stay in the file.
     EXPECT_TRUE(cat.FileText().contains("3=A;B;70,00 x 37,00;1;1;1;1;"));
 }
@@ -202,14 +203,14 @@ TEST_P(SheetLoadTest, MarginsLoadAsTheirWriterMeantThem)
                  + "[QUIRE]\n2=" + c.Line + "\n");
     ASSERT_EQ(Catalogue.Quires.size(), 1u);
     const TQuire &q = *Catalogue.Quires[0];
-    EXPECT_NEAR(q.LeftMargin(), c.Left, 1e-9);
-    EXPECT_NEAR(q.RightMargin(), c.Right, 1e-9);
-    EXPECT_NEAR(q.TopMargin(), c.Top, 1e-9);
-    EXPECT_NEAR(q.BottomMargin(), c.Bottom, 1e-9);
+    EXPECT_NEAR(q.LeftMargin().Value(), c.Left, 1e-9);
+    EXPECT_NEAR(q.RightMargin().Value(), c.Right, 1e-9);
+    EXPECT_NEAR(q.TopMargin().Value(), c.Top, 1e-9);
+    EXPECT_NEAR(q.BottomMargin().Value(), c.Bottom, 1e-9);
     EXPECT_EQ(q.RowUser(), c.RowUser);
     EXPECT_EQ(q.ColumnUser(), c.ColumnUser);
-    EXPECT_EQ(q.RowDistance(), c.RowDistance);
-    EXPECT_EQ(q.ColumnDistance(), c.ColumnDistance);
+    EXPECT_EQ(q.RowDistance().Value(), c.RowDistance);
+    EXPECT_EQ(q.ColumnDistance().Value(), c.ColumnDistance);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -251,8 +252,8 @@ TEST(CatalogueLoadTest, TheFirstSaveTakesOverAnOriginalCatalogue)
     const QString definition = cat.Folder().File("Data/STK_000002.def");
     ASSERT_FALSE(QFileInfo::exists(definition));
     ASSERT_EQ(Catalogue.Quires.size(), 2u);
-    EXPECT_EQ(Catalogue.Quires[0]->LeftMargin(), 0);
-    EXPECT_EQ(Catalogue.Quires[0]->TopMargin(), 0.5);
+    EXPECT_EQ(Catalogue.Quires[0]->LeftMargin(), 0_mm);
+    EXPECT_EQ(Catalogue.Quires[0]->TopMargin(), 0.5_mm);
     // Saving nothing but the other design.
     ASSERT_TRUE(SaveSticky(Catalogue, *Catalogue.Stickies[1], false));
     EXPECT_TRUE(Catalogue.Settings.Marked);
@@ -266,9 +267,9 @@ TEST(CatalogueLoadTest, TheFirstSaveTakesOverAnOriginalCatalogue)
     cat.LoadEmpty(Catalogue);
     EXPECT_TRUE(Catalogue.Settings.Marked);
     ASSERT_EQ(Catalogue.Quires.size(), 2u);
-    EXPECT_EQ(Catalogue.Quires[0]->LeftMargin(), 0);
-    EXPECT_EQ(Catalogue.Quires[0]->TopMargin(), 0.5);
-    EXPECT_EQ(Catalogue.Quires[0]->RightMargin(), 70);
+    EXPECT_EQ(Catalogue.Quires[0]->LeftMargin(), 0_mm);
+    EXPECT_EQ(Catalogue.Quires[0]->TopMargin(), 0.5_mm);
+    EXPECT_EQ(Catalogue.Quires[0]->RightMargin(), 70_mm);
 }
 
 // A name whose Windows-1250 bytes happen to be valid UTF-8 reads with its
@@ -410,14 +411,14 @@ TEST(CatalogueWriteTest, WritersProduceTheCatalogueLines)
     s.SetDim(d);
     for (auto set :
          {&TSticky::SetLeftMargin, &TSticky::SetRightMargin, &TSticky::SetTopMargin, &TSticky::SetBottomMargin})
-        (s.*set)(2);
+        (s.*set)(2_mm);
     ASSERT_TRUE(SaveSticky(Catalogue, s, false));
 
     TQuire q;
     q.SetID("2");
     q.SetName("Cijene A4");
     q.SetDim(d);
-    q.SetRowDistance(0);
+    q.SetRowDistance(0_mm);
     ASSERT_TRUE(SaveQuire(Catalogue, q, false));
 
     Catalogue.Settings = TSettings{1, 1024, 768};
@@ -432,7 +433,7 @@ TEST(CatalogueWriteTest, WritersProduceTheCatalogueLines)
                              "[QUIRE]\n2=Cijene A4;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;\n"));
 
     s.SetName("Nova cijena");
-    s.SetLeftMargin(2.5);
+    s.SetLeftMargin(2.5_mm);
     ASSERT_TRUE(SaveSticky(Catalogue, s, false));
     EXPECT_TRUE(cat.FileText().contains("[STICKY]\n2=Nova cijena;70,00 x 37,00;2,5;2;2;2;\n[SETTINGS]"));
 
@@ -452,24 +453,24 @@ TEST(CatalogueWriteTest, SavedSheetsReloadAsTheyWereSaved)
     q.SetDim(Catalogue.FindDimension("63,50 x 38,10"));
     q.SetRowUser(5);
     q.SetColumnUser(2);
-    q.SetLeftMargin(12.3);
-    q.SetTopMargin(7.7);
-    q.SetRowDistance(0.2);
-    q.SetColumnDistance(2.5);
+    q.SetLeftMargin(12.3_mm);
+    q.SetTopMargin(7.7_mm);
+    q.SetRowDistance(0.2_mm);
+    q.SetColumnDistance(2.5_mm);
     ASSERT_TRUE(SaveQuire(Catalogue, q, false));
 
     LoadCatalogue(Catalogue, cat.Paths());
     ASSERT_EQ(Catalogue.Quires.size(), 1u);
     const TQuire &back = *Catalogue.Quires[0];
     EXPECT_EQ(back.Dim()->Caption(), QStringLiteral("63,50 x 38,10"));
-    EXPECT_DOUBLE_EQ(back.LeftMargin(), q.LeftMargin());
-    EXPECT_DOUBLE_EQ(back.RightMargin(), q.RightMargin());
-    EXPECT_DOUBLE_EQ(back.TopMargin(), q.TopMargin());
-    EXPECT_DOUBLE_EQ(back.BottomMargin(), q.BottomMargin());
+    EXPECT_DOUBLE_EQ(back.LeftMargin().Value(), q.LeftMargin().Value());
+    EXPECT_DOUBLE_EQ(back.RightMargin().Value(), q.RightMargin().Value());
+    EXPECT_DOUBLE_EQ(back.TopMargin().Value(), q.TopMargin().Value());
+    EXPECT_DOUBLE_EQ(back.BottomMargin().Value(), q.BottomMargin().Value());
     EXPECT_EQ(back.RowUser(), 5);
     EXPECT_EQ(back.ColumnUser(), 2);
-    EXPECT_EQ(back.RowDistance(), 0.2);
-    EXPECT_EQ(back.ColumnDistance(), 2.5);
+    EXPECT_EQ(back.RowDistance(), 0.2_mm);
+    EXPECT_EQ(back.ColumnDistance(), 2.5_mm);
 }
 
 TEST(CatalogueWriteTest, AFailedWriteLeavesTheFileAndSaysSo)

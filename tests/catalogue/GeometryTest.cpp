@@ -1,5 +1,6 @@
 #include "catalogue/Catalogue.h"
 #include "support/Formats.h"
+#include "support/Lengths.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,8 @@ namespace {
 TDimension rectangle(double w, double h, int cols, int rows)
 {
     TDimension d;
-    d.SetWidth(w);
-    d.SetHeight(h);
+    d.SetWidth(TMillimetres(w));
+    d.SetHeight(TMillimetres(h));
     d.SetMaxCol(cols);
     d.SetMaxRow(rows);
     return d;
@@ -19,7 +20,7 @@ TDimension circle(double fi, int cols, int rows)
 {
     TDimension d;
     d.SetStickyType(stCircle);
-    d.SetFi(fi);
+    d.SetFi(TMillimetres(fi));
     d.SetMaxCol(cols);
     d.SetMaxRow(rows);
     return d;
@@ -45,9 +46,9 @@ TEST(DimensionTest, CaptionsAndCatalogueLinesFollowTheRegionalFormat)
 TEST(DimensionTest, CircleReadsItsDiameterAsWidthAndHeight)
 {
     const TDimension c = circle(30, 6, 8);
-    EXPECT_EQ(c.Width(), 30);
-    EXPECT_EQ(c.Height(), 30);
-    EXPECT_EQ(TDimension().Width(), 0);
+    EXPECT_EQ(c.Width(), 30_mm);
+    EXPECT_EQ(c.Height(), 30_mm);
+    EXPECT_EQ(TDimension().Width(), 0_mm);
     EXPECT_FALSE(TDimension().IsCircle());
 }
 
@@ -64,7 +65,7 @@ TEST(DimensionTest, Validity)
         {circle(61, 1, 1), false},          {TDimension(), false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(c.Dim.IsValid(), c.Valid) << c.Dim.Width() << " x " << c.Dim.Height();
+        EXPECT_EQ(c.Dim.IsValid(), c.Valid) << c.Dim.Width().Value() << " x " << c.Dim.Height().Value();
     TDimension odd = rectangle(50, 50, 1, 1);
     odd.SetStickyType(static_cast<TStickyType>(2));
     EXPECT_FALSE(odd.IsValid());
@@ -84,10 +85,10 @@ TEST(DimensionTest, DefaultMarginsCentreTheBlockRoundingHalvesToEven)
         {circle(20, 8, 12), 25.0, 25.0, 28.5, 28.5},
     };
     for (const auto &c : cases) {
-        EXPECT_NEAR(c.Dim.DefLeft(), c.Left, 1e-9) << c.Dim.Width();
-        EXPECT_NEAR(c.Dim.DefRight(), c.Right, 1e-9) << c.Dim.Width();
-        EXPECT_NEAR(c.Dim.DefTop(), c.Top, 1e-9) << c.Dim.Height();
-        EXPECT_NEAR(c.Dim.DefBottom(), c.Bottom, 1e-9) << c.Dim.Height();
+        EXPECT_NEAR(c.Dim.DefLeft().Value(), c.Left, 1e-9) << c.Dim.Width().Value();
+        EXPECT_NEAR(c.Dim.DefRight().Value(), c.Right, 1e-9) << c.Dim.Width().Value();
+        EXPECT_NEAR(c.Dim.DefTop().Value(), c.Top, 1e-9) << c.Dim.Height().Value();
+        EXPECT_NEAR(c.Dim.DefBottom().Value(), c.Bottom, 1e-9) << c.Dim.Height().Value();
     }
 }
 
@@ -96,14 +97,14 @@ TEST(QuireTest, WritingASizeSetsDefaultMarginsOnRectanglesOnly)
     TDimension r = rectangle(63.5, 38.1, 3, 7);
     TQuire q;
     q.SetDim(&r);
-    EXPECT_DOUBLE_EQ(q.LeftMargin(), 9.8);
-    EXPECT_NEAR(q.RightMargin(), 9.7, 1e-9);
+    EXPECT_DOUBLE_EQ(q.LeftMargin().Value(), 9.8);
+    EXPECT_NEAR(q.RightMargin().Value(), 9.7, 1e-9);
     TDimension c = circle(30, 6, 8);
-    q.SetLeftMargin(1);
+    q.SetLeftMargin(1_mm);
     q.SetDim(&c);
     EXPECT_EQ(q.Dim(), &c);
-    EXPECT_DOUBLE_EQ(q.LeftMargin(), 1);
-    EXPECT_NEAR(q.RightMargin(), 18.5, 1e-9);  // from the rectangle's coupling
+    EXPECT_DOUBLE_EQ(q.LeftMargin().Value(), 1);
+    EXPECT_NEAR(q.RightMargin().Value(), 18.5, 1e-9);  // from the rectangle's coupling
 }
 
 TEST(QuireTest, MarginCouplingOnRectanglesNotOnCircles)
@@ -111,25 +112,25 @@ TEST(QuireTest, MarginCouplingOnRectanglesNotOnCircles)
     TDimension r = rectangle(70, 37, 3, 8);
     TQuire q;
     q.SetDim(&r);
-    q.SetLeftMargin(5);
-    EXPECT_EQ(q.RightMargin(), -5);  // the free width is 0
-    q.SetTopMargin(0.25);
-    EXPECT_DOUBLE_EQ(q.BottomMargin(), 0.75);
-    q.SetBottomMargin(0.1);
-    EXPECT_DOUBLE_EQ(q.TopMargin(), 0.9);
+    q.SetLeftMargin(5_mm);
+    EXPECT_EQ(q.RightMargin(), -5_mm);  // the free width is 0
+    q.SetTopMargin(0.25_mm);
+    EXPECT_DOUBLE_EQ(q.BottomMargin().Value(), 0.75);
+    q.SetBottomMargin(0.1_mm);
+    EXPECT_DOUBLE_EQ(q.TopMargin().Value(), 0.9);
     q.SetColumnUser(2);  // the free width is now 70
-    q.SetRightMargin(30);
-    EXPECT_EQ(q.LeftMargin(), 40);
+    q.SetRightMargin(30_mm);
+    EXPECT_EQ(q.LeftMargin(), 40_mm);
 
     TDimension c = circle(30, 6, 8);
     TQuire cq;
     cq.SetDim(&c);
-    cq.SetLeftMargin(5);
-    cq.SetTopMargin(7);
-    EXPECT_EQ(cq.LeftMargin(), 5);
-    EXPECT_EQ(cq.RightMargin(), 0);
-    EXPECT_EQ(cq.TopMargin(), 7);
-    EXPECT_EQ(cq.BottomMargin(), 0);
+    cq.SetLeftMargin(5_mm);
+    cq.SetTopMargin(7_mm);
+    EXPECT_EQ(cq.LeftMargin(), 5_mm);
+    EXPECT_EQ(cq.RightMargin(), 0_mm);
+    EXPECT_EQ(cq.TopMargin(), 7_mm);
+    EXPECT_EQ(cq.BottomMargin(), 0_mm);
 }
 
 TEST(QuireTest, CountsFollowTheUsersChoiceBelowTheMaximum)
@@ -159,17 +160,17 @@ TEST(QuireTest, CellPositions)
     TQuire q;
     q.SetDim(&r);
     q.SetColumnUser(3);
-    q.SetLeftMargin(1);
-    q.SetColumnDistance(2.5);
-    q.SetRowDistance(0.5);
-    q.SetTopMargin(3);
-    EXPECT_EQ(q.CalcLeft(0), 1);
-    EXPECT_EQ(q.CalcLeft(2), 146);  // 2 x 70 + 1 + 2 x 2.5
-    EXPECT_EQ(q.CalcTop(0), 3);
-    EXPECT_EQ(q.CalcTop(3), 3 * 37 + 3 + 3 * 0.5);
+    q.SetLeftMargin(1_mm);
+    q.SetColumnDistance(2.5_mm);
+    q.SetRowDistance(0.5_mm);
+    q.SetTopMargin(3_mm);
+    EXPECT_EQ(q.CalcLeft(0), 1_mm);
+    EXPECT_EQ(q.CalcLeft(2), 146_mm);  // 2 x 70 + 1 + 2 x 2.5
+    EXPECT_EQ(q.CalcTop(0), 3_mm);
+    EXPECT_EQ(q.CalcTop(3), TMillimetres(3 * 37 + 3 + 3 * 0.5));
     TDimension c = circle(40, 4, 6);
     q.SetDim(&c);
-    EXPECT_EQ(q.CalcLeft(1), 40 + q.LeftMargin() + 2.5);
+    EXPECT_EQ(q.CalcLeft(1), 40_mm + q.LeftMargin() + 2.5_mm);
 }
 
 class CatalogueListsTest : public ::testing::Test {
@@ -264,7 +265,7 @@ TEST(QuireTest, FitMeasuresHowFarLabelsLeaveThePageOrOverlap)
          0.5,
          2,
          0,
-         {0, 4, 0, 0, 0, 0},
+         {0_mm, 4_mm, 0_mm, 0_mm, 0_mm, 0_mm},
          "Naljepnice izlaze izvan stranice: desno 4,00 mm."},
         {"huge row gap",
          70,
@@ -275,7 +276,7 @@ TEST(QuireTest, FitMeasuresHowFarLabelsLeaveThePageOrOverlap)
          0.5,
          0,
          500,
-         {0, 0, 0, 3499.5, 0, 0},
+         {0_mm, 0_mm, 0_mm, 3499.5_mm, 0_mm, 0_mm},
          "Naljepnice izlaze izvan stranice: dolje 3.499,50 mm."},
         {"negative column gap",
          70,
@@ -286,7 +287,7 @@ TEST(QuireTest, FitMeasuresHowFarLabelsLeaveThePageOrOverlap)
          0.5,
          -50,
          0,
-         {0, 0, 0, 0, 50, 0},
+         {0_mm, 0_mm, 0_mm, 0_mm, 50_mm, 0_mm},
          "Naljepnice se preklapaju: vodoravno 50,00 mm."},
         {"built-in 70 x 48 with 7 rows",
          70,
@@ -297,7 +298,7 @@ TEST(QuireTest, FitMeasuresHowFarLabelsLeaveThePageOrOverlap)
          -19.5,
          0,
          0,
-         {0, 0, 19.5, 19.5, 0, 0},
+         {0_mm, 0_mm, 19.5_mm, 19.5_mm, 0_mm, 0_mm},
          "Naljepnice izlaze izvan stranice: gore 19,50 mm, dolje 19,50 mm."},
         {"negative left margin",
          63.5,
@@ -308,17 +309,17 @@ TEST(QuireTest, FitMeasuresHowFarLabelsLeaveThePageOrOverlap)
          0,
          0,
          0,
-         {1.25, 0, 0, 0, 0, 0},
+         {1.25_mm, 0_mm, 0_mm, 0_mm, 0_mm, 0_mm},
          "Naljepnice izlaze izvan stranice: lijevo 1,25 mm."},
     };
     for (const auto &c : cases) {
         TDimension d = rectangle(c.Width, c.Height, c.Cols, c.Rows);
         TQuire q;
         q.SetDim(&d);
-        q.SetLeftMargin(c.Left);
-        q.SetTopMargin(c.Top);
-        q.SetColumnDistance(c.ColumnGap);
-        q.SetRowDistance(c.RowGap);
+        q.SetLeftMargin(TMillimetres(c.Left));
+        q.SetTopMargin(TMillimetres(c.Top));
+        q.SetColumnDistance(TMillimetres(c.ColumnGap));
+        q.SetRowDistance(TMillimetres(c.RowGap));
         const TSheetFit fit = q.Fit();
         EXPECT_EQ(fit.Left, c.Expected.Left) << c.Name;
         EXPECT_EQ(fit.Right, c.Expected.Right) << c.Name;
@@ -333,7 +334,7 @@ TEST(QuireTest, FitMeasuresHowFarLabelsLeaveThePageOrOverlap)
     TDimension d = rectangle(70, 37, 3, 8);
     TQuire q;
     q.SetDim(&d);
-    q.SetColumnDistance(2);
+    q.SetColumnDistance(2_mm);
     EXPECT_TRUE(q.CellFits(0, 1));
     EXPECT_FALSE(q.CellFits(0, 2));
 }

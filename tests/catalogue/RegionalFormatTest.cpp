@@ -4,6 +4,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueStore.h"
 #include "support/CatalogueFixture.h"
+#include "support/Lengths.h"
 
 #include <QLocale>
 
@@ -97,18 +98,18 @@ TEST_P(RegionalRoundTripTest, NothingIsLostAndTheFileKeepsItsSeparator)
     ASSERT_EQ(Catalogue.Stickies.size(), 2u);
     ASSERT_EQ(Catalogue.Quires.size(), 2u);
     const TSticky &price = *Catalogue.Stickies[0];
-    EXPECT_EQ(price.Dim()->Width(), 70);
-    EXPECT_EQ(price.Dim()->Height(), 37);
-    EXPECT_EQ(price.LeftMargin(), 2.54);
-    EXPECT_EQ(price.RightMargin(), 0.5);
-    EXPECT_EQ(price.TopMargin(), 1.25);
+    EXPECT_EQ(price.Dim()->Width(), 70_mm);
+    EXPECT_EQ(price.Dim()->Height(), 37_mm);
+    EXPECT_EQ(price.LeftMargin(), 2.54_mm);
+    EXPECT_EQ(price.RightMargin(), 0.5_mm);
+    EXPECT_EQ(price.TopMargin(), 1.25_mm);
     EXPECT_TRUE(Catalogue.Stickies[1]->Dim()->IsCircle());
     const TQuire &circles = *Catalogue.Quires[1];
-    EXPECT_EQ(circles.LeftMargin(), 2.54);
-    EXPECT_EQ(circles.BottomMargin(), 3.25);
-    EXPECT_EQ(circles.RowDistance(), 0.2);
-    EXPECT_EQ(circles.ColumnDistance(), 1.5);
-    EXPECT_EQ(Catalogue.Quires[0]->TopMargin(), 0.5);
+    EXPECT_EQ(circles.LeftMargin(), 2.54_mm);
+    EXPECT_EQ(circles.BottomMargin(), 3.25_mm);
+    EXPECT_EQ(circles.RowDistance(), 0.2_mm);
+    EXPECT_EQ(circles.ColumnDistance(), 1.5_mm);
+    EXPECT_EQ(Catalogue.Quires[0]->TopMargin(), 0.5_mm);
 
     // What the user sees follows the regional format.
     const QString shown = price.Dim()->Caption();
@@ -125,11 +126,11 @@ TEST_P(RegionalRoundTripTest, NothingIsLostAndTheFileKeepsItsSeparator)
 
     // An edit changes its own line only, in the file's separator.
     Catalogue.Stickies[0]->SetName("Nova cijena");
-    Catalogue.Stickies[0]->SetBottomMargin(0.75);
+    Catalogue.Stickies[0]->SetBottomMargin(0.75_mm);
     ASSERT_TRUE(SaveSticky(Catalogue, *Catalogue.Stickies[0], false));
     auto d = std::make_unique<TDimension>();
-    d->SetWidth(99.1);
-    d->SetHeight(38.1);
+    d->SetWidth(99.1_mm);
+    d->SetHeight(38.1_mm);
     d->SetMaxCol(2);
     d->SetMaxRow(7);
     Catalogue.Dimensions.push_back(std::move(d));
@@ -145,7 +146,7 @@ TEST_P(RegionalRoundTripTest, NothingIsLostAndTheFileKeepsItsSeparator)
     LoadCatalogue(Catalogue, cat.Paths());
     ASSERT_EQ(Catalogue.Stickies.size(), 2u);
     EXPECT_EQ(Catalogue.Stickies[0]->Name(), QStringLiteral("Nova cijena"));
-    EXPECT_EQ(Catalogue.Stickies[0]->BottomMargin(), 0.75);
+    EXPECT_EQ(Catalogue.Stickies[0]->BottomMargin(), 0.75_mm);
     EXPECT_EQ(Catalogue.Dimensions.size(), 4u);
     EXPECT_EQ(Catalogue.Quires.size(), 2u);
 }
@@ -167,7 +168,7 @@ TEST(RegionalFormatTest, ANewFileTakesTheRegionalSeparatorForEveryLine)
     s.SetID(Catalogue.NextStickyID());
     s.SetName("Točka");
     s.SetDim(Catalogue.FindDimension("70.00 x 37.00"));
-    s.SetLeftMargin(2.54);
+    s.SetLeftMargin(2.54_mm);
     ASSERT_TRUE(SaveSticky(Catalogue, s, false));
     EXPECT_TRUE(cat.FileText().contains("\n2=Točka;70.00 x 37.00;2.54;0;0;0;\n"));
     EXPECT_FALSE(cat.FileText().contains(','));
@@ -180,8 +181,8 @@ TEST(RegionalFormatTest, NumberTextIgnoresTheCLibraryLocale)
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     ASSERT_NE(std::setlocale(LC_ALL, "hr_HR.UTF-8"), nullptr)
         << "the hr_HR.UTF-8 locale is not installed: run tools/install-deps";
-    EXPECT_EQ(Numbers::FormatLength(17.8, DecimalComma()), QStringLiteral("17,80"));
-    EXPECT_EQ(Numbers::FormatLength(1234.5, DecimalPoint()), QStringLiteral("1,234.50"));
+    EXPECT_EQ(Numbers::FormatLength(17.8_mm, DecimalComma()), QStringLiteral("17,80"));
+    EXPECT_EQ(Numbers::FormatLength(1234.5_mm, DecimalPoint()), QStringLiteral("1,234.50"));
     EXPECT_EQ(Numbers::FormatGeneral(2.54, DecimalComma()), QStringLiteral("2,54"));
     EXPECT_EQ(Numbers::FormatGeneral(2.5e-6, DecimalPoint()), QStringLiteral("2.5E-6"));
     EXPECT_EQ(Numbers::ReadFloat("12,7", -1, DecimalComma()), 12.7);
@@ -200,8 +201,8 @@ TEST(RegionalFormatTest, NumberTextIgnoresTheCLibraryLocale)
 TEST(RegionalFormatTest, CaptionsFollowTheLocale)
 {
     TDimension rect;
-    rect.SetWidth(70);
-    rect.SetHeight(37);
+    rect.SetWidth(70_mm);
+    rect.SetHeight(37_mm);
     EXPECT_EQ(rect.Caption(NumberFormat::FromLocale(QLocale(QLocale::Croatian, QLocale::Croatia))),
               QStringLiteral("70,00 x 37,00"));
     EXPECT_EQ(rect.Caption(NumberFormat::FromLocale(QLocale::c())), QStringLiteral("70.00 x 37.00"));

@@ -28,8 +28,8 @@ TEST(NumberFormatTest, LengthsUseTwoDecimalsAndGroupThousands)
         {99.999, "100,00", "100.00"},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(Numbers::FormatLength(c.Value, DecimalComma()), QString::fromUtf8(c.Comma)) << c.Value;
-        EXPECT_EQ(Numbers::FormatLength(c.Value, DecimalPoint()), QString::fromUtf8(c.Point)) << c.Value;
+        EXPECT_EQ(Numbers::FormatLength(TMillimetres(c.Value), DecimalComma()), QString::fromUtf8(c.Comma)) << c.Value;
+        EXPECT_EQ(Numbers::FormatLength(TMillimetres(c.Value), DecimalPoint()), QString::fromUtf8(c.Point)) << c.Value;
     }
 }
 

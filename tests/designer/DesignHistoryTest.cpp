@@ -1,6 +1,7 @@
 // Undo and redo in the designer, driven by keys and the mouse: every kind of
 // change goes back and comes again, a drag or typing in one field is one
 // step, and a design whose change was undone saves the very file it had.
+#include "support/Lengths.h"
 #include "support/SavedDesignFixture.h"
 #include "widgets/NumberField.h"
 
@@ -134,7 +135,7 @@ TEST_P(DesignHistoryCase, UndoneAndRedoneInOneStep)
     QTest::mouseClick(W<QPushButton>("btnSave"), Qt::LeftButton);
     EXPECT_EQ(DataBytes(QStringLiteral("STK_000001.def")), file);
     EXPECT_EQ(Catalogue.Stickies[0]->Dim(), label50);
-    EXPECT_EQ(Catalogue.Stickies[0]->TopMargin(), 0);
+    EXPECT_EQ(Catalogue.Stickies[0]->TopMargin(), 0_mm);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -46,7 +46,8 @@ TEST_F(DesignerEditingTest, ArrowsNudgeAndDeleteDeletes)
     press(Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_EQ(shape->Box().ExactLeft(), left + TThousandths(200 - 1000));
     EXPECT_EQ(shape->Box().ExactTop(), top + TThousandths(1000));
-    EXPECT_DOUBLE_EQ(W<TNumberField>("seLeftObject")->value(), Units::ThousandthsToMm(left - TThousandths(800)));
+    EXPECT_DOUBLE_EQ(W<TNumberField>("seLeftObject")->value(),
+                     Units::ThousandthsToMm(left - TThousandths(800)).Value());
     EXPECT_EQ(form->History().count(), 1) << form->History().undoText().toStdString();
     trigger("actUndo");  // the nudges in a row are one step; the objects are new
     EXPECT_EQ(object(sotShape)->Box().ExactLeft(), left);

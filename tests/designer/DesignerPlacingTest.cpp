@@ -3,6 +3,7 @@
 // that fits the label and do not land on one another.
 #include "core/Units.h"
 #include "support/DesignerFixture.h"
+#include "support/Lengths.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,9 +15,9 @@ namespace {
 class DesignerPlacingTest : public DesignerFixture {
 protected:
     // Millimetres of a point of the printable area at zoom 1, margins 0.
-    static double mm(int pixels) { return Units::DotsToMm(pixels, Screen::PixelsPerInch()); }
+    static double mm(int pixels) { return Units::DotsToMm(pixels, Screen::PixelsPerInch()).Value(); }
     static double pixelMm() { return mm(1); }
-    static QSizeF area(const TDimension *dim) { return {dim->Width(), dim->Height()}; }
+    static QSizeF area(const TDimension *dim) { return {dim->Width().Value(), dim->Height().Value()}; }
     static bool inside(const QRectF &box, const QSizeF &area)
     {
         constexpr double e = 1e-3;
@@ -160,7 +161,7 @@ TEST_F(DesignerPlacingTest, EnterAddsAtAFreePlaceAndEscapeGivesUp)
 // Object after object, each goes where nothing is yet, inside the label.
 TEST_F(DesignerPlacingTest, SuccessiveObjectsDoNotLandOnOneAnother)
 {
-    TDimension *a6 = Size(105, 74, 2, 4);
+    TDimension *a6 = Size(105_mm, 74_mm, 2, 4);
     Catalogue.SortDimensions();
     Open();
     ChooseSize(a6);
@@ -181,8 +182,8 @@ TEST_F(DesignerPlacingTest, SuccessiveObjectsDoNotLandOnOneAnother)
 // code that a till scans, nothing larger than the label.
 TEST_F(DesignerPlacingTest, NewObjectsFitTheLabel)
 {
-    TDimension *price = Size(70, 37, 3, 8);
-    TDimension *small = Size(25.4, 10, 7, 27);
+    TDimension *price = Size(70_mm, 37_mm, 3, 8);
+    TDimension *small = Size(25.4_mm, 10_mm, 7, 27);
     Catalogue.SortDimensions();
     for (TDimension *dim : {price, small, label50}) {
         SCOPED_TRACE(dim->Caption().toStdString());
@@ -194,7 +195,7 @@ TEST_F(DesignerPlacingTest, NewObjectsFitTheLabel)
         }
         auto &text = static_cast<TStickyText &>(*Designed()[0]);
         EXPECT_EQ(text.MaxLines(), 1);
-        EXPECT_NEAR(text.Element().MmRect().width(), dim->Width(), pixelMm());
+        EXPECT_NEAR(text.Element().MmRect().width(), dim->Width().Value(), pixelMm());
     }
     // On a price label a new code asks for its digits rather than carrying
     // made-up ones; typed, it reads at a till as it is: bars no thinner

@@ -15,7 +15,7 @@ protected:
     QWidget *surface() const { return W<QScrollArea>("pDesigner"); }
     QWidget *area() const { return W<QWidget>("pSticky"); }
     // Screen pixels for millimetres at the zoom.
-    double screen(double mm) const { return Units::MmToDots(mm, 96 * form->Zoom()); }
+    double screen(double mm) const { return Units::MmToDots(TMillimetres(mm), 96 * form->Zoom()); }
     void snapping(bool on) const { W<QAction>("actSnap")->setChecked(on); }
 };
 
@@ -109,7 +109,7 @@ TEST_P(DesignerViewAtZoom, ADragSnapsToAnotherObjectsEdge)
     Mouse(target, QEvent::MouseButtonPress, from);
     Mouse(target, QEvent::MouseMove, from - QPoint(int(std::lround(screen(1.0))), 0), Qt::AltModifier);
     Mouse(target, QEvent::MouseButtonRelease, from - QPoint(int(std::lround(screen(1.0))), 0), Qt::AltModifier);
-    const double moved = Units::DotsToMm(std::lround(screen(1.0)), 96 * form->Zoom());
+    const TMillimetres moved = Units::DotsToMm(std::lround(screen(1.0)), 96 * form->Zoom());
     EXPECT_EQ(object(sotShape)->Box().ExactLeft(), TThousandths(30000) - Units::RoundToThousandths(moved));
 }
 

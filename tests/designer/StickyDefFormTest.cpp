@@ -1,5 +1,6 @@
 #include "designer/DimEditForm.h"
 #include "support/DesignerFixture.h"
+#include "support/Lengths.h"
 #include "widgets/NumberField.h"
 #include "widgets/ProductDialog.h"
 #include "widgets/SizeList.h"
@@ -65,7 +66,7 @@ TEST_F(StickyDefFormTest, TheLabelAtScreenScale)
     EXPECT_EQ(area->geometry(), QRect(0, 0, 189, 94));
     W<TNumberField>("seLeft")->setValue(2);
     EXPECT_EQ(area->geometry(), QRect(8, 0, 181, 94));
-    EXPECT_EQ(form->Sticky().LeftMargin(), 2);
+    EXPECT_EQ(form->Sticky().LeftMargin(), 2_mm);
     EXPECT_DOUBLE_EQ(W<TNumberField>("seLeft")->maximum(), 25);
     EXPECT_DOUBLE_EQ(W<TNumberField>("seTop")->maximum(), 12.5);
 
@@ -245,7 +246,7 @@ TEST_F(StickyDefFormTest, SavingANewAndAnExistingDesign)
     W<QPushButton>("btnSave")->click();
     EXPECT_TRUE(CatalogueText().contains("2=Cijena;50,00 x 25,00;2;0;1,5;0;\n"));
     EXPECT_EQ(Catalogue.Stickies.size(), 1u);
-    EXPECT_EQ(Catalogue.Stickies[0]->TopMargin(), 1.5);
+    EXPECT_EQ(Catalogue.Stickies[0]->TopMargin(), 1.5_mm);
     EXPECT_TRUE(DataBytes("STK_000002.def").contains("[2]\nType=0\n"));
 }
 
@@ -317,7 +318,7 @@ TEST_F(StickyDefFormTest, CancelWritesNothingAndRestoresTheRecord)
     design->SetID("5");
     design->SetName("Staro");
     design->SetDim(label50);
-    design->SetLeftMargin(1);
+    design->SetLeftMargin(1_mm);
     ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
     Catalogue.Stickies.push_back(std::move(design));
     const QByteArray before = m_dir.ReadBytes("tessavo.ini");
@@ -330,7 +331,7 @@ TEST_F(StickyDefFormTest, CancelWritesNothingAndRestoresTheRecord)
     EXPECT_EQ(messages.Asked, QStringList({"Spremiti promjene?"}));
     EXPECT_EQ(form->result(), QDialog::Rejected);
     form.reset();
-    EXPECT_EQ(Catalogue.Stickies[0]->LeftMargin(), 1);
+    EXPECT_EQ(Catalogue.Stickies[0]->LeftMargin(), 1_mm);
     EXPECT_EQ(Catalogue.Stickies[0]->Name(), QStringLiteral("Staro"));
     EXPECT_EQ(m_dir.ReadBytes("tessavo.ini"), before);
     EXPECT_FALSE(QFile::exists(DataFile("STK_000005.def")));
@@ -663,8 +664,8 @@ TEST_F(StickyDefFormTest, AddingASizeFromAProduct)
     EXPECT_EQ(messages.Dialogs, 2);
     ASSERT_EQ(Catalogue.Dimensions.size(), 3u);
     ASSERT_NE(form->Dim(), nullptr);
-    EXPECT_NEAR(form->Dim()->Width(), 63.99, 0.005);
-    EXPECT_NEAR(form->Dim()->Height(), 38.1, 0.005);
+    EXPECT_NEAR(form->Dim()->Width().Value(), 63.99, 0.005);
+    EXPECT_NEAR(form->Dim()->Height().Value(), 38.1, 0.005);
     EXPECT_EQ(form->Dim()->MaxCol(), 3);
     EXPECT_EQ(form->Dim()->MaxRow(), 7);
     EXPECT_EQ(W<QComboBox>("cbDim")->currentText(), form->Dim()->Caption());
@@ -730,7 +731,7 @@ TEST(DimEditTest, SwitchingKindsKeepsTheHeight)
     editor.findChild<QDoubleSpinBox *>("seWidthObject")->setValue(30);
     editor.findChild<QSpinBox *>("seMaxCol")->setValue(6);
     editor.findChild<QSpinBox *>("seMaxRow")->setValue(8);
-    EXPECT_EQ(editor.WidthValue(), 30);
+    EXPECT_EQ(editor.WidthValue(), 30_mm);
     EXPECT_EQ(editor.MaxCol(), 6);
     EXPECT_EQ(editor.MaxRow(), 8);
 }

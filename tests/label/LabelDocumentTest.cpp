@@ -4,6 +4,7 @@
 #include "label/LabelDocument.h"
 #include "label/StickyDefinitionFile.h"
 #include "support/LabelFixture.h"
+#include "support/Lengths.h"
 
 #include <QSignalSpy>
 
@@ -16,8 +17,8 @@ protected:
     void SetUp() override
     {
         LabelFixture::SetUp();
-        size = Size(50, 25, 3, 10);
-        other = Size(30, 0, 4, 8);
+        size = Size(50_mm, 25_mm, 3, 10);
+        other = Size(30_mm, 0_mm, 4, 8);
         document.Entry().SetDim(size);
         text = &add<TStickyText>(sotText);
         text->Element().Lines = {QStringLiteral("Cijena")};
@@ -44,10 +45,10 @@ protected:
         return StickyObjectsText(d.Objects())
             + QStringLiteral("%1 %2 %3 %4 %5")
                   .arg(e.Dim() ? e.Dim()->Caption() : QString())
-                  .arg(e.LeftMargin())
-                  .arg(e.RightMargin())
-                  .arg(e.TopMargin())
-                  .arg(e.BottomMargin());
+                  .arg(e.LeftMargin().Value())
+                  .arg(e.RightMargin().Value())
+                  .arg(e.TopMargin().Value())
+                  .arg(e.BottomMargin().Value());
     }
     std::vector<TStickyObject *> objects() const
     {
@@ -92,7 +93,7 @@ const Change kChanges[] = {
      }},
     {"deleted", [](TLabelDocument &d, TDimension &) { d.Objects().erase(d.Objects().begin()); }},
     {"reordered", [](TLabelDocument &d, TDimension &) { std::swap(d.Objects()[0], d.Objects()[2]); }},
-    {"margin", [](TLabelDocument &d, TDimension &) { d.Entry().SetTopMargin(2); }},
+    {"margin", [](TLabelDocument &d, TDimension &) { d.Entry().SetTopMargin(2_mm); }},
     {"size", [](TLabelDocument &d, TDimension &other) { d.Entry().SetDim(&other); }},
 };
 
@@ -248,7 +249,7 @@ TEST_F(LabelDocumentTest, TwoDesignsKeepHistoriesOfTheirOwn)
     document.Record(QStringLiteral("move"));
     line.Element().Pen.Width = 4;
     second.Record(QStringLiteral("pen"));
-    second.Entry().SetLeftMargin(1.5);
+    second.Entry().SetLeftMargin(1.5_mm);
     second.Record(QStringLiteral("margin"));
 
     EXPECT_EQ(document.History().count(), 1);
@@ -256,7 +257,7 @@ TEST_F(LabelDocumentTest, TwoDesignsKeepHistoriesOfTheirOwn)
     second.History().undo();
     second.History().undo();
     EXPECT_EQ(line.Element().Pen.Width, 1);
-    EXPECT_EQ(second.Entry().LeftMargin(), 0);
+    EXPECT_EQ(second.Entry().LeftMargin(), 0_mm);
     EXPECT_EQ(shape->Box().ExactTop(), TThousandths(7000));  // the first design is untouched
     document.History().undo();
     EXPECT_EQ(shape->Box().ExactTop(), TThousandths(0));

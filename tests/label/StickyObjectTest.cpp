@@ -1,4 +1,5 @@
 #include "support/LabelFixture.h"
+#include "support/Lengths.h"
 
 #include "graphics/FontDef.h"
 
@@ -117,8 +118,8 @@ TEST_F(StickyObjectTest, MaxLinesFromTheFontHeight)
 TEST_F(StickyObjectTest, FindDesignsByIdTextAndBySizeRecord)
 {
     TDimension a, b;
-    a.SetWidth(70);
-    b.SetWidth(70);
+    a.SetWidth(70_mm);
+    b.SetWidth(70_mm);
     Catalogue.Stickies.push_back(std::make_unique<TSticky>());
     Catalogue.Stickies.back()->SetID("07");
     Catalogue.Stickies.back()->SetDim(&a);

@@ -2,6 +2,7 @@
 // existed print exactly as they did: the page is compared pixel for pixel
 // with the one the previous version of tessavo-print made of the same
 // catalogue (fixtures/older-ean-sheet.png).
+#include "support/Lengths.h"
 #include "support/PrintProgram.h"
 #include "support/SheetFixture.h"
 
@@ -30,7 +31,7 @@ TEST_F(OlderDesignsTest, PrintExactlyAsBefore)
 {
     WriteBuiltInCatalogue();
     TDimension *size = Catalogue.FindDimension("70,00 x 37,00");
-    TSticky *design = Design("7", size, {}, 1, 1);
+    TSticky *design = Design("7", size, {}, 1_mm, 1_mm);
     design->SetName(QStringLiteral("Stara cijena"));
     ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
     WriteData(QFileInfo(Catalogue.StickyDefFileName("7")).fileName(), kOlderDesign);

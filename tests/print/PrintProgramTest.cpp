@@ -1,6 +1,7 @@
 // tessavo-print run as a program, as scripts run it.
 #include "support/PrintProgram.h"
 #include "support/BarcodeCheck.h"
+#include "support/Lengths.h"
 #include "support/PdfRaster.h"
 #include "support/SheetFixture.h"
 #include "support/SystemError.h"
@@ -33,17 +34,17 @@ protected:
                 auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
                 text->Element().Lines = {"Br. %x%"};
                 text->SetAutoNumber(true);
-                text->Box().Width = Units::MmToPixels(40, 96);
-                text->Box().Height = Units::MmToPixels(8, 96);
+                text->Box().Width = Units::MmToPixels(40_mm, 96);
+                text->Box().Height = Units::MmToPixels(8_mm, 96);
                 auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
                 barcode->SetCodeType(1);
                 barcode->SetCode("590123412345");
                 barcode->SetAddsCheckDigit(true);
-                barcode->Box().Top = Units::MmToPixels(10, 96);
-                barcode->Box().Width = Units::MmToPixels(55, 96);
-                barcode->Box().Height = Units::MmToPixels(22, 96);
+                barcode->Box().Top = Units::MmToPixels(10_mm, 96);
+                barcode->Box().Width = Units::MmToPixels(55_mm, 96);
+                barcode->Box().Height = Units::MmToPixels(22_mm, 96);
             },
-            2.5, 1.5);
+            2.5_mm, 1.5_mm);
         design->SetName("Cijena");
         ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
         TQuire &q = Sheet("2", size);

@@ -52,7 +52,8 @@ TEST_F(PrinterJobTest, ThePrinterGetsTheSheetAsDesignedOnItsPaper)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         if (c.Calibrated) {
-            ASSERT_TRUE(SaveCalibration(Catalogue, {"Ured", c.ShiftMm.x(), c.ShiftMm.y(), 100, 100}));
+            ASSERT_TRUE(SaveCalibration(Catalogue,
+                                        {"Ured", TMillimetres(c.ShiftMm.x()), TMillimetres(c.ShiftMm.y()), 100, 100}));
         }
         QFile::remove(m_cups.DeviceFile("Ured"));
         const ProgramRun run = RunPrintProgram(

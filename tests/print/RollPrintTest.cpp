@@ -3,6 +3,7 @@
 // language in the queue's device file is decoded back to images, and the
 // codes on them read with ZXing-cpp and zbar.
 #include "support/BarcodeCheck.h"
+#include "support/Lengths.h"
 #include "support/PdfRaster.h"
 #include "support/PrintProgram.h"
 #include "support/SheetFixture.h"
@@ -49,7 +50,7 @@ protected:
         ASSERT_TRUE(m_cups.Error().isEmpty()) << m_cups.Error().toStdString();
         ASSERT_TRUE(m_cups.AddQueue("Etikete", "drv:///sample.drv/zebra.ppd")) << m_cups.Error().toStdString();
         WriteBuiltInCatalogue();
-        TDimension *size = Size(57, 32, 3, 9);
+        TDimension *size = Size(57_mm, 32_mm, 3, 9);
         ASSERT_TRUE(SaveNewDimension(Catalogue, *size));
         TSticky *design =
             Design("3", size, [] { NameOverEan(QRect(3000, 1500, 51000, 6000), 9, QRect(6000, 9000, 45000, 21000)); });
@@ -141,7 +142,7 @@ TEST_F(RollPrintTest, ThePdfHasAPageForEachLabelOfTheRollsSize)
 TEST_F(RollPrintTest, ThePrintersCalibrationMovesTheLabel)
 {
     ASSERT_TRUE(m_cups.AddQueue("Druga", "drv:///sample.drv/zebra.ppd")) << m_cups.Error().toStdString();
-    ASSERT_TRUE(SaveCalibration(Catalogue, {"Etikete", 1.5, 0, 100, 100}));
+    ASSERT_TRUE(SaveCalibration(Catalogue, {"Etikete", 1.5_mm, 0_mm, 100, 100}));
     const QString records = WriteRecords(1);
     for (const char *queue : {"Etikete", "Druga"}) {
         const ProgramRun run = Print({"--data", records, "--printer", queue});

@@ -4,6 +4,7 @@
 // page of several symbols), and for the symbologies neither reader knows,
 // the page's bars compared with zint's.
 #include "support/BarcodeCheck.h"
+#include "support/Lengths.h"
 #include "support/PdfRaster.h"
 #include "support/PrintProgram.h"
 #include "support/SheetFixture.h"
@@ -89,10 +90,11 @@ protected:
                 b->SetAddOn(QString::fromUtf8(c.AddOn));
                 b->SetShowText(c.Symbology != S::PostNet);
                 const QSizeF box = rotation % 180 ? QSizeF(30, 34) : QSizeF(34, 30);
-                b->Box().SetExactLeft(Units::MmToThousandths((70 - box.width()) / 2));
-                b->Box().SetExactTop(Units::MmToThousandths((37 - box.height()) / 2));
-                b->Box().SetExactWidth(Units::MmToThousandths(box.width()));
-                b->Box().SetExactHeight(Units::MmToThousandths(box.height()));
+                const auto exact = [](double mm) { return Units::MmToThousandths(TMillimetres(mm)); };
+                b->Box().SetExactLeft(exact((70 - box.width()) / 2));
+                b->Box().SetExactTop(exact((37 - box.height()) / 2));
+                b->Box().SetExactWidth(exact(box.width()));
+                b->Box().SetExactHeight(exact(box.height()));
                 b->Box().Rotation = rotation;
             });
             EXPECT_TRUE(SaveSticky(Catalogue, *design, false));
@@ -209,10 +211,10 @@ TEST_F(SymbologyPrintTest, ShortestCode128ReadsBackFromAPdf)
             auto *b = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
             b->SetSymbology(c.Symbology);
             b->SetCode(QString::fromUtf8(c.Code));
-            b->Box().SetExactLeft(Units::MmToThousandths(3));
-            b->Box().SetExactTop(Units::MmToThousandths(5));
-            b->Box().SetExactWidth(Units::MmToThousandths(c.WidthMm));
-            b->Box().SetExactHeight(Units::MmToThousandths(25));
+            b->Box().SetExactLeft(Units::MmToThousandths(3_mm));
+            b->Box().SetExactTop(Units::MmToThousandths(5_mm));
+            b->Box().SetExactWidth(Units::MmToThousandths(TMillimetres(c.WidthMm)));
+            b->Box().SetExactHeight(Units::MmToThousandths(25_mm));
         });
         ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
         sheet.Fill({sheet.Regions()[i].get()}, design);

@@ -33,14 +33,14 @@ protected:
             text->Element().Shrink = shrink;
             text->Box().SetExactLeft(TThousandths(3000));
             text->Box().SetExactTop(TThousandths(2000));
-            text->Box().SetExactWidth(Units::RoundToThousandths(widthMm));
-            text->Box().SetExactHeight(Units::RoundToThousandths(heightMm));
+            text->Box().SetExactWidth(Units::RoundToThousandths(TMillimetres(widthMm)));
+            text->Box().SetExactHeight(Units::RoundToThousandths(TMillimetres(heightMm)));
         });
         design->SetName(QStringLiteral("Naziv"));
         ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
         const QRectF cell = SaveFilledSheet("4", design).front();
-        textBox =
-            QRectF(cell.left() + design->LeftMargin() + 3, cell.top() + design->TopMargin() + 2, widthMm, heightMm);
+        textBox = QRectF(cell.left() + design->LeftMargin().Value() + 3, cell.top() + design->TopMargin().Value() + 2,
+                         widthMm, heightMm);
         cellBox = cell;
     }
 

@@ -5,6 +5,7 @@
 #include "products/LabelProducts.h"
 #include "catalogue/Dimension.h"
 #include "catalogue/Quire.h"
+#include "support/Lengths.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ TEST(LabelProductsTest, LengthsInTheDatabasesUnits)
         const auto got = ProductLengthMm(QString::fromLatin1(c.Text));
         ASSERT_EQ(got.has_value(), c.Mm.has_value()) << c.Text;
         if (got) {
-            EXPECT_NEAR(*got, *c.Mm, 1e-9) << c.Text;
+            EXPECT_NEAR(got->Value(), *c.Mm, 1e-9) << c.Text;
         }
     }
 }
@@ -92,7 +93,7 @@ TEST(LabelProductsTest, ProductsEquivalentsAndWhySomeCannotBeSheets)
         byPart[p.Part] = &p;
     const TLabelProduct &equivalent = *byPart.at(QStringLiteral("P24B"));
     EXPECT_EQ(equivalent.Brand, QStringLiteral("Shop"));
-    EXPECT_EQ(equivalent.Width, 70);
+    EXPECT_EQ(equivalent.Width, 70_mm);
     EXPECT_EQ(equivalent.Layouts.front().Down, 8);
     EXPECT_EQ(equivalent.Page, QSizeF(210, 297));
     const struct {
@@ -113,11 +114,11 @@ TEST(LabelProductsTest, ProductsEquivalentsAndWhySomeCannotBeSheets)
             << r.Part;
     const TProductSheet round = ProductSheet(*byPart.at(QStringLiteral("R40")));
     EXPECT_TRUE(round.Circle);
-    EXPECT_EQ(round.Width, 40);
-    EXPECT_EQ(round.ColumnGap, 8);
-    EXPECT_EQ(round.RowGap, 6);
-    EXPECT_EQ(round.Left, 10);
-    EXPECT_EQ(round.Top, 12);
+    EXPECT_EQ(round.Width, 40_mm);
+    EXPECT_EQ(round.ColumnGap, 8_mm);
+    EXPECT_EQ(round.RowGap, 6_mm);
+    EXPECT_EQ(round.Left, 10_mm);
+    EXPECT_EQ(round.Top, 12_mm);
 }
 
 // Every A4 rectangle and round product of the installed database that can
@@ -144,9 +145,9 @@ TEST(LabelProductsTest, EverySheetFromTheDatabasePutsItsLabelsWhereTheProductHas
         ++usable;
         const TProductSheet s = ProductSheet(product);
         TDimension size;
-        size.SetWidth(s.Circle ? 0 : s.Width);
-        size.SetHeight(s.Circle ? 0 : s.Height);
-        size.SetFi(s.Circle ? s.Width : 0);
+        size.SetWidth(s.Circle ? 0_mm : s.Width);
+        size.SetHeight(s.Circle ? 0_mm : s.Height);
+        size.SetFi(s.Circle ? s.Width : 0_mm);
         size.SetStickyType(s.Circle ? stCircle : stRectangle);
         size.SetMaxCol(s.Across);
         size.SetMaxRow(s.Down);
@@ -158,10 +159,10 @@ TEST(LabelProductsTest, EverySheetFromTheDatabasePutsItsLabelsWhereTheProductHas
         sheet.SetRowDistance(s.RowGap);
         const TProductLayout &l = product.Layouts.front();
         for (int c = 0; c < l.Across; ++c)
-            worst = std::max(worst, std::abs(sheet.CalcLeft(c) - (l.X0 + c * l.Dx)));
+            worst = std::max(worst, std::abs((sheet.CalcLeft(c) - (l.X0 + c * l.Dx)).Value()));
         for (int r = 0; r < l.Down; ++r)
-            worst = std::max(worst, std::abs(sheet.CalcTop(r) - (l.Y0 + r * l.Dy)));
-        EXPECT_LE(std::abs(size.Width() - product.Width), 0.005)
+            worst = std::max(worst, std::abs((sheet.CalcTop(r) - (l.Y0 + r * l.Dy)).Value()));
+        EXPECT_LE(std::abs((size.Width() - product.Width).Value()), 0.005)
             << product.Brand.toStdString() << " " << product.Part.toStdString();
         EXPECT_LE(worst, 0.05) << product.Brand.toStdString() << " " << product.Part.toStdString();
     }

@@ -28,16 +28,16 @@ TEST(ReportTest, BoundsAreHeldInThousandths)
 {
     TReport report;
     auto *region = report.Create<TReportRegion>();
-    report.SetBounds(*region, 10.5, 20.25, 70, 37);
+    report.SetBounds(*region, 10.5_mm, 20.25_mm, 70_mm, 37_mm);
     EXPECT_EQ(region->mmLeft, TThousandths(10500));
     EXPECT_EQ(region->mmTop, TThousandths(20250));
     auto *memo = report.Create<TReportMemo>(region);
-    report.SetBounds(*memo, 50.006, 2.117, 50.006, 24.871);
+    report.SetBounds(*memo, 50.006_mm, 2.117_mm, 50.006_mm, 24.871_mm);
     EXPECT_EQ(memo->mmLeft, TThousandths(50006));
     EXPECT_EQ(memo->mmHeight, TThousandths(24871));
     EXPECT_EQ(memo->Region(), region);
-    EXPECT_EQ(report.ToThousandths(1.0005), TThousandths(1000));  // half to even
-    EXPECT_EQ(report.ToThousandths(1.0015), TThousandths(1002));
+    EXPECT_EQ(report.ToThousandths(1.0005_mm), TThousandths(1000));  // half to even
+    EXPECT_EQ(report.ToThousandths(1.0015_mm), TThousandths(1002));
 }
 
 TEST(ReportTest, DestroyingARegionTakesItsElements)
@@ -145,8 +145,8 @@ TEST(ReportTest, EveryCodeStaysInsideItsBox)
         barcode->Code.AddOn = QString::fromLatin1(c.AddOn);
         for (const auto &[width, height] : {std::pair{50000, 25000}, std::pair{40000, 12000}}) {
             const QImage page = renderOne(report, *barcode, 10000, 10000, width, height);
-            const QRect box(118, 118, qRound(Units::MmToDots(width / 1000.0, 300)),
-                            qRound(Units::MmToDots(height / 1000.0, 300)));
+            const QRect box(118, 118, qRound(Units::MmToDots(TMillimetres(width / 1000.0), 300)),
+                            qRound(Units::MmToDots(TMillimetres(height / 1000.0), 300)));
             const QRect ink = inkBox(page);
             EXPECT_FALSE(ink.isEmpty()) << c.Code;
             EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(ink))
@@ -227,7 +227,7 @@ TEST(ReportTest, TheModuleAskedForAndTheBarWidthReduction)
     TReport report;
     auto *barcode = report.Create<TReportBarCode>();
     barcode->Code = labelCode(TSymbology::Ean13, "590123412345", true);
-    const int row = qRound(Units::MmToDots(20, 300));
+    const int row = qRound(Units::MmToDots(20_mm, 300));
     QImage page = renderOne(report, *barcode, 10000, 10000, 70000, 25000);
     EXPECT_EQ(narrowest(page, row), 7);  // 70 mm / 113 modules: 7 dots fit
     const int fittedDark = darkDots(page, row);
@@ -270,15 +270,15 @@ TEST(ReportTest, BarcodesKeepTheirQuietZonesInsideTheirBox)
         // A box just wide enough for 4-dot modules of an EAN-13 with its
         // margins (113 x 4 dots at 300 dpi) at the page's corner, framed by
         // a rectangle of its own size, as a label's border would be.
-        const double widthMm = 38.27;
-        report.SetBounds(*barcode, 0, 0, widthMm, 20);
+        const TMillimetres width = 38.27_mm;
+        report.SetBounds(*barcode, 0_mm, 0_mm, width, 20_mm);
         auto *frame = report.Create<TReportShape>();
-        report.SetBounds(*frame, 0, 0, widthMm, 20);
+        report.SetBounds(*frame, 0_mm, 0_mm, width, 20_mm);
         frame->Brush.Style = TBrushStyle::bsClear;
         const QImage page = RenderPageImage(report, 300).convertToFormat(QImage::Format_Grayscale8);
-        const int boxWidth = qRound(Units::MmToDots(widthMm, 300));
+        const int boxWidth = qRound(Units::MmToDots(width, 300));
         const int module = boxWidth / (c.LeftQuiet + c.Modules + c.RightQuiet);
-        const int row = qRound(Units::MmToDots(5, 300));
+        const int row = qRound(Units::MmToDots(5_mm, 300));
         const auto dark = [&](int x) { return qGray(page.pixel(x, row)) < 128; };
         int first = 8, last = boxWidth - 9;  // inside the frame's line
         while (first < boxWidth && !dark(first))
@@ -288,7 +288,7 @@ TEST(ReportTest, BarcodesKeepTheirQuietZonesInsideTheirBox)
         EXPECT_GE(first, c.LeftQuiet * module) << c.Data;
         EXPECT_GE(boxWidth - 1 - last, c.RightQuiet * module) << c.Data;
         const auto decoded =
-            BarcodeCheck::Decode(page.copy(0, 0, boxWidth + 40, qRound(Units::MmToDots(20, 300)) + 40));
+            BarcodeCheck::Decode(page.copy(0, 0, boxWidth + 40, qRound(Units::MmToDots(20_mm, 300)) + 40));
         EXPECT_EQ(decoded.Text, QString::fromLatin1(c.Reads)) << c.Data;
     }
 }
@@ -320,10 +320,10 @@ TEST(ReportTest, AnEanModuleIsTheSameEverywhereAndWholeDotsOnPrinters)
         TReport report;
         auto *barcode = report.Create<TReportBarCode>();
         barcode->Code = labelCode(TSymbology::Ean13, "590123412345", true);
-        report.SetBounds(*barcode, 10.3, 10.7, 45, 20);
+        report.SetBounds(*barcode, 10.3_mm, 10.7_mm, 45_mm, 20_mm);
         const QImage page = RenderPageImage(report, dpi).convertToFormat(QImage::Format_Grayscale8);
-        const int row = qRound(Units::MmToDots(15, dpi));
-        const int moduleDots = qRound(Units::MmToDots(EanModuleMm(true, 45), dpi));
+        const int row = qRound(Units::MmToDots(15_mm, dpi));
+        const int moduleDots = qRound(Units::MmToDots(TMillimetres(EanModuleMm(true, 45)), dpi));
         std::vector<int> runs;  // widths of the bars and spaces between the guards
         int x = 0;
         while (x < page.width() && qGray(page.pixel(x, row)) >= 128)
@@ -369,11 +369,11 @@ TEST(ReportTest, LinearSymbolsReadBackInsideAFrame)
     for (const double dpi : {300.0, 600.0})
         for (const auto &c : cases) {
             // A 70 x 25 mm page with a 60 x 15 mm box framed at its edge.
-            QImage page(qRound(Units::MmToDots(70, dpi)), qRound(Units::MmToDots(25, dpi)), QImage::Format_RGB32);
+            QImage page(qRound(Units::MmToDots(70_mm, dpi)), qRound(Units::MmToDots(25_mm, dpi)), QImage::Format_RGB32);
             page.fill(Qt::white);
             QPainter painter(&page);
-            const QRectF box(Units::MmToDots(5, dpi), Units::MmToDots(5, dpi), Units::MmToDots(60, dpi),
-                             Units::MmToDots(15, dpi));
+            const QRectF box(Units::MmToDots(5_mm, dpi), Units::MmToDots(5_mm, dpi), Units::MmToDots(60_mm, dpi),
+                             Units::MmToDots(15_mm, dpi));
             painter.setPen(QPen(Qt::black, 2));
             painter.drawRect(box);
             PaintLinear(painter, box, labelCode(c.Type, c.Code, c.Check), dpi);

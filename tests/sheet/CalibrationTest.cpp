@@ -12,6 +12,7 @@
 #include "support/FakeMessages.h"
 #include "support/FindWidget.h"
 #include "support/LabelFixture.h"
+#include "support/Lengths.h"
 #include "support/PdfRaster.h"
 
 #include <QComboBox>
@@ -36,9 +37,10 @@ protected:
 // the dark rows of its level arm, looked for within 4 mm.
 QPointF crosshairIn(const QString &pdf, double dpi, QPointF expectedMm)
 {
-    const int reach = qRound(Units::MmToDots(4, dpi));
-    const int arm = qRound(Units::MmToDots(CalibrationCrossMm / 2, dpi));
-    const QPoint centre(qRound(Units::MmToDots(expectedMm.x(), dpi)), qRound(Units::MmToDots(expectedMm.y(), dpi)));
+    const int reach = qRound(Units::MmToDots(4_mm, dpi));
+    const int arm = qRound(Units::MmToDots(TMillimetres(CalibrationCrossMm / 2), dpi));
+    const auto dots = [dpi](double mm) { return qRound(Units::MmToDots(TMillimetres(mm), dpi)); };
+    const QPoint centre(dots(expectedMm.x()), dots(expectedMm.y()));
     const QPoint corner = centre - QPoint(reach + arm, reach + arm);
     const QImage grey = RasterisePdf(pdf, int(dpi), QRect(corner, QSize(2 * (reach + arm), 2 * (reach + arm))))
                             .convertToFormat(QImage::Format_Grayscale8);
@@ -63,7 +65,8 @@ QPointF crosshairIn(const QString &pdf, double dpi, QPointF expectedMm)
     }
     if (nx == 0 || ny == 0)
         return QPointF(-1000, -1000);
-    return QPointF(Units::DotsToMm(corner.x() + xs / nx, dpi), Units::DotsToMm(corner.y() + ys / ny, dpi));
+    return QPointF(Units::DotsToMm(corner.x() + xs / nx, dpi).Value(),
+                   Units::DotsToMm(corner.y() + ys / ny, dpi).Value());
 }
 
 TEST_F(CalibrationTest, MeasuredCrosshairsGiveTheCorrection)
@@ -76,8 +79,8 @@ TEST_F(CalibrationTest, MeasuredCrosshairsGiveTheCorrection)
     EXPECT_NEAR(c.ScaleYPercent, 100 / 1.004, 1e-9);
     // Corrected, every mark lands where it was meant.
     for (const QPointF meant : {QPointF(10, 10), QPointF(105, 148.5), QPointF(200, 287)}) {
-        const QPointF corrected(meant.x() * c.ScaleXPercent / 100 + c.OffsetXMm,
-                                meant.y() * c.ScaleYPercent / 100 + c.OffsetYMm);
+        const QPointF corrected(meant.x() * c.ScaleXPercent / 100 + c.OffsetX.Value(),
+                                meant.y() * c.ScaleYPercent / 100 + c.OffsetY.Value());
         EXPECT_NEAR(printed(corrected).x(), meant.x(), 1e-9);
         EXPECT_NEAR(printed(corrected).y(), meant.y(), 1e-9);
     }
@@ -85,18 +88,18 @@ TEST_F(CalibrationTest, MeasuredCrosshairsGiveTheCorrection)
 
 TEST_F(CalibrationTest, KeptInTheCatalogueByPrinterName)
 {
-    const TPrinterCalibration office{"HP LaserJet; ured = 2", 1.5, -0.8, 100.5, 100};
+    const TPrinterCalibration office{"HP LaserJet; ured = 2", 1.5_mm, -0.8_mm, 100.5, 100};
     ASSERT_TRUE(SaveCalibration(Catalogue, office));
-    ASSERT_TRUE(SaveCalibration(Catalogue, {"Etikete", -2, 0.25, 99.5, 100.2}));
-    EXPECT_FALSE(SaveCalibration(Catalogue, {"Predaleko", 25, 0, 100, 100}));  // outside the ranges: refused
-    EXPECT_FALSE(SaveCalibration(Catalogue, {"Preveliko", 0, 0, 120, 100}));
+    ASSERT_TRUE(SaveCalibration(Catalogue, {"Etikete", -2_mm, 0.25_mm, 99.5, 100.2}));
+    EXPECT_FALSE(SaveCalibration(Catalogue, {"Predaleko", 25_mm, 0_mm, 100, 100}));  // outside the ranges: refused
+    EXPECT_FALSE(SaveCalibration(Catalogue, {"Preveliko", 0_mm, 0_mm, 120, 100}));
     ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
     ASSERT_EQ(Catalogue.Calibrations.size(), 2u);
     ASSERT_NE(FindCalibration(Catalogue, "HP LaserJet; ured = 2"), nullptr);
     EXPECT_EQ(*FindCalibration(Catalogue, "HP LaserJet; ured = 2"), office);
     EXPECT_EQ(FindCalibration(Catalogue, "Predaleko"), nullptr);
     const TPrintCorrection correction = PrintCorrectionFor(Catalogue, "Etikete");
-    EXPECT_DOUBLE_EQ(correction.OffsetXMm, -2);
+    EXPECT_DOUBLE_EQ(correction.OffsetX.Value(), -2);
     EXPECT_DOUBLE_EQ(correction.ScaleX, 0.995);
     EXPECT_DOUBLE_EQ(PrintCorrectionFor(Catalogue, "Nepoznat").ScaleX, 1);
     // Set back to none, the printer's entry goes.
@@ -111,7 +114,7 @@ TEST_F(CalibrationTest, KeptInTheCatalogueByPrinterName)
 // page written as a PDF file stays exact.
 TEST_F(CalibrationTest, APrinterIsCorrectedAndFilesStayExact)
 {
-    ASSERT_TRUE(SaveCalibration(Catalogue, {"Etikete", 1.5, -0.8, 100.5, 100}));
+    ASSERT_TRUE(SaveCalibration(Catalogue, {"Etikete", 1.5_mm, -0.8_mm, 100.5, 100}));
     ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
     TReport page;
     BuildCalibrationPage(page);
@@ -154,7 +157,7 @@ TEST_F(CalibrationTest, TheDialogWorksOutAndKeepsTheCorrection)
     FindWidget<QPushButton>(&dialog, "btnCompute")->click();
     const TPrinterCalibration expected =
         CalibrationFromMeasurement("Etikete", {30, 30}, {31.4, 29.3}, {180, 267}, {182.2, 266.5});
-    EXPECT_NEAR(FindWidget<QDoubleSpinBox>(&dialog, "seOffsetX")->value(), expected.OffsetXMm, 0.005);
+    EXPECT_NEAR(FindWidget<QDoubleSpinBox>(&dialog, "seOffsetX")->value(), expected.OffsetX.Value(), 0.005);
     EXPECT_NEAR(FindWidget<QDoubleSpinBox>(&dialog, "seScaleX")->value(), expected.ScaleXPercent, 0.005);
     EXPECT_LT(FindWidget<QDoubleSpinBox>(&dialog, "seScaleX")->value(), 100);  // it printed too wide
     FindWidget<QPushButton>(&dialog, "btnSave")->click();
@@ -162,13 +165,13 @@ TEST_F(CalibrationTest, TheDialogWorksOutAndKeepsTheCorrection)
     EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join('\n').toStdString();
     ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
     ASSERT_NE(FindCalibration(Catalogue, "Etikete"), nullptr);
-    EXPECT_NEAR(FindCalibration(Catalogue, "Etikete")->OffsetYMm, expected.OffsetYMm, 0.005);
+    EXPECT_NEAR(FindCalibration(Catalogue, "Etikete")->OffsetY.Value(), expected.OffsetY.Value(), 0.005);
 
     // Opened again, the printer's correction is shown; a measurement far off
     // is refused.
     TfrmCalibration again(Catalogue);
     FindWidget<QComboBox>(&again, "cbPrinter")->setEditText(QStringLiteral("Etikete"));
-    EXPECT_NEAR(FindWidget<QDoubleSpinBox>(&again, "seOffsetY")->value(), expected.OffsetYMm, 0.005);
+    EXPECT_NEAR(FindWidget<QDoubleSpinBox>(&again, "seOffsetY")->value(), expected.OffsetY.Value(), 0.005);
     FindWidget<QDoubleSpinBox>(&again, "seMeasuredBX")->setValue(120);
     FindWidget<QPushButton>(&again, "btnCompute")->click();
     EXPECT_EQ(messages.Shown.size(), 1);

@@ -1,4 +1,5 @@
 #include "catalogue/CatalogueEdits.h"
+#include "support/Lengths.h"
 #include "support/SheetFixture.h"
 
 #include <QFile>
@@ -10,7 +11,7 @@ protected:
     void SetUp() override
     {
         SheetFixture::SetUp();
-        dim = Size(70, 37, 2, 3);
+        dim = Size(70_mm, 37_mm, 2, 3);
         four = Design("4", dim);
         five = Design("5", dim);
     }

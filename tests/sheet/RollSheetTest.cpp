@@ -2,6 +2,7 @@
 // around it; saved and loaded again it is the same roll, and the catalogue
 // line still puts the labels where they are for a reader that knows A4
 // alone.
+#include "support/Lengths.h"
 #include "support/SheetFixture.h"
 
 #include "catalogue/CatalogueStore.h"
@@ -24,19 +25,19 @@ TEST_P(RollSheetTest, TheRollIsKeptWithItsMarginsAndItsPage)
 {
     const RollCase &c = GetParam();
     WriteBuiltInCatalogue();
-    TDimension *size = Size(57, 32, 3, 9);
+    TDimension *size = Size(57_mm, 32_mm, 3, 9);
     ASSERT_TRUE(SaveNewDimension(Catalogue, *size));
     TQuire &roll = Sheet("2", size, 4, c.Columns);
     {
         TQuireSheet sheet(Catalogue, roll);
         sheet.BuildQuire();
         roll.SetPaper(RollPaper());
-        EXPECT_EQ(roll.LeftMargin() + roll.RightMargin() + roll.TopMargin() + roll.BottomMargin(), 0);
-        roll.SetLeftMargin(c.Left);
-        roll.SetRightMargin(c.Right);
-        roll.SetTopMargin(c.Top);
-        roll.SetBottomMargin(c.Bottom);
-        roll.SetColumnDistance(c.Gap);
+        EXPECT_EQ(roll.LeftMargin() + roll.RightMargin() + roll.TopMargin() + roll.BottomMargin(), 0_mm);
+        roll.SetLeftMargin(TMillimetres(c.Left));
+        roll.SetRightMargin(TMillimetres(c.Right));
+        roll.SetTopMargin(TMillimetres(c.Top));
+        roll.SetBottomMargin(TMillimetres(c.Bottom));
+        roll.SetColumnDistance(TMillimetres(c.Gap));
         EXPECT_EQ(roll.Paper(), c.Page);
         ASSERT_TRUE(SaveQuire(Catalogue, roll, false));
         ASSERT_TRUE(SaveQuireLayout(Catalogue, "2", &sheet.Regions(), false, nullptr, sheet.LayoutExtras()));
@@ -55,26 +56,26 @@ TEST_P(RollSheetTest, TheRollIsKeptWithItsMarginsAndItsPage)
     sheet.BuildQuire();
     EXPECT_TRUE(loaded.IsRoll());
     EXPECT_EQ(loaded.Paper(), c.Page);
-    EXPECT_NEAR(loaded.LeftMargin(), c.Left, 1e-9);
-    EXPECT_NEAR(loaded.RightMargin(), c.Right, 1e-9);
-    EXPECT_NEAR(loaded.TopMargin(), c.Top, 1e-9);
-    EXPECT_NEAR(loaded.BottomMargin(), c.Bottom, 1e-9);
+    EXPECT_NEAR(loaded.LeftMargin().Value(), c.Left, 1e-9);
+    EXPECT_NEAR(loaded.RightMargin().Value(), c.Right, 1e-9);
+    EXPECT_NEAR(loaded.TopMargin().Value(), c.Top, 1e-9);
+    EXPECT_NEAR(loaded.BottomMargin().Value(), c.Bottom, 1e-9);
     EXPECT_TRUE(loaded.Fit().Fits()) << loaded.Fit().Describe().toStdString();
     // One row: the cells across, the first at the margins.
     const std::vector<QRectF> cells = CellRectsMm(sheet);
     ASSERT_EQ(int(cells.size()), c.Columns == 0 ? 3 : c.Columns);
     EXPECT_NEAR(cells.front().left(), c.Left, 1e-6);
     EXPECT_NEAR(cells.front().top(), c.Top, 1e-6);
-    EXPECT_NEAR(cells.back().right() + c.Right, c.Page.Width, 1e-6);
+    EXPECT_NEAR(cells.back().right() + c.Right, c.Page.Width.Value(), 1e-6);
     EXPECT_EQ(sheet.Report().PageWidth(), Units::RoundToThousandths(c.Page.Width));
     EXPECT_EQ(sheet.Report().PageHeight(), Units::RoundToThousandths(c.Page.Height));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RollSheetTest,
-    ::testing::Values(RollCase{"OneAcrossEdgeToEdge", 1, 0, 0, 0, 0, 0, {"Roll", 57, 32}},
-                      RollCase{"TwoAcrossWithAGapAndMargins", 2, 1.5, 2, 0.5, 1, 3, {"Roll", 120.5, 33.5}},
-                      RollCase{"AllAcross", 0, 1, 1, 0, 0, 2.5, {"Roll", 178, 32}}),
+    ::testing::Values(RollCase{"OneAcrossEdgeToEdge", 1, 0, 0, 0, 0, 0, {"Roll", 57_mm, 32_mm}},
+                      RollCase{"TwoAcrossWithAGapAndMargins", 2, 1.5, 2, 0.5, 1, 3, {"Roll", 120.5_mm, 33.5_mm}},
+                      RollCase{"AllAcross", 0, 1, 1, 0, 0, 2.5, {"Roll", 178_mm, 32_mm}}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 }  // namespace

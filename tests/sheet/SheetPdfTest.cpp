@@ -5,6 +5,7 @@
 #include "printing/PagePrinter.h"
 #include "report/ReportRenderer.h"
 #include "support/BarcodeCheck.h"
+#include "support/Lengths.h"
 #include "support/PdfRaster.h"
 #include "support/SheetFixture.h"
 
@@ -20,11 +21,11 @@ protected:
     void SetUp() override
     {
         SheetFixture::SetUp();
-        dim = Size(70, 37, 3, 8);
+        dim = Size(70_mm, 37_mm, 3, 8);
         a = Design(
-            "4", dim, [] { label("400638133393"); }, 2.0, 1.0);
+            "4", dim, [] { label("400638133393"); }, 2_mm, 1_mm);
         b = Design(
-            "5", dim, [] { label("590123412345"); }, 2.0, 1.0);
+            "5", dim, [] { label("590123412345"); }, 2_mm, 1_mm);
         TQuire &q = Sheet("12", dim);
         sheet = std::make_unique<TQuireSheet>(Catalogue, q);
         sheet->BuildQuire();
@@ -37,17 +38,17 @@ protected:
     {
         auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
         text->Element().Lines = {"Cijena %x%"};
-        text->Element().Width = Units::MmToPixels(60, 96);
-        text->Element().Height = Units::MmToPixels(8, 96);
+        text->Element().Width = Units::MmToPixels(60_mm, 96);
+        text->Element().Height = Units::MmToPixels(8_mm, 96);
         text->SetAutoNumber(true);
         text->SetAutoNumberStart(1);
         auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
         barcode->SetCodeType(1);
         barcode->SetCode(code);
         barcode->SetAddsCheckDigit(true);
-        barcode->Box().Top = Units::MmToPixels(11, 96);
-        barcode->Box().Width = Units::MmToPixels(60, 96);
-        barcode->Box().Height = Units::MmToPixels(22, 96);
+        barcode->Box().Top = Units::MmToPixels(11_mm, 96);
+        barcode->Box().Width = Units::MmToPixels(60_mm, 96);
+        barcode->Box().Height = Units::MmToPixels(22_mm, 96);
     }
 
     static QRect pixels(TThousandths left, TThousandths top, TThousandths width, TThousandths height)
@@ -115,8 +116,8 @@ TEST_F(SheetPdfTest, EveryBarcodeDecodesAndEveryTextStartsInPlace)
         EXPECT_NEAR(inkLeft, expectLeft, tolerance) << "cell " << i;
         EXPECT_NEAR(inkTop, expectTop, tolerance) << "cell " << i;
         // The geometry itself: cell corner + design margin.
-        EXPECT_EQ(memo.mmLeft, Units::MmToThousandths(sheet->Quire().CalcLeft(cell.ColIx) + 2.0));
-        EXPECT_EQ(memo.mmTop, Units::MmToThousandths(sheet->Quire().CalcTop(cell.RowIx) + 1.0));
+        EXPECT_EQ(memo.mmLeft, Units::MmToThousandths(sheet->Quire().CalcLeft(cell.ColIx) + 2_mm));
+        EXPECT_EQ(memo.mmTop, Units::MmToThousandths(sheet->Quire().CalcTop(cell.RowIx) + 1_mm));
 
         // No frame on paper: the cell's corner is white.
         const QRect r = pixels(*cell.ppRegion);
@@ -167,7 +168,7 @@ QString withCheckDigit(const QString &twelve)
 // cannot take several symbols on one image.
 TEST_F(SheetFixture, AWholePageOfFramedLabelsScansWithTwoReaders)
 {
-    TDimension *dim = Size(70, 37, 3, 8);
+    TDimension *dim = Size(70_mm, 37_mm, 3, 8);
     TQuire &q = Sheet("1", dim);
     TQuireSheet sheet(Catalogue, q);
     sheet.BuildQuire();

@@ -1,6 +1,7 @@
 #include "catalogue/CatalogueStore.h"
 #include "core/Units.h"
 #include "report/ReportRenderer.h"
+#include "support/Lengths.h"
 #include "support/SheetFixture.h"
 
 #include <QFile>
@@ -48,7 +49,7 @@ TEST_F(SheetRenderingTest, NumberingOfOneText)
 
 TEST_F(SheetRenderingTest, NumbersRunOverEveryCellRowByRow)
 {
-    TDimension *dim = Size(70, 37, 2, 3);
+    TDimension *dim = Size(70_mm, 37_mm, 2, 3);
     TSticky *a = Design("4", dim, [] { NumberedText({"%x%"}, 1, 4); });
     TSticky *b = Design("5", dim, [] { NumberedText({"B"}, 1); });
     TQuireSheet sheet(Catalogue, Sheet("12", dim));
@@ -63,12 +64,12 @@ TEST_F(SheetRenderingTest, NumbersRunOverEveryCellRowByRow)
 
 TEST_F(SheetRenderingTest, CellsAreRegionsAtTheirPlace)
 {
-    TDimension *dim = Size(70, 37, 3, 8);
+    TDimension *dim = Size(70_mm, 37_mm, 3, 8);
     TQuire &q = Sheet("12", dim, 2, 2);  // 2 x 2 of the 3 x 8
-    q.SetColumnDistance(2.5);
-    q.SetRowDistance(1.25);
-    q.SetRightMargin(30);
-    q.SetBottomMargin(100);
+    q.SetColumnDistance(2.5_mm);
+    q.SetRowDistance(1.25_mm);
+    q.SetRightMargin(30_mm);
+    q.SetBottomMargin(100_mm);
     TQuireSheet sheet(Catalogue, q);
     sheet.BuildQuire();
     ASSERT_EQ(sheet.Regions().size(), 4u);
@@ -90,7 +91,7 @@ TEST_F(SheetRenderingTest, CellsAreRegionsAtTheirPlace)
 
 TEST_F(SheetRenderingTest, CircleSheetsHaveCircleFramesInsteadOfOutlines)
 {
-    TDimension *dim = Size(0, 40, 4, 6);
+    TDimension *dim = Size(0_mm, 40_mm, 4, 6);
     TSticky *design = Design("4", dim, [] { NumberedText({"%x%"}, 1); });
     TQuire &q = Sheet("12", dim);
     q.SetLeftMargin(dim->DefLeft());
@@ -123,7 +124,7 @@ TEST_F(SheetRenderingTest, CircleSheetsHaveCircleFramesInsteadOfOutlines)
 
 TEST_F(SheetRenderingTest, FillReplacesAndNeverDrawsTwice)
 {
-    TDimension *dim = Size(70, 37, 2, 3);
+    TDimension *dim = Size(70_mm, 37_mm, 2, 3);
     TSticky *a = Design("4", dim, [] { NumberedText({"A"}, 1); });
     TSticky *b = Design("5", dim, [] {
         NumberedText({"B"}, 1);
@@ -143,7 +144,7 @@ TEST_F(SheetRenderingTest, FillReplacesAndNeverDrawsTwice)
 
 TEST_F(SheetRenderingTest, ObjectsLieInsideTheDesignsMargins)
 {
-    TDimension *dim = Size(70, 37, 3, 8);
+    TDimension *dim = Size(70_mm, 37_mm, 3, 8);
     TSticky *design = Design(
         "4", dim,
         [] {
@@ -151,7 +152,7 @@ TEST_F(SheetRenderingTest, ObjectsLieInsideTheDesignsMargins)
             shape->Box().Left = 8;  // 2.117 mm at 96 ppi
             shape->Box().Top = 4;
         },
-        2.0, 1.5);
+        2_mm, 1.5_mm);
     TQuire &q = Sheet("12", dim);
     TQuireSheet sheet(Catalogue, q);
     sheet.BuildQuire();
@@ -165,7 +166,7 @@ TEST_F(SheetRenderingTest, ObjectsLieInsideTheDesignsMargins)
 
 TEST_F(SheetRenderingTest, UnsavedFillsAndClearsSurviveARebuild)
 {
-    TDimension *dim = Size(70, 37, 3, 8);
+    TDimension *dim = Size(70_mm, 37_mm, 3, 8);
     TSticky *a = Design("4", dim, [] { NumberedText({"A"}, 1); });
     TSticky *b = Design("5", dim, [] { NumberedText({"B"}, 1); });
     TQuire &q = Sheet("12", dim);
@@ -176,7 +177,7 @@ TEST_F(SheetRenderingTest, UnsavedFillsAndClearsSurviveARebuild)
     sheet.Fill(ChooseCells(sheet.Regions(), 1, 1, 0), b);
     sheet.Clear(ChooseCells(sheet.Regions(), 2, 2, 1));
     q.SetColumnUser(2);  // fewer columns
-    q.SetLeftMargin(5);
+    q.SetLeftMargin(5_mm);
     sheet.BuildQuire();
     ASSERT_EQ(sheet.Regions().size(), 16u);
     const QStringList texts = MemoTexts(sheet);
@@ -188,7 +189,7 @@ TEST_F(SheetRenderingTest, UnsavedFillsAndClearsSurviveARebuild)
 
 TEST_F(SheetRenderingTest, HiddenFramesStayHiddenAcrossRebuildsAndPrintsNeverShowThem)
 {
-    TDimension *dim = Size(70, 37, 3, 8);
+    TDimension *dim = Size(70_mm, 37_mm, 3, 8);
     TQuire &q = Sheet("12", dim);
     TQuireSheet sheet(Catalogue, q);
     sheet.BuildQuire();
@@ -203,7 +204,7 @@ TEST_F(SheetRenderingTest, HiddenFramesStayHiddenAcrossRebuildsAndPrintsNeverSho
     EXPECT_LT(qGray(RenderPageImage(sheet.Report(), 96).pixel(corner)), 128);
 
     sheet.ShowFrames(false);
-    q.SetLeftMargin(0);
+    q.SetLeftMargin(0_mm);
     sheet.BuildQuire();
     EXPECT_EQ(RenderPageImage(sheet.Report(), 96).pixel(corner), qRgb(255, 255, 255));
     EXPECT_FALSE(sheet.FramesShown());
@@ -224,12 +225,12 @@ TEST_F(SheetRenderingTest, HostileGeometryIsHeldAndDrawn)
     const TQuire &q = *Catalogue.Quires[0];
     // Held to 10 m, the right and bottom margins place the left and top ones
     // through the full 3 x 8; then they follow the one label in use.
-    EXPECT_EQ(q.LeftMargin(), -10000);
-    EXPECT_EQ(q.RightMargin(), 10140);
-    EXPECT_EQ(q.TopMargin(), 10001);
-    EXPECT_EQ(q.BottomMargin(), -9741);
-    EXPECT_EQ(Catalogue.Stickies[0]->LeftMargin(), 10000);
-    EXPECT_EQ(Catalogue.Stickies[0]->TopMargin(), -10000);
+    EXPECT_EQ(q.LeftMargin(), -10000_mm);
+    EXPECT_EQ(q.RightMargin(), 10140_mm);
+    EXPECT_EQ(q.TopMargin(), 10001_mm);
+    EXPECT_EQ(q.BottomMargin(), -9741_mm);
+    EXPECT_EQ(Catalogue.Stickies[0]->LeftMargin(), 10000_mm);
+    EXPECT_EQ(Catalogue.Stickies[0]->TopMargin(), -10000_mm);
     TQuireSheet sheet(Catalogue, *Catalogue.Quires[0]);
     sheet.BuildQuire();
     sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), Catalogue.Stickies[0].get());
@@ -252,7 +253,7 @@ TEST_F(SheetRenderingTest, HostileGeometryIsHeldAndDrawn)
 // label open in the designer are left as they are.
 TEST_F(SheetRenderingTest, TheSheetLeavesTheDesignersObjectsAlone)
 {
-    TDimension *dim = Size(70, 37, 3, 8);
+    TDimension *dim = Size(70_mm, 37_mm, 3, 8);
     TSticky *design = Design("2", dim, [] { NumberedText({"%x%"}, 1); });
     TStickyObject *open = CreateStickyObject({}, sotShape, TestObjects);
     TQuireSheet sheet(Catalogue, Sheet("2", dim));
@@ -265,7 +266,7 @@ TEST_F(SheetRenderingTest, TheSheetLeavesTheDesignersObjectsAlone)
 
 TEST_F(SheetRenderingTest, ADesignFileIsReadOncePerRunOfCells)
 {
-    TDimension *dim = Size(70, 37, 3, 8);
+    TDimension *dim = Size(70_mm, 37_mm, 3, 8);
     TSticky *a = Design("4", dim, [] { NumberedText({"A"}, 1); });
     TQuireSheet sheet(Catalogue, Sheet("12", dim));
     sheet.BuildQuire();
@@ -316,7 +317,7 @@ TEST_F(SheetRenderingTest, PlacedDesignsFilesAsTheirWriterMeantThem)
         Catalogue.Stickies.clear();
         Catalogue.Quires.clear();
         Catalogue.Settings.Marked = c.Marked;
-        TSticky *design = Design("2", Size(70, 37, 3, 8));
+        TSticky *design = Design("2", Size(70_mm, 37_mm, 3, 8));
         QFile::remove(Catalogue.StickyDefFileName("2"));
         if (!c.Design.isEmpty())
             WriteData("STK_000002.def", c.Design);

@@ -9,6 +9,7 @@
 #include "support/BarcodeCheck.h"
 #include "support/DesignerFixture.h"
 #include "support/Keyboard.h"
+#include "support/Lengths.h"
 #include "support/PdfRaster.h"
 #include "widgets/NumberField.h"
 
@@ -185,7 +186,7 @@ protected:
     {
         DesignerFixture::SetUp();
         Screen::SetPixelsPerInch(kPpi);
-        label = Size(90, 60, 2, 4);
+        label = Size(90_mm, 60_mm, 2, 4);
         Catalogue.SortDimensions();
     }
 
@@ -239,7 +240,7 @@ protected:
         sheet.BuildQuire();
         sheet.Fill(ChooseCells(sheet.Regions(), 2, 1, 1), Catalogue.Stickies.front().get());
         EXPECT_TRUE(sheet.FileErrors().isEmpty()) << sheet.FileErrors().join('\n').toStdString();
-        cellCorner = QPointF(q.CalcLeft(0), q.CalcTop(0));
+        cellCorner = QPointF(q.CalcLeft(0).Value(), q.CalcTop(0).Value());
         const QString pdf = m_dir.File("page.pdf");
         QString error;
         EXPECT_TRUE(sheet.WithoutFrames([&](const TReport &r) { return WritePagesPdf(TPages::One(r), pdf, &error); }))
@@ -340,11 +341,12 @@ TEST_F(WhatYouSeeTest, ATypedLengthIsKeptAndPrintedExactly)
 
     // The label's cell, at 600 dpi, where a pixel is 0.04 mm.
     const QString pdf = printed();
-    const QPoint corner(int(Units::MmToDots(cellCorner.x(), 600)), int(Units::MmToDots(cellCorner.y(), 600)));
+    const QPoint corner(int(Units::MmToDots(TMillimetres(cellCorner.x()), 600)),
+                        int(Units::MmToDots(TMillimetres(cellCorner.y()), 600)));
     const QImage cell = RasterisePdf(pdf, 600, QRect(corner, QSize(2200, 1500)));
     ASSERT_FALSE(cell.isNull()) << "pdftoppm failed";
     const QRectF inked = inkedMm(cell, 600).translated(
-        QPointF(Units::DotsToMm(corner.x(), 600), Units::DotsToMm(corner.y(), 600)) - cellCorner);
+        QPointF(Units::DotsToMm(corner.x(), 600).Value(), Units::DotsToMm(corner.y(), 600).Value()) - cellCorner);
     EXPECT_NEAR(inked.left(), 2.54 + 69.0, 0.05) << describe(inked);
     EXPECT_NEAR(inked.top(), 1.5 + 10.0, 0.05) << describe(inked);
     EXPECT_NEAR(inked.width(), 10.0, 0.05) << describe(inked);

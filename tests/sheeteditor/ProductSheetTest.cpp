@@ -6,6 +6,7 @@
 #include "sheeteditor/QuireDefForm.h"
 #include "support/FakeMessages.h"
 #include "support/FindWidget.h"
+#include "support/Lengths.h"
 #include "support/PdfRaster.h"
 #include "support/SheetFixture.h"
 #include "widgets/NumberField.h"
@@ -118,7 +119,7 @@ protected:
     {
         SheetFixture::SetUp();
         Catalogue.File = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
-        Size(70, 37, 3, 8);  // the built-in price label, close but not the product
+        Size(70_mm, 37_mm, 3, 8);  // the built-in price label, close but not the product
     }
     FakeMessages messages;
 };
@@ -141,8 +142,8 @@ TEST_F(ProductSheetTest, ASheetFromAProductPrintsWhereTheProductHasItsLabels)
         auto &frame = *static_cast<TStickyShape *>(CreateStickyObject({}, sotShape, TestObjects));
         frame.Element().SetExactLeft(TThousandths(1000));
         frame.Element().SetExactTop(TThousandths(1000));
-        frame.Element().SetExactWidth(Units::RoundToThousandths(geometry.Width - 2));
-        frame.Element().SetExactHeight(Units::RoundToThousandths(geometry.Height - 2));
+        frame.Element().SetExactWidth(Units::RoundToThousandths(geometry.Width - 2_mm));
+        frame.Element().SetExactHeight(Units::RoundToThousandths(geometry.Height - 2_mm));
     });
 
     TfrmQuireDef form(Catalogue);
@@ -160,9 +161,9 @@ TEST_F(ProductSheetTest, ASheetFromAProductPrintsWhereTheProductHasItsLabels)
     EXPECT_EQ(form.Quire().Dim(), size);
     EXPECT_EQ(FindWidget<QLineEdit>(&form, "edtName")->text(), QStringLiteral("Avery L7160"));
     const TProductLayout &l = product->Layouts.front();
-    EXPECT_NEAR(form.Quire().LeftMargin(), l.X0, 0.001);
-    EXPECT_NEAR(form.Quire().TopMargin(), l.Y0, 0.001);
-    EXPECT_NEAR(form.Quire().ColumnDistance(), l.Dx - geometry.Width, 0.001);
+    EXPECT_NEAR(form.Quire().LeftMargin().Value(), l.X0.Value(), 0.001);
+    EXPECT_NEAR(form.Quire().TopMargin().Value(), l.Y0.Value(), 0.001);
+    EXPECT_NEAR(form.Quire().ColumnDistance().Value(), (l.Dx - geometry.Width).Value(), 0.001);
     EXPECT_EQ(form.Quire().StickyPerColumn(false), 3);
     EXPECT_EQ(form.Quire().StickyPerRow(false), 7);
 
@@ -193,8 +194,9 @@ TEST_F(ProductSheetTest, ASheetFromAProductPrintsWhereTheProductHasItsLabels)
         for (int c = 0; c < l.Across; ++c) {
             // The frame's left edge across the label's middle, and its top
             // edge down its middle: the first dark dot from the label's edge.
-            const double left = l.X0 + c * l.Dx, top = l.Y0 + r * l.Dy;
-            const int y = int(dots(top + geometry.Height / 2)), x = int(dots(left + geometry.Width / 2));
+            const double left = (l.X0 + c * l.Dx).Value(), top = (l.Y0 + r * l.Dy).Value();
+            const int y = int(dots(top + geometry.Height.Value() / 2)),
+                      x = int(dots(left + geometry.Width.Value() / 2));
             int inkX = int(dots(left));
             while (inkX < page.width() - 1 && !dark(inkX, y))
                 ++inkX;

@@ -3,6 +3,7 @@
 #include "sheeteditor/ReportViewer.h"
 #include "support/FakeMessages.h"
 #include "support/FindWidget.h"
+#include "support/Lengths.h"
 #include "support/PdfRaster.h"
 #include "support/SheetFixture.h"
 #include "support/TestCups.h"
@@ -31,11 +32,11 @@ protected:
     {
         SheetFixture::SetUp();
         Catalogue.File = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
-        prices = Size(70, 37, 3, 8);
-        Size(105, 148, 2, 2);  // no design uses it
-        circles = Size(0, 40, 4, 6);
-        wide = Size(95, 37, 2, 8);  // default left margin 10
-        single = Size(210, 297, 1, 1);
+        prices = Size(70_mm, 37_mm, 3, 8);
+        Size(105_mm, 148_mm, 2, 2);  // no design uses it
+        circles = Size(0_mm, 40_mm, 4, 6);
+        wide = Size(95_mm, 37_mm, 2, 8);  // default left margin 10
+        single = Size(210_mm, 297_mm, 1, 1);
         priceLabel = Design("4", prices, [] { NumberedText({"%x%"}, 1); });
         Design("5", circles);
         Design("6", wide);
@@ -104,15 +105,15 @@ TEST_F(QuireDefFormTest, AnExistingSheetKeepsAndSavesItsStoredMargins)
 {
     TQuire &q = Sheet("2", prices, 5, 2);
     q.SetName("Cijene");
-    q.SetLeftMargin(12.34);  // right 57.66
-    q.SetTopMargin(20.05);   // bottom 91.95
+    q.SetLeftMargin(12.34_mm);  // right 57.66
+    q.SetTopMargin(20.05_mm);   // bottom 91.95
     Open(0);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Definicija arka"));
     EXPECT_EQ(form->size(), QSize(991, 720));
     EXPECT_EQ(W<QLineEdit>("edtName")->text(), QStringLiteral("Cijene"));
     EXPECT_FALSE(W<QComboBox>("cbDim")->isEnabled());
     EXPECT_EQ(Field("seLeft")->value(), 12.34);
-    EXPECT_DOUBLE_EQ(Field("seRight")->value(), q.RightMargin());
+    EXPECT_DOUBLE_EQ(Field("seRight")->value(), q.RightMargin().Value());
     EXPECT_EQ(Field("seTop")->text(), Field("seTop")->locale().toString(20.1, 'f', 1) + " mm");
     EXPECT_EQ(Count("seRowCount")->value(), 5);
     EXPECT_EQ(Count("seColumnCount")->value(), 2);
@@ -213,7 +214,7 @@ TEST_F(QuireDefFormTest, MarginCouplingShowsOnRectanglesNotOnCircles)
     EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->mmLeft, TThousandths(0));
     Field("seLeft")->setValue(5);
     EXPECT_EQ(Field("seRight")->value(), 0);
-    EXPECT_EQ(form->Quire().LeftMargin(), 5);
+    EXPECT_EQ(form->Quire().LeftMargin(), 5_mm);
     EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->mmLeft, TThousandths(5000));
     EXPECT_EQ(form->Sheet().CircleBorders().size(), 24u);
 }
@@ -330,7 +331,7 @@ TEST_F(QuireDefFormTest, ThePaperIsChosenDrawnAndKept)
     EXPECT_FALSE(W<TNumberField>("sePaperWidth")->isHidden());
     Field("sePaperWidth")->setValue(220);
     Field("sePaperHeight")->setValue(310);
-    EXPECT_EQ(form->Quire().Paper(), (TPaper{"Custom", 220, 310}));
+    EXPECT_EQ(form->Quire().Paper(), (TPaper{"Custom", 220_mm, 310_mm}));
     Click("btnSave");
     EXPECT_TRUE(DataBytes("QR_000002.def").endsWith("[Stock]\nPaper=Custom;220;310\n"));
 }
@@ -353,7 +354,7 @@ TEST_F(QuireDefFormTest, ARollIsOneRowOnAPageOfItsLabels)
     EXPECT_FALSE(Field("seRowDistance")->isEnabled());
     EXPECT_FALSE(Field("sePaperWidth")->isHidden());
     EXPECT_FALSE(Field("sePaperWidth")->isEnabled());
-    EXPECT_EQ(form->Quire().Paper(), (TPaper{"Roll", 210, 37}));  // three labels edge to edge
+    EXPECT_EQ(form->Quire().Paper(), (TPaper{"Roll", 210_mm, 37_mm}));  // three labels edge to edge
     Count("seColumnCount")->setValue(2);
     Field("seColumnDistance")->setValue(3);
     Field("seLeft")->setValue(1.5);
@@ -367,7 +368,7 @@ TEST_F(QuireDefFormTest, ARollIsOneRowOnAPageOfItsLabels)
 
     Open(0);
     EXPECT_EQ(W<QComboBox>("cbPaper")->currentData().toString(), QStringLiteral("Roll"));
-    EXPECT_EQ(form->Quire().Paper(), (TPaper{"Roll", 144.5, 37}));
+    EXPECT_EQ(form->Quire().Paper(), (TPaper{"Roll", 144.5_mm, 37_mm}));
     EXPECT_EQ(Field("seLeft")->value(), 1.5);
     EXPECT_EQ(Field("seRight")->value(), 0);
     EXPECT_EQ(Count("seRowCount")->value(), 1);
@@ -433,7 +434,7 @@ TEST_F(QuireDefFormTest, CancelLeavesTheRecordAndTheFilesAsTheyWere)
     EXPECT_EQ(q.LeftMargin(), copy.LeftMargin());
     EXPECT_EQ(q.RightMargin(), copy.RightMargin());
     EXPECT_EQ(q.RowUser(), 0);
-    EXPECT_EQ(q.RowDistance(), 0);
+    EXPECT_EQ(q.RowDistance(), 0_mm);
     EXPECT_EQ(q.Name(), QStringLiteral("Cijene"));
     EXPECT_EQ(m_dir.ReadBytes("tessavo.ini"), before);
     EXPECT_FALSE(QFile::exists(DataFile("QR_000002.def")));
@@ -444,8 +445,8 @@ TEST_F(QuireDefFormTest, DistancesOnASheetWithoutSizeAreKept)
     Open();
     Field("seRowDistance")->setValue(1.5);
     Field("seColumnDistance")->setValue(2);
-    EXPECT_EQ(form->Quire().RowDistance(), 1.5);
-    EXPECT_EQ(form->Quire().ColumnDistance(), 2);
+    EXPECT_EQ(form->Quire().RowDistance(), 1.5_mm);
+    EXPECT_EQ(form->Quire().ColumnDistance(), 2_mm);
     EXPECT_TRUE(form->Sheet().Regions().empty());
     ChooseSize(prices);
     EXPECT_EQ(form->Sheet().Regions()[1]->ppRegion->mmLeft, TThousandths(72000));
@@ -705,7 +706,7 @@ TEST_F(QuireDefFormTest, ASheetWhoseSizeNoDesignUsesStillOpensAndSaves)
 {
     TQuire &q = Sheet("2", Catalogue.Dimensions[1].get());  // 105 x 148, no design
     q.SetName("Stari");
-    q.SetTopMargin(0.25);
+    q.SetTopMargin(0.25_mm);
     Open(0);
     EXPECT_EQ(W<QComboBox>("cbDim")->currentText(), Catalogue.Dimensions[1]->Caption());
     EXPECT_EQ(W<QComboBox>("cbDim")->count(), 5);  // the four sizes with designs, and this one

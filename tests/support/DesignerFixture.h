@@ -22,8 +22,8 @@ protected:
     {
         LabelFixture::SetUp();
         Catalogue.File = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
-        label50 = Size(50, 25, 4, 11);
-        circle30 = Size(0, 30, 6, 8);
+        label50 = Size(TMillimetres(50), TMillimetres(25), 4, 11);
+        circle30 = Size(TMillimetres(0), TMillimetres(30), 6, 8);
         Catalogue.SortDimensions();
     }
     void TearDown() override

@@ -40,10 +40,10 @@ protected:
 
     // Appends a size to the catalogue: a rectangle, or a circle of the given
     // diameter when the width is 0.
-    TDimension *Size(double width, double height, int cols, int rows)
+    TDimension *Size(TMillimetres width, TMillimetres height, int cols, int rows)
     {
         auto d = std::make_unique<TDimension>();
-        if (width == 0) {
+        if (width == TMillimetres()) {
             d->SetStickyType(stCircle);
             d->SetFi(height);
         } else {

@@ -4,5 +4,9 @@
 
 #include <ostream>
 
-// A length in a test's failure message: "12500 thousandths".
+// How the test framework prints lengths in its failure messages.
+inline void PrintTo(TMillimetres length, std::ostream *os) { *os << length.Value() << " mm"; }
 inline void PrintTo(TThousandths length, std::ostream *os) { *os << length.Value() << " thousandths"; }
+
+// Tests write their lengths as 70_mm.
+using namespace Units::Literals;

@@ -18,7 +18,7 @@ protected:
         design->SetID(QStringLiteral("1"));
         design->SetName(QStringLiteral("Cijena"));
         design->SetDim(label50);
-        design->SetLeftMargin(1.5);
+        design->SetLeftMargin(TMillimetres(1.5));
         Catalogue.Stickies.push_back(std::move(design));
         auto &text = Create<TStickyText>(sotText);
         text.Element().Lines = {QStringLiteral("Cijena")};

@@ -20,7 +20,7 @@ protected:
     // A design whose objects the builder creates; its definition file is
     // written at once.
     TSticky *Design(const QString &id, TDimension *dim, const std::function<void()> &objects = {},
-                    double leftMargin = 0, double topMargin = 0)
+                    TMillimetres leftMargin = {}, TMillimetres topMargin = {})
     {
         auto s = std::make_unique<TSticky>();
         s->SetID(id);
@@ -89,16 +89,17 @@ protected:
     {
         std::vector<QRectF> rects;
         for (const auto &cell : sheet.Regions())
-            rects.push_back(QRectF(
-                Units::ThousandthsToMm(cell->ppRegion->mmLeft), Units::ThousandthsToMm(cell->ppRegion->mmTop),
-                Units::ThousandthsToMm(cell->ppRegion->mmWidth), Units::ThousandthsToMm(cell->ppRegion->mmHeight)));
+            rects.push_back(QRectF(Units::ThousandthsToMm(cell->ppRegion->mmLeft).Value(),
+                                   Units::ThousandthsToMm(cell->ppRegion->mmTop).Value(),
+                                   Units::ThousandthsToMm(cell->ppRegion->mmWidth).Value(),
+                                   Units::ThousandthsToMm(cell->ppRegion->mmHeight).Value()));
         return rects;
     }
     // A place in millimetres as whole dots of the resolution.
     static QRect MmToDotRect(const QRectF &mm, double dpi)
     {
-        return QRect(qRound(Units::MmToDots(mm.left(), dpi)), qRound(Units::MmToDots(mm.top(), dpi)),
-                     qRound(Units::MmToDots(mm.width(), dpi)), qRound(Units::MmToDots(mm.height(), dpi)));
+        const auto dots = [dpi](double length) { return qRound(Units::MmToDots(TMillimetres(length), dpi)); };
+        return QRect(dots(mm.left()), dots(mm.top()), dots(mm.width()), dots(mm.height()));
     }
 
     // The memo texts of every cell, in cell order ("" for a cell without).

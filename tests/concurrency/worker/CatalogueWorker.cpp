@@ -22,6 +22,8 @@
 
 #include <cstdio>
 
+using namespace Units::Literals;
+
 namespace {
 
 void report(const QString &line) { std::printf("%s\n", line.toUtf8().constData()); }
@@ -77,8 +79,8 @@ int main(int argc, char *argv[])
     for (int round = 0; round < rounds; ++round) {
         // A size of its own: every worker's sizes differ.
         auto size = std::make_unique<TDimension>();
-        size->SetWidth(20 + worker + round / 100.0);
-        size->SetHeight(10);
+        size->SetWidth(TMillimetres(20 + worker + round / 100.0));
+        size->SetHeight(10_mm);
         size->SetMaxCol(3);
         size->SetMaxRow(5);
         QString error;
