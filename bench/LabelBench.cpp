@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace Units::Literals;
+
 namespace {
 
 // A label of `count` objects, a quarter of each kind.
@@ -16,9 +18,9 @@ TStickyObjectList fillLabel(int count = 200)
 {
     TStickyObjectList objects;
     for (int i = 0; i < count; ++i) {
-        TStickyObject *o = CreateStickyObject({189, 94}, i % 4, objects, i + 1);
-        o->Box().Left = i;
-        o->Box().Top = i / 2;
+        TStickyObject *o = CreateStickyObject({189_px, 94_px}, i % 4, objects, i + 1);
+        o->Box().Left = TLabelPixels(i);
+        o->Box().Top = TLabelPixels(i / 2);
         if (auto *text = dynamic_cast<TStickyText *>(o))
             text->Element().Lines = {QStringLiteral("Cijena %1 kn").arg(i), QStringLiteral("Serija %x%")};
         if (auto *barcode = dynamic_cast<TStickyBarCode *>(o))
@@ -59,7 +61,7 @@ void BM_LoadLabel(benchmark::State &state)
     TStickyObjectList objects;
     for (auto _ : state) {
         objects.clear();
-        LoadStickyObjects(folder.Catalogue, QStringLiteral("12"), {189, 94}, objects);
+        LoadStickyObjects(folder.Catalogue, QStringLiteral("12"), {189_px, 94_px}, objects);
     }
     if (objects.size() != count)
         state.SkipWithError("the label did not load whole");
@@ -73,13 +75,13 @@ void BM_OpenSaveLabel100kLines(benchmark::State &state)
 {
     LabelFolder folder;
     TStickyObjectList objects;
-    auto *text = static_cast<TStickyText *>(CreateStickyObject({189, 94}, sotText, objects));
+    auto *text = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, sotText, objects));
     for (int i = 0; i < 100000; ++i)
         text->Element().Lines << QStringLiteral("Redak %1 s nešto teksta").arg(i);
     SaveStickyObjects(folder.Catalogue, QStringLiteral("12"), objects);
     for (auto _ : state) {
         objects.clear();
-        LoadStickyObjects(folder.Catalogue, QStringLiteral("12"), {189, 94}, objects);
+        LoadStickyObjects(folder.Catalogue, QStringLiteral("12"), {189_px, 94_px}, objects);
         if (!SaveStickyObjects(folder.Catalogue, QStringLiteral("12"), objects))
             state.SkipWithError("save failed");
     }

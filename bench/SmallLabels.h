@@ -35,8 +35,8 @@ inline void SaveSmallLabelObjects(const TCatalogue &catalogue, const QString &id
     name->Element().Height = Units::MmToPixels(TMillimetres(3), 96);
     name->SetAutoNumber(numbered);
     auto *frame = CreateStickyObject({}, sotShape, objects);
-    frame->Box().Width = 8;
-    frame->Box().Height = 8;
+    frame->Box().Width = TLabelPixels(8);
+    frame->Box().Height = TLabelPixels(8);
     auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, objects));
     barcode->SetSymbology(symbology);
     barcode->SetCode(code);

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TCatalogue Catalogue;
     Catalogue.Paths = CataloguePaths::InFolder(FuzzSupport::Folder());
     TStickyObjectList objects;
-    LoadStickyObjects(Catalogue, QStringLiteral("12"), TObjectParent{189, 94}, objects);
+    LoadStickyObjects(Catalogue, QStringLiteral("12"), TObjectParent{TLabelPixels(189), TLabelPixels(94)}, objects);
     const size_t loaded = objects.size();
     for (const auto &o : objects) {
         if (o->ObjectType() == sotText)
@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     objects.clear();
     QStringList skipped;
-    LoadStickyObjects(Catalogue, QStringLiteral("13"), TObjectParent{189, 94}, objects, nullptr,
-                      MissingDefinition::NoObjects, &skipped);
+    LoadStickyObjects(Catalogue, QStringLiteral("13"), TObjectParent{TLabelPixels(189), TLabelPixels(94)}, objects,
+                      nullptr, MissingDefinition::NoObjects, &skipped);
     if (objects.size() != loaded || !skipped.isEmpty())
         std::abort();  // a saved design that does not load back whole
     return 0;

@@ -25,18 +25,20 @@ TThousandths MmToThousandths(TMillimetres mm)
     return TThousandths(Rounding::RoundToInt(static_cast<long double>(single) * kThousandthsPerMm));
 }
 
-std::int32_t ThousandthsToPixels(TThousandths thousandths, double ppi)
+TLabelPixels ThousandthsToPixels(TThousandths thousandths, double ppi)
 {
-    return Rounding::RoundToInt(thousandths.Value() / static_cast<long double>(kThousandthsPerMm) * kInchPerMm * ppi);
+    return TLabelPixels(
+        Rounding::RoundToInt(thousandths.Value() / static_cast<long double>(kThousandthsPerMm) * kInchPerMm * ppi));
 }
 
-std::int32_t MmToPixels(TMillimetres mm, double ppi) { return ThousandthsToPixels(MmToThousandths(mm), ppi); }
+TLabelPixels MmToPixels(TMillimetres mm, double ppi) { return ThousandthsToPixels(MmToThousandths(mm), ppi); }
 
-TThousandths PixelsToThousandths(double pixels, double ppi)
+TThousandths PixelsToThousandths(TLabelPixels pixels, double ppi)
 {
     if (ppi <= 0)
         return TThousandths(0);
-    return TThousandths(Rounding::RoundToInt(pixels / static_cast<long double>(ppi) / kInchPerMm * kThousandthsPerMm));
+    return TThousandths(
+        Rounding::RoundToInt(pixels.Value() / static_cast<long double>(ppi) / kInchPerMm * kThousandthsPerMm));
 }
 
 TThousandths RoundToThousandths(TMillimetres mm)
@@ -62,10 +64,10 @@ double DotsToPoints(double dots, double dpi) { return dots / dpi * kPointsPerInc
 
 double PointsToDots(double points, double dpi) { return points / kPointsPerInch * dpi; }
 
-double MmToPixelsTruncated(TMillimetres mm, double ppi)
+TLabelPixels MmToPixelsTruncated(TMillimetres mm, double ppi)
 {
-    return static_cast<double>(
-        std::trunc(MmToThousandths(mm).Value() / static_cast<long double>(kThousandthsPerMm) * kInchPerMm * ppi));
+    return TLabelPixels(static_cast<std::int32_t>(
+        std::trunc(MmToThousandths(mm).Value() / static_cast<long double>(kThousandthsPerMm) * kInchPerMm * ppi)));
 }
 
 TThousandths AddThousandths(TThousandths a, TThousandths b)
@@ -75,6 +77,6 @@ TThousandths AddThousandths(TThousandths a, TThousandths b)
                                                               std::numeric_limits<std::int32_t>::max())));
 }
 
-TMillimetres PixelsToMm(double pixels, double ppi) { return ThousandthsToMm(PixelsToThousandths(pixels, ppi)); }
+TMillimetres PixelsToMm(TLabelPixels pixels, double ppi) { return ThousandthsToMm(PixelsToThousandths(pixels, ppi)); }
 
 }  // namespace Units

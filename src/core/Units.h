@@ -33,6 +33,27 @@ private:
     std::int32_t m_value = 0;
 };
 
+// A length in whole label pixels: screen pixels at the screen's pixels per
+// inch, as objects are placed and sized in the designer's view at 100 %.
+// A type of its own, so that it is never taken for thousandths or
+// millimetres: it is made from a number only by name (TLabelPixels(n)) or by
+// the conversions below.
+class TLabelPixels {
+public:
+    constexpr TLabelPixels() = default;
+    constexpr explicit TLabelPixels(std::int32_t value) : m_value(value) {}
+    constexpr std::int32_t Value() const { return m_value; }
+    constexpr auto operator<=>(const TLabelPixels &) const = default;
+    constexpr TLabelPixels operator-() const { return TLabelPixels(-m_value); }
+    constexpr TLabelPixels operator+(TLabelPixels other) const { return TLabelPixels(m_value + other.m_value); }
+    constexpr TLabelPixels operator-(TLabelPixels other) const { return TLabelPixels(m_value - other.m_value); }
+    constexpr TLabelPixels &operator+=(TLabelPixels other) { return *this = *this + other; }
+    constexpr TLabelPixels &operator-=(TLabelPixels other) { return *this = *this - other; }
+
+private:
+    std::int32_t m_value = 0;
+};
+
 // The range of a length, as that of its 32-bit count.
 template <>
 struct std::numeric_limits<TThousandths> : std::numeric_limits<std::int32_t> {
@@ -94,6 +115,14 @@ consteval TMillimetres operator""_mm()
     return TMillimetres(digits / scale);
 }
 
+// 189_px: a count of label pixels.
+consteval TLabelPixels operator""_px(unsigned long long value)
+{
+    if (value > static_cast<unsigned long long>(std::numeric_limits<std::int32_t>::max()))
+        throw "a pixel literal beyond the 32-bit range";
+    return TLabelPixels(static_cast<std::int32_t>(value));
+}
+
 }  // namespace Literals
 
 // The inch-per-millimetre factor, a single-precision constant on purpose:
@@ -104,13 +133,13 @@ inline constexpr float InchPerMm = 0.03937f;
 TThousandths MmToThousandths(TMillimetres mm);
 
 // Thousandths of a millimetre to whole pixels at the given PPI (rounded).
-std::int32_t ThousandthsToPixels(TThousandths thousandths, double ppi);
+TLabelPixels ThousandthsToPixels(TThousandths thousandths, double ppi);
 
 // The two-step rule: millimetres -> thousandths -> pixels.
-std::int32_t MmToPixels(TMillimetres mm, double ppi);
+TLabelPixels MmToPixels(TMillimetres mm, double ppi);
 
 // Pixels to whole thousandths of a millimetre at the given PPI (rounded).
-TThousandths PixelsToThousandths(double pixels, double ppi);
+TThousandths PixelsToThousandths(TLabelPixels pixels, double ppi);
 
 // Millimetres as whole thousandths, rounded in full precision (the page
 // model's own rule, without the single-precision step of MmToThousandths).
@@ -134,12 +163,12 @@ double PointsToDots(double points, double dpi);
 
 // Millimetres as label pixels through whole thousandths, the fraction cut
 // off rather than rounded.
-double MmToPixelsTruncated(TMillimetres mm, double ppi);
+TLabelPixels MmToPixelsTruncated(TMillimetres mm, double ppi);
 
 // The sum of two lengths in thousandths, held to the 32-bit range.
 TThousandths AddThousandths(TThousandths a, TThousandths b);
 
 // Pixels to millimetres, through whole thousandths.
-TMillimetres PixelsToMm(double pixels, double ppi);
+TMillimetres PixelsToMm(TLabelPixels pixels, double ppi);
 
 }  // namespace Units

@@ -62,7 +62,7 @@ QRect ViewGeometry(const TStickyObject &object, const QWidget *area)
     const TElementBox &b = object.Box();
     const double zoom = area ? ViewZoom(area) : 1.0;
     if (zoom == 1.0)
-        return QRect(b.Left, b.Top, b.Width, b.Height);
+        return b.PixelRect();
     // Enlarged, the view takes in the whole exact box.
     const QRectF exact = exactAreaBox(object, area, Screen::PixelsPerInch() * zoom);
     return QRect(QPoint(int(std::floor(exact.left())), int(std::floor(exact.top()))),

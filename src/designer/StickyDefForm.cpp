@@ -49,7 +49,7 @@
 
 namespace {
 
-int pixels(TMillimetres mm) { return Units::MmToPixels(mm, Screen::PixelsPerInch()); }
+TLabelPixels pixels(TMillimetres mm) { return Units::MmToPixels(mm, Screen::PixelsPerInch()); }
 
 TNumberField *lengthField(const char *name, QWidget *parent)
 {
@@ -499,10 +499,10 @@ void TfrmStickyDef::LayoutLabel()
     if (!m_dim || !m_sticky)
         return;
     // The printable area in label pixels, where objects live.
-    const int labelW = pixels(m_dim->Width());
-    const int labelH = pixels(m_dim->Height());
-    m_areaW = std::max(0, labelW - pixels(m_sticky->RightMargin()) - pixels(m_sticky->LeftMargin()));
-    m_areaH = std::max(0, labelH - pixels(m_sticky->BottomMargin()) - pixels(m_sticky->TopMargin()));
+    const TLabelPixels labelW = pixels(m_dim->Width());
+    const TLabelPixels labelH = pixels(m_dim->Height());
+    m_areaW = std::max(TLabelPixels(), labelW - pixels(m_sticky->RightMargin()) - pixels(m_sticky->LeftMargin()));
+    m_areaH = std::max(TLabelPixels(), labelH - pixels(m_sticky->BottomMargin()) - pixels(m_sticky->TopMargin()));
     // And as it is shown, at the zoom.
     const int boxW = screenPixels(m_dim->Width());
     const int boxH = screenPixels(m_dim->Height());
@@ -644,7 +644,8 @@ TNewObjectRoom TfrmStickyDef::newObjectRoom() const
     // Whole pixels, so that the line fits the box as it is stored.
     const double line = std::ceil(TextLineHeight(text.Element().Font, ppi) - 1e-9);
     const QSizeF codeSize = ScanningCodeSize(code.LabelCode());
-    return TNewObjectRoom{areaSizeMm(), Units::PixelsToMm(line, ppi).Value(), codeSize.width(), codeSize.height()};
+    return TNewObjectRoom{areaSizeMm(), Units::PixelsToMm(TLabelPixels(int(line)), ppi).Value(), codeSize.width(),
+                          codeSize.height()};
 }
 
 void TfrmStickyDef::connectElement(TStickyObject &object)
@@ -898,9 +899,9 @@ bool TfrmStickyDef::elementMove(TStickyObject &clicked, QMouseEvent *event)
         TElementBox &b = target->Box();
         const QPoint p = (QPointF(view->mapFromGlobal(event->globalPosition().toPoint())) / m_zoom).toPoint();
         if (p.x() > 20)
-            b.Width = p.x();
+            b.Width = TLabelPixels(p.x());
         if (p.y() > 20)
-            b.Height = p.y();
+            b.Height = TLabelPixels(p.y());
         view->setGeometry(ViewGeometry(*target, pSticky));
     } else {
         dragSelection(*target, event);
@@ -964,8 +965,8 @@ bool TfrmStickyDef::elementRelease(TStickyObject &clicked)
     }
     for (TStickyObject *object : m_selection) {
         TElementBox &b = object->Box();
-        b.Top = std::max(b.Top, 0);
-        b.Left = std::max(b.Left, 0);
+        b.Top = std::max(b.Top, TLabelPixels());
+        b.Left = std::max(b.Left, TLabelPixels());
         if (b.Left + b.Width > m_areaW)
             b.Left = m_areaW - b.Width;
         if (b.Top + b.Height > m_areaH)
@@ -990,7 +991,8 @@ bool TfrmStickyDef::nodeMouse(int node, QMouseEvent *event)
         TElementBox &b = m_primary->Box();
         const QPointF shown = pSticky->mapFromGlobal(event->globalPosition());
         const QPoint p = (shown / m_zoom).toPoint();
-        int left = b.Left, top = b.Top, right = b.Left + b.Width, bottom = b.Top + b.Height;
+        const QRect box = b.PixelRect();
+        int left = box.x(), top = box.y(), right = box.x() + box.width(), bottom = box.y() + box.height();
         // Which edges each handle moves, clockwise from the top left.
         static const bool moves[8][4] = {
             // left, top, right, bottom
@@ -1007,10 +1009,7 @@ bool TfrmStickyDef::nodeMouse(int node, QMouseEvent *event)
             right = std::max(p.x(), left + 1);
         if (moves[node][3])
             bottom = std::max(p.y(), top + 1);
-        b.Left = left;
-        b.Top = top;
-        b.Width = right - left;
-        b.Height = bottom - top;
+        b.SetPixelRect(QRect(left, top, right - left, bottom - top));
         ViewOf(m_primary)->setGeometry(ViewGeometry(*m_primary, pSticky));
         PlaceNodes(m_primary);
         ShowPosition(m_primary);

@@ -235,8 +235,8 @@ private:
     bool m_shownOnce = false;
     bool m_zoomChosen = false;  // the user zoomed: a new size keeps the zoom
     class QLabel *lblZoom = nullptr;
-    int m_areaW = 0;  // the printable area in label pixels
-    int m_areaH = 0;
+    TLabelPixels m_areaW;  // the printable area
+    TLabelPixels m_areaH;
     // Pictures of pasted objects, written to Data/ on save, by file name.
     std::map<QString, QByteArray> m_pendingPictures;
 

@@ -39,7 +39,7 @@ double TfrmStickyDef::displayDpi() const { return Screen::PixelsPerInch() * m_zo
 int TfrmStickyDef::screenPixels(TMillimetres mm) const
 {
     // At 100 % as label pixels are counted, through whole thousandths.
-    return m_zoom == 1.0 ? Units::MmToPixels(mm, Screen::PixelsPerInch())
+    return m_zoom == 1.0 ? Units::MmToPixels(mm, Screen::PixelsPerInch()).Value()
                          : int(std::lround(Units::MmToDots(mm, displayDpi())));
 }
 

@@ -75,9 +75,9 @@ public:
     }
     // A position or size in label pixels, held to a range far beyond any
     // label, so that arithmetic on it cannot overflow.
-    std::int32_t Pixels(const char *key, std::int32_t fallback) const
+    TLabelPixels Pixels(const char *key, std::int32_t fallback) const
     {
-        return std::clamp(Int(key, fallback), -MaxLabelPixels, MaxLabelPixels);
+        return TLabelPixels(std::clamp(Int(key, fallback), -MaxLabelPixels, MaxLabelPixels));
     }
     // A decimal number, with a point or a comma; nullopt when missing or
     // unreadable.
@@ -250,10 +250,10 @@ void writeObject(IniDocument &doc, const TStickyObject &object)
     const TElementBox &box = object.Box();
     const QString section = QString::number(box.Tag);
     doc.WriteString(section, QStringLiteral("Type"), QString::number(int(object.ObjectType())));
-    doc.WriteString(section, QStringLiteral("Top"), QString::number(box.Top));
-    doc.WriteString(section, QStringLiteral("Left"), QString::number(box.Left));
-    doc.WriteString(section, QStringLiteral("Height"), QString::number(box.Height));
-    doc.WriteString(section, QStringLiteral("Width"), QString::number(box.Width));
+    doc.WriteString(section, QStringLiteral("Top"), QString::number(box.Top.Value()));
+    doc.WriteString(section, QStringLiteral("Left"), QString::number(box.Left.Value()));
+    doc.WriteString(section, QStringLiteral("Height"), QString::number(box.Height.Value()));
+    doc.WriteString(section, QStringLiteral("Width"), QString::number(box.Width.Value()));
     doc.WriteString(section, QStringLiteral("TopMm"), millimetreText(box.ExactTop()));
     doc.WriteString(section, QStringLiteral("LeftMm"), millimetreText(box.ExactLeft()));
     doc.WriteString(section, QStringLiteral("HeightMm"), millimetreText(box.ExactHeight()));

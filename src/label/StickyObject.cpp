@@ -18,16 +18,26 @@
 #include <cmath>
 #include <unordered_set>
 
-TThousandths TElementBox::exact(std::int32_t pixels, TThousandths stored)
+TThousandths TElementBox::exact(TLabelPixels pixels, TThousandths stored)
 {
     const double ppi = Screen::PixelsPerInch();
     return Units::ThousandthsToPixels(stored, ppi) == pixels ? stored : Units::PixelsToThousandths(pixels, ppi);
 }
 
-void TElementBox::setExact(std::int32_t &pixels, TThousandths &stored, TThousandths value)
+void TElementBox::setExact(TLabelPixels &pixels, TThousandths &stored, TThousandths value)
 {
     stored = value;
     pixels = Units::ThousandthsToPixels(value, Screen::PixelsPerInch());
+}
+
+QRect TElementBox::PixelRect() const { return QRect(Left.Value(), Top.Value(), Width.Value(), Height.Value()); }
+
+void TElementBox::SetPixelRect(const QRect &pixels)
+{
+    Left = TLabelPixels(pixels.left());
+    Top = TLabelPixels(pixels.top());
+    Width = TLabelPixels(pixels.width());
+    Height = TLabelPixels(pixels.height());
 }
 
 QRectF TElementBox::MmRect() const
@@ -65,8 +75,8 @@ bool TTextElement::operator==(const TTextElement &other) const
 
 TBarCodeElement::TBarCodeElement()
 {
-    Width = 100;
-    Height = 50;
+    Width = TLabelPixels(100);
+    Height = TLabelPixels(50);
 }
 
 void TStickyText::RecalcMaxLines()
@@ -74,7 +84,7 @@ void TStickyText::RecalcMaxLines()
     // The height of "a" as a line of text, as the designer and paper lay it.
     const double lineHeight = TextLineHeight(m_element.Font, Screen::PixelsPerInch());
     // A turned text's lines run along its box's height.
-    const double height = UnrotatedSize(QSizeF(m_element.Width, m_element.Height), m_element.Rotation).height();
+    const double height = UnrotatedSize(QSizeF(m_element.PixelRect().size()), m_element.Rotation).height();
     m_maxLines = lineHeight > 0 ? std::int32_t(std::trunc(height / lineHeight)) : 0;
 }
 
@@ -131,22 +141,20 @@ std::unique_ptr<TStickyObject> makeObject(const TObjectParent &parent, int kind)
     }
     case sotImage: {
         auto image = std::make_unique<TStickyImage>();
-        image->Element().Width = 105;
-        image->Element().Height = 105;
+        image->Element().Width = image->Element().Height = TLabelPixels(105);
         return image;
     }
     case sotBarCode:
         return std::make_unique<TStickyBarCode>();
     case sotShape: {
         auto shape = std::make_unique<TStickyShape>();
-        shape->Element().Width = 65;
-        shape->Element().Height = 65;
+        shape->Element().Width = shape->Element().Height = TLabelPixels(65);
         return shape;
     }
     case sotLine: {
         auto line = std::make_unique<TStickyLine>();
-        line->Element().Width = 100;
-        line->Element().Height = 10;
+        line->Element().Width = TLabelPixels(100);
+        line->Element().Height = TLabelPixels(10);
         return line;
     }
     default:
@@ -166,8 +174,8 @@ TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind, TSticky
     auto object = makeObject(parent, kind);
     if (!object)
         return nullptr;
-    object->Box().Top = 0;
-    object->Box().Left = 0;
+    object->Box().Top = TLabelPixels();
+    object->Box().Left = TLabelPixels();
     object->Box().Tag = tag;
     list.push_back(std::move(object));
     return list.back().get();

@@ -7,6 +7,7 @@
 #include "graphics/ShapeDef.h"
 
 #include <QImage>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -29,10 +30,10 @@ enum TStickyObjectType : std::uint8_t { sotText = 0, sotImage = 1, sotBarCode = 
 // handle drag, an older file) makes its exact value follow it: an exact
 // value counts only while it still rounds to the pixel value beside it.
 struct TElementBox {
-    std::int32_t Left = 0;
-    std::int32_t Top = 0;
-    std::int32_t Width = 0;
-    std::int32_t Height = 0;
+    TLabelPixels Left;
+    TLabelPixels Top;
+    TLabelPixels Width;
+    TLabelPixels Height;
     std::int32_t Tag = 0;
     // Texts, pictures and codes turn clockwise by 0, 90, 180 or 270 degrees
     // about the box's centre; the box is what they cover on the label.
@@ -47,6 +48,9 @@ struct TElementBox {
     void SetExactTop(TThousandths value) { setExact(Top, m_exactTop, value); }
     void SetExactWidth(TThousandths value) { setExact(Width, m_exactWidth, value); }
     void SetExactHeight(TThousandths value) { setExact(Height, m_exactHeight, value); }
+    // The box in label pixels, and setting it.
+    QRect PixelRect() const;
+    void SetPixelRect(const QRect &pixels);
     // The exact box in millimetres, and setting it (rounded to thousandths).
     QRectF MmRect() const;
     void SetMmRect(const QRectF &mm);
@@ -54,8 +58,8 @@ struct TElementBox {
     bool operator==(const TElementBox &) const = default;
 
 private:
-    static TThousandths exact(std::int32_t pixels, TThousandths stored);
-    static void setExact(std::int32_t &pixels, TThousandths &stored, TThousandths value);
+    static TThousandths exact(TLabelPixels pixels, TThousandths stored);
+    static void setExact(TLabelPixels &pixels, TThousandths &stored, TThousandths value);
 
     TThousandths m_exactLeft{};
     TThousandths m_exactTop{};
@@ -282,8 +286,8 @@ private:
 // The panel that objects are created on: its size gives a new text its box
 // and its font name gives a new text its font.
 struct TObjectParent {
-    std::int32_t Width = 0;
-    std::int32_t Height = 0;
+    TLabelPixels Width;
+    TLabelPixels Height;
     QString FontName = QStringLiteral("Tahoma");
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Units.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -15,8 +17,8 @@ struct TRegionDef {
     std::int32_t ColIx = 0;             // from 0, left to right
     std::int32_t RowIx = 0;             // from 0, top to bottom
     TSticky *Sticky = nullptr;          // the design placed in it, or none
-    double Top = 0;                     // page position in whole label pixels
-    double Left = 0;
+    TLabelPixels Top;                   // page position in whole label pixels
+    TLabelPixels Left;
     QString MissingStickyId;  // the layout names a design that is gone
 };
 

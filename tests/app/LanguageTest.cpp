@@ -149,7 +149,7 @@ protected:
         Design("2", prices, [] {
             NumberedText({"Cijena %x%"}, 1);
             for (auto kind : {sotImage, sotShape, sotLine, sotBarCode})
-                CreateStickyObject({20, 20}, kind, TestObjects);
+                CreateStickyObject({20_px, 20_px}, kind, TestObjects);
         });
         TQuire &sheet = Sheet("3", prices);
         sheet.SetName(QStringLiteral("Arak"));

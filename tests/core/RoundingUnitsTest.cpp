@@ -45,7 +45,7 @@ TEST(UnitsTest, MillimetresToLabelPixels)
         {210, 96, 794}, {297, 96, 1123}, {50, 120, 236}, {-2, 96, -8},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(Units::MmToPixels(TMillimetres(c.Mm), c.Ppi), c.Pixels) << c.Mm << " mm at " << c.Ppi;
+        EXPECT_EQ(Units::MmToPixels(TMillimetres(c.Mm), c.Ppi), TLabelPixels(c.Pixels)) << c.Mm << " mm at " << c.Ppi;
 }
 
 TEST(UnitsTest, MillimetresAreTakenInSinglePrecision)
@@ -59,10 +59,10 @@ TEST(UnitsTest, MillimetresAreTakenInSinglePrecision)
 TEST(UnitsTest, PixelsToThousandths)
 {
     // 189 / 96 / 0.03937 * 1000 = 50006.35...
-    EXPECT_EQ(Units::PixelsToThousandths(189, 96), TThousandths(50006));
-    EXPECT_EQ(Units::PixelsToThousandths(8, 96), TThousandths(2117));
-    EXPECT_DOUBLE_EQ(Units::PixelsToMm(8, 96).Value(), 2.117);
-    EXPECT_EQ(Units::PixelsToThousandths(8, 0), TThousandths(0));
+    EXPECT_EQ(Units::PixelsToThousandths(189_px, 96), TThousandths(50006));
+    EXPECT_EQ(Units::PixelsToThousandths(8_px, 96), TThousandths(2117));
+    EXPECT_DOUBLE_EQ(Units::PixelsToMm(8_px, 96).Value(), 2.117);
+    EXPECT_EQ(Units::PixelsToThousandths(8_px, 0), TThousandths(0));
 }
 
 TEST(UnitsTest, DotsAndWholeThousandths)
@@ -76,8 +76,8 @@ TEST(UnitsTest, DotsAndWholeThousandths)
     EXPECT_EQ(Units::RoundToThousandths(0.0625_mm), TThousandths(62));
     EXPECT_EQ(Units::RoundToThousandths(TMillimetres(1e300)).Value(), std::numeric_limits<std::int32_t>::max());
     // Whole label pixels with the fraction cut off: 2 mm is 7.87 pixels.
-    EXPECT_EQ(Units::MmToPixelsTruncated(2_mm, 96), 7);
-    EXPECT_EQ(Units::MmToPixels(2_mm, 96), 8);
+    EXPECT_EQ(Units::MmToPixelsTruncated(2_mm, 96), 7_px);
+    EXPECT_EQ(Units::MmToPixels(2_mm, 96), 8_px);
     // Held, never wrapped.
     EXPECT_EQ(Units::MmToThousandths(TMillimetres(1e300)).Value(), std::numeric_limits<std::int32_t>::max());
     const TThousandths longest = std::numeric_limits<TThousandths>::max();
@@ -87,8 +87,8 @@ TEST(UnitsTest, DotsAndWholeThousandths)
     EXPECT_EQ(Units::AddThousandths(TThousandths(-7), TThousandths(5)), TThousandths(-2));
 }
 
-// Millimetres, thousandths and plain numbers (label pixels, dots) do not
-// pass for one another: each is made by name or by a conversion.
+// Millimetres, thousandths, label pixels and plain numbers (dots, points)
+// do not pass for one another: each is made by name or by a conversion.
 static_assert(!std::is_convertible_v<double, TMillimetres>);
 static_assert(!std::is_convertible_v<int, TMillimetres>);
 static_assert(!std::is_convertible_v<TMillimetres, double>);
@@ -99,6 +99,14 @@ static_assert(!std::is_invocable_v<decltype(&Units::MmToPixels), double, double>
 static_assert(!std::is_invocable_v<decltype(&Units::MmToPixels), TThousandths, double>);
 static_assert(!std::is_invocable_v<decltype(&Units::ThousandthsToPixels), TMillimetres, double>);
 static_assert(!std::is_invocable_v<decltype(&Units::RoundToThousandths), double>);
+static_assert(!std::is_convertible_v<std::int32_t, TLabelPixels>);
+static_assert(!std::is_convertible_v<TLabelPixels, std::int32_t>);
+static_assert(!std::is_constructible_v<TThousandths, TLabelPixels>);
+static_assert(!std::is_constructible_v<TLabelPixels, TThousandths>);
+static_assert(!std::is_invocable_v<decltype(&Units::PixelsToThousandths), TThousandths, double>);
+static_assert(!std::is_invocable_v<decltype(&Units::PixelsToThousandths), double, double>);
+static_assert(!std::is_invocable_v<decltype(&Units::PixelsToMm), TMillimetres, double>);
+static_assert(std::is_same_v<decltype(Units::ThousandthsToPixels(TThousandths(), 96)), TLabelPixels>);
 
 TEST(UnitsTest, MillimetresAddAndScaleAsLengths)
 {

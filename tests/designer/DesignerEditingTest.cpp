@@ -2,6 +2,7 @@
 // or several objects, nudging, deleting, the drawing order, reaching an
 // object under another, and the clipboard between designs.
 #include "catalogue/CatalogueEdits.h"
+#include "support/Lengths.h"
 #include "support/SavedDesignFixture.h"
 
 #include <QAction>
@@ -75,12 +76,12 @@ TEST_F(DesignerEditingTest, SeveralObjectsAreSelectedMovedAndDeletedTogether)
     EXPECT_EQ(object(sotText)->Box().ExactLeft(), TThousandths(0));
 
     // A drag of one moves them all.
-    const int textLeft = object(sotText)->Box().Left;
-    const int shapePixels = object(sotShape)->Box().Left;
-    const int codePixels = object(sotBarCode)->Box().Left;
+    const TLabelPixels textLeft = object(sotText)->Box().Left;
+    const TLabelPixels shapePixels = object(sotShape)->Box().Left;
+    const TLabelPixels codePixels = object(sotBarCode)->Box().Left;
     Drag(MouseTarget(object(sotShape)), {3, 3}, {{6, 4}});
-    EXPECT_EQ(object(sotShape)->Box().Left, shapePixels + 3);
-    EXPECT_EQ(object(sotBarCode)->Box().Left, codePixels + 3);
+    EXPECT_EQ(object(sotShape)->Box().Left, shapePixels + 3_px);
+    EXPECT_EQ(object(sotBarCode)->Box().Left, codePixels + 3_px);
     EXPECT_EQ(object(sotText)->Box().Left, textLeft);
 
     // A click without moving selects one of them alone; Shift and a click
@@ -106,8 +107,9 @@ TEST_F(DesignerEditingTest, ARubberBandSelectsWhatItTouches)
     QWidget *area = W<QWidget>("pSticky");
     const TElementBox &shape = object(sotShape)->Box();
     // From the empty right of the area into the shape's right edge only.
-    const QPoint from(area->width() - 2, shape.Top + 40);
-    const QPoint to(shape.Left + shape.Width - 2, shape.Top + 44);
+    const QRect box = shape.PixelRect();
+    const QPoint from(area->width() - 2, box.top() + 40);
+    const QPoint to(box.left() + box.width() - 2, box.top() + 44);
     Mouse(area, QEvent::MouseButtonPress, from);
     Mouse(area, QEvent::MouseMove, to);
     Mouse(area, QEvent::MouseButtonRelease, to);
@@ -158,7 +160,7 @@ TEST_F(DesignerEditingTest, AnObjectUnderAnotherIsReached)
     W<TNumberField>("seHeightObject")->setValue(25);
     const TElementBox &code = object(sotBarCode)->Box();
     QWidget *frameTarget = MouseTarget(frame);
-    const QPoint onCode(code.Left + 5, code.Top + 5);
+    const QPoint onCode = code.PixelRect().topLeft() + QPoint(5, 5);
     Mouse(frameTarget, QEvent::MouseButtonPress, onCode);
     Mouse(frameTarget, QEvent::MouseButtonRelease, onCode);
     EXPECT_EQ(form->Selected(), frame);
@@ -265,8 +267,8 @@ TEST_F(DesignerEditingTest, APasteBeyondTheLabelLandsInside)
     const TElementBox &pasted = selection().at(0)->Box();
     // The area inside the label's margins, shown at a zoom of 1.
     const QWidget *area = W<QWidget>("pSticky");
-    const TThousandths labelWidth = Units::PixelsToThousandths(area->width(), 96);
-    const TThousandths labelHeight = Units::PixelsToThousandths(area->height(), 96);
+    const TThousandths labelWidth = Units::PixelsToThousandths(TLabelPixels(area->width()), 96);
+    const TThousandths labelHeight = Units::PixelsToThousandths(TLabelPixels(area->height()), 96);
     EXPECT_EQ(pasted.ExactLeft(), std::max(TThousandths(0), labelWidth - width));
     EXPECT_EQ(pasted.ExactTop(), std::max(TThousandths(0), labelHeight - height));
 }

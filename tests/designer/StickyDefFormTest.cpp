@@ -32,8 +32,8 @@ protected:
     {
         TStickyObject *shape = form->AddObject(sotShape);
         TElementBox &box = shape->Box();
-        box.Left = box.Top = 0;
-        box.Width = box.Height = 65;
+        box.Left = box.Top = 0_px;
+        box.Width = box.Height = 65_px;
         RefreshElementView(form->ViewOf(shape), *shape);
         form->PlaceNodes(shape);
         return shape;
@@ -91,17 +91,17 @@ TEST_F(StickyDefFormTest, DraggingMovesAndReleasingClamps)
     TStickyObject *shape = AddSquare();
     QWidget *target = MouseTarget(shape);
     Drag(target, {10, 10}, {{30, 15}, {40, 20}});
-    EXPECT_EQ(shape->Box().Left, 30);
-    EXPECT_EQ(shape->Box().Top, 10);
+    EXPECT_EQ(shape->Box().Left, 30_px);
+    EXPECT_EQ(shape->Box().Top, 10_px);
     EXPECT_EQ(form->ViewOf(shape)->geometry(), QRect(30, 10, 65, 65));
     // Past the left and top edges: back to 0.
     Drag(target, {10, 10}, {{-40, -30}});
-    EXPECT_EQ(shape->Box().Left, 0);
-    EXPECT_EQ(shape->Box().Top, 0);
+    EXPECT_EQ(shape->Box().Left, 0_px);
+    EXPECT_EQ(shape->Box().Top, 0_px);
     // Past the right and bottom edges: right and bottom edges meet the area's.
     Drag(target, {10, 10}, {{200, 100}});
-    EXPECT_EQ(shape->Box().Left, 189 - 65);
-    EXPECT_EQ(shape->Box().Top, 94 - 65);
+    EXPECT_EQ(shape->Box().Left, 189_px - 65_px);
+    EXPECT_EQ(shape->Box().Top, 94_px - 65_px);
     // The position group follows, in millimetres (124 pixels).
     EXPECT_DOUBLE_EQ(W<TNumberField>("seLeftObject")->value(), 32.808);
 }
@@ -113,15 +113,15 @@ TEST_F(StickyDefFormTest, ShiftDraggingSizesButKeepsMoreThanTwentyPixels)
     TStickyObject *shape = form->AddObject(sotShape);
     QWidget *target = MouseTarget(shape);
     Drag(target, {10, 10}, {{40, 30}}, Qt::ShiftModifier);
-    EXPECT_EQ(shape->Box().Width, 40);
-    EXPECT_EQ(shape->Box().Height, 30);
+    EXPECT_EQ(shape->Box().Width, 40_px);
+    EXPECT_EQ(shape->Box().Height, 30_px);
     Drag(target, {10, 10}, {{15, 15}}, Qt::ShiftModifier);
-    EXPECT_EQ(shape->Box().Width, 40);
-    EXPECT_EQ(shape->Box().Height, 30);
+    EXPECT_EQ(shape->Box().Width, 40_px);
+    EXPECT_EQ(shape->Box().Height, 30_px);
     Drag(target, {10, 10}, {{21, 50}}, Qt::ShiftModifier);
-    EXPECT_EQ(shape->Box().Width, 21);
-    EXPECT_EQ(shape->Box().Height, 50);
-    EXPECT_EQ(shape->Box().Left, 0);
+    EXPECT_EQ(shape->Box().Width, 21_px);
+    EXPECT_EQ(shape->Box().Height, 50_px);
+    EXPECT_EQ(shape->Box().Left, 0_px);
 }
 
 TEST_F(StickyDefFormTest, EveryHandleMovesItsEdges)
@@ -141,10 +141,10 @@ TEST_F(StickyDefFormTest, EveryHandleMovesItsEdges)
     };
     for (const auto &c : cases) {
         TElementBox &b = shape->Box();
-        b.Left = 40;
-        b.Top = 20;
-        b.Width = 60;
-        b.Height = 40;
+        b.Left = 40_px;
+        b.Top = 20_px;
+        b.Width = 60_px;
+        b.Height = 40_px;
         form->PlaceNodes(shape);
         QWidget *node = W<QWidget>(QStringLiteral("Node%1").arg(c.Node).toLatin1().constData());
         EXPECT_TRUE(node->isVisible());
@@ -153,7 +153,7 @@ TEST_F(StickyDefFormTest, EveryHandleMovesItsEdges)
         Mouse(node, QEvent::MouseButtonPress, {2, 2});
         Mouse(node, QEvent::MouseMove, node->mapFromGlobal(globalTarget));
         Mouse(node, QEvent::MouseButtonRelease, node->mapFromGlobal(globalTarget));
-        const QRect got(b.Left, b.Top, b.Width, b.Height);
+        const QRect got = b.PixelRect();
         // Edges that would cross the opposite one stop a pixel short of it.
         EXPECT_EQ(got, c.Expected) << "handle " << c.Node;
     }
@@ -164,8 +164,8 @@ TEST_F(StickyDefFormTest, HandlesSitAroundTheSelection)
     Open();
     ChooseSize(label50);
     TStickyObject *shape = AddSquare();
-    shape->Box().Left = 20;
-    shape->Box().Top = 10;
+    shape->Box().Left = 20_px;
+    shape->Box().Top = 10_px;
     form->PlaceNodes(shape);
     QWidget *area = W<QWidget>("pSticky");
     const QPoint expected[8] = {{18, 8}, {50, 8}, {83, 8}, {83, 40}, {83, 73}, {50, 73}, {18, 73}, {18, 40}};
@@ -190,10 +190,10 @@ TEST_F(StickyDefFormTest, TypedMillimetresMoveAndSizeTheElement)
     W<TNumberField>("seTopObject")->setValue(2);
     W<TNumberField>("seWidthObject")->setValue(40);
     W<TNumberField>("seHeightObject")->setValue(20);
-    EXPECT_EQ(barcode->Box().Left, 19);
-    EXPECT_EQ(barcode->Box().Top, 8);
-    EXPECT_EQ(barcode->Box().Width, 151);
-    EXPECT_EQ(barcode->Box().Height, 76);
+    EXPECT_EQ(barcode->Box().Left, 19_px);
+    EXPECT_EQ(barcode->Box().Top, 8_px);
+    EXPECT_EQ(barcode->Box().Width, 151_px);
+    EXPECT_EQ(barcode->Box().Height, 76_px);
     EXPECT_EQ(form->ViewOf(barcode)->geometry(), QRect(19, 8, 151, 76));
     // The barcode is drawn to fit its new, wider box: its module grows.
     EXPECT_TRUE(barcode->FitProblem().isEmpty()) << barcode->FitProblem().toStdString();

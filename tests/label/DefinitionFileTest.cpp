@@ -1,5 +1,6 @@
 #include "label/StickyDefinitionFile.h"
 #include "support/LabelFixture.h"
+#include "support/Lengths.h"
 
 #include "core/IniFile.h"
 
@@ -39,10 +40,10 @@ TEST_F(DefinitionFileTest, EveryKindRoundTripsWithEveryProperty)
     auto &text = Create<TStickyText>(sotText);
     text.Element().Lines = lines;
     text.Element().Font = font;
-    text.Element().Left = 3;
-    text.Element().Top = 4;
-    text.Element().Width = 150;
-    text.Element().Height = 60;
+    text.Element().Left = 3_px;
+    text.Element().Top = 4_px;
+    text.Element().Width = 150_px;
+    text.Element().Height = 60_px;
     text.SetAutoNumber(true);
     text.SetAutoNumberStart(100);
     text.SetAutoNumberStep(5);
@@ -50,7 +51,7 @@ TEST_F(DefinitionFileTest, EveryKindRoundTripsWithEveryProperty)
 
     auto &image = Create<TStickyImage>(sotImage);
     image.SetImageName("IMG_12_2.PNG");
-    image.Element().Left = -5;
+    image.Element().Left = -5_px;
 
     auto &shape = Create<TStickyShape>(sotShape);
     shape.Element().Shape = TShapeType::stCircle;
@@ -61,8 +62,8 @@ TEST_F(DefinitionFileTest, EveryKindRoundTripsWithEveryProperty)
     barcode.SetCodeType(1);
     barcode.SetCode("400638133393");
     barcode.SetAddsCheckDigit(true);
-    barcode.Element().Width = 190;
-    barcode.Element().Height = 80;
+    barcode.Element().Width = 190_px;
+    barcode.Element().Height = 80_px;
 
     const int plainTag = Create<TStickyText>(sotText).Box().Tag;  // no lines at all
 
@@ -71,17 +72,17 @@ TEST_F(DefinitionFileTest, EveryKindRoundTripsWithEveryProperty)
     const auto &t = At<TStickyText>(0);
     EXPECT_EQ(t.Element().Lines, lines);
     EXPECT_EQ(t.Element().Font, font);
-    EXPECT_EQ(t.Element().Left, 3);
-    EXPECT_EQ(t.Element().Top, 4);
-    EXPECT_EQ(t.Element().Width, 150);
-    EXPECT_EQ(t.Element().Height, 60);
+    EXPECT_EQ(t.Element().Left, 3_px);
+    EXPECT_EQ(t.Element().Top, 4_px);
+    EXPECT_EQ(t.Element().Width, 150_px);
+    EXPECT_EQ(t.Element().Height, 60_px);
     EXPECT_TRUE(t.AutoNumber());
     EXPECT_EQ(t.AutoNumberStart(), 100);
     EXPECT_EQ(t.AutoNumberStep(), 5);
     EXPECT_EQ(t.AutoNumberEnd(), 200);
 
     EXPECT_EQ(At<TStickyImage>(1).ImageName(), QStringLiteral("IMG_12_2.PNG"));
-    EXPECT_EQ(At<TStickyImage>(1).Element().Left, -5);
+    EXPECT_EQ(At<TStickyImage>(1).Element().Left, -5_px);
 
     const auto &s = At<TStickyShape>(2).Element();
     EXPECT_EQ(s.Shape, TShapeType::stCircle);
@@ -97,7 +98,7 @@ TEST_F(DefinitionFileTest, EveryKindRoundTripsWithEveryProperty)
     EXPECT_TRUE(b.AddsCheckDigit());
     EXPECT_EQ(b.Symbology(), TSymbology::Ean13);
     // The loaded code is drawn to its box of 190 x 80 px.
-    EXPECT_EQ(b.Element().Height, 80);
+    EXPECT_EQ(b.Element().Height, 80_px);
     EXPECT_TRUE(b.FitProblem().isEmpty()) << b.FitProblem().toStdString();
     EXPECT_GT(b.ModuleMm(), 0);
 
@@ -210,7 +211,7 @@ TEST_F(DefinitionFileTest, BoxesKeepExactMillimetres)
         TestObjects.clear();
         Load(QByteArray("[1]\nType=3\n") + c.section + "\n");
         ASSERT_EQ(TestObjects.size(), 1u) << c.name;
-        EXPECT_EQ(TestObjects[0]->Box().Left, c.left) << c.name;
+        EXPECT_EQ(TestObjects[0]->Box().Left, TLabelPixels(c.left)) << c.name;
         EXPECT_EQ(TestObjects[0]->Box().ExactLeft(), c.exactLeft) << c.name;
     }
 
@@ -235,8 +236,8 @@ TEST_F(DefinitionFileTest, BoxesKeepExactMillimetres)
     EXPECT_EQ(loaded.ExactHeight(), TThousandths(1));
 
     // A handle drag writes pixels: the exact place follows them.
-    TestObjects.at(0)->Box().Left = 100;
-    EXPECT_EQ(TestObjects.at(0)->Box().ExactLeft(), Units::PixelsToThousandths(100, 96));
+    TestObjects.at(0)->Box().Left = 100_px;
+    EXPECT_EQ(TestObjects.at(0)->Box().ExactLeft(), Units::PixelsToThousandths(100_px, 96));
 }
 
 TEST_F(DefinitionFileTest, HandEditedFilesTakeDefaults)
@@ -260,8 +261,8 @@ TEST_F(DefinitionFileTest, HandEditedFilesTakeDefaults)
     EXPECT_TRUE(first.Element().Font.Bold);
     EXPECT_FALSE(first.Element().Font.Italic);
     EXPECT_EQ(first.Element().Font.Color, clWindowText);
-    EXPECT_EQ(first.Element().Height, 20);
-    EXPECT_EQ(first.Element().Width, 45);
+    EXPECT_EQ(first.Element().Height, 20_px);
+    EXPECT_EQ(first.Element().Width, 45_px);
     EXPECT_EQ(first.Element().Font.Size, 12);
     EXPECT_EQ(first.Element().Font.Name, QString());
     EXPECT_EQ(At<TStickyText>(1).Element().Font.Color, 0x00123456u);
@@ -282,8 +283,8 @@ TEST_F(DefinitionFileTest, HandEditedFilesTakeDefaults)
     EXPECT_EQ(At<TStickyImage>(6).ImageName(), QStringLiteral("../../etc/passwd"));
     EXPECT_EQ(At<TStickyImage>(7).ImageName(), QStringLiteral("IMG_12_11.jpg"));
     EXPECT_EQ(TestObjects[8]->ObjectType(), sotShape);
-    EXPECT_EQ(TestObjects[8]->Box().Top, 16);
-    EXPECT_EQ(TestObjects[8]->Box().Left, -4);
+    EXPECT_EQ(TestObjects[8]->Box().Top, 16_px);
+    EXPECT_EQ(TestObjects[8]->Box().Left, -4_px);
 }
 
 TEST_F(DefinitionFileTest, AFailedSaveKeepsThePreviousFile)

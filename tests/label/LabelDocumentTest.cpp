@@ -31,7 +31,7 @@ protected:
     template <class T>
     T &add(int kind, TLabelDocument &in)
     {
-        return *static_cast<T *>(CreateStickyObject({189, 94}, kind, in.Objects()));
+        return *static_cast<T *>(CreateStickyObject({189_px, 94_px}, kind, in.Objects()));
     }
     template <class T>
     T &add(int kind)

@@ -30,11 +30,11 @@ TEST_F(StickyObjectTest, TagsAreTheLargestPlusOneAndNeverRenumbered)
 
 TEST_F(StickyObjectTest, CreationDefaults)
 {
-    const TObjectParent panel{189, 94, QStringLiteral("Tahoma")};
+    const TObjectParent panel{189_px, 94_px, QStringLiteral("Tahoma")};
     auto &text = Create<TStickyText>(sotText, panel);
     EXPECT_EQ(text.ObjectType(), sotText);
-    EXPECT_EQ(text.Element().Width, 189);
-    EXPECT_EQ(text.Element().Height, 94);
+    EXPECT_EQ(text.Element().Width, 189_px);
+    EXPECT_EQ(text.Element().Height, 94_px);
     EXPECT_EQ(text.Element().Font.Name, QStringLiteral("Tahoma"));
     EXPECT_EQ(text.Element().Font.Size, 12);
     EXPECT_EQ(text.Element().Font.Color, clWindowText);
@@ -42,12 +42,12 @@ TEST_F(StickyObjectTest, CreationDefaults)
     EXPECT_TRUE(text.Element().Lines.isEmpty());
 
     auto &image = Create<TStickyImage>(sotImage, panel);
-    EXPECT_EQ(image.Element().Width, 105);
-    EXPECT_EQ(image.Element().Height, 105);
+    EXPECT_EQ(image.Element().Width, 105_px);
+    EXPECT_EQ(image.Element().Height, 105_px);
     EXPECT_TRUE(image.Element().Picture.isNull());
 
     auto &shape = Create<TStickyShape>(sotShape, panel);
-    EXPECT_EQ(shape.Element().Width, 65);
+    EXPECT_EQ(shape.Element().Width, 65_px);
     EXPECT_EQ(shape.Element().Shape, TShapeType::stRectangle);
     EXPECT_EQ(shape.Element().Pen.Color, clBlack);
     EXPECT_EQ(shape.Element().Pen.Width, 1);
@@ -56,14 +56,14 @@ TEST_F(StickyObjectTest, CreationDefaults)
     EXPECT_EQ(shape.Element().Brush.Style, TBrushStyle::bsSolid);
 
     auto &barcode = Create<TStickyBarCode>(sotBarCode, panel);
-    EXPECT_EQ(barcode.Element().Width, 100);
-    EXPECT_EQ(barcode.Element().Height, 50);
+    EXPECT_EQ(barcode.Element().Width, 100_px);
+    EXPECT_EQ(barcode.Element().Height, 50_px);
     EXPECT_EQ(barcode.Symbology(), TSymbology::Ean8);
     EXPECT_TRUE(barcode.Code().isEmpty());
 
     for (const auto &o : TestObjects) {
-        EXPECT_EQ(o->Box().Left, 0);
-        EXPECT_EQ(o->Box().Top, 0);
+        EXPECT_EQ(o->Box().Left, 0_px);
+        EXPECT_EQ(o->Box().Top, 0_px);
     }
     EXPECT_EQ(barcode.Box().Tag, 4);
 }
@@ -103,12 +103,12 @@ TEST_F(StickyObjectTest, MaxLinesFromTheFontHeight)
         int Lines;
     } cases[] = {{line - 1, 0}, {line, 1}, {3 * line + line / 2, 3}, {0, 0}};
     for (const auto &c : cases) {
-        text.Element().Height = c.Height;
+        text.Element().Height = TLabelPixels(c.Height);
         text.RecalcMaxLines();
         EXPECT_EQ(text.MaxLines(), c.Lines) << c.Height;
     }
     // A bigger font fits fewer lines.
-    text.Element().Height = 10 * line;
+    text.Element().Height = TLabelPixels(10 * line);
     text.Element().Font.Size = 24;
     text.RecalcMaxLines();
     EXPECT_LT(text.MaxLines(), 10);

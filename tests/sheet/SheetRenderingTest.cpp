@@ -84,8 +84,8 @@ TEST_F(SheetRenderingTest, CellsAreRegionsAtTheirPlace)
     EXPECT_EQ(r.Caption, QStringLiteral("Row: 1 Col:1"));
     EXPECT_EQ(r.PenWidth, 3);
     // Label pixels of the cell, cut off: 112.5 mm = 425.2 px, 161.25 mm = 609.4 px.
-    EXPECT_EQ(last.Left, 425);
-    EXPECT_EQ(last.Top, 609);
+    EXPECT_EQ(last.Left, 425_px);
+    EXPECT_EQ(last.Top, 609_px);
     EXPECT_TRUE(sheet.CircleBorders().empty());
 }
 
@@ -149,8 +149,8 @@ TEST_F(SheetRenderingTest, ObjectsLieInsideTheDesignsMargins)
         "4", dim,
         [] {
             auto *shape = CreateStickyObject({}, sotShape, TestObjects);
-            shape->Box().Left = 8;  // 2.117 mm at 96 ppi
-            shape->Box().Top = 4;
+            shape->Box().Left = 8_px;  // 2.117 mm at 96 ppi
+            shape->Box().Top = 4_px;
         },
         2_mm, 1.5_mm);
     TQuire &q = Sheet("12", dim);
@@ -159,9 +159,9 @@ TEST_F(SheetRenderingTest, ObjectsLieInsideTheDesignsMargins)
     sheet.Fill(ChooseCells(sheet.Regions(), 2, 2, 2), design);
     const TRegionDef &cell = *sheet.Regions()[4];
     const TReportElement &shape = *cell.ppRegion->Children()[0];
-    EXPECT_EQ(shape.mmLeft, cell.ppRegion->mmLeft + TThousandths(2000) + Units::PixelsToThousandths(8, 96));
-    EXPECT_EQ(shape.mmTop, cell.ppRegion->mmTop + TThousandths(1500) + Units::PixelsToThousandths(4, 96));
-    EXPECT_EQ(shape.mmWidth, Units::PixelsToThousandths(65, 96));
+    EXPECT_EQ(shape.mmLeft, cell.ppRegion->mmLeft + TThousandths(2000) + Units::PixelsToThousandths(8_px, 96));
+    EXPECT_EQ(shape.mmTop, cell.ppRegion->mmTop + TThousandths(1500) + Units::PixelsToThousandths(4_px, 96));
+    EXPECT_EQ(shape.mmWidth, Units::PixelsToThousandths(65_px, 96));
 }
 
 TEST_F(SheetRenderingTest, UnsavedFillsAndClearsSurviveARebuild)
@@ -238,7 +238,7 @@ TEST_F(SheetRenderingTest, HostileGeometryIsHeldAndDrawn)
     const auto &children = sheet.Regions()[0]->ppRegion->Children();
     ASSERT_EQ(children.size(), 2u);
     const TReportElement &shape = *children[0];
-    const TThousandths maxPixels = Units::PixelsToThousandths(100000, 96);
+    const TThousandths maxPixels = Units::PixelsToThousandths(100000_px, 96);
     const TReportRegion &cell = *sheet.Regions()[0]->ppRegion;
     EXPECT_EQ(shape.mmLeft, cell.mmLeft + TThousandths(10000 * 1000) + maxPixels);
     EXPECT_EQ(shape.mmWidth, maxPixels);

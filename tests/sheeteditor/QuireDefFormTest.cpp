@@ -729,7 +729,7 @@ namespace {
 TEST_F(QuireDefFormTest, ADataFileFillsPagesThatCanBeLookedAtAndSaved)
 {
     Design("9", prices, [] {
-        auto *t = static_cast<TStickyText *>(CreateStickyObject({189, 94}, sotText, TestObjects));
+        auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, sotText, TestObjects));
         t->Element().Lines = {"${Naziv}"};
     });
     QByteArray csv = "Naziv;EAN\n";

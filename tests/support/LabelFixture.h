@@ -69,7 +69,7 @@ protected:
     }
 
     template <class T>
-    T &Create(int kind, const TObjectParent &parent = {189, 94})
+    T &Create(int kind, const TObjectParent &parent = {TLabelPixels(189), TLabelPixels(94)})
     {
         return *static_cast<T *>(CreateStickyObject(parent, kind, TestObjects));
     }

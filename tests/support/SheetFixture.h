@@ -40,7 +40,7 @@ protected:
     // A text object holding the given lines, numbered from start.
     static void NumberedText(const QStringList &lines, int start, int end = 0, int step = 0)
     {
-        auto *t = static_cast<TStickyText *>(CreateStickyObject({189, 94}, sotText, TestObjects));
+        auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, sotText, TestObjects));
         t->Element().Lines = lines;
         t->SetAutoNumber(true);
         t->SetAutoNumberStart(start);
