@@ -13,7 +13,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 const QString StickySection = QStringLiteral("STICKY");
@@ -305,7 +304,7 @@ void loadQuires(TCatalogue &catalogue, const IniDocument &doc, const CaptionInde
     }
 }
 
-bool near(TMillimetres a, TMillimetres b) { return std::fabs((a - b).Value()) < 1e-9; }
+bool near(TMillimetres a, TMillimetres b) { return Units::Abs(a - b) < TMillimetres(1e-9); }
 
 TDimension *findBySize(const TOwningList<TDimension> &sizes, TStickyType type, TMillimetres width, TMillimetres height)
 {

@@ -4,8 +4,6 @@
 
 #include <QStringList>
 
-#include <cmath>
-
 using namespace Units::Literals;
 
 const std::vector<TPaper> &StandardPapers()
@@ -23,7 +21,7 @@ TPaper A4Paper() { return StandardPapers().front(); }
 TPaper PaperOfSize(TMillimetres width, TMillimetres height)
 {
     for (const TPaper &p : StandardPapers())
-        if (std::abs((p.Width - width).Value()) < 0.05 && std::abs((p.Height - height).Value()) < 0.05)
+        if (Units::Abs(p.Width - width) < 0.05_mm && Units::Abs(p.Height - height) < 0.05_mm)
             return p;
     return TPaper{QStringLiteral("Custom"), width, height};
 }

@@ -51,7 +51,7 @@ QString text(const TPrinterCalibration &c)
 bool IsWithinCalibrationRanges(const TPrinterCalibration &c)
 {
     const auto offset = [](TMillimetres v) {
-        return std::isfinite(v.Value()) && std::abs(v.Value()) <= MaxCalibrationOffset.Value();
+        return std::isfinite(v.Value()) && Units::Abs(v) <= MaxCalibrationOffset;
     };
     const auto scale = [](double v) {
         return std::isfinite(v) && v >= MinCalibrationScalePercent && v <= MaxCalibrationScalePercent;

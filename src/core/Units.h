@@ -145,6 +145,9 @@ TThousandths PixelsToThousandths(TLabelPixels pixels, double ppi);
 // model's own rule, without the single-precision step of MmToThousandths).
 TThousandths RoundToThousandths(TMillimetres mm);
 
+// A length without its sign.
+constexpr TMillimetres Abs(TMillimetres mm) { return mm < TMillimetres() ? -mm : mm; }
+
 // Millimetres rounded half to even to the given decimals.
 TMillimetres RoundMm(TMillimetres mm, int decimals);
 

@@ -5,16 +5,17 @@
 #include "catalogue/Dimension.h"
 #include "catalogue/Quire.h"
 
-#include <cmath>
 #include <memory>
+
+using namespace Units::Literals;
 
 TDimension *SizeForProduct(TCatalogue &catalogue, const TProductSheet &sheet, QString *error)
 {
     // The size with the product's grid, else one whose grid holds it (the
     // sheet then uses part of it), else a new one.
     const auto same = [&sheet](const TDimension &d) {
-        return d.IsCircle() == sheet.Circle && std::abs((d.Width() - sheet.Width).Value()) < 0.005
-            && std::abs((d.Height() - sheet.Height).Value()) < 0.005;
+        return d.IsCircle() == sheet.Circle && Units::Abs(d.Width() - sheet.Width) < 0.005_mm
+            && Units::Abs(d.Height() - sheet.Height) < 0.005_mm;
     };
     for (const auto &d : catalogue.Dimensions)
         if (same(*d) && d->MaxCol() == sheet.Across && d->MaxRow() == sheet.Down)

@@ -118,6 +118,8 @@ TEST(UnitsTest, MillimetresAddAndScaleAsLengths)
     EXPECT_DOUBLE_EQ(210_mm / 70_mm, 3);
     EXPECT_EQ(-(19.5_mm), TMillimetres(-19.5));
     EXPECT_LT(0.1_mm, 0.2_mm);
+    EXPECT_EQ(Units::Abs(-2.5_mm), 2.5_mm);
+    EXPECT_EQ(Units::Abs(2.5_mm), 2.5_mm);
     EXPECT_EQ(Units::RoundMm(19.556_mm, 2), 19.56_mm);
     // Exact halves go to the even neighbour.
     EXPECT_EQ(Units::RoundMm(0.125_mm, 2), 0.12_mm);
