@@ -2,57 +2,67 @@
 
 #include <cstdint>
 #include <limits>
-// Qt's moc cannot read <compare> when it comes first in a header it scans;
-// it needs nothing of it.
+// Qt's moc cannot read <compare> or <concepts> when it meets them first in
+// a header it scans; it needs nothing of them.
 #ifndef Q_MOC_RUN
 #include <compare>
+#include <concepts>
 #endif
 
 // Conversions between millimetres, thousandths of a millimetre and label
 // pixels (screen pixels at a given pixels-per-inch). Every length that
 // crosses between millimetres and pixels goes through these functions.
 
-// A length in whole thousandths of a millimetre, as the page model and the
-// objects' exact boxes hold geometry. A type of its own, so that a count of
-// pixels never passes for one: it is made from a number only by name
-// (TThousandths(n)) or by the conversions below.
-class TThousandths {
+// A length counted in one unit. Each unit is a type of its own, so that a
+// length in one never passes for another or for a plain number: it is made
+// from a number only by name (TThousandths(n)), by a literal (70_mm, 189_px)
+// or by the conversions below, and lengths add to and take from lengths of
+// the same unit only.
+template <class Number, class Unit>
+class TLength {
 public:
-    constexpr TThousandths() = default;
-    constexpr explicit TThousandths(std::int32_t value) : m_value(value) {}
-    constexpr std::int32_t Value() const { return m_value; }
-    constexpr auto operator<=>(const TThousandths &) const = default;
-    constexpr TThousandths operator-() const { return TThousandths(-m_value); }
-    // Lengths add to and take from lengths of the same unit only.
-    constexpr TThousandths operator+(TThousandths other) const { return TThousandths(m_value + other.m_value); }
-    constexpr TThousandths operator-(TThousandths other) const { return TThousandths(m_value - other.m_value); }
-    constexpr TThousandths &operator+=(TThousandths other) { return *this = *this + other; }
-    constexpr TThousandths &operator-=(TThousandths other) { return *this = *this - other; }
+    constexpr TLength() = default;
+    constexpr explicit TLength(Number value) : m_value(value) {}
+    constexpr Number Value() const { return m_value; }
+    constexpr auto operator<=>(const TLength &) const = default;
+    constexpr TLength operator-() const { return TLength(-m_value); }
+    constexpr TLength operator+(TLength other) const { return TLength(m_value + other.m_value); }
+    constexpr TLength operator-(TLength other) const { return TLength(m_value - other.m_value); }
+    constexpr TLength &operator+=(TLength other) { return *this = *this + other; }
+    constexpr TLength &operator-=(TLength other) { return *this = *this - other; }
+    // A length in a unit with fractions is also taken times or over a
+    // number, and two such give their ratio.
+    constexpr TLength operator*(double factor) const requires std::floating_point<Number>
+    {
+        return TLength(m_value * factor);
+    }
+    constexpr TLength operator/(double divisor) const requires std::floating_point<Number>
+    {
+        return TLength(m_value / divisor);
+    }
+    constexpr double operator/(TLength other) const requires std::floating_point<Number>
+    {
+        return m_value / other.m_value;
+    }
+    friend constexpr TLength operator*(double factor, TLength length) requires std::floating_point<Number>
+    {
+        return length * factor;
+    }
 
 private:
-    std::int32_t m_value = 0;
+    Number m_value = 0;
 };
 
-// A length in whole label pixels: screen pixels at the screen's pixels per
-// inch, as objects are placed and sized in the designer's view at 100 %.
-// A type of its own, so that it is never taken for thousandths or
-// millimetres: it is made from a number only by name (TLabelPixels(n)) or by
-// the conversions below.
-class TLabelPixels {
-public:
-    constexpr TLabelPixels() = default;
-    constexpr explicit TLabelPixels(std::int32_t value) : m_value(value) {}
-    constexpr std::int32_t Value() const { return m_value; }
-    constexpr auto operator<=>(const TLabelPixels &) const = default;
-    constexpr TLabelPixels operator-() const { return TLabelPixels(-m_value); }
-    constexpr TLabelPixels operator+(TLabelPixels other) const { return TLabelPixels(m_value + other.m_value); }
-    constexpr TLabelPixels operator-(TLabelPixels other) const { return TLabelPixels(m_value - other.m_value); }
-    constexpr TLabelPixels &operator+=(TLabelPixels other) { return *this = *this + other; }
-    constexpr TLabelPixels &operator-=(TLabelPixels other) { return *this = *this - other; }
-
-private:
-    std::int32_t m_value = 0;
-};
+// Millimetres, as the catalogue holds sizes, margins and gaps and as the
+// page is laid out.
+using TMillimetres = TLength<double, struct MillimetresUnit>;
+// Whole thousandths of a millimetre, as the page model and the objects'
+// exact boxes hold geometry.
+using TThousandths = TLength<std::int32_t, struct ThousandthsUnit>;
+// Whole label pixels: screen pixels at the screen's pixels per inch, as
+// objects are placed and sized in the designer's view at 100 % and as the
+// original program's files hold them.
+using TLabelPixels = TLength<std::int32_t, struct LabelPixelsUnit>;
 
 // The range of a length, as that of its 32-bit count.
 template <>
@@ -60,31 +70,6 @@ struct std::numeric_limits<TThousandths> : std::numeric_limits<std::int32_t> {
     static constexpr TThousandths min() noexcept { return TThousandths(numeric_limits<std::int32_t>::min()); }
     static constexpr TThousandths max() noexcept { return TThousandths(numeric_limits<std::int32_t>::max()); }
     static constexpr TThousandths lowest() noexcept { return min(); }
-};
-
-// A length in millimetres, as the catalogue holds sizes, margins and gaps
-// and as the page is laid out. A type of its own, so that neither a count of
-// pixels nor thousandths pass for one: it is made from a number only by name
-// (TMillimetres(x)), by the literal 70.0_mm, or by the conversions below.
-class TMillimetres {
-public:
-    constexpr TMillimetres() = default;
-    constexpr explicit TMillimetres(double value) : m_value(value) {}
-    constexpr double Value() const { return m_value; }
-    constexpr auto operator<=>(const TMillimetres &) const = default;
-    constexpr TMillimetres operator-() const { return TMillimetres(-m_value); }
-    constexpr TMillimetres operator+(TMillimetres other) const { return TMillimetres(m_value + other.m_value); }
-    constexpr TMillimetres operator-(TMillimetres other) const { return TMillimetres(m_value - other.m_value); }
-    constexpr TMillimetres &operator+=(TMillimetres other) { return *this = *this + other; }
-    constexpr TMillimetres &operator-=(TMillimetres other) { return *this = *this - other; }
-    // A length times or over a count, and the ratio of two lengths.
-    constexpr TMillimetres operator*(double factor) const { return TMillimetres(m_value * factor); }
-    constexpr TMillimetres operator/(double divisor) const { return TMillimetres(m_value / divisor); }
-    constexpr double operator/(TMillimetres other) const { return m_value / other.m_value; }
-    friend constexpr TMillimetres operator*(double factor, TMillimetres length) { return length * factor; }
-
-private:
-    double m_value = 0;
 };
 
 namespace Units {
