@@ -86,8 +86,8 @@ TPaper TQuire::Paper() const
 {
     if (!IsRoll())
         return m_paper;
-    return TPaper{m_paper.Id, roundedMm(extended(m_leftMargin + rowWidth() + m_rightMargin), 2),
-                  roundedMm(extended(m_topMargin + rowHeight() + m_bottomMargin), 2)};
+    return TPaper{m_paper.Id, Units::RoundMm(m_leftMargin + rowWidth() + m_rightMargin, 2),
+                  Units::RoundMm(m_topMargin + rowHeight() + m_bottomMargin, 2)};
 }
 
 void TQuire::SetPaper(const TPaper &value)
@@ -96,8 +96,8 @@ void TQuire::SetPaper(const TPaper &value)
     if (IsRoll() && value.Width <= TMillimetres() && value.Height <= TMillimetres()) {
         m_leftMargin = m_rightMargin = m_topMargin = m_bottomMargin = TMillimetres();
     } else if (IsRoll()) {
-        m_rightMargin = roundedMm(extended(value.Width - m_leftMargin - rowWidth()), 2);
-        m_bottomMargin = roundedMm(extended(value.Height - m_topMargin - rowHeight()), 2);
+        m_rightMargin = Units::RoundMm(value.Width - m_leftMargin - rowWidth(), 2);
+        m_bottomMargin = Units::RoundMm(value.Height - m_topMargin - rowHeight(), 2);
     } else if (coupled()) {
         m_rightMargin = freeWidth() - m_leftMargin;
         m_bottomMargin = freeHeight() - m_topMargin;
