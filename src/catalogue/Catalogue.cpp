@@ -92,19 +92,27 @@ namespace {
 struct StickyIndex {
     const TOwningList<TSticky> *List = nullptr;
     QHash<QString, size_t> Positions;
+    // The last id found, as the cells of a sheet mostly ask for one design.
+    QString LastId;
+    size_t LastPosition = 0;
 
-    TSticky *Find(const TOwningList<TSticky> &list, const QString &id) const
+    TSticky *Find(const TOwningList<TSticky> &list, const QString &id)
     {
         if (List != &list)
             return nullptr;
-        const auto it = Positions.constFind(id);
-        if (it == Positions.constEnd() || *it >= list.size() || list[*it]->ID() != id)
-            return nullptr;
-        return list[*it].get();
+        if (id != LastId || LastPosition >= list.size() || list[LastPosition]->ID() != id) {
+            const auto it = Positions.constFind(id);
+            if (it == Positions.constEnd() || *it >= list.size() || list[*it]->ID() != id)
+                return nullptr;
+            LastId = id;
+            LastPosition = *it;
+        }
+        return list[LastPosition].get();
     }
     void Build(const TOwningList<TSticky> &list)
     {
         List = &list;
+        LastId.clear();
         Positions.clear();
         Positions.reserve(qsizetype(list.size()));
         // The first design of an id wins, as a search from the front would.

@@ -10,50 +10,73 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <type_traits>
 
 namespace {
 
-// The keys of one cell's section, as written, pointing into the text.
-struct CellKeys {
-    bool Present = false;
-    std::optional<QStringView> Row;
-    std::optional<QStringView> Col;
-    std::optional<QStringView> Sticky;
-};
+// The text of a layout file as code units: the bytes themselves when every
+// byte is ASCII, as a sheet's cells and numbers are, so that thousands of
+// files are read without decoding; otherwise the decoded UTF-16.
+template <class Char>
+using Text = std::basic_string_view<Char>;
 
-// Thousands of files of hundreds of lines each: the text is looked at
-// character by character, as QStringView would, without its calls.
-QStringView trim(QStringView text)
+char16_t unit(char c) { return char16_t(static_cast<unsigned char>(c)); }
+char16_t unit(char16_t c) { return c; }
+
+// QChar's notion of a blank; ASCII text has only the ASCII ones.
+template <class Char>
+bool isSpace(Char c)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].isSpace())
-        ++begin;
-    while (end > begin && text[end - 1].isSpace())
-        --end;
-    return text.mid(begin, end - begin);
+    const char16_t u = unit(c);
+    const bool ascii = u == u' ' || (u >= u'\t' && u <= u'\r');
+    if constexpr (std::is_same_v<Char, char>)
+        return ascii;
+    else
+        return ascii || (u >= 0x80 && QChar::isSpace(u));
 }
 
-qsizetype find(QStringView text, char16_t c)
+template <class Char>
+Text<Char> trimStart(Text<Char> text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (text[i] == c)
-            return i;
-    return -1;
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    return text;
 }
+
+template <class Char>
+Text<Char> trimEnd(Text<Char> text)
+{
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+template <class Char>
+Text<Char> trim(Text<Char> text)
+{
+    return trimEnd(trimStart(text));
+}
+
+// The text as Qt's view of the same code units.
+QLatin1StringView asQt(Text<char> text) { return QLatin1StringView(text.data(), qsizetype(text.size())); }
+QStringView asQt(Text<char16_t> text) { return QStringView(text.data(), qsizetype(text.size())); }
 
 // Whether a key is the name without regard to case; letters outside ASCII
 // are compared as Qt compares them.
-bool isKey(QStringView key, QLatin1StringView name)
+template <class Char>
+bool isKey(Text<Char> key, std::string_view name)
 {
     if (key.size() != name.size())
         return false;
-    for (qsizetype i = 0; i < key.size(); ++i) {
-        const char16_t c = key[i].unicode();
-        if (c >= 0x80)
-            return key.compare(name, Qt::CaseInsensitive) == 0;
-        const auto lower = [](char16_t x) { return x >= u'A' && x <= u'Z' ? char16_t(x + 32) : x; };
-        if (lower(c) != lower(char16_t(name[i].unicode())))
+    const auto lower = [](char16_t x) { return x >= u'A' && x <= u'Z' ? char16_t(x + 32) : x; };
+    for (size_t i = 0; i < key.size(); ++i) {
+        const char16_t c = unit(key[i]);
+        if constexpr (std::is_same_v<Char, char16_t>)
+            if (c >= 0x80)
+                return asQt(key).compare(QLatin1StringView(name.data(), qsizetype(name.size())), Qt::CaseInsensitive)
+                    == 0;
+        if (lower(c) != lower(unit(name[i])))
             return false;
     }
     return true;
@@ -61,59 +84,75 @@ bool isKey(QStringView key, QLatin1StringView name)
 
 // The cell index a section name stands for: the name as the number is
 // written ("0", "17"; not "017" or "+1"), or -1.
-int cellIndex(QStringView name)
+template <class Char>
+int cellIndex(Text<Char> name)
 {
-    if (name.isEmpty() || name.size() > 9 || (name.size() > 1 && name[0] == u'0'))
+    if (name.empty() || name.size() > 9 || (name.size() > 1 && name[0] == '0'))
         return -1;
     int index = 0;
-    for (QChar c : name) {
-        if (c < u'0' || c > u'9')
+    for (const Char c : name) {
+        if (c < '0' || c > '9')
             return -1;
-        index = index * 10 + (c.unicode() - u'0');
+        index = index * 10 + (c - '0');
     }
     return index;
 }
+
+// A value read as the INI reader reads a number; -1 without one.
+template <class Char>
+int numberOf(std::optional<Text<Char>> value)
+{
+    return value ? Numbers::ParseIniInt(asQt(*value)).value_or(-1) : -1;
+}
+
+// Calls line for every line of the text, without its line break (LF, CR
+// or CR LF).
+template <class Char, class Line>
+void forEachLine(Text<Char> text, Line &&line)
+{
+    while (!text.empty()) {
+        const auto breakAt = std::find_if(text.begin(), text.end(), [](Char c) { return c == '\n' || c == '\r'; });
+        const auto end = size_t(breakAt - text.begin());
+        line(text.substr(0, end));
+        const bool crLf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
+        text.remove_prefix(std::min(text.size(), end + (crLf ? 2 : 1)));
+    }
+}
+
+// The keys of one cell's section, as written, pointing into the text.
+template <class Char>
+struct CellKeys {
+    bool Present = false;
+    std::optional<Text<Char>> Row;
+    std::optional<Text<Char>> Col;
+    std::optional<Text<Char>> Sticky;
+};
 
 // The cells' sections of a layout file, by index. A sheet of 270 labels has
 // 270 sections and a catalogue thousands of sheets, so the keys are picked
 // out as the text is read, without keeping its lines; they read as the INI
 // reader reads them: lines end at CR LF, LF or CR; names, keys and values
 // are trimmed; keys are without regard to case; the first section of a name
-// and the first line of a key win.
-// Calls line for every line of the text, without its line break (LF, CR
-// or CR LF).
-template <class Line>
-void forEachLine(QStringView text, Line &&line)
-{
-    for (qsizetype start = 0; start < text.size();) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
-            ++end;
-        line(text.mid(start, end - start));
-        start = end + (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
-    }
-}
-
-// The cells of the text; with extras, also the lines of the sections beside
-// the cells ([Data], [Stock]), so that one pass reads both.
-std::vector<CellKeys> readCells(QStringView text, QString *extras = nullptr)
+// and the first line of a key win. The lines of the sections beside the
+// cells ([Data], [Stock]) go to extras, so that one pass reads both.
+template <class Char>
+std::vector<CellKeys<Char>> readCells(Text<Char> text, QString &extras)
 {
     bool extraSection = false;
-    std::vector<CellKeys> cells;
+    std::vector<CellKeys<Char>> cells;
     // A cell counts only when every cell before it has a section, so no
     // index reaches the number of sections; a damaged "[999999999]" takes
     // no room.
-    const auto sections = size_t(std::count(text.begin(), text.end(), u'['));
-    CellKeys *current = nullptr;
-    forEachLine(text, [&](QStringView line) {
-        const QStringView trimmed = trim(line);
-        if (trimmed.startsWith(u'[')) {
-            const qsizetype bracket = find(trimmed, u']');
-            const QStringView name = trim(bracket < 0 ? trimmed.mid(1) : trimmed.mid(1, bracket - 1));
-            extraSection = name.compare(QLatin1StringView("Data"), Qt::CaseInsensitive) == 0
-                || name.compare(QLatin1StringView("Stock"), Qt::CaseInsensitive) == 0;
-            if (extras && extraSection)
-                extras->append(line).append(u'\n');
+    const auto sections = size_t(std::count(text.begin(), text.end(), Char('[')));
+    cells.reserve(sections);
+    CellKeys<Char> *current = nullptr;
+    forEachLine(text, [&](Text<Char> line) {
+        const Text<Char> trimmed = trim(line);
+        if (!trimmed.empty() && trimmed.front() == '[') {
+            const Text<Char> name = trim(trimmed.substr(1, trimmed.find(Char(']')) - 1));
+            extraSection = isKey(name, "Data") || isKey(name, "Stock");
+            if (extraSection)
+                extras.append(asQt(line)).append(u'\n');
             const int index = cellIndex(name);
             current = nullptr;
             if (index >= 0 && size_t(index) < sections) {
@@ -126,41 +165,32 @@ std::vector<CellKeys> readCells(QStringView text, QString *extras = nullptr)
             }
             return;
         }
-        if (extras && extraSection)
-            extras->append(line).append(u'\n');
-        const qsizetype eq = current ? find(line, u'=') : -1;
-        if (eq < 0)
+        if (extraSection)
+            extras.append(asQt(line)).append(u'\n');
+        if (!current)
             return;
-        const QStringView key = trim(line.left(eq));
-        std::optional<QStringView> *target = isKey(key, QLatin1StringView("Row")) ? &current->Row
-            : isKey(key, QLatin1StringView("Col"))                                ? &current->Col
-            : isKey(key, QLatin1StringView("Sticky"))                             ? &current->Sticky
-                                                                                  : nullptr;
+        const auto eq = size_t(std::find(trimmed.begin(), trimmed.end(), Char('=')) - trimmed.begin());
+        if (eq == trimmed.size())
+            return;
+        // The line is trimmed already: the key ends and the value starts
+        // at the "=".
+        const Text<Char> key = trimEnd(trimmed.substr(0, eq));
+        std::optional<Text<Char>> *target = isKey(key, "Row") ? &current->Row
+            : isKey(key, "Col")                               ? &current->Col
+            : isKey(key, "Sticky")                            ? &current->Sticky
+                                                              : nullptr;
         if (target && !*target)
-            *target = trim(line.mid(eq + 1));
+            *target = trimStart(trimmed.substr(eq + 1));
     });
     return cells;
-}
-
-}  // namespace
-
-namespace {
-
-// The layout file's text, never from outside Data/; nullopt with the reason
-// when it cannot be read (a missing file reads as empty).
-std::optional<QString> readLayoutText(const TCatalogue &catalogue, const QString &path, QString *reason)
-{
-    if (LeadsOutside(catalogue.Paths.DataFolder, path)) {
-        *reason = QCoreApplication::translate("TextFile", "datoteka vodi izvan mape Data");
-        return std::nullopt;
-    }
-    return TextFile::Read(path, reason);
 }
 
 // What the sections beside the cells hold, from their lines alone: a sheet
 // of hundreds of cells is not parsed whole for them.
 TLayoutExtras extrasOf(const QString &sections)
 {
+    if (sections.isEmpty())
+        return TLayoutExtras{};
     const IniDocument doc = IniDocument::Parse(sections);
     const QString stock = QStringLiteral("Stock");
     return TLayoutExtras{
@@ -169,34 +199,79 @@ TLayoutExtras extrasOf(const QString &sections)
         doc.ReadString(stock, QStringLiteral("Paper"))};
 }
 
+// The entries of sections 0, 1, 2, ... up to the first missing one.
+template <class Char>
+TLayoutExtras visitCells(Text<Char> text, const TLayoutEntryVisitor &entry)
+{
+    QString extraSections;
+    for (const CellKeys<Char> &cell : readCells(text, extraSections)) {
+        if (!cell.Present)
+            break;
+        entry(numberOf(cell.Row), numberOf(cell.Col),
+              cell.Sticky ? QAnyStringView(asQt(*cell.Sticky)) : QAnyStringView());
+    }
+    return extrasOf(extraSections);
+}
+
+// The layout file's bytes, never from outside Data/; nullopt with the
+// reason when it cannot be read (a missing file reads as empty).
+std::optional<QByteArray> readLayoutBytes(const TCatalogue &catalogue, const QString &path, QString *reason)
+{
+    if (LeadsOutside(catalogue.Paths.DataFolder, path)) {
+        *reason = QCoreApplication::translate("TextFile", "datoteka vodi izvan mape Data");
+        return std::nullopt;
+    }
+    return TextFile::ReadTextBytes(path, reason);
+}
+
 }  // namespace
+
+bool VisitLayoutFile(const TCatalogue &catalogue, const QString &quireId, const TLayoutEntryVisitor &entry,
+                     QString *error, TLayoutExtras *extras)
+{
+    const QString path = catalogue.QuireDefFileName(quireId);
+    QString reason;
+    const auto bytes = readLayoutBytes(catalogue, path, &reason);
+    if (!bytes) {
+        if (error)
+            *error = QCoreApplication::translate("TextFile", "Nije moguće pročitati %1: %2").arg(path, reason);
+        return false;
+    }
+    TLayoutExtras found;
+    if (TextFile::IsAscii(*bytes)) {
+        found = visitCells(Text<char>(bytes->constData(), size_t(bytes->size())), entry);
+    } else {
+        const QString text = TextFile::Decode(*bytes);
+        found =
+            visitCells(Text<char16_t>(reinterpret_cast<const char16_t *>(text.utf16()), size_t(text.size())), entry);
+    }
+    if (extras)
+        *extras = std::move(found);
+    return true;
+}
 
 std::optional<std::vector<TLayoutEntry>> ReadLayoutFile(const TCatalogue &catalogue, const QString &quireId,
                                                         QString *error, TLayoutExtras *extras)
 {
-    const QString path = catalogue.QuireDefFileName(quireId);
-    QString reason;
-    const auto text = readLayoutText(catalogue, path, &reason);
-    if (!text) {
-        if (error)
-            *error = QCoreApplication::translate("TextFile", "Nije moguće pročitati %1: %2").arg(path, reason);
-        return std::nullopt;
-    }
-    QString extraSections;
-    const std::vector<CellKeys> cells = readCells(*text, &extraSections);
-    if (extras)
-        *extras = extrasOf(extraSections);
     std::vector<TLayoutEntry> entries;
-    for (const CellKeys &cell : cells) {
-        if (!cell.Present)
-            break;
-        TLayoutEntry e;
-        e.Row = Numbers::ParseIniInt(cell.Row.value_or(QStringView())).value_or(-1);
-        e.Col = Numbers::ParseIniInt(cell.Col.value_or(QStringView())).value_or(-1);
-        e.StickyId = cell.Sticky.value_or(QStringView()).toString();
-        entries.push_back(std::move(e));
-    }
-    return entries;
+    const bool read = VisitLayoutFile(
+        catalogue, quireId,
+        [&entries](int row, int col, QAnyStringView sticky) {
+            // A sheet mostly repeats one design: cells in a row share its id.
+            const bool repeated =
+                !sticky.isEmpty() && !entries.empty() && QAnyStringView::equal(entries.back().StickyId, sticky);
+            entries.push_back({row, col, repeated ? entries.back().StickyId : sticky.toString()});
+        },
+        error, extras);
+    return read ? std::optional(std::move(entries)) : std::nullopt;
+}
+
+TLayoutExtras ReadLayoutExtras(const TCatalogue &catalogue, const QString &quireId)
+{
+    TLayoutExtras extras;
+    VisitLayoutFile(
+        catalogue, quireId, [](int, int, QAnyStringView) {}, nullptr, &extras);
+    return extras;
 }
 
 namespace {
@@ -212,17 +287,6 @@ QString oneLine(QString value)
 }
 
 }  // namespace
-
-TLayoutExtras ReadLayoutExtras(const TCatalogue &catalogue, const QString &quireId)
-{
-    QString reason;
-    const auto text = readLayoutText(catalogue, catalogue.QuireDefFileName(quireId), &reason);
-    if (!text)
-        return TLayoutExtras{};
-    QString extraSections;
-    readCells(*text, &extraSections);
-    return extrasOf(extraSections);
-}
 
 std::optional<QString> LayoutFileText(const std::vector<TLayoutEntry> &entries, const TLayoutExtras &extras)
 {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,6 +37,15 @@ struct TLayoutExtras {
     TProductRef Product;
     QString Paper;  // as PaperKey writes it; empty for A4
 };
+
+// Called with each entry's row, column and design id, in the file's order.
+using TLayoutEntryVisitor = std::function<void(std::int32_t row, std::int32_t col, QAnyStringView stickyId)>;
+
+// The entries of the file as ReadLayoutFile reads them, handed to entry one
+// by one as they are read, so that a list of thousands of sheets builds
+// none of them; false, with *error, where ReadLayoutFile gives nullopt.
+bool VisitLayoutFile(const TCatalogue &catalogue, const QString &quireId, const TLayoutEntryVisitor &entry,
+                     QString *error = nullptr, TLayoutExtras *extras = nullptr);
 
 // The entries of sections 0, 1, 2, ... up to the first missing one; a
 // missing or unreadable Row or Col reads as -1. A missing file holds none;

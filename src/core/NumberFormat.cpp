@@ -224,15 +224,36 @@ std::int32_t ReadInt(QStringView text, std::int32_t fallback)
     return static_cast<std::int32_t>(*v);
 }
 
+namespace {
+
+// The common case, a few plain digits, read without copying the text.
+template <class View>
+std::optional<std::int32_t> plainDigits(View text)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return std::nullopt;
+    std::int32_t value = 0;
+    for (const QChar c : text) {
+        if (!isDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> ParseIniInt(QLatin1StringView text)
+{
+    if (const auto value = plainDigits(text))
+        return value;
+    return ParseIniInt(QStringView(QString(text)));
+}
+
 std::optional<std::int32_t> ParseIniInt(QStringView text)
 {
-    // The common case, a few plain digits, without copying the text.
-    if (!text.isEmpty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), isDigit)) {
-        std::int32_t value = 0;
-        for (QChar c : text)
-            value = value * 10 + (c.unicode() - u'0');
+    if (const auto value = plainDigits(text))
         return value;
-    }
     QString t = TrimBlanks(text.toString());
     bool negative = false;
     if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {

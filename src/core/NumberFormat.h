@@ -52,6 +52,7 @@ std::int32_t ReadInt(QStringView text, std::int32_t fallback = 0);
 // An integer as the label files hold it: decimal, or hexadecimal after "$"
 // or "0x" (up to eight digits, taken as a 32-bit pattern); a sign may lead.
 std::optional<std::int32_t> ParseIniInt(QStringView text);
+std::optional<std::int32_t> ParseIniInt(QLatin1StringView text);
 
 // The text without the blanks and control characters (codes up to 32) at
 // either end.

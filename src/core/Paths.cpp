@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 CataloguePaths CataloguePaths::InFolder(const QString &folder, const QString &programBaseName)
 {
     CataloguePaths p;
@@ -34,8 +36,26 @@ bool IsPlainFileName(const QString &name)
         && !name.contains(QChar(0)) && name != QLatin1String(".") && name != QLatin1String("..");
 }
 
+namespace {
+
+// Whether the path names a file right in the folder by a plain name, and
+// that file is no link: then it is inside, with nothing to resolve.
+bool plainFileIn(const QString &folder, const QString &path)
+{
+    const qsizetype nameStart = folder.endsWith(QLatin1Char('/')) ? folder.size() : folder.size() + 1;
+    if (path.size() <= nameStart || !path.startsWith(folder) || path.at(nameStart - 1) != QLatin1Char('/')
+        || !IsPlainFileName(path.sliced(nameStart)))
+        return false;
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISLNK(st.st_mode);
+}
+
+}  // namespace
+
 bool LeadsOutside(const QString &folder, const QString &path)
 {
+    if (plainFileIn(folder, path))
+        return false;
     const QFileInfo file(path);
     if (!file.isSymLink() && !file.exists())
         return false;

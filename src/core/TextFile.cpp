@@ -106,6 +106,8 @@ bool validUtf8(QByteArrayView bytes)
 
 QString decodeLines(QByteArrayView bytes, TLeaning leaning)
 {
+    if (IsAscii(bytes))
+        return QString::fromLatin1(bytes);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString whole = utf8(bytes);
     if (!utf8.hasError() && leaning == TLeaning::Utf8)
@@ -147,6 +149,16 @@ QString decodeUtf16(QByteArrayView bytes, QStringDecoder::Encoding encoding)
 }
 
 }  // namespace
+
+bool IsAscii(QByteArrayView bytes)
+{
+    // Without an early exit, so that the compiler can look at many bytes at
+    // once.
+    unsigned char any = 0;
+    for (const char c : bytes)
+        any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
 
 QString Decode(const QByteArray &bytes, TLeaning leaning)
 {
@@ -207,8 +219,10 @@ std::optional<QByteArray> ReadBytes(const QString &path, qint64 limit, QString *
         return fail(QCoreApplication::translate("TextFile", "datoteka je prevelika (%1 bajtova; čita se najviše %2)")
                         .arg(st.st_size)
                         .arg(limit));
+    // One byte more than measured, so that the read that finds the end
+    // needs no larger buffer.
     QByteArray bytes;
-    bytes.resize(qsizetype(st.st_size));
+    bytes.resize(qsizetype(st.st_size) + 1);
     qsizetype done = 0;
     while (true) {
         if (done == bytes.size()) {
@@ -232,12 +246,21 @@ std::optional<QByteArray> ReadBytes(const QString &path, qint64 limit, QString *
     return bytes;
 }
 
+std::optional<QByteArray> ReadTextBytes(const QString &path, QString *error)
+{
+    QString reason;
+    auto bytes = ReadBytes(path, MaxTextBytes, &reason);
+    // A missing file (or a link to nothing) reads as empty.
+    if (!bytes && !QFileInfo::exists(path))
+        return QByteArray();
+    if (!bytes && error)
+        *error = reason;
+    return bytes;
+}
+
 std::optional<QString> Read(const QString &path, QString *error, const TLeaningOf &leaning)
 {
-    // A missing file (or a link to nothing) reads as empty.
-    if (!QFileInfo::exists(path))
-        return QString();
-    const auto bytes = ReadBytes(path, MaxTextBytes, error);
+    const auto bytes = ReadTextBytes(path, error);
     if (!bytes)
         return std::nullopt;
     return Decode(*bytes, leaning ? leaning(*bytes) : TLeaning::Utf8);

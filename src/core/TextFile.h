@@ -28,6 +28,10 @@ using TLeaningOf = std::function<TLeaning(const QByteArray &)>;
 // by line even when it is valid UTF-8 throughout.
 QString Decode(const QByteArray &bytes, TLeaning leaning = TLeaning::Utf8);
 
+// Whether the bytes are ASCII alone, which read the same in every
+// encoding Decode tells apart.
+bool IsAscii(QByteArrayView bytes);
+
 // The same a line at a time, each line with its line breaks, so that a
 // large file need not be held decoded whole. Text in UTF-16 comes as one
 // piece. An empty piece: there is no more.
@@ -52,6 +56,11 @@ inline constexpr qint64 MaxPictureBytes = 64LL * 1024 * 1024;
 // missing file, a folder, a FIFO, a device, a file too large) gives nullopt
 // with the reason in *error; reading never blocks on a FIFO or a device.
 std::optional<QByteArray> ReadBytes(const QString &path, qint64 limit, QString *error = nullptr);
+
+// The bytes of a text file (at most MaxTextBytes); none when the file does
+// not exist. nullopt, with the reason in *error, when it exists but cannot
+// be read.
+std::optional<QByteArray> ReadTextBytes(const QString &path, QString *error = nullptr);
 
 // The whole file as text; an empty text when the file does not exist.
 // nullopt, with the reason in *error, when it exists but cannot be read.

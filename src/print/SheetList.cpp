@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -20,10 +21,45 @@ struct TListed {
     QString Paper;
 };
 
+// Whether each entry's design is in the catalogue, looking up each run of
+// one design once.
+class TKnownDesigns {
+public:
+    explicit TKnownDesigns(const TCatalogue &catalogue) : m_catalogue(catalogue) {}
+    bool operator()(QAnyStringView id)
+    {
+        if (!m_asked || !QAnyStringView::equal(id, m_lastId)) {
+            m_asked = true;
+            m_lastId = id.toString();
+            m_lastKnown = m_catalogue.FindStickyById(m_lastId) != nullptr;
+        }
+        return m_lastKnown;
+    }
+
+private:
+    const TCatalogue &m_catalogue;
+    bool m_asked = false;
+    QString m_lastId;
+    bool m_lastKnown = false;
+};
+
+struct TPlaced {
+    std::int32_t Row;
+    std::int32_t Col;
+    bool Known;
+};
+
 TListed listed(const TCatalogue &catalogue, const TQuire &quire)
 {
     TLayoutExtras extras;
-    const auto entries = ReadLayoutFile(catalogue, quire.ID(), nullptr, &extras).value_or(std::vector<TLayoutEntry>());
+    std::vector<TPlaced> entries;
+    TKnownDesigns known(catalogue);
+    VisitLayoutFile(
+        catalogue, quire.ID(),
+        [&](std::int32_t row, std::int32_t col, QAnyStringView id) {
+            entries.push_back({row, col, known(id)});
+        },
+        nullptr, &extras);
     const auto paper = PaperFromKey(extras.Paper);
     // The grid as the sheet has it on its paper (one row on a roll).
     TQuire onPaper = quire;
@@ -32,9 +68,9 @@ TListed listed(const TCatalogue &catalogue, const TQuire &quire)
     const int rows = onPaper.StickyPerRow(false);
     const int columns = onPaper.StickyPerColumn(false);
     std::vector<bool> filled(size_t(std::max(0, rows * columns)));
-    for (const TLayoutEntry &e : entries)
+    for (const TPlaced &e : entries)
         if (e.Row >= 0 && e.Row < rows && e.Col >= 0 && e.Col < columns)
-            filled[size_t(e.Row * columns + e.Col)] = catalogue.FindStickyById(e.StickyId) != nullptr;
+            filled[size_t(e.Row * columns + e.Col)] = e.Known;
     TListed sheet{std::count(filled.begin(), filled.end(), true), QStringLiteral("?")};
     if (paper)
         sheet.Paper = !paper->IsCustom() && !paper->IsRoll()
@@ -62,10 +98,15 @@ int ListSheets(const TCatalogue &catalogue, std::FILE *out)
         });
     for (std::thread &t : threads)
         t.join();
+    // Thousands of sheets share a few sizes: each size's caption is made once.
+    std::unordered_map<const TDimension *, QString> captions;
     for (size_t i = 0; i < quires.size(); ++i) {
         const TQuire &q = *quires[i];
+        auto caption = captions.try_emplace(q.Dim()).first;
+        if (caption->second.isNull())
+            caption->second = q.Dim()->Caption(catalogue.Format);
         const QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
-                                 .arg(q.ID(), q.Name(), q.Dim()->Caption(catalogue.Format))
+                                 .arg(q.ID(), q.Name(), caption->second)
                                  .arg(sheets[i].Filled)
                                  .arg(sheets[i].Paper);
         std::fputs(line.toUtf8().constData(), out);

@@ -121,6 +121,34 @@ TEST(NumberFormatTest, IntegersAreDecimalAndFitOrFallBack)
     EXPECT_FALSE(Numbers::ParseInt64(QStringLiteral("99999999999999999999999")));
 }
 
+// The label files' integers read the same from bytes as from decoded text.
+TEST(NumberFormatTest, IniIntegersReadAlikeFromBytesAndText)
+{
+    const struct {
+        const char *Text;
+        std::optional<std::int32_t> Value;
+    } cases[] = {
+        {"12", 12},
+        {"007", 7},
+        {" 5 ", 5},
+        {"-3", -3},
+        {"+4", 4},
+        {"$FF", 255},
+        {"0x10", 16},
+        {"$FFFFFFFF", -1},
+        {"", {}},
+        {"abc", {}},
+        {"123456789", 123456789},
+        {"2147483648", {}},
+        {"4,5", {}},
+        {"$123456789", {}},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(Numbers::ParseIniInt(QStringView(QString::fromLatin1(c.Text))), c.Value) << c.Text;
+        EXPECT_EQ(Numbers::ParseIniInt(QLatin1StringView(c.Text)), c.Value) << c.Text;
+    }
+}
+
 TEST(NumberFormatTest, DecimalDigitsOnly)
 {
     EXPECT_TRUE(Numbers::IsDecimalDigits(QStringLiteral("000123")));

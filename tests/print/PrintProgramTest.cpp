@@ -104,6 +104,27 @@ TEST_F(PrintProgramTest, ListsTheSavedSheets)
     EXPECT_TRUE(r.Err.isEmpty());
 }
 
+// A cell counts once, by its last entry, when it lies in the grid and its
+// design is in the catalogue; the same whether the file is ASCII alone or
+// holds other letters too.
+TEST_F(PrintProgramTest, TheListCountsTheCellsWhoseDesignIsThere)
+{
+    const QByteArray cells = "[0]\nRow=0\nCol=0\nSticky=2\n"
+                             "[1]\nRow=0\nCol=1\nSticky=2\n"
+                             "[2]\nRow=0\nCol=2\nSticky=99\n"
+                             "[3]\nRow=1\nCol=0\nSticky=2\n"
+                             "[4]\nRow=1\nCol=1\nSticky=2\n"
+                             "[5]\nRow=8\nCol=0\nSticky=2\n"
+                             "[6]\nRow=1\nCol=1\nSticky=99\n"
+                             "[7]\nRow=2\nCol=0\nSticky=2\n";
+    for (const QByteArray &file : {cells, cells + "[Data]\nFile=\xC4\x8Dokolada.csv\n"}) {
+        WriteData("QR_000002.def", file);
+        const ProgramRun r = Exec({"--list"});
+        EXPECT_EQ(r.Status, 0) << r.Err.toStdString();
+        EXPECT_TRUE(r.Out.startsWith(QStringLiteral("2\tCijene A4\t70,00 x 37,00\t4\tA4\n"))) << r.Out.toStdString();
+    }
+}
+
 // Without --catalog the list says which catalogue it read: an empty list
 // is then not taken for an empty catalogue elsewhere.
 TEST_F(PrintProgramTest, TheListNamesTheCatalogueItFoundByItself)

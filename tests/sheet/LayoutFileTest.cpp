@@ -131,18 +131,22 @@ void PrintTo(const LoadCase &c, std::ostream *os) { *os << c.Name; }
 
 class LayoutLoadTest : public LayoutFileTest, public ::testing::WithParamInterface<LoadCase> {};
 
+// Each file is read twice: as it stands, and with a line of letters beyond
+// ASCII after it, which the reader takes as decoded text, not as bytes.
 TEST_P(LayoutLoadTest, TolerantLoad)
 {
     const LoadCase &c = GetParam();
-    WriteData("QR_000012.def", c.File);
-    TQuireSheet &s = Grid();
-    QStringList ids;
-    for (const auto &cell : s.Regions())
-        ids << (cell->Sticky ? cell->Sticky->ID() : QString());
     QStringList expected;
     for (const char *e : c.Expected)
         expected << QString::fromLatin1(e);
-    EXPECT_EQ(ids, expected);
+    for (const QByteArray &file : {QByteArray(c.File), QByteArray(c.File) + "\n[Data]\nFile=\xC5\xA1ljive.csv\n"}) {
+        WriteData("QR_000012.def", file);
+        TQuireSheet &s = Grid();
+        QStringList ids;
+        for (const auto &cell : s.Regions())
+            ids << (cell->Sticky ? cell->Sticky->ID() : QString());
+        EXPECT_EQ(ids, expected) << file.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,6 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"LineEndsAndBlanks",
                  "[ 0 ]\r\n  row = 1 \r\nCol=1\rSticky =  5 \n[1]\nRow=2\nCol=0\nSticky=4",
                  {"", "", "", "5", "4", ""}},
+        // No-break, en quad and ideographic spaces are blanks too.
+        LoadCase{"BlanksBeyondAscii",
+                 "[0]\nRow=\xC2\xA0"
+                 "0\xC2\xA0\nCol=\xE2\x80\x80"
+                 "1\nSticky=\xE3\x80\x80"
+                 "4\n",
+                 {"", "4", "", "", "", ""}},
         LoadCase{"NamesThatAreNotCellNumbers",
                  "[00]\nRow=0\nCol=0\nSticky=4\n[0\nRow=0\nCol=1\nSticky=5\n[+1]\nRow=1\nCol=0\nSticky=4\n",
                  {"", "5", "", "", "", ""}},
