@@ -2,6 +2,7 @@
 
 #include "core/Units.h"
 
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
@@ -121,15 +122,49 @@ TFittedText layOut(const QStringList &lines, const TFontDef &font, const QSizeF 
     return fitted;
 }
 
-}  // namespace
-
-TFittedText FitText(const QStringList &lines, const TFontDef &font, const QSizeF &boxMm, bool shrink)
+TFittedText fitText(const QStringList &lines, const TFontDef &font, const QSizeF &boxMm, bool shrink)
 {
     TFittedText fitted = layOut(lines, font, boxMm);
     for (TFontDef smaller = font; shrink && !fitted.Fits && smaller.Size - FontPointStep >= MinShrinkPoints;) {
         smaller.Size -= FontPointStep;
         fitted = layOut(lines, smaller, boxMm);
     }
+    return fitted;
+}
+
+// A text to fit, exactly as asked: a box a hair wider may wrap otherwise.
+struct TFitRequest {
+    QStringList Lines;
+    TFontDef Font;
+    double Width;
+    double Height;
+    bool Shrink;
+    bool operator==(const TFitRequest &) const = default;
+};
+
+size_t qHash(const TFitRequest &r, size_t seed = 0)
+{
+    return qHashMulti(seed, r.Lines, r.Font.Name, r.Font.Size, r.Font.Color, r.Font.Bold, r.Font.Italic,
+                      r.Font.Underline, r.Font.Strikeout, r.Width, r.Height, r.Shrink);
+}
+
+// Laying a text out is what drawing it costs most, and a sheet repeats its
+// texts: in every cell of one design, and in each cell once checked and once
+// drawn. So the texts laid out last are kept, on each thread its own.
+constexpr qsizetype KeptFits = 1024;
+
+}  // namespace
+
+TFittedText FitText(const QStringList &lines, const TFontDef &font, const QSizeF &boxMm, bool shrink)
+{
+    thread_local QHash<TFitRequest, TFittedText> kept;
+    TFitRequest request{lines, font, boxMm.width(), boxMm.height(), shrink};
+    if (const auto found = kept.constFind(request); found != kept.cend())
+        return *found;
+    TFittedText fitted = fitText(lines, font, boxMm, shrink);
+    if (kept.size() >= KeptFits)
+        kept.clear();
+    kept.insert(std::move(request), fitted);
     return fitted;
 }
 
