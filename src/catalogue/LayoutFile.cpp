@@ -143,7 +143,9 @@ std::vector<CellKeys<Char>> readCells(Text<Char> text, QString &extras)
     // A cell counts only when every cell before it has a section, so no
     // index reaches the number of sections; a damaged "[999999999]" takes
     // no room.
-    const auto sections = size_t(std::count(text.begin(), text.end(), Char('[')));
+    size_t sections = 0;
+    for (const Char c : text)
+        sections += c == '[';
     cells.reserve(sections);
     CellKeys<Char> *current = nullptr;
     forEachLine(text, [&](Text<Char> line) {
