@@ -111,7 +111,9 @@ template <class Char, class Line>
 void forEachLine(Text<Char> text, Line &&line)
 {
     while (!text.empty()) {
-        const auto breakAt = std::find_if(text.begin(), text.end(), [](Char c) { return c == '\n' || c == '\r'; });
+        // One comparison for most characters: both breaks lie below '\x0e'.
+        const auto breakAt =
+            std::find_if(text.begin(), text.end(), [](Char c) { return unit(c) <= u'\r' && (c == '\n' || c == '\r'); });
         const auto end = size_t(breakAt - text.begin());
         line(text.substr(0, end));
         const bool crLf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
