@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <random>
+
 namespace {
 
 class LayoutFileTest : public SheetFixture {
@@ -190,6 +192,34 @@ INSTANTIATE_TEST_SUITE_P(
                  "[0]\nRow=0\nCol=0\nSticky=4\n[999999999]\nRow=0\nCol=1\nSticky=5\n",
                  {"4", "", "", "", "", ""}}),
     [](const auto &info) { return std::string(info.param.Name); });
+
+// Files made of the pieces that the reader tells apart, each read as bytes
+// and, with a line beyond ASCII after it, as decoded text: both give the same
+// entries.
+TEST_F(LayoutFileTest, BytesAndDecodedTextReadAlike)
+{
+    const char *const lines[] = {"[0]",   "[ 1 ]",     "[2",           "[00]",     "[Data]",   "[stock]", "[x]",
+                                 "Row=1", " row = 2 ", "COL=0",        "Sticky=4", "sticky=5", "Sticky=", "Row",
+                                 "=5",    "Col=\t1",   "Sticky = 4 5", "Row=-1",   "Row=$1",   "",        " \f "};
+    const char *const breaks[] = {"\n", "\r\n", "\r"};
+    std::mt19937 random(20261215);
+    const auto pick = [&random](const auto &from) { return from[random() % std::size(from)]; };
+    for (int file = 0; file < 300; ++file) {
+        QByteArray text;
+        for (int line = int(random() % 40); line > 0; --line)
+            text += QByteArray(pick(lines)) + pick(breaks);
+        const auto entries = [this](const QByteArray &bytes) {
+            WriteData("QR_000012.def", bytes);
+            const auto entries = ReadLayoutFile(Catalogue, "12");
+            EXPECT_TRUE(entries);
+            QStringList read;
+            for (const TLayoutEntry &e : entries.value_or(std::vector<TLayoutEntry>()))
+                read << QStringLiteral("%1,%2,%3").arg(e.Row).arg(e.Col).arg(e.StickyId);
+            return read;
+        };
+        EXPECT_EQ(entries(text), entries(text + "\n[Stock]\nBrand=\xC4\x8Cokolada\n")) << text.toStdString();
+    }
+}
 
 TEST_F(LayoutFileTest, NoCellsOrDeleteOnlyLeavesNoFile)
 {
