@@ -92,27 +92,19 @@ namespace {
 struct StickyIndex {
     const TOwningList<TSticky> *List = nullptr;
     QHash<QString, size_t> Positions;
-    // The last id found, as the cells of a sheet mostly ask for one design.
-    QString LastId;
-    size_t LastPosition = 0;
 
-    TSticky *Find(const TOwningList<TSticky> &list, const QString &id)
+    TSticky *Find(const TOwningList<TSticky> &list, const QString &id) const
     {
         if (List != &list)
             return nullptr;
-        if (id != LastId || LastPosition >= list.size() || list[LastPosition]->ID() != id) {
-            const auto it = Positions.constFind(id);
-            if (it == Positions.constEnd() || *it >= list.size() || list[*it]->ID() != id)
-                return nullptr;
-            LastId = id;
-            LastPosition = *it;
-        }
-        return list[LastPosition].get();
+        const auto it = Positions.constFind(id);
+        if (it == Positions.constEnd() || *it >= list.size() || list[*it]->ID() != id)
+            return nullptr;
+        return list[*it].get();
     }
     void Build(const TOwningList<TSticky> &list)
     {
         List = &list;
-        LastId.clear();
         Positions.clear();
         Positions.reserve(qsizetype(list.size()));
         // The first design of an id wins, as a search from the front would.

@@ -6,6 +6,7 @@
 #include "print/PrintOptions.h"
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -28,18 +29,16 @@ public:
     explicit TKnownDesigns(const TCatalogue &catalogue) : m_catalogue(catalogue) {}
     bool operator()(QAnyStringView id)
     {
-        if (!m_asked || !QAnyStringView::equal(id, m_lastId)) {
-            m_asked = true;
+        if (!m_lastId || !QAnyStringView::equal(id, *m_lastId)) {
             m_lastId = id.toString();
-            m_lastKnown = m_catalogue.FindStickyById(m_lastId) != nullptr;
+            m_lastKnown = m_catalogue.FindStickyById(*m_lastId) != nullptr;
         }
         return m_lastKnown;
     }
 
 private:
     const TCatalogue &m_catalogue;
-    bool m_asked = false;
-    QString m_lastId;
+    std::optional<QString> m_lastId;  // none before the first entry
     bool m_lastKnown = false;
 };
 

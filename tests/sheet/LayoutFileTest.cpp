@@ -131,17 +131,20 @@ struct LoadCase {
 
 void PrintTo(const LoadCase &c, std::ostream *os) { *os << c.Name; }
 
+// The file with a line of letters beyond ASCII after it, which the reader
+// takes as decoded text, not as bytes; the cells stay as they were.
+QByteArray withLettersBeyondAscii(const QByteArray &file) { return file + "\n[Data]\nFile=\xC5\xA1ljive.csv\n"; }
+
 class LayoutLoadTest : public LayoutFileTest, public ::testing::WithParamInterface<LoadCase> {};
 
-// Each file is read twice: as it stands, and with a line of letters beyond
-// ASCII after it, which the reader takes as decoded text, not as bytes.
+// Each file is read twice: as bytes, as it stands, and as decoded text.
 TEST_P(LayoutLoadTest, TolerantLoad)
 {
     const LoadCase &c = GetParam();
     QStringList expected;
     for (const char *e : c.Expected)
         expected << QString::fromLatin1(e);
-    for (const QByteArray &file : {QByteArray(c.File), QByteArray(c.File) + "\n[Data]\nFile=\xC5\xA1ljive.csv\n"}) {
+    for (const QByteArray &file : {QByteArray(c.File), withLettersBeyondAscii(c.File)}) {
         WriteData("QR_000012.def", file);
         TQuireSheet &s = Grid();
         QStringList ids;
@@ -194,8 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.Name); });
 
 // Files made of the pieces that the reader tells apart, each read as bytes
-// and, with a line beyond ASCII after it, as decoded text: both give the same
-// entries.
+// and as decoded text: both give the same entries.
 TEST_F(LayoutFileTest, BytesAndDecodedTextReadAlike)
 {
     const char *const lines[] = {"[0]",   "[ 1 ]",     "[2",           "[00]",     "[Data]",   "[stock]", "[x]",
@@ -210,14 +212,14 @@ TEST_F(LayoutFileTest, BytesAndDecodedTextReadAlike)
             text += QByteArray(pick(lines)) + pick(breaks);
         const auto entries = [this](const QByteArray &bytes) {
             WriteData("QR_000012.def", bytes);
-            const auto entries = ReadLayoutFile(Catalogue, "12");
-            EXPECT_TRUE(entries);
-            QStringList read;
-            for (const TLayoutEntry &e : entries.value_or(std::vector<TLayoutEntry>()))
-                read << QStringLiteral("%1,%2,%3").arg(e.Row).arg(e.Col).arg(e.StickyId);
-            return read;
+            const auto read = ReadLayoutFile(Catalogue, "12");
+            EXPECT_TRUE(read);
+            QStringList shown;
+            for (const TLayoutEntry &e : read.value_or(std::vector<TLayoutEntry>()))
+                shown << QStringLiteral("%1,%2,%3").arg(e.Row).arg(e.Col).arg(e.StickyId);
+            return shown;
         };
-        EXPECT_EQ(entries(text), entries(text + "\n[Stock]\nBrand=\xC4\x8Cokolada\n")) << text.toStdString();
+        EXPECT_EQ(entries(text), entries(withLettersBeyondAscii(text))) << text.toStdString();
     }
 }
 
