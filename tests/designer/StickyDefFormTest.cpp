@@ -21,7 +21,9 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <malloc.h>
+#include <vector>
 
 namespace {
 
@@ -790,14 +792,24 @@ TEST_F(StickyDefFormTest, OpeningAndClosingKeepsNoMemory)
     };
     for (int i = 0; i < 20; ++i)
         cycle();
-    const size_t before = mallinfo2().uordblks;
-    constexpr int kCycles = 500;
-    for (int i = 0; i < kCycles; ++i)
-        cycle();
-    const size_t after = mallinfo2().uordblks;
+    // A leak of the form grows the heap in every stretch of cycles. Qt's
+    // painting converts and scales images on a thread pool of its own, which
+    // starts a further thread whenever its threads are all busy, up to one
+    // per core: each new thread's event dispatcher and allocator state grow
+    // the heap by some 20 KB at a time, at moments that depend on the load
+    // and the number of cores. So the growth is measured over many short
+    // stretches and the smallest one decides.
+    constexpr int kStretches = 12, kCycles = 40;
+    std::vector<double> perCycle;
+    for (int s = 0; s < kStretches; ++s) {
+        const size_t before = mallinfo2().uordblks;
+        for (int i = 0; i < kCycles; ++i)
+            cycle();
+        perCycle.push_back((double(mallinfo2().uordblks) - double(before)) / kCycles);
+    }
     QPixmapCache::setCacheLimit(cacheLimit);
-    const double perCycle = (double(after) - double(before)) / kCycles;
-    EXPECT_LT(perCycle, 64.0) << "grew " << (double(after) - double(before)) << " bytes over " << kCycles << " cycles";
+    EXPECT_LT(*std::min_element(perCycle.begin(), perCycle.end()), 64.0)
+        << "bytes a cycle in each stretch of " << kCycles << " cycles: " << ::testing::PrintToString(perCycle);
 }
 
 }  // namespace
