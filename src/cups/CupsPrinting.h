@@ -18,6 +18,13 @@ struct TCupsPrinter {
     double Dpi = 0;
 };
 
+// The dots that codes printed on the queue are made of: its driver's, or
+// any printer's when the driver does not say.
+inline TDotGrid PrinterGrid(const TCupsPrinter &printer)
+{
+    return printer.Dpi > 0 ? TDotGrid::Device(printer.Dpi) : TDotGrid::AnyPrinter();
+}
+
 // The named queue, or the default one for an empty name; nullopt with
 // *error ("there is no printer ...") when there is none.
 std::optional<TCupsPrinter> FindCupsPrinter(const QString &name, QString *error);

@@ -40,14 +40,13 @@ QByteArray mediaOf(const TReport &page)
 bool PrintPdfOnPrinter(const TPages &pages, const TCupsPrinter &printer, const TPrintCorrection &correction,
                        QString *error)
 {
-    // Drawn on the printer's own dots, so that a code's bars keep their
-    // widths; 1200 dpi where the driver does not say.
-    const double dpi = printer.Dpi > 0 ? printer.Dpi : 1200;
+    // Codes on the printer's own dots, so that their bars keep their widths;
+    // on any printer's where the driver does not say.
     return SubmitCupsJob(
         printer, pages.Title, "application/pdf", {{"media", mediaOf(pages.Page(0))}, {"print-scaling", "none"}},
         [&] {
             JobDocument document;
-            WritePdf(pages, document, dpi, correction);
+            WritePdf(pages, document, PrinterGrid(printer), correction);
             return !document.Failed;
         },
         error);

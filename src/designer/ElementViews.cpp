@@ -379,7 +379,7 @@ void TBarCodeElementView::paintEvent(QPaintEvent *)
     setToolTip(problem);
     PaintRotated(painter, ExactViewBox(m_barcode, this), m_barcode.Element().Rotation, [&](const QRectF &turned) {
         if (problem.isEmpty())
-            PaintCode(painter, turned, m_barcode.LabelCode(), ppi(this));
+            PaintCode(painter, turned, m_barcode.LabelCode(), ppi(this), TDotGrid::AnyPrinter());
         else
             PaintRefusedCode(painter, turned, problem, ppi(this));
     });

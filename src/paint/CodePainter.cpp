@@ -28,20 +28,21 @@ TEanCode eanCode(const TLabelCode &code)
                     code.BarReductionMm};
 }
 
-double matrixModuleMm(const TMatrixSymbol &symbol, const QSizeF &boxMm, double askedMm)
+double matrixModuleMm(const TMatrixSymbol &symbol, const QSizeF &boxMm, double askedMm, double gridDpi)
 {
     const double quiet = 2.0 * symbol.QuietModules;
-    return std::min(SymbolModuleMm(symbol.Columns + quiet, boxMm.width(), askedMm),
-                    SymbolModuleMm(symbol.Height() + quiet, boxMm.height(), askedMm));
+    return std::min(SymbolModuleMm(symbol.Columns + quiet, boxMm.width(), askedMm, gridDpi),
+                    SymbolModuleMm(symbol.Height() + quiet, boxMm.height(), askedMm, gridDpi));
 }
 
 // The dark modules row by row, each run of them as one rectangle.
-void paintMatrix(QPainter &painter, const QRectF &box, const TMatrixSymbol &symbol, const TLabelCode &code, double dpi)
+void paintMatrix(QPainter &painter, const QRectF &box, const TMatrixSymbol &symbol, const TLabelCode &code, double dpi,
+                 double gridDpi)
 {
-    const bool grid = OnModuleGrid(dpi);
+    const bool grid = OnModuleGrid(dpi, gridDpi);
     const auto snap = [grid](double v) { return grid ? std::round(v) : v; };
     const QSizeF boxMm(Units::DotsToMm(box.width(), dpi).Value(), Units::DotsToMm(box.height(), dpi).Value());
-    const double module = ModuleDots(matrixModuleMm(symbol, boxMm, code.ModuleMm), dpi);
+    const double module = ModuleDots(matrixModuleMm(symbol, boxMm, code.ModuleMm, gridDpi), dpi, gridDpi);
     const double left = snap(box.left() + (box.width() - symbol.Columns * module) / 2);
     double y = snap(box.top() + (box.height() - symbol.Height() * module) / 2);
     QList<QRectF> runs;
@@ -64,33 +65,56 @@ void paintMatrix(QPainter &painter, const QRectF &box, const TMatrixSymbol &symb
     FillBars(painter, runs, Units::MmToDots(TMillimetres(code.BarReductionMm), dpi));
 }
 
+double moduleOnGrid(const TLabelCode &code, const QSizeF &boxMm, double gridDpi)
+{
+    if (isEan(code.Symbology))
+        return EanModuleMm(code.Symbology == TSymbology::Ean13, boxMm.width(),
+                           code.Symbology == TSymbology::Ean13 ? code.AddOn : QString(), code.ModuleMm, gridDpi);
+    if (!IsTwoDimensional(code.Symbology))
+        return LinearModuleMm(code, boxMm.width(), gridDpi);
+    const auto symbol = EncodeMatrix(code);
+    return symbol ? matrixModuleMm(*symbol, boxMm, code.ModuleMm, gridDpi) : 0;
+}
+
+// The narrowest module that the symbology's scanners are specified for, 0
+// for those that read any module a printer makes.
+double scannerMinimumMm(TSymbology symbology) { return IsRetail(symbology) ? MinRetailModuleMm : 0; }
+
 }  // namespace
 
-void PaintCode(QPainter &painter, const QRectF &box, const TLabelCode &code, double dpi)
+double CodeGridDpi(const TLabelCode &code, const QSizeF &boxMm, TDotGrid grid)
 {
+    if (grid.IsDevice())
+        return grid.Dpi;
+    // A module asked for is taken on the common grid, and so is one that
+    // scanners accept there or that no grid would make acceptable.
+    const double minimum = scannerMinimumMm(code.Symbology);
+    if (minimum <= 0 || code.ModuleMm > 0 || moduleOnGrid(code, boxMm, AnyPrinterDpi) >= minimum - 1e-9)
+        return AnyPrinterDpi;
+    return moduleOnGrid(code, boxMm, FineAnyPrinterDpi) >= minimum - 1e-9 ? FineAnyPrinterDpi : AnyPrinterDpi;
+}
+
+void PaintCode(QPainter &painter, const QRectF &box, const TLabelCode &code, double dpi, TDotGrid grid)
+{
+    const QSizeF boxMm(Units::DotsToMm(box.width(), dpi).Value(), Units::DotsToMm(box.height(), dpi).Value());
+    const double gridDpi = CodeGridDpi(code, boxMm, grid);
     if (isEan(code.Symbology)) {
-        PaintEan(painter, box, eanCode(code), dpi);
+        PaintEan(painter, box, eanCode(code), dpi, gridDpi);
     } else if (!IsTwoDimensional(code.Symbology)) {
-        PaintLinear(painter, box, code, dpi);
+        PaintLinear(painter, box, code, dpi, gridDpi);
     } else if (const auto symbol = EncodeMatrix(code)) {
-        paintMatrix(painter, box, *symbol, code, dpi);
+        paintMatrix(painter, box, *symbol, code, dpi, gridDpi);
     } else {
         PaintUnencodable(painter, box, dpi);
     }
 }
 
-double CodeModuleMm(const TLabelCode &code, const QSizeF &boxMm)
+double CodeModuleMm(const TLabelCode &code, const QSizeF &boxMm, TDotGrid grid)
 {
-    if (isEan(code.Symbology))
-        return EanModuleMm(code.Symbology == TSymbology::Ean13, boxMm.width(),
-                           code.Symbology == TSymbology::Ean13 ? code.AddOn : QString(), code.ModuleMm);
-    if (!IsTwoDimensional(code.Symbology))
-        return LinearModuleMm(code, boxMm.width());
-    const auto symbol = EncodeMatrix(code);
-    return symbol ? matrixModuleMm(*symbol, boxMm, code.ModuleMm) : 0;
+    return moduleOnGrid(code, boxMm, CodeGridDpi(code, boxMm, grid));
 }
 
-QString CodeFitProblem(const TLabelCode &code, const QSizeF &boxMm)
+QString CodeFitProblem(const TLabelCode &code, const QSizeF &boxMm, TDotGrid grid)
 {
     if (code.Symbology == TSymbology::PostNet) {
         const QSizeF needed = PostNetSizeMm(code);
@@ -102,24 +126,27 @@ QString CodeFitProblem(const TLabelCode &code, const QSizeF &boxMm)
             .arg(Numbers::FormatGeneral(Rounding::RoundTo(needed.width(), 1)),
                  Numbers::FormatGeneral(Rounding::RoundTo(needed.height(), 1)));
     }
-    const double module = CodeModuleMm(code, boxMm);
+    const double gridDpi = CodeGridDpi(code, boxMm, grid);
+    const double module = moduleOnGrid(code, boxMm, gridDpi);
     if (module <= 0)
         return QString();  // not encodable: said by the scan check
     const double shown = Rounding::RoundTo(module, 3);
-    if (const double asked = AskedModuleMm(code.ModuleMm); asked > 0 && module < asked - 1e-9)
+    // A PDF for any printer must print on the coarsest of them.
+    const double oneDot = MinModuleMm(grid.IsDevice() ? grid.Dpi : AnyPrinterDpi);
+    if (const double asked = AskedModuleMm(code.ModuleMm, gridDpi); asked > 0 && module < asked - 1e-9)
         return QCoreApplication::translate("CodePainter",
                                            "Modul od %1 mm ne stane u okvir: stane najviše %2 mm. Proširite "
                                            "barkod ili smanjite modul.")
             .arg(Numbers::FormatGeneral(Rounding::RoundTo(asked, 3)), Numbers::FormatGeneral(shown));
-    if (module < MinModuleMm() - 1e-9)
+    if (module < oneDot - 1e-9)
         return QCoreApplication::translate("CodePainter",
                                            "Okvir je premalen za kod: modul bi bio %1 mm, a pisač ispisuje "
                                            "najmanje %2 mm. Proširite barkod ili skratite kod.")
-            .arg(Numbers::FormatGeneral(shown), Numbers::FormatGeneral(Rounding::RoundTo(MinModuleMm(), 3)));
-    if (IsRetail(code.Symbology) && module < MinRetailModuleMm - 1e-9)
+            .arg(Numbers::FormatGeneral(shown), Numbers::FormatGeneral(Rounding::RoundTo(oneDot, 3)));
+    if (module < scannerMinimumMm(code.Symbology) - 1e-9)
         return QCoreApplication::translate("CodePainter",
                                            "Crtice su preuske: modul je %1 mm, a blagajnički čitači traže "
                                            "barem %2 mm. Proširite barkod.")
-            .arg(Numbers::FormatGeneral(shown), Numbers::FormatGeneral(MinRetailModuleMm));
+            .arg(Numbers::FormatGeneral(shown), Numbers::FormatGeneral(scannerMinimumMm(code.Symbology)));
     return QString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "barcode/Symbology.h"
+#include "paint/DotGrid.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -10,19 +11,25 @@ class QPainter;
 // Every code a label can hold, through one call: EAN-8 and EAN-13 with their
 // digit groups, the other linear symbologies with the line under the bars,
 // and the 2D symbologies as square modules. Each keeps its light margins
-// inside the box, and its modules are whole 1/300 inch where the box allows
-// it, so that they fall on whole dots at 300, 600 and 1200 dpi.
+// inside the box, and its modules are whole dots of the device it is made
+// for (TDotGrid) where the box allows it.
 
-// Paints the code into its box (device units at the given dots per inch).
-// A code that cannot be encoded gives a thin empty box.
-void PaintCode(QPainter &painter, const QRectF &box, const TLabelCode &code, double dpi);
+// The grid, in dots per inch, that the code's modules are whole dots of:
+// a device's own; for any printer 1/300 inch where the box holds a module
+// on it that passes CodeFitProblem, else 1/600 inch where that holds one.
+double CodeGridDpi(const TLabelCode &code, const QSizeF &boxMm, TDotGrid grid);
 
-// The module, in millimetres, of the code in a box of that size; 0 when the
-// code cannot be encoded.
-double CodeModuleMm(const TLabelCode &code, const QSizeF &boxMm);
+// Paints the code into its box (device units at the given dots per inch),
+// its modules on the grid. A code that cannot be encoded gives a thin empty
+// box.
+void PaintCode(QPainter &painter, const QRectF &box, const TLabelCode &code, double dpi, TDotGrid grid);
 
-// Why the code would not print readably in a box of that size, or empty:
-// with its light margins whole, its module would be narrower than one dot
-// at 300 dpi, or, for EAN and UPC, than the MinRetailModuleMm that till
-// scanners need.
-QString CodeFitProblem(const TLabelCode &code, const QSizeF &boxMm);
+// The module, in millimetres, of the code in a box of that size made for
+// the grid; 0 when the code cannot be encoded.
+double CodeModuleMm(const TLabelCode &code, const QSizeF &boxMm, TDotGrid grid = TDotGrid::AnyPrinter());
+
+// Why the code would not print readably in a box of that size on the grid,
+// or empty: with its light margins whole, its module would be narrower than
+// one dot (for any printer, one dot at 300 dpi), or, for EAN and UPC, than
+// the MinRetailModuleMm that till scanners need.
+QString CodeFitProblem(const TLabelCode &code, const QSizeF &boxMm, TDotGrid grid = TDotGrid::AnyPrinter());

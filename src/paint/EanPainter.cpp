@@ -107,12 +107,12 @@ void paintDigits(QPainter &painter, const EanLayout &layout, const QString &digi
 
 }  // namespace
 
-double EanModuleMm(bool ean13, double boxWidthMm, const QString &addOn, double askedMm)
+double EanModuleMm(bool ean13, double boxWidthMm, const QString &addOn, double askedMm, double gridDpi)
 {
-    return SymbolModuleMm(layoutFor(ean13, addOn).Total(), boxWidthMm, askedMm);
+    return SymbolModuleMm(layoutFor(ean13, addOn).Total(), boxWidthMm, askedMm, gridDpi);
 }
 
-void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double dpi)
+void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double dpi, double gridDpi)
 {
     const TSymbology type = code.Ean13 ? TSymbology::Ean13 : TSymbology::Ean8;
     std::vector<TBarElement> elements;
@@ -128,12 +128,13 @@ void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double
 
     const QString addOn = code.Ean13 ? code.AddOn : QString();
     const EanLayout layout = layoutFor(code.Ean13, addOn);
-    const bool grid = OnModuleGrid(dpi);
+    const bool grid = OnModuleGrid(dpi, gridDpi);
     const auto snap = [grid](double v) { return grid ? std::round(v) : v; };
-    const double module =
-        ModuleDots(EanModuleMm(code.Ean13, Units::DotsToMm(box.width(), dpi).Value(), addOn, code.ModuleMm), dpi);
+    const double module = ModuleDots(
+        EanModuleMm(code.Ean13, Units::DotsToMm(box.width(), dpi).Value(), addOn, code.ModuleMm, gridDpi), dpi,
+        gridDpi);
     const double reduction = Units::MmToDots(TMillimetres(code.BarReductionMm), dpi);
-    const double gridStep = grid ? GridStepDots(dpi) : 1;
+    const double gridStep = grid ? GridStepDots(dpi, gridDpi) : 1;
     const double start = box.left() + (box.width() - layout.Total() * module) / 2;
     const double x0 = (grid ? std::round(start / gridStep) * gridStep : start) + layout.LeftQuiet * module;
     const double top = snap(box.top());

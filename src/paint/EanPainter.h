@@ -20,15 +20,15 @@ struct TEanCode {
 inline constexpr double MinRetailModuleMm = 0.264;
 
 // The width of one module, in millimetres, of a symbol fitted into a box of
-// the given width with its quiet zones. It does not depend on the device:
-// the designer, the preview and paper draw the symbol at the same size.
-// Where the box allows it the module is a whole number of 1/300 inch, which
-// is whole dots on every printer of 300, 600 or 1200 dpi.
-double EanModuleMm(bool ean13, double boxWidthMm, const QString &addOn = QString(), double askedMm = 0);
+// the given width with its quiet zones, on the grid of gridDpi (see
+// GridModuleMm). It does not depend on the device that draws it: the
+// designer, the preview and paper draw the symbol at the same size.
+double EanModuleMm(bool ean13, double boxWidthMm, const QString &addOn, double askedMm, double gridDpi);
 
 // Paints the symbol into its box (device units at the given dots per inch):
-// quiet zones inside the box, bars on whole device dots where the device's
-// resolution is a multiple of 300 dpi and of equal width otherwise, guard
-// bars longer than the others, and the digits under the bars in the EAN
-// groups, and the add-on right of the symbol. A code that cannot be encoded gives a thin empty box.
-void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double dpi);
+// quiet zones inside the box, bars on whole dots of the grid where the
+// device draws them (its resolution a multiple of the grid's) and of equal
+// width otherwise, guard bars longer than the others, and the digits under
+// the bars in the EAN groups, and the add-on right of the symbol. A code
+// that cannot be encoded gives a thin empty box.
+void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double dpi, double gridDpi);

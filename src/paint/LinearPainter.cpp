@@ -70,12 +70,12 @@ int QuietModules(TSymbology type)
     }
 }
 
-double LinearModuleMm(const TLabelCode &code, double boxWidthMm)
+double LinearModuleMm(const TLabelCode &code, double boxWidthMm, double gridDpi)
 {
     const auto bars = encode(code);
     if (!bars || bars->Modules <= 0)
         return 0;
-    return SymbolModuleMm(bars->Total(), boxWidthMm, code.ModuleMm);
+    return SymbolModuleMm(bars->Total(), boxWidthMm, code.ModuleMm, gridDpi);
 }
 
 QSizeF PostNetSizeMm(const TLabelCode &code)
@@ -116,7 +116,7 @@ void paintPostNet(QPainter &painter, const QRectF &box, const Bars &bars, double
 
 }  // namespace
 
-void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, double dpi)
+void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, double dpi, double gridDpi)
 {
     const auto bars = encode(code);
     if (!bars || bars->Modules <= 0) {
@@ -128,10 +128,11 @@ void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, d
         return;
     }
     const int quiet = bars->Quiet;
-    const bool grid = OnModuleGrid(dpi);
+    const bool grid = OnModuleGrid(dpi, gridDpi);
     const double total = bars->Total();
     const double module =
-        ModuleDots(SymbolModuleMm(total, Units::DotsToMm(box.width(), dpi).Value(), code.ModuleMm), dpi);
+        ModuleDots(SymbolModuleMm(total, Units::DotsToMm(box.width(), dpi).Value(), code.ModuleMm, gridDpi), dpi,
+                   gridDpi);
     const double reduction = Units::MmToDots(TMillimetres(code.BarReductionMm), dpi);
     // Each element's edges on whole dots where the device allows it.
     const auto snap = [grid](double v) { return grid ? std::round(v) : v; };

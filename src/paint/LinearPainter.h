@@ -12,9 +12,9 @@ class QPainter;
 int QuietModules(TSymbology type);
 
 // The narrow module, in millimetres, of the symbol fitted into a box of the
-// given width with its quiet zones: whole 1/300 inch where the box allows
-// it, as EAN symbols are; 0 when the code cannot be encoded.
-double LinearModuleMm(const TLabelCode &code, double boxWidthMm);
+// given width with its quiet zones: whole dots of the grid of gridDpi where
+// the box allows it, as EAN symbols are; 0 when the code cannot be encoded.
+double LinearModuleMm(const TLabelCode &code, double boxWidthMm, double gridDpi);
 
 // PostNet's own geometry, in millimetres: the bar, the distance from one
 // bar to the next, the full and the half bar.
@@ -26,9 +26,10 @@ inline constexpr double PostNetShortMm = 1.27;
 QSizeF PostNetSizeMm(const TLabelCode &code);
 
 // Paints the symbol into its box (device units at the given dots per inch):
-// quiet zones inside the box, bars of whole device dots where the device's
-// resolution is a multiple of 300 dpi, the code as text centred under the
+// quiet zones inside the box, bars of whole dots of the grid where the
+// device draws them (its resolution a multiple of the grid's), the code as
+// text centred under the
 // bars when asked for, an add-on beside the bars where the symbology takes
 // one; PostNet in its own size (PostNetSizeMm). A code that cannot be
 // encoded gives a thin empty box.
-void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, double dpi);
+void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, double dpi, double gridDpi);

@@ -15,49 +15,53 @@ using namespace Units::Literals;
 
 namespace {
 
-constexpr double ModuleQuantumDpi = 300;
-
-// One dot of the module grid, in millimetres.
-double quantumMm() { return Units::DotsToMm(1, ModuleQuantumDpi).Value(); }
+// One dot of the grid, in millimetres.
+double dotMm(double gridDpi) { return Units::DotsToMm(1, gridDpi).Value(); }
 
 }  // namespace
 
-double GridModuleMm(double totalModules, double boxWidthMm)
+double GridModuleMm(double totalModules, double boxWidthMm, double gridDpi)
 {
-    const double quantum = quantumMm();
+    const double dot = dotMm(gridDpi);
     const double fit = std::max(0.0, boxWidthMm) / totalModules;
-    const double quanta = std::floor(fit / quantum + 1e-9);
-    return quanta >= 1 ? quanta * quantum : fit;
+    const double dots = std::floor(fit / dot + 1e-9);
+    return dots >= 1 ? dots * dot : fit;
 }
 
-double AskedModuleMm(double askedMm)
+double AskedModuleMm(double askedMm, double gridDpi)
 {
-    const double quantum = quantumMm();
-    return askedMm > 0 ? std::max(1.0, std::round(askedMm / quantum)) * quantum : 0;
+    const double dot = dotMm(gridDpi);
+    return askedMm > 0 ? std::max(1.0, std::round(askedMm / dot)) * dot : 0;
 }
 
-double SymbolModuleMm(double totalModules, double boxWidthMm, double askedMm)
+double SymbolModuleMm(double totalModules, double boxWidthMm, double askedMm, double gridDpi)
 {
-    const double asked = AskedModuleMm(askedMm);
+    const double asked = AskedModuleMm(askedMm, gridDpi);
     if (asked > 0 && asked * totalModules <= boxWidthMm + 1e-9)
         return asked;
-    return GridModuleMm(totalModules, boxWidthMm);
+    return GridModuleMm(totalModules, boxWidthMm, gridDpi);
 }
 
-bool OnModuleGrid(double dpi)
+bool OnModuleGrid(double dpi, double gridDpi)
 {
-    const double ratio = dpi / ModuleQuantumDpi;
-    return ratio >= 1 && std::abs(ratio - std::round(ratio)) < 1e-9;
+    const double ratio = dpi / gridDpi;
+    return ratio >= 1 - 1e-9 && std::abs(ratio - std::round(ratio)) < 1e-9;
 }
 
-double GridStepDots(double dpi) { return dpi / ModuleQuantumDpi; }
+double GridStepDots(double dpi, double gridDpi) { return dpi / gridDpi; }
 
-double MinModuleMm() { return quantumMm(); }
+double MinModuleMm(double gridDpi) { return dotMm(gridDpi); }
 
-double ModuleDots(double moduleMm, double dpi)
+double ModuleDots(double moduleMm, double dpi, double gridDpi)
 {
     const double dots = Units::MmToDots(TMillimetres(moduleMm), dpi);
-    return OnModuleGrid(dpi) && dots >= 1 - 1e-6 ? std::floor(dots + 1e-6) : dots;
+    if (!OnModuleGrid(dpi, gridDpi))
+        return dots;
+    const double step = GridStepDots(dpi, gridDpi);
+    const double steps = std::floor(dots / step + 1e-6);
+    if (steps >= 1)
+        return steps * step;
+    return dots >= 1 - 1e-6 ? std::floor(dots + 1e-6) : dots;
 }
 
 QFont SymbolTextFont()

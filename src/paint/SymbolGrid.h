@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paint/DotGrid.h"
+
 #include <QFont>
 #include <QList>
 #include <QRectF>
@@ -9,29 +11,32 @@ class QPainter;
 // What the barcode painters share: the module grid, the text font, and the
 // mark of a code that cannot be encoded.
 
-// The width of one module, in millimetres, for a symbol of the given number
-// of modules (quiet zones included) in a box of the given width. It does not
-// depend on the device: where the box allows it the module is a whole number
-// of 1/300 inch, which is whole dots on every printer of 300, 600 or 1200
-// dpi; in a box too small even for that, the box divided evenly.
-double GridModuleMm(double totalModules, double boxWidthMm);
-// The module of such a symbol: the one asked for (a whole number of 1/300
-// inch, the nearest, one at least) when the box holds it, otherwise
-// GridModuleMm; 0 asks for none.
-double SymbolModuleMm(double totalModules, double boxWidthMm, double askedMm);
-// The module asked for as SymbolModuleMm takes it.
-double AskedModuleMm(double askedMm);
+// The functions below take the grid as its dots per inch (gridDpi > 0).
 
-// Whether the device's dots fall on that grid (300 dpi and its multiples),
-// and the grid's step in the device's dots.
-bool OnModuleGrid(double dpi);
-double GridStepDots(double dpi);
-// The narrowest module that prints as one: one dot at 300 dpi.
-double MinModuleMm();
-// A module of that width in the device's dots: whole dots on the grid where
-// it is at least one, so that no bar rounds away or the symbol outgrows
-// its box; otherwise as it is.
-double ModuleDots(double moduleMm, double dpi);
+// The width of one module, in millimetres, for a symbol of the given number
+// of modules (quiet zones included) in a box of the given width: a whole
+// number of dots of the grid where the box allows it; in a box too small
+// even for one, the box divided evenly.
+double GridModuleMm(double totalModules, double boxWidthMm, double gridDpi);
+// The module of such a symbol: the one asked for (a whole number of dots,
+// the nearest, one at least) when the box holds it, otherwise
+// GridModuleMm; 0 asks for none.
+double SymbolModuleMm(double totalModules, double boxWidthMm, double askedMm, double gridDpi);
+// The module asked for as SymbolModuleMm takes it.
+double AskedModuleMm(double askedMm, double gridDpi);
+
+// Whether a device of dpi units per inch draws the grid's dots as whole
+// units (its resolution a whole multiple of the grid's), and a grid dot in
+// the device's units.
+bool OnModuleGrid(double dpi, double gridDpi);
+double GridStepDots(double dpi, double gridDpi);
+// One dot of the grid, the narrowest module that prints as one.
+double MinModuleMm(double gridDpi);
+// A module of that width in the device's units: whole grid dots where the
+// device draws them and the module is one at least (else whole units of the
+// device), so that no bar rounds away or the symbol outgrows its box;
+// otherwise as it is.
+double ModuleDots(double moduleMm, double dpi, double gridDpi);
 
 // The monospaced, unhinted font of the text under the bars.
 QFont SymbolTextFont();

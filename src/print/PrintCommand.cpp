@@ -120,10 +120,10 @@ private:
         return Ok;
     }
 
-    int writePdf(const QString &path, const TPages &pages)
+    int writePdf(const QString &path, const TPages &pages, TDotGrid grid)
     {
-        return writeOutput(path, [&pages](QIODevice &device) {
-            WritePdf(pages, device);
+        return writeOutput(path, [&pages, grid](QIODevice &device) {
+            WritePdf(pages, device, grid);
             return true;
         });
     }
@@ -167,27 +167,35 @@ private:
     }
 
     // The calibration page, never corrected.
-    int calibrationPage(const PrintOptions &o)
+    int calibrationPage(const PrintOptions &o, const std::optional<TCupsPrinter> &printer)
     {
         TReport report;
         BuildCalibrationPage(report);
         if (!o.Pdf.isEmpty())
-            return writePdf(o.Pdf, TPages::One(report));
-        return print(TPages::One(report), o, false);
+            return writePdf(o.Pdf, TPages::One(report), outputGrid(o, printer));
+        return print(TPages::One(report), *printer, false);
+    }
+
+    // The dots that the output's codes are made of: the PNG's, the
+    // printer's, or for a PDF any printer's unless --dpi names one.
+    static TDotGrid outputGrid(const PrintOptions &o, const std::optional<TCupsPrinter> &printer)
+    {
+        if (printer)
+            return PrinterGrid(*printer);
+        if (!o.Png.isEmpty() || o.DpiGiven)
+            return TDotGrid::Device(o.Dpi);
+        return TDotGrid::AnyPrinter();
     }
 
     // On a printer of the system's printing: a roll's labels as the label
     // printer's dots, pages on paper as a PDF.
-    int print(const TPages &pages, const PrintOptions &o, bool corrected = true)
+    int print(const TPages &pages, const TCupsPrinter &printer, bool corrected = true)
     {
         QString error;
-        const auto printer = FindCupsPrinter(o.PrinterName, &error);
-        if (!printer)
-            return fail(NotFound, error);
         const TPrintCorrection correction =
-            corrected ? PrintCorrectionFor(m_catalogue, printer->Name) : TPrintCorrection{};
-        const bool printed = pages.OnRoll ? PrintOnLabelPrinter(pages, *printer, correction, &error)
-                                          : PrintPdfOnPrinter(pages, *printer, correction, &error);
+            corrected ? PrintCorrectionFor(m_catalogue, printer.Name) : TPrintCorrection{};
+        const bool printed = pages.OnRoll ? PrintOnLabelPrinter(pages, printer, correction, &error)
+                                          : PrintPdfOnPrinter(pages, printer, correction, &error);
         return printed ? Ok : fail(Failed, error);
     }
 
@@ -217,11 +225,11 @@ private:
                                                   : QStringLiteral("%1 pictures").arg(pictures.size())));
     }
 
-    std::optional<int> refuseWrongLabels(const TQuireSheet &sheet, bool force)
+    std::optional<int> refuseWrongLabels(const TQuireSheet &sheet, bool force, TDotGrid grid)
     {
         if (force)
             return std::nullopt;
-        const auto problems = sheet.PrintProblems();
+        const auto problems = sheet.PrintProblems(grid);
         if (problems.empty())
             return std::nullopt;
         for (const QString &line : TQuireSheet::DescribeProblems(problems, TQuireSheet::TProblemPlace::Design))
@@ -244,17 +252,25 @@ private:
         if (!output.isEmpty())
             if (const QString refusal = refuseOutput(output); !refusal.isEmpty())
                 return fail(Usage, refusal);
+        std::optional<TCupsPrinter> printer;
+        if (o.Printer) {
+            QString error;
+            printer = FindCupsPrinter(o.PrinterName, &error);
+            if (!printer)
+                return fail(NotFound, error);
+        }
         if (o.CalibrationPage)
-            return calibrationPage(o);
+            return calibrationPage(o, printer);
+        const TDotGrid grid = outputGrid(o, printer);
         std::vector<SheetJob> jobs;
-        if (const auto status = prepareSheets(o, jobs))
+        if (const auto status = prepareSheets(o, grid, jobs))
             return *status;
         const TPages pages = RepeatPages(pagesOf(jobs, o, std::move(m_lastChecked)), o.Copies);
         if (!o.Pdf.isEmpty())
-            return writePdf(o.Pdf, pages);
+            return writePdf(o.Pdf, pages, grid);
         if (!o.Png.isEmpty())
             return writePngs(pages, o.Png, o.Dpi, o.Mono);
-        return print(pages, o);
+        return print(pages, *printer);
     }
 
     // A sheet to print and the pages it takes.
@@ -278,7 +294,7 @@ private:
     // all that was saved with it and has no label that would print wrong
     // (unless forced), before anything is written. Each is let go once
     // checked, so that many sheets do not take memory together.
-    std::optional<int> prepareSheets(const PrintOptions &o, std::vector<SheetJob> &jobs)
+    std::optional<int> prepareSheets(const PrintOptions &o, TDotGrid grid, std::vector<SheetJob> &jobs)
     {
         std::vector<TQuire *> quires;
         if (o.All) {
@@ -311,7 +327,7 @@ private:
                 return *status;
             for (const QString &note : sheet->FileNotes())
                 fail(Ok, note);
-            if (const auto status = refuseWrongLabels(*sheet, o.Force))
+            if (const auto status = refuseWrongLabels(*sheet, o.Force, grid))
                 return *status;
             jobs.push_back({quire, sheet->PageCount()});
             m_lastChecked = std::move(sheet);

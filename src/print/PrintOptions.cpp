@@ -12,7 +12,7 @@
 
 const char *const PrintUsageText =
     "Usage: tessavo-print [--catalog DIR] --list\n"
-    "       tessavo-print [--catalog DIR] (SHEET... | --all) --pdf FILE\n"
+    "       tessavo-print [--catalog DIR] (SHEET... | --all) --pdf FILE [--dpi N]\n"
     "       tessavo-print [--catalog DIR] (SHEET... | --all) --png FILE [--dpi N] [--mono]\n"
     "       tessavo-print [--catalog DIR] (SHEET... | --all) --printer [NAME]\n"
     "       tessavo-print [--catalog DIR] --calibration-page (--pdf FILE | --printer [NAME])\n"
@@ -27,11 +27,14 @@ const char *const PrintUsageText =
     "  --list            list the saved sheets: number, name, label size, cells filled,\n"
     "                    paper\n"
     "  --all             every saved sheet, in the order of --list\n"
-    "  --pdf FILE        write the sheets' pages as one A4 PDF\n"
+    "  --pdf FILE        write the sheets' pages as one A4 PDF; its barcodes are made\n"
+    "                    for printers of 300, 600 and 1200 dpi, or with --dpi N for\n"
+    "                    a printer of N dpi\n"
     "  --png FILE        write the page as an A4 PNG image; several pages go to\n"
     "                    FILE-1.png, FILE-2.png, ...\n"
     "  --dpi N           resolution of the PNG, 10 to 1200 (default 300); the PNG\n"
-    "                    keeps it. A page without colour is written in greys\n"
+    "                    keeps it. A page without colour is written in greys.\n"
+    "                    Barcodes are made of whole dots of this resolution\n"
     "  --mono            write the PNG in black and white only, one bit a dot\n"
     "  --printer [NAME]  print on the named printer, or on the default one; a sheet\n"
     "                    on a roll goes to a label printer's queue, one row of\n"
@@ -137,6 +140,8 @@ QString combinationError(const PrintOptions &o)
         return QStringLiteral("name a sheet, or use --list (see --help)");
     if (outputs != 1)
         return QStringLiteral("choose one of --pdf, --png and --printer");
+    if (o.DpiGiven && o.Printer)
+        return QStringLiteral("--dpi goes with --png or --pdf: a printer prints at its own resolution");
     return QString();
 }
 
@@ -178,6 +183,7 @@ PrintRequest ParsePrintOptions(const QStringList &arguments, PrintOptions &o, st
     o.Printer = parser.isSet("printer");
     o.PrinterName = parser.value("printer-name");
     o.Sheets = parser.positionalArguments();
+    o.DpiGiven = parser.isSet("dpi");
     if (error.isEmpty() && number(parser, "dpi", 10, 1200, o.Dpi, &error)
         && number(parser, "copies", 1, 999, o.Copies, &error)
         && number(parser, "first-cell", 1, 100000, o.FirstCell, &error))

@@ -24,6 +24,7 @@ struct PrintOptions {
     QString Pdf;
     QString Png;
     int Dpi = 300;
+    bool DpiGiven = false;  // a PDF for a printer of Dpi
     bool Mono = false;
     bool Printer = false;
     QString PrinterName;

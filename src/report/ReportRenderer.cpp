@@ -70,7 +70,7 @@ private:
         case TReportElement::Kind::BarCode: {
             const auto &b = static_cast<const TReportBarCode &>(e);
             PaintRotated(m_painter, box(b), b.Rotation,
-                         [&](const QRectF &turned) { PaintCode(m_painter, turned, b.Code, m_map.DpiX); });
+                         [&](const QRectF &turned) { PaintCode(m_painter, turned, b.Code, m_map.DpiX, m_map.Grid); });
             break;
         }
         }
@@ -129,10 +129,11 @@ void RenderPage(const TReport &report, QPainter &painter, const TPageMapping &ma
     PagePainter(report, painter, mapping).Page(whitePage);
 }
 
-TPageMapping CorrectedMapping(double dpi, const TPrintCorrection &correction)
+TPageMapping CorrectedMapping(double dpi, const TPrintCorrection &correction, TDotGrid grid)
 {
     return TPageMapping{dpi * correction.ScaleX, dpi * correction.ScaleY,
-                        QPointF(Units::MmToDots(correction.OffsetX, dpi), Units::MmToDots(correction.OffsetY, dpi))};
+                        QPointF(Units::MmToDots(correction.OffsetX, dpi), Units::MmToDots(correction.OffsetY, dpi)),
+                        grid};
 }
 
 QImage RenderPageImage(const TReport &report, double dpi, const TPrintCorrection &correction)
@@ -145,7 +146,7 @@ QImage RenderPageImage(const TReport &report, double dpi, const TPrintCorrection
     image.setDotsPerMeterY(dotsPerMeter);
     image.fill(Qt::white);
     QPainter painter(&image);
-    RenderPage(report, painter, CorrectedMapping(dpi, correction), true);
+    RenderPage(report, painter, CorrectedMapping(dpi, correction, TDotGrid::Device(dpi)), true);
     return image;
 }
 
@@ -178,15 +179,27 @@ TPages RepeatPages(const TPages &pages, int copies)
     return repeated;
 }
 
-void WritePdf(const TPages &pages, QIODevice &device, double dpi, const TPrintCorrection &correction)
+namespace {
+
+// The PDF's units: 1200 to the inch, or for a printer the whole multiple of
+// its dots nearest to that, so that its dots are whole units.
+int pdfResolution(TDotGrid grid)
+{
+    constexpr double Fine = 1200;
+    return int(std::lround(grid.IsDevice() ? grid.Dpi * std::max(1.0, std::round(Fine / grid.Dpi)) : Fine));
+}
+
+}  // namespace
+
+void WritePdf(const TPages &pages, QIODevice &device, TDotGrid grid, const TPrintCorrection &correction)
 {
     QPdfWriter pdf(&device);
     pdf.setTitle(pages.Title);
     pdf.setCreator(QStringLiteral("Tessavo"));
     pdf.setPageLayout(PageLayoutOf(pages.Page(0)));
-    pdf.setResolution(int(std::lround(dpi)));
+    pdf.setResolution(pdfResolution(grid));
     QPainter painter(&pdf);
-    const TPageMapping mapping = CorrectedMapping(pdf.resolution(), correction);
+    const TPageMapping mapping = CorrectedMapping(pdf.resolution(), correction, grid);
     for (int k = 0; k < pages.Count; ++k) {
         const TReport &page = pages.Page(k);
         if (k > 0) {

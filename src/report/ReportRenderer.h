@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Units.h"
+#include "paint/DotGrid.h"
 
 #include <QImage>
 #include <QPointF>
@@ -14,12 +15,14 @@ class QIODevice;
 class QWidget;
 class TReport;
 
-// Where the page lies on a device: device units per inch and the device
-// position of the paper's top-left corner.
+// Where the page lies on a device: device units per inch, the device
+// position of the paper's top-left corner, and the dots that codes are made
+// of (a printer's or an image's; any printer's for a PDF or a screen).
 struct TPageMapping {
     double DpiX = 96;
     double DpiY = 96;
     QPointF Origin;
+    TDotGrid Grid = TDotGrid::AnyPrinter();
 };
 
 // A printer's correction: what is meant at x mm from the paper's left edge
@@ -38,8 +41,8 @@ QPageLayout PageLayoutOf(const TReport &report);
 // or image. With whitePage the paper is filled white first.
 void RenderPage(const TReport &report, QPainter &painter, const TPageMapping &mapping, bool whitePage);
 
-// The page as an image of the given resolution; for a printer with its
-// correction.
+// The page as an image of the given resolution, its codes on the image's
+// dots; for a printer with its correction.
 QImage RenderPageImage(const TReport &report, double dpi, const TPrintCorrection &correction = {});
 // The page in 8-bit grey when every dot of it is grey, else as it is.
 QImage GreyIfUncoloured(const QImage &page);
@@ -68,12 +71,13 @@ TPages RepeatPages(const TPages &pages, int copies);
 // Written through a temporary file, each page as it is drawn: on failure
 // nothing is left half-written and *error says why.
 bool WritePagesPdf(const TPages &pages, const QString &path, QString *error = nullptr);
-// The pages as a PDF into the device, each page as it is drawn; for a
-// printer on its resolution's dots with its correction.
-void WritePdf(const TPages &pages, QIODevice &device, double dpi = 1200, const TPrintCorrection &correction = {});
+// The pages as a PDF into the device, each page as it is drawn, its codes
+// on the grid's dots; for a printer with its correction.
+void WritePdf(const TPages &pages, QIODevice &device, TDotGrid grid = TDotGrid::AnyPrinter(),
+              const TPrintCorrection &correction = {});
 // The pages as the bytes of a PDF.
 QByteArray PagesPdf(const TPages &pages);
 
 // Where a corrected page lies on a device of the resolution whose origin is
-// the paper's corner.
-TPageMapping CorrectedMapping(double dpi, const TPrintCorrection &correction);
+// the paper's corner, with the codes on the grid.
+TPageMapping CorrectedMapping(double dpi, const TPrintCorrection &correction, TDotGrid grid);

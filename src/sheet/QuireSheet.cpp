@@ -273,7 +273,7 @@ std::vector<std::pair<int, int>> TQuireSheet::printedCells() const
     return printed;
 }
 
-QString TQuireSheet::objectProblem(const TStickyObject &object, int cellIndex, int record) const
+QString TQuireSheet::objectProblem(const TStickyObject &object, int cellIndex, int record, TDotGrid grid) const
 {
     const auto filledIn = [&](const QString &text) { return record >= 0 ? FillFields(text, *m_data, record) : text; };
     if (object.ObjectType() == sotText) {
@@ -296,12 +296,12 @@ QString TQuireSheet::objectProblem(const TStickyObject &object, int cellIndex, i
         if (QString problem = ScanProblem(code); !problem.isEmpty())
             return EscapeControlCharacters(problem);
         const TElementBox &box = object.Box();
-        return CodeFitProblem(code, UnrotatedSize(box.MmRect().size(), box.Rotation));
+        return CodeFitProblem(code, UnrotatedSize(box.MmRect().size(), box.Rotation), grid);
     }
     return QString();
 }
 
-std::vector<TQuireSheet::TCellProblem> TQuireSheet::PrintProblems() const
+std::vector<TQuireSheet::TCellProblem> TQuireSheet::PrintProblems(TDotGrid grid) const
 {
     std::vector<TCellProblem> problems;
     // What an object without fields or numbers gives is the same in every
@@ -320,9 +320,9 @@ std::vector<TQuireSheet::TCellProblem> TQuireSheet::PrintProblems() const
             if (columns.isEmpty() && !numbered) {
                 const auto known = fixed.find(object.get());
                 problem =
-                    known != fixed.end() ? known->second : fixed[object.get()] = objectProblem(*object, index, -1);
+                    known != fixed.end() ? known->second : fixed[object.get()] = objectProblem(*object, index, -1, grid);
             } else {
-                problem = objectProblem(*object, index, columns.isEmpty() ? -1 : record);
+                problem = objectProblem(*object, index, columns.isEmpty() ? -1 : record, grid);
             }
             if (problem.isEmpty())
                 continue;

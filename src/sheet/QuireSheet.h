@@ -158,8 +158,9 @@ public:
         int Line = 0;
         QStringList Columns;
     };
-    // Over every cell that is printed, on every page.
-    std::vector<TCellProblem> PrintProblems() const;
+    // Over every cell that is printed, on every page, with its codes made
+    // of the grid's dots.
+    std::vector<TCellProblem> PrintProblems(TDotGrid grid = TDotGrid::AnyPrinter()) const;
     // One line for each problem, each in one language: by the cell's row and
     // column, or (byDesign) by the design, where the same problem of one
     // design is said once. Capped as CapProblemLines caps.
@@ -180,7 +181,7 @@ private:
     void loadDesign(const TSticky &sticky);
     // The filled cells printed, each with its record (or -1 without data).
     std::vector<std::pair<int, int>> printedCells() const;
-    QString objectProblem(const TStickyObject &object, int cellIndex, int record) const;
+    QString objectProblem(const TStickyObject &object, int cellIndex, int record, TDotGrid grid) const;
     void markCell(TRegionDef &cell);
 
     const TCatalogue &m_catalogue;

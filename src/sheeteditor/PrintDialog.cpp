@@ -8,7 +8,8 @@
 #include <QPrinter>
 
 bool PrintPagesWithDialog(const TPages &pages, QWidget *parent,
-                          const std::function<TPrintCorrection(const QString &printer)> &correctionFor)
+                          const std::function<TPrintCorrection(const QString &printer)> &correctionFor,
+                          const std::function<bool(TDotGrid grid)> &acceptFor)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(PageLayoutOf(pages.Page(0)));
@@ -19,11 +20,13 @@ bool PrintPagesWithDialog(const TPages &pages, QWidget *parent,
     const TPrintCorrection correction =
         correctionFor && !toFile ? correctionFor(printer.printerName()) : TPrintCorrection{};
     if (!pages.OnRoll || toFile)
-        return PrintPages(pages, printer, correction);
+        return (!acceptFor || acceptFor(PrinterGrid(printer))) && PrintPages(pages, printer, correction);
     // Labels on a roll go to the label printer's queue as its own dots, the
     // copies label after label.
     QString error;
     const auto labelPrinter = FindCupsPrinter(printer.printerName(), &error);
+    if (labelPrinter && acceptFor && !acceptFor(PrinterGrid(*labelPrinter)))
+        return false;
     if (labelPrinter && PrintOnLabelPrinter(RepeatPages(pages, printer.copyCount()), *labelPrinter, correction, &error))
         return true;
     ShowMessage(parent, QCoreApplication::translate("PrintDialog", "Ispis nije uspio: %1").arg(error));

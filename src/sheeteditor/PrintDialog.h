@@ -8,7 +8,9 @@ class QString;
 class QWidget;
 
 // Shows the print dialog (printer, copies) and prints when the user
-// confirms, with the chosen printer's correction. False when cancelled or
-// when printing failed.
+// confirms, with the chosen printer's correction. Once the printer is
+// chosen, acceptFor is asked whether to print codes made of its dots
+// (TDotGrid); false cancels. False when cancelled or when printing failed.
 bool PrintPagesWithDialog(const TPages &pages, QWidget *parent,
-                          const std::function<TPrintCorrection(const QString &printer)> &correctionFor = {});
+                          const std::function<TPrintCorrection(const QString &printer)> &correctionFor = {},
+                          const std::function<bool(TDotGrid grid)> &acceptFor = {});

@@ -615,12 +615,15 @@ bool TfrmQuireDef::readyToPrint()
         return false;
     }
     // A label without its picture is printed only when the user says so.
-    if (const QStringList pictures = m_sheet->PictureErrors(); !pictures.isEmpty()
-        && !ConfirmMessage(this,
-                           tr("Ove slike nije moguće pročitati:\n") + pictures.join(QLatin1Char('\n'))
-                               + tr("\n\nIspisati naljepnice bez njih?")))
-        return false;
-    if (const auto problems = m_sheet->PrintProblems(); !problems.empty()) {
+    const QStringList pictures = m_sheet->PictureErrors();
+    return pictures.isEmpty()
+        || ConfirmMessage(this, tr("Ove slike nije moguće pročitati:\n") + pictures.join(QLatin1Char('\n'))
+                                    + tr("\n\nIspisati naljepnice bez njih?"));
+}
+
+bool TfrmQuireDef::acceptProblems(TDotGrid grid)
+{
+    if (const auto problems = m_sheet->PrintProblems(grid); !problems.empty()) {
         const QStringList lines = TQuireSheet::DescribeProblems(problems, TQuireSheet::TProblemPlace::Cell);
         if (!ConfirmMessage(this,
                             tr("Ove naljepnice ispisale bi se krivo:\n") + lines.join(QLatin1Char('\n'))
@@ -634,8 +637,9 @@ bool TfrmQuireDef::readyToPrint()
 
 bool TfrmQuireDef::printWithDialog(const TPages &pages)
 {
-    return PrintPagesWithDialog(pages, this,
-                                [this](const QString &printer) { return PrintCorrectionFor(m_catalogue, printer); });
+    return PrintPagesWithDialog(
+        pages, this, [this](const QString &printer) { return PrintCorrectionFor(m_catalogue, printer); },
+        [this](TDotGrid grid) { return acceptProblems(grid); });
 }
 
 void TfrmQuireDef::printQuire()
@@ -654,7 +658,7 @@ void TfrmQuireDef::testPrint()
 
 void TfrmQuireDef::savePdf()
 {
-    if (!readyToPrint())
+    if (!readyToPrint() || !acceptProblems(TDotGrid::AnyPrinter()))
         return;
     const QString name = edtName->text().trimmed().isEmpty() ? tr("arak") : edtName->text().trimmed();
     const QString path = Messages::Current().SaveFileName(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/EntrySave.h"
+#include "paint/DotGrid.h"
 
 #include <QDialog>
 
@@ -68,9 +69,12 @@ private:
     // What a save would write, to tell whether anything changed.
     QString savedState() const;
     void updateWarnings();
-    // Asks before a page that is not what the user saved, or that carries
-    // barcodes that would not scan or labels off the page, is printed.
+    // What keeps the sheet from printing, said or asked before the printer
+    // is chosen: missing files and pictures.
     bool readyToPrint();
+    // The labels that would print wrong with codes of the grid's dots, and a
+    // sheet that does not fit its paper: asked about.
+    bool acceptProblems(TDotGrid grid);
     void buildControls();
     // The parts of the window's left column, top to bottom, its buttons, and
     // what the fields and buttons do.

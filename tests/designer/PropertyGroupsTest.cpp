@@ -565,7 +565,9 @@ TEST_F(PropertyGroupsTest, AFontThisMachineLacksKeepsItsName)
 }  // namespace
 
 // Bars narrower than retail scanners are made for are flagged as the box
-// narrows, and the flag goes when it is wide enough again.
+// narrows, and the flag goes when it is wide enough again. An EAN-13 needs
+// 113 modules of at least 0.264 mm: 4/300 inch from 38.3 mm, 7/600 inch
+// (0.296 mm, whole dots at 600 and 1200 dpi) from 33.5 mm.
 TEST_F(PropertyGroupsTest, NarrowBarsAreFlagged)
 {
     Open();
@@ -580,7 +582,7 @@ TEST_F(PropertyGroupsTest, NarrowBarsAreFlagged)
     const struct {
         double Width;
         bool Flagged;
-    } cases[] = {{30, true}, {38.5, false}, {38.2, true}, {45, false}};
+    } cases[] = {{30, true}, {38.5, false}, {38.2, false}, {33.5, false}, {33.4, true}, {45, false}};
     for (const auto &c : cases) {
         W<TNumberField>("seWidthObject")->setValue(c.Width);
         EXPECT_EQ(problem->isVisibleTo(form.get()), c.Flagged) << c.Width;

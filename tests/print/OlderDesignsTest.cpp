@@ -44,8 +44,8 @@ TEST_F(OlderDesignsTest, PrintExactlyAsBefore)
     ASSERT_TRUE(SaveQuireLayout(Catalogue, "8", &sheet.Regions(), false));
 
     const QString png = m_dir.File("older.png");
-    // Its EAN-13 is narrower than till scanners need (0.254 mm): printed as
-    // before when forced.
+    // Its EAN-13 is narrower than till scanners need (one dot of 150 dpi,
+    // 0.169 mm): printed as before when forced.
     const ProgramRun run = RunPrintProgram({"--catalog", m_dir.Path(), "8", "--png", png, "--dpi", "150", "--force"});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     const QImage printed = QImage(png).convertToFormat(QImage::Format_RGB32);

@@ -259,7 +259,7 @@ TEST_F(PrintProgramTest, TheSameUnderEveryRegionalFormat)
         ASSERT_EQ(r.Status, 0) << locale.toStdString() << ": " << r.Err.toStdString();
         o.List = r.Out;
         const QString png = m_dir.File("sheet.png");
-        r = Exec({"Cijene A4", "--png", png, "--dpi", "100"}, true, locale);
+        r = Exec({"Cijene A4", "--png", png, "--dpi", "150"}, true, locale);
         ASSERT_EQ(r.Status, 0) << locale.toStdString() << ": " << r.Err.toStdString();
         QFile file(png);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -568,7 +568,7 @@ TEST_F(PrintProgramTest, CopiesAndTheCalibrationPage)
 {
     ASSERT_EQ(Exec({"2", "--copies", "3", "--pdf", m_dir.File("three.pdf")}).Status, 0);
     EXPECT_EQ(PdfPageCount(m_dir.File("three.pdf")), 3);
-    ASSERT_EQ(Exec({"2", "--copies", "2", "--png", m_dir.File("copy.png"), "--dpi", "50"}).Status, 0);
+    ASSERT_EQ(Exec({"2", "--copies", "2", "--png", m_dir.File("copy.png"), "--dpi", "150"}).Status, 0);
     EXPECT_TRUE(QFile::exists(m_dir.File("copy-1.png")));
     EXPECT_TRUE(QFile::exists(m_dir.File("copy-2.png")));
     EXPECT_FALSE(QFile::exists(m_dir.File("copy.png")));
@@ -609,7 +609,7 @@ TEST_F(PrintProgramTest, SeveralSheetsInOneRun)
     ASSERT_EQ(PdfPageCount(all), 2);
     EXPECT_FALSE(ZbarCodes(RasterisePdf(all, 200, {}, 1), m_dir.File("zbar.png"))->isEmpty());
 
-    ASSERT_EQ(Exec({"2", "3", "--png", m_dir.File("page.png"), "--dpi", "50"}).Status, 0);
+    ASSERT_EQ(Exec({"2", "3", "--png", m_dir.File("page.png"), "--dpi", "150"}).Status, 0);
     EXPECT_TRUE(QFile::exists(m_dir.File("page-1.png")));
     EXPECT_TRUE(QFile::exists(m_dir.File("page-2.png")));
 
@@ -745,7 +745,7 @@ TEST_F(PrintProgramTest, NothingIsReadFromOutsideTheCatalogue)
                   originalDefinition
                       + "[9]\nType=1\nTop=0\nLeft=0\nHeight=40\nWidth=40\nImageName=" + c.ImageName.toUtf8() + "\n");
         const QString png = m_dir.File("out.png");
-        const ProgramRun r = Exec({"2", "--png", png, "--dpi", "100"});
+        const ProgramRun r = Exec({"2", "--png", png, "--dpi", "150"});
         EXPECT_EQ(r.Status, c.Status) << r.Err.toStdString();
         if (c.Status != 0) {
             EXPECT_TRUE(r.Err.contains(c.ImageName)) << r.Err.toStdString();
@@ -756,8 +756,8 @@ TEST_F(PrintProgramTest, NothingIsReadFromOutsideTheCatalogue)
         const QImage page(png);
         ASSERT_FALSE(page.isNull());
         const auto [left, top] = filled.front();
-        const QPoint corner(qRound((left / 1000.0 + 2.5 + 2) / 25.4 * 100),
-                            qRound((top / 1000.0 + 1.5 + 2) / 25.4 * 100));
+        const QPoint corner(qRound((left / 1000.0 + 2.5 + 2) / 25.4 * 150),
+                            qRound((top / 1000.0 + 1.5 + 2) / 25.4 * 150));
         EXPECT_NE(page.pixel(corner), qRgb(0, 0, 0));
         QFile::remove(png);
         QFile::remove(DataFile("IMG_2_9.svg"));

@@ -293,12 +293,13 @@ TEST(ReportTest, BarcodesKeepTheirQuietZonesInsideTheirBox)
     }
 }
 
-// The module does not depend on the device: the largest whole number of
-// 1/300 inch that fits the box with the quiet zones, which is whole dots at
-// 300, 600 and 1200 dpi; in a box too small even for that, the box divided
-// evenly. On a page at 300 or 600 dpi every bar is then a whole number of
-// modules wide, each module the same number of dots.
-TEST(ReportTest, AnEanModuleIsTheSameEverywhereAndWholeDotsOnPrinters)
+// The module is the largest whole number of the grid's dots that fits the
+// box with the quiet zones: for any printer 1/300 inch, which is whole dots
+// at 300, 600 and 1200 dpi; in a box too small even for that, the box
+// divided evenly. On a page at 300 or 600 dpi, made for that device, every
+// bar is a whole number of modules wide, each module the same number of
+// dots.
+TEST(ReportTest, AnEanModuleIsWholeDotsOfItsDevice)
 {
     const double dot300 = 25.4 / 300;
     const struct {
@@ -314,7 +315,7 @@ TEST(ReportTest, AnEanModuleIsTheSameEverywhereAndWholeDotsOnPrinters)
         {false, 0.0, 0.0},
     };
     for (const auto &c : cases)
-        EXPECT_NEAR(EanModuleMm(c.Ean13, c.BoxMm), c.ModuleMm, 1e-9) << c.BoxMm;
+        EXPECT_NEAR(EanModuleMm(c.Ean13, c.BoxMm, QString(), 0, AnyPrinterDpi), c.ModuleMm, 1e-9) << c.BoxMm;
 
     for (const int dpi : {300, 600}) {
         TReport report;
@@ -323,7 +324,7 @@ TEST(ReportTest, AnEanModuleIsTheSameEverywhereAndWholeDotsOnPrinters)
         report.SetBounds(*barcode, 10.3_mm, 10.7_mm, 45_mm, 20_mm);
         const QImage page = RenderPageImage(report, dpi).convertToFormat(QImage::Format_Grayscale8);
         const int row = qRound(Units::MmToDots(15_mm, dpi));
-        const int moduleDots = qRound(Units::MmToDots(TMillimetres(EanModuleMm(true, 45)), dpi));
+        const int moduleDots = qRound(Units::MmToDots(TMillimetres(EanModuleMm(true, 45, QString(), 0, dpi)), dpi));
         std::vector<int> runs;  // widths of the bars and spaces between the guards
         int x = 0;
         while (x < page.width() && qGray(page.pixel(x, row)) >= 128)
@@ -376,7 +377,7 @@ TEST(ReportTest, LinearSymbolsReadBackInsideAFrame)
                              Units::MmToDots(15_mm, dpi));
             painter.setPen(QPen(Qt::black, 2));
             painter.drawRect(box);
-            PaintLinear(painter, box, labelCode(c.Type, c.Code, c.Check), dpi);
+            PaintLinear(painter, box, labelCode(c.Type, c.Code, c.Check), dpi, dpi);
             painter.end();
             const auto decoded = BarcodeCheck::Decode(page, c.Extended);
             EXPECT_EQ(decoded.Text, QString::fromLatin1(c.Reads)) << c.Name << " at " << dpi << " dpi";
@@ -389,10 +390,10 @@ TEST(ReportTest, ALinearModuleIsWholeDotsWhereTheBoxAllows)
     // Code 128 B of "AB": start, A, B and check of 11 modules, a stop of
     // 13, and 10 each side: 77.
     const TLabelCode code = labelCode(TSymbology::Code128B, "AB", false);
-    EXPECT_NEAR(LinearModuleMm(code, 77 * 4 * dot300), 4 * dot300, 1e-9);
-    EXPECT_NEAR(LinearModuleMm(code, 77 * 4 * dot300 - 0.01), 3 * dot300, 1e-9);
-    EXPECT_NEAR(LinearModuleMm(code, 3.3), 3.3 / 77, 1e-9);
-    EXPECT_EQ(LinearModuleMm(labelCode(TSymbology::Code128C, "12a", false), 50), 0);  // cannot be encoded
+    EXPECT_NEAR(LinearModuleMm(code, 77 * 4 * dot300, AnyPrinterDpi), 4 * dot300, 1e-9);
+    EXPECT_NEAR(LinearModuleMm(code, 77 * 4 * dot300 - 0.01, AnyPrinterDpi), 3 * dot300, 1e-9);
+    EXPECT_NEAR(LinearModuleMm(code, 3.3, AnyPrinterDpi), 3.3 / 77, 1e-9);
+    EXPECT_EQ(LinearModuleMm(labelCode(TSymbology::Code128C, "12a", false), 50, AnyPrinterDpi), 0);  // cannot be encoded
 }
 
 }  // namespace
