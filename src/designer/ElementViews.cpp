@@ -379,7 +379,10 @@ void TBarCodeElementView::paintEvent(QPaintEvent *)
     setToolTip(problem);
     PaintRotated(painter, ExactViewBox(m_barcode, this), m_barcode.Element().Rotation, [&](const QRectF &turned) {
         if (problem.isEmpty())
-            PaintCode(painter, turned, m_barcode.LabelCode(), ppi(this), TDotGrid::AnyPrinter());
+            PaintCode(painter, turned, m_barcode.LabelCode(),
+                      CodeDevice(m_barcode.LabelCode(),
+                                 UnrotatedSize(m_barcode.Element().MmRect().size(), m_barcode.Element().Rotation),
+                                 TDotGrid::AnyPrinter(), ppi(this), ppi(this)));
         else
             PaintRefusedCode(painter, turned, problem, ppi(this));
     });

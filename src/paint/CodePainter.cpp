@@ -36,15 +36,14 @@ double matrixModuleMm(const TMatrixSymbol &symbol, const QSizeF &boxMm, double a
 }
 
 // The dark modules row by row, each run of them as one rectangle.
-void paintMatrix(QPainter &painter, const QRectF &box, const TMatrixSymbol &symbol, const TLabelCode &code, double dpi,
-                 double gridDpi)
+void paintMatrix(QPainter &painter, const QRectF &box, const TMatrixSymbol &symbol, const TLabelCode &code,
+                 const TCodeDevice &device)
 {
-    const bool grid = OnModuleGrid(dpi, gridDpi);
-    const auto snap = [grid](double v) { return grid ? std::round(v) : v; };
-    const QSizeF boxMm(Units::DotsToMm(box.width(), dpi).Value(), Units::DotsToMm(box.height(), dpi).Value());
-    const double module = ModuleDots(matrixModuleMm(symbol, boxMm, code.ModuleMm, gridDpi), dpi, gridDpi);
-    const double left = snap(box.left() + (box.width() - symbol.Columns * module) / 2);
-    double y = snap(box.top() + (box.height() - symbol.Height() * module) / 2);
+    const QSizeF boxMm(Units::DotsToMm(box.width(), device.Dpi).Value(),
+                       Units::DotsToMm(box.height(), device.Dpi).Value());
+    const double module = device.ModuleUnits(matrixModuleMm(symbol, boxMm, code.ModuleMm, device.GridDpi));
+    const double left = device.Snap(box.left() + (box.width() - symbol.Columns * module) / 2);
+    double y = device.Snap(box.top() + (box.height() - symbol.Height() * module) / 2);
     QList<QRectF> runs;
     for (std::size_t r = 0; r < symbol.Rows.size(); ++r) {
         const std::vector<bool> &row = symbol.Rows[r];
@@ -62,7 +61,7 @@ void paintMatrix(QPainter &painter, const QRectF &box, const TMatrixSymbol &symb
         }
         y += height;
     }
-    FillBars(painter, runs, Units::MmToDots(TMillimetres(code.BarReductionMm), dpi));
+    FillBars(painter, runs, device, Units::MmToDots(TMillimetres(code.BarReductionMm), device.Dpi));
 }
 
 double moduleOnGrid(const TLabelCode &code, const QSizeF &boxMm, double gridDpi)
@@ -94,18 +93,21 @@ double CodeGridDpi(const TLabelCode &code, const QSizeF &boxMm, TDotGrid grid)
     return moduleOnGrid(code, boxMm, FineAnyPrinterDpi) >= minimum - 1e-9 ? FineAnyPrinterDpi : AnyPrinterDpi;
 }
 
-void PaintCode(QPainter &painter, const QRectF &box, const TLabelCode &code, double dpi, TDotGrid grid)
+TCodeDevice CodeDevice(const TLabelCode &code, const QSizeF &boxMm, TDotGrid grid, double dpi, double deviceDpi)
 {
-    const QSizeF boxMm(Units::DotsToMm(box.width(), dpi).Value(), Units::DotsToMm(box.height(), dpi).Value());
-    const double gridDpi = CodeGridDpi(code, boxMm, grid);
+    return TCodeDevice::Of(dpi, deviceDpi, CodeGridDpi(code, boxMm, grid));
+}
+
+void PaintCode(QPainter &painter, const QRectF &box, const TLabelCode &code, const TCodeDevice &device)
+{
     if (isEan(code.Symbology)) {
-        PaintEan(painter, box, eanCode(code), dpi, gridDpi);
+        PaintEan(painter, box, eanCode(code), device);
     } else if (!IsTwoDimensional(code.Symbology)) {
-        PaintLinear(painter, box, code, dpi, gridDpi);
+        PaintLinear(painter, box, code, device);
     } else if (const auto symbol = EncodeMatrix(code)) {
-        paintMatrix(painter, box, *symbol, code, dpi, gridDpi);
+        paintMatrix(painter, box, *symbol, code, device);
     } else {
-        PaintUnencodable(painter, box, dpi);
+        PaintUnencodable(painter, box, device.Dpi);
     }
 }
 
@@ -132,17 +134,17 @@ QString CodeFitProblem(const TLabelCode &code, const QSizeF &boxMm, TDotGrid gri
         return QString();  // not encodable: said by the scan check
     const double shown = Rounding::RoundTo(module, 3);
     // A PDF for any printer must print on the coarsest of them.
-    const double oneDot = MinModuleMm(grid.IsDevice() ? grid.Dpi : AnyPrinterDpi);
+    const double narrowest = MinModuleMm(grid.IsDevice() ? grid.Dpi : AnyPrinterDpi);
     if (const double asked = AskedModuleMm(code.ModuleMm, gridDpi); asked > 0 && module < asked - 1e-9)
         return QCoreApplication::translate("CodePainter",
                                            "Modul od %1 mm ne stane u okvir: stane najviše %2 mm. Proširite "
                                            "barkod ili smanjite modul.")
             .arg(Numbers::FormatGeneral(Rounding::RoundTo(asked, 3)), Numbers::FormatGeneral(shown));
-    if (module < oneDot - 1e-9)
+    if (module < narrowest - 1e-9)
         return QCoreApplication::translate("CodePainter",
                                            "Okvir je premalen za kod: modul bi bio %1 mm, a pisač ispisuje "
                                            "najmanje %2 mm. Proširite barkod ili skratite kod.")
-            .arg(Numbers::FormatGeneral(shown), Numbers::FormatGeneral(Rounding::RoundTo(oneDot, 3)));
+            .arg(Numbers::FormatGeneral(shown), Numbers::FormatGeneral(Rounding::RoundTo(narrowest, 3)));
     if (module < scannerMinimumMm(code.Symbology) - 1e-9)
         return QCoreApplication::translate("CodePainter",
                                            "Crtice su preuske: modul je %1 mm, a blagajnički čitači traže "

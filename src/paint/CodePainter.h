@@ -1,7 +1,7 @@
 #pragma once
 
 #include "barcode/Symbology.h"
-#include "paint/DotGrid.h"
+#include "paint/SymbolGrid.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -19,10 +19,13 @@ class QPainter;
 // on it that passes CodeFitProblem, else 1/600 inch where that holds one.
 double CodeGridDpi(const TLabelCode &code, const QSizeF &boxMm, TDotGrid grid);
 
-// Paints the code into its box (device units at the given dots per inch),
-// its modules on the grid. A code that cannot be encoded gives a thin empty
-// box.
-void PaintCode(QPainter &painter, const QRectF &box, const TLabelCode &code, double dpi, TDotGrid grid);
+// Where a code in a box of that size is painted, on a painter of dpi units
+// per inch on a device of deviceDpi (see TCodeDevice), for the grid.
+TCodeDevice CodeDevice(const TLabelCode &code, const QSizeF &boxMm, TDotGrid grid, double dpi, double deviceDpi);
+
+// Paints the code into its box (in the device's units), its modules on the
+// device's grid. A code that cannot be encoded gives a thin empty box.
+void PaintCode(QPainter &painter, const QRectF &box, const TLabelCode &code, const TCodeDevice &device);
 
 // The module, in millimetres, of the code in a box of that size made for
 // the grid; 0 when the code cannot be encoded.
@@ -30,6 +33,6 @@ double CodeModuleMm(const TLabelCode &code, const QSizeF &boxMm, TDotGrid grid =
 
 // Why the code would not print readably in a box of that size on the grid,
 // or empty: with its light margins whole, its module would be narrower than
-// one dot (for any printer, one dot at 300 dpi), or, for EAN and UPC, than
-// the MinRetailModuleMm that till scanners need.
+// MinModuleMm (for any printer, two dots at 300 dpi), or, for EAN and UPC,
+// than the MinRetailModuleMm that till scanners need.
 QString CodeFitProblem(const TLabelCode &code, const QSizeF &boxMm, TDotGrid grid = TDotGrid::AnyPrinter());

@@ -112,7 +112,7 @@ double EanModuleMm(bool ean13, double boxWidthMm, const QString &addOn, double a
     return SymbolModuleMm(layoutFor(ean13, addOn).Total(), boxWidthMm, askedMm, gridDpi);
 }
 
-void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double dpi, double gridDpi)
+void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, const TCodeDevice &device)
 {
     const TSymbology type = code.Ean13 ? TSymbology::Ean13 : TSymbology::Ean8;
     std::vector<TBarElement> elements;
@@ -122,26 +122,21 @@ void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double
         elements = PatternElements(encoded.Pattern, WidthClasses(type));
         digits = encoded.Text;
     } catch (const EBarcodeError &) {
-        PaintUnencodable(painter, box, dpi);
+        PaintUnencodable(painter, box, device.Dpi);
         return;
     }
 
     const QString addOn = code.Ean13 ? code.AddOn : QString();
     const EanLayout layout = layoutFor(code.Ean13, addOn);
-    const bool grid = OnModuleGrid(dpi, gridDpi);
-    const auto snap = [grid](double v) { return grid ? std::round(v) : v; };
-    const double module = ModuleDots(
-        EanModuleMm(code.Ean13, Units::DotsToMm(box.width(), dpi).Value(), addOn, code.ModuleMm, gridDpi), dpi,
-        gridDpi);
-    const double reduction = Units::MmToDots(TMillimetres(code.BarReductionMm), dpi);
-    const double gridStep = grid ? GridStepDots(dpi, gridDpi) : 1;
-    const double start = box.left() + (box.width() - layout.Total() * module) / 2;
-    const double x0 = (grid ? std::round(start / gridStep) * gridStep : start) + layout.LeftQuiet * module;
-    const double top = snap(box.top());
-    const double height = snap(box.bottom()) - top;
-    const double digitHeight = snap(std::min(module * 9, height * 0.3));
+    const double module = device.ModuleUnits(EanModuleMm(code.Ean13, Units::DotsToMm(box.width(), device.Dpi).Value(),
+                                                         addOn, code.ModuleMm, device.GridDpi));
+    const double reduction = Units::MmToDots(TMillimetres(code.BarReductionMm), device.Dpi);
+    const double x0 = device.Snap(box.left() + (box.width() - layout.Total() * module) / 2) + layout.LeftQuiet * module;
+    const double top = device.Snap(box.top());
+    const double height = device.Snap(box.bottom()) - top;
+    const double digitHeight = device.Snap(std::min(module * 9, height * 0.3));
     const double barBottom = top + height - digitHeight;
-    const double guardBottom = barBottom + snap(digitHeight / 2);
+    const double guardBottom = barBottom + device.Snap(digitHeight / 2);
 
     QList<QRectF> bars;
     double x = x0;
@@ -152,7 +147,7 @@ void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double
             bars << QRectF(x, top, w, (isGuard(layout, i) ? guardBottom : barBottom) - top);
         x += w;
     }
-    FillBars(painter, bars, reduction);
+    FillBars(painter, bars, device, reduction);
     paintDigits(painter, layout, digits, x0, module, barBottom, top + height);
-    PaintAddOn(painter, addOn, x, top, guardBottom, module, grid, reduction);
+    PaintAddOn(painter, addOn, x, top, guardBottom, module, device, reduction);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QPainter;
+struct TCodeDevice;
 
 // An EAN-8 or EAN-13 symbol as a label holds it.
 struct TEanCode {
@@ -25,10 +26,9 @@ inline constexpr double MinRetailModuleMm = 0.264;
 // designer, the preview and paper draw the symbol at the same size.
 double EanModuleMm(bool ean13, double boxWidthMm, const QString &addOn, double askedMm, double gridDpi);
 
-// Paints the symbol into its box (device units at the given dots per inch):
-// quiet zones inside the box, bars on whole dots of the grid where the
-// device draws them (its resolution a multiple of the grid's) and of equal
-// width otherwise, guard bars longer than the others, and the digits under
-// the bars in the EAN groups, and the add-on right of the symbol. A code
-// that cannot be encoded gives a thin empty box.
-void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, double dpi, double gridDpi);
+// Paints the symbol into its box (in the device's units): quiet zones inside
+// the box, bars on whole dots of the grid where the device draws them and of
+// equal width otherwise, guard bars longer than the others, and the digits
+// under the bars in the EAN groups, and the add-on right of the symbol. A
+// code that cannot be encoded gives a thin empty box.
+void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, const TCodeDevice &device);

@@ -205,7 +205,8 @@ QSizeF UnrotatedSize(const QSizeF &size, int degrees)
     return degrees == 90 || degrees == 270 ? size.transposed() : size;
 }
 
-void PaintRotated(QPainter &painter, const QRectF &box, int degrees, const std::function<void(const QRectF &)> &paint)
+void PaintRotated(QPainter &painter, const QRectF &box, int degrees, const std::function<void(const QRectF &)> &paint,
+                  double grain)
 {
     if (degrees == 0 || !IsObjectRotation(degrees)) {
         paint(box);
@@ -213,7 +214,8 @@ void PaintRotated(QPainter &painter, const QRectF &box, int degrees, const std::
     }
     painter.save();
     QTransform turn;
-    turn.translate(std::round(box.center().x()), std::round(box.center().y()));
+    const auto whole = [grain](double v) { return std::round(v / grain) * grain; };
+    turn.translate(whole(box.center().x()), whole(box.center().y()));
     turn.rotate(degrees);
     painter.setTransform(turn, true);
     paint(turn.inverted().mapRect(box));

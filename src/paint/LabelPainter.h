@@ -63,9 +63,10 @@ bool IsObjectRotation(int degrees);
 QSizeF UnrotatedSize(const QSizeF &size, int degrees);
 // Calls paint with the painter turned clockwise by the rotation about the
 // box's centre and the box as the turned painter sees it (its unrotated
-// size). The centre goes to a whole dot, so that whole dots in the turned
-// frame stay whole dots on the device.
-void PaintRotated(QPainter &painter, const QRectF &box, int degrees, const std::function<void(const QRectF &)> &paint);
+// size). The centre goes to a whole dot (a whole number of grain units), so
+// that whole dots in the turned frame stay whole dots on the device.
+void PaintRotated(QPainter &painter, const QRectF &box, int degrees, const std::function<void(const QRectF &)> &paint,
+                  double grain = 1);
 
 // Paints the picture stretched to the box.
 void PaintPicture(QPainter &painter, const QRectF &box, const QImage &picture);

@@ -111,31 +111,29 @@ void paintPostNet(QPainter &painter, const QRectF &box, const Bars &bars, double
         const double height = dots(kind == blBlack ? PostNetTallMm : PostNetShortMm);
         black << QRectF(left + dots(k++ * PostNetPitchMm), baseline - height, dots(PostNetBarMm), height);
     }
-    FillBars(painter, black);
+    FillBars(painter, black, TCodeDevice{dpi});  // its own sizes, not the grid's
 }
 
 }  // namespace
 
-void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, double dpi, double gridDpi)
+void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, const TCodeDevice &device)
 {
     const auto bars = encode(code);
     if (!bars || bars->Modules <= 0) {
-        PaintUnencodable(painter, box, dpi);
+        PaintUnencodable(painter, box, device.Dpi);
         return;
     }
     if (code.Symbology == TSymbology::PostNet) {
-        paintPostNet(painter, box, *bars, dpi);
+        paintPostNet(painter, box, *bars, device.Dpi);
         return;
     }
     const int quiet = bars->Quiet;
-    const bool grid = OnModuleGrid(dpi, gridDpi);
     const double total = bars->Total();
-    const double module =
-        ModuleDots(SymbolModuleMm(total, Units::DotsToMm(box.width(), dpi).Value(), code.ModuleMm, gridDpi), dpi,
-                   gridDpi);
-    const double reduction = Units::MmToDots(TMillimetres(code.BarReductionMm), dpi);
-    // Each element's edges on whole dots where the device allows it.
-    const auto snap = [grid](double v) { return grid ? std::round(v) : v; };
+    const double module = device.ModuleUnits(
+        SymbolModuleMm(total, Units::DotsToMm(box.width(), device.Dpi).Value(), code.ModuleMm, device.GridDpi));
+    const double reduction = Units::MmToDots(TMillimetres(code.BarReductionMm), device.Dpi);
+    // Each element's edges on the device's dots where it has them.
+    const auto snap = [&device](double v) { return device.Snap(v); };
     const double width = bars->Modules * module;
     const double start = snap(box.left() + (box.width() - total * module) / 2) + quiet * module;
     const double top = snap(box.top());
@@ -154,8 +152,8 @@ void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, d
             black << QRectF(left, barBottom - (barBottom - top) * 2 / 5, right - left, (barBottom - top) * 2 / 5);
         x += modules;
     }
-    FillBars(painter, black, reduction);
-    PaintAddOn(painter, bars->AddOn, start + snap(x * module), top, barBottom, module, grid, reduction);
+    FillBars(painter, black, device, reduction);
+    PaintAddOn(painter, bars->AddOn, start + snap(x * module), top, barBottom, module, device, reduction);
     if (textHeight <= 0 || bars->Text.isEmpty())
         return;
     QFont font = SymbolTextFont();

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QPainter;
+struct TCodeDevice;
 
 // The light margin each side of the bars, in narrow modules.
 int QuietModules(TSymbology type);
@@ -25,11 +26,10 @@ inline constexpr double PostNetShortMm = 1.27;
 // The size PostNet's bars take, whatever the box.
 QSizeF PostNetSizeMm(const TLabelCode &code);
 
-// Paints the symbol into its box (device units at the given dots per inch):
-// quiet zones inside the box, bars of whole dots of the grid where the
-// device draws them (its resolution a multiple of the grid's), the code as
-// text centred under the
+// Paints the symbol into its box (in the device's units): quiet zones inside
+// the box, bars of whole dots of the grid where the device draws them, the
+// code as text centred under the
 // bars when asked for, an add-on beside the bars where the symbology takes
 // one; PostNet in its own size (PostNetSizeMm). A code that cannot be
 // encoded gives a thin empty box.
-void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, double dpi, double gridDpi);
+void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, const TCodeDevice &device);

@@ -42,26 +42,28 @@ double SymbolModuleMm(double totalModules, double boxWidthMm, double askedMm, do
     return GridModuleMm(totalModules, boxWidthMm, gridDpi);
 }
 
-bool OnModuleGrid(double dpi, double gridDpi)
+double MinModuleMm(double gridDpi) { return 2 * dotMm(gridDpi); }
+
+TCodeDevice TCodeDevice::Of(double dpi, double deviceDpi, double gridDpi)
 {
-    const double ratio = dpi / gridDpi;
-    return ratio >= 1 - 1e-9 && std::abs(ratio - std::round(ratio)) < 1e-9;
+    const double ratio = deviceDpi / gridDpi;
+    const bool whole = ratio >= 1 - 1e-9 && std::abs(ratio - std::round(ratio)) < 1e-9;
+    return TCodeDevice{dpi, gridDpi, whole ? std::round(ratio) : 0};
 }
 
-double GridStepDots(double dpi, double gridDpi) { return dpi / gridDpi; }
+double TCodeDevice::Snap(double units) const { return Step > 0 ? std::round(units / Step) * Step : units; }
 
-double MinModuleMm(double gridDpi) { return dotMm(gridDpi); }
-
-double ModuleDots(double moduleMm, double dpi, double gridDpi)
+double TCodeDevice::ModuleUnits(double moduleMm) const
 {
-    const double dots = Units::MmToDots(TMillimetres(moduleMm), dpi);
-    if (!OnModuleGrid(dpi, gridDpi))
-        return dots;
-    const double step = GridStepDots(dpi, gridDpi);
-    const double steps = std::floor(dots / step + 1e-6);
-    if (steps >= 1)
-        return steps * step;
-    return dots >= 1 - 1e-6 ? std::floor(dots + 1e-6) : dots;
+    const double units = Units::MmToDots(TMillimetres(moduleMm), Dpi);
+    if (Step <= 0)
+        return units;
+    // A module of whole dots keeps them whatever correction of scale the
+    // painter's units carry.
+    const double dots = moduleMm / dotMm(GridDpi);
+    if (dots >= 1 - 1e-6)
+        return std::round(dots) * Step;
+    return units >= 1 - 1e-6 ? std::floor(units + 1e-6) : units;
 }
 
 QFont SymbolTextFont()
@@ -125,7 +127,7 @@ int AddOnModules(const QString &addOn)
 }
 
 void PaintAddOn(QPainter &painter, const QString &addOn, double x, double top, double barBottom, double module,
-                bool grid, double reduction)
+                const TCodeDevice &device, double reduction)
 {
     if (AddOnModules(addOn) == 0)
         return;
@@ -136,8 +138,7 @@ void PaintAddOn(QPainter &painter, const QString &addOn, double x, double top, d
     } catch (const EBarcodeError &) {
         return;
     }
-    const auto snap = [grid](double v) { return grid ? std::round(v) : v; };
-    const double digitHeight = snap(std::min(module * 9, (barBottom - top) * 0.3));
+    const double digitHeight = device.Snap(std::min(module * 9, (barBottom - top) * 0.3));
     const double start = x + AddOnGapModules * module;
     QList<QRectF> bars;
     double at = 0;
@@ -146,7 +147,7 @@ void PaintAddOn(QPainter &painter, const QString &addOn, double x, double top, d
             bars << QRectF(start + at * module, top + digitHeight, e.Modules * module, barBottom - top - digitHeight);
         at += e.Modules;
     }
-    FillBars(painter, bars, reduction);
+    FillBars(painter, bars, device, reduction);
     // The digits' ink nine tenths of the band's height, standing on its
     // bottom, so that none of it reaches above the box.
     QFont font = SymbolTextFont();
@@ -161,17 +162,18 @@ void PaintAddOn(QPainter &painter, const QString &addOn, double x, double top, d
     painter.drawText(QPointF(start + (at * module - width) / 2, top + digitHeight), addOn);
 }
 
-void FillBars(QPainter &painter, const QList<QRectF> &bars, double reduction)
+void FillBars(QPainter &painter, const QList<QRectF> &bars, const TCodeDevice &device, double reduction)
 {
-    QList<QRectF> reduced;
-    if (reduction > 0) {
-        reduced.reserve(bars.size());
-        for (const QRectF &bar : bars) {
-            const double cut = std::min(reduction, bar.width() - 1) / 2;
-            reduced << (cut > 0 ? bar.adjusted(cut, 0, -cut, 0) : bar);
-        }
+    // On a device's dots each edge moves in by a hair of a dot, so that
+    // every way of turning shapes into dots (taking a dot by its centre, or
+    // by any part of it that a shape touches) gives each bar its whole dots.
+    const double hair = device.OnGrid() ? device.Step / 20 : 0;
+    QList<QRectF> drawn;
+    drawn.reserve(bars.size());
+    for (const QRectF &bar : bars) {
+        const double cut = reduction > 0 ? std::max(0.0, std::min(reduction, bar.width() - 1) / 2) : 0;
+        drawn << bar.adjusted(cut + hair, hair, -cut - hair, -hair);
     }
-    const QList<QRectF> &drawn = reduction > 0 ? reduced : bars;
     if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster) {
         for (const QRectF &bar : drawn)
             painter.fillRect(bar, Qt::black);

@@ -25,18 +25,31 @@ double SymbolModuleMm(double totalModules, double boxWidthMm, double askedMm, do
 // The module asked for as SymbolModuleMm takes it.
 double AskedModuleMm(double askedMm, double gridDpi);
 
-// Whether a device of dpi units per inch draws the grid's dots as whole
-// units (its resolution a whole multiple of the grid's), and a grid dot in
-// the device's units.
-bool OnModuleGrid(double dpi, double gridDpi);
-double GridStepDots(double dpi, double gridDpi);
-// One dot of the grid, the narrowest module that prints as one.
+// The narrowest module that prints reliably: two dots of the grid (a single
+// dot of a thermal head spreads or drops, and readers lose it).
 double MinModuleMm(double gridDpi);
-// A module of that width in the device's units: whole grid dots where the
-// device draws them and the module is one at least (else whole units of the
-// device), so that no bar rounds away or the symbol outgrows its box;
-// otherwise as it is.
-double ModuleDots(double moduleMm, double dpi, double gridDpi);
+
+// Where a code is painted: the painter's units per inch (at which lengths in
+// millimetres become units, a printer's correction of scale included), the
+// grid its modules are whole dots of, and one dot of that grid in the
+// painter's units where the device's dots are whole units of it (a printer,
+// an image), 0 where they are not (a screen).
+struct TCodeDevice {
+    double Dpi = 96;
+    double GridDpi = AnyPrinterDpi;
+    double Step = 0;
+
+    // On a device of deviceDpi units per inch before any correction of scale.
+    static TCodeDevice Of(double dpi, double deviceDpi, double gridDpi);
+    bool OnGrid() const { return Step > 0; }
+    // The position on the nearest dot of the grid where the device draws
+    // them; otherwise as it is.
+    double Snap(double units) const;
+    // A module in units: whole dots of the grid where the device draws them
+    // and the module is one at least (else whole units), so that no bar
+    // rounds away or the symbol outgrows its box; otherwise as it is.
+    double ModuleUnits(double moduleMm) const;
+};
 
 // The monospaced, unhinted font of the text under the bars.
 QFont SymbolTextFont();
@@ -46,7 +59,7 @@ QFont SymbolTextFont();
 // change of state for every bar.
 // Each bar loses the reduction (in the device's units) from its width, half
 // on either side, keeping one dot at least.
-void FillBars(QPainter &painter, const QList<QRectF> &bars, double reduction = 0);
+void FillBars(QPainter &painter, const QList<QRectF> &bars, const TCodeDevice &device, double reduction = 0);
 
 // A thin empty box where a code that cannot be encoded would stand.
 void PaintUnencodable(QPainter &painter, const QRectF &box, double dpi);
@@ -60,4 +73,4 @@ int AddOnModules(const QString &addOn);
 // Paints the add-on with its left edge (the gap's start) at x: bars from
 // below the digits down to barBottom, the digits above them.
 void PaintAddOn(QPainter &painter, const QString &addOn, double x, double top, double barBottom, double module,
-                bool grid, double reduction = 0);
+                const TCodeDevice &device, double reduction = 0);

@@ -69,8 +69,13 @@ private:
             break;
         case TReportElement::Kind::BarCode: {
             const auto &b = static_cast<const TReportBarCode &>(e);
-            PaintRotated(m_painter, box(b), b.Rotation,
-                         [&](const QRectF &turned) { PaintCode(m_painter, turned, b.Code, m_map.DpiX, m_map.Grid); });
+            const QSizeF mm(Units::ThousandthsToMm(b.mmWidth).Value(), Units::ThousandthsToMm(b.mmHeight).Value());
+            const TCodeDevice device = CodeDevice(b.Code, UnrotatedSize(mm, b.Rotation), m_map.Grid, m_map.DpiX,
+                                                  m_map.DeviceDpi > 0 ? m_map.DeviceDpi : m_map.DpiX);
+            PaintRotated(
+                m_painter, box(b), b.Rotation,
+                [&](const QRectF &turned) { PaintCode(m_painter, turned, b.Code, device); },
+                device.OnGrid() ? device.Step : 1);
             break;
         }
         }
@@ -133,7 +138,7 @@ TPageMapping CorrectedMapping(double dpi, const TPrintCorrection &correction, TD
 {
     return TPageMapping{dpi * correction.ScaleX, dpi * correction.ScaleY,
                         QPointF(Units::MmToDots(correction.OffsetX, dpi), Units::MmToDots(correction.OffsetY, dpi)),
-                        grid};
+                        grid, dpi};
 }
 
 QImage RenderPageImage(const TReport &report, double dpi, const TPrintCorrection &correction)

@@ -15,14 +15,17 @@ class QIODevice;
 class QWidget;
 class TReport;
 
-// Where the page lies on a device: device units per inch, the device
-// position of the paper's top-left corner, and the dots that codes are made
-// of (a printer's or an image's; any printer's for a PDF or a screen).
+// Where the page lies on a device: device units per inch (with a printer's
+// correction of scale), the device position of the paper's top-left corner,
+// the dots that codes are made of (a printer's or an image's; any printer's
+// for a PDF or a screen), and the device's own units per inch before the
+// correction (0: DpiX).
 struct TPageMapping {
     double DpiX = 96;
     double DpiY = 96;
     QPointF Origin;
     TDotGrid Grid = TDotGrid::AnyPrinter();
+    double DeviceDpi = 0;
 };
 
 // A printer's correction: what is meant at x mm from the paper's left edge

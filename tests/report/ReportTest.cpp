@@ -377,7 +377,7 @@ TEST(ReportTest, LinearSymbolsReadBackInsideAFrame)
                              Units::MmToDots(15_mm, dpi));
             painter.setPen(QPen(Qt::black, 2));
             painter.drawRect(box);
-            PaintLinear(painter, box, labelCode(c.Type, c.Code, c.Check), dpi, dpi);
+            PaintLinear(painter, box, labelCode(c.Type, c.Code, c.Check), TCodeDevice::Of(dpi, dpi, dpi));
             painter.end();
             const auto decoded = BarcodeCheck::Decode(page, c.Extended);
             EXPECT_EQ(decoded.Text, QString::fromLatin1(c.Reads)) << c.Name << " at " << dpi << " dpi";
@@ -393,7 +393,8 @@ TEST(ReportTest, ALinearModuleIsWholeDotsWhereTheBoxAllows)
     EXPECT_NEAR(LinearModuleMm(code, 77 * 4 * dot300, AnyPrinterDpi), 4 * dot300, 1e-9);
     EXPECT_NEAR(LinearModuleMm(code, 77 * 4 * dot300 - 0.01, AnyPrinterDpi), 3 * dot300, 1e-9);
     EXPECT_NEAR(LinearModuleMm(code, 3.3, AnyPrinterDpi), 3.3 / 77, 1e-9);
-    EXPECT_EQ(LinearModuleMm(labelCode(TSymbology::Code128C, "12a", false), 50, AnyPrinterDpi), 0);  // cannot be encoded
+    EXPECT_EQ(LinearModuleMm(labelCode(TSymbology::Code128C, "12a", false), 50, AnyPrinterDpi),
+              0);  // cannot be encoded
 }
 
 }  // namespace

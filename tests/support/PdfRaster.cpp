@@ -1,14 +1,18 @@
 #include "support/PdfRaster.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 #include <QProcess>
 
-QImage RasterisePdf(const QString &pdfPath, int dpi, const QRect &crop, int page)
+namespace {
+
+QImage rasterise(const QString &pdfPath, int dpi, const QRect &crop, int page, const QStringList &options)
 {
     const QString prefix = pdfPath + QStringLiteral(".raster");
     QStringList arguments{QStringLiteral("-r"),          QString::number(dpi), QStringLiteral("-png"),
                           QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(page),
                           QStringLiteral("-l"),          QString::number(page)};
+    arguments << options;
     if (!crop.isNull())
         arguments << QStringLiteral("-x") << QString::number(crop.x()) << QStringLiteral("-y")
                   << QString::number(crop.y()) << QStringLiteral("-W") << QString::number(crop.width())
@@ -17,7 +21,24 @@ QImage RasterisePdf(const QString &pdfPath, int dpi, const QRect &crop, int page
     p.start(QStringLiteral("pdftoppm"), arguments << pdfPath << prefix);
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return QImage();
-    return QImage(prefix + QStringLiteral(".png"));
+    // A page at 600 dpi is beyond the size Qt reads by default.
+    QImageReader reader(prefix + QStringLiteral(".png"));
+    reader.setAllocationLimit(0);
+    return reader.read();
+}
+
+}  // namespace
+
+QImage RasterisePdf(const QString &pdfPath, int dpi, const QRect &crop, int page)
+{
+    return rasterise(pdfPath, dpi, crop, page, {});
+}
+
+QImage RasterisePdfAsPrinted(const QString &pdfPath, int dpi, int page)
+{
+    return rasterise(pdfPath, dpi, {}, page,
+                     {QStringLiteral("-gray"), QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
+                      QStringLiteral("no")});
 }
 
 #include <QRegularExpression>

@@ -10,6 +10,9 @@
 // through poppler's pdftoppm; with a crop, only that part of the page (in
 // pixels at the resolution). A null image when pdftoppm is missing or fails.
 QImage RasterisePdf(const QString &pdfPath, int dpi, const QRect &crop = {}, int page = 1);
+// A page as a printer puts it on paper: whole dots, without the smoothing of
+// edges that a screen's rendering adds.
+QImage RasterisePdfAsPrinted(const QString &pdfPath, int dpi, int page = 1);
 // The number of pages, through pdfinfo; -1 when it fails.
 int PdfPageCount(const QString &pdfPath);
 // The title in the document's information, through pdfinfo; empty when it
