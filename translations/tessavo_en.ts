@@ -36,6 +36,17 @@
     </message>
 </context>
 <context>
+    <name>CupsPrinting</name>
+    <message>
+        <source>Pisač %1 je zaustavljen: ispis čeka u redu pisača dok se pisač ponovno ne pokrene.</source>
+        <translation>Printer %1 is stopped: the job waits in the printer&apos;s queue until the printer is started again.</translation>
+    </message>
+    <message>
+        <source>Sustav ispisa kaže: %1</source>
+        <translation>The printing system says: %1</translation>
+    </message>
+</context>
+<context>
     <name>DataMerge</name>
     <message>
         <source>Datoteka podataka %1 nema nijednog zapisa.</source>

@@ -9,7 +9,9 @@
 
 // Printing through the system's printing (CUPS) without Qt's print support:
 // what tessavo-print prints, and labels on a roll from the windows too.
-// Messages are in English, as tessavo-print says them.
+// Errors are in English, as tessavo-print says them; the warning of a
+// stopped queue, which the windows show as well, is in the desktop's
+// language.
 
 // A queue of the system's printing and the resolution its driver prints
 // at (0 when the driver does not say).
@@ -19,8 +21,15 @@ struct TCupsPrinter {
 };
 
 // The named queue, or the default one for an empty name; nullopt with
-// *error ("there is no printer ...") when there is none.
+// *error when there is none ("there is no printer ...") or when the
+// printing system's scheduler does not answer (named as such).
 std::optional<TCupsPrinter> FindCupsPrinter(const QString &name, QString *error);
+
+// After a job went to the printer: that its queue is stopped (paused, or
+// stopped by a failure of its device) and the job waits there until the
+// queue is started again, with the printing system's reason when it gives
+// one; empty when the queue prints, or does not say.
+QString StoppedQueueWarning(const TCupsPrinter &printer);
 
 // Prints pages on paper: a PDF of the pages, drawn at the printer's
 // resolution with the correction, on the first page's paper and without

@@ -177,7 +177,8 @@ private:
     }
 
     // On a printer of the system's printing: a roll's labels as the label
-    // printer's dots, pages on paper as a PDF.
+    // printer's dots, pages on paper as a PDF. A job that waits on a
+    // stopped queue is not lost: said, with status 0.
     int print(const TPages &pages, const PrintOptions &o, bool corrected = true)
     {
         QString error;
@@ -188,7 +189,10 @@ private:
             corrected ? PrintCorrectionFor(m_catalogue, printer->Name) : TPrintCorrection{};
         const bool printed = pages.OnRoll ? PrintOnLabelPrinter(pages, *printer, correction, &error)
                                           : PrintPdfOnPrinter(pages, *printer, correction, &error);
-        return printed ? Ok : fail(Failed, error);
+        if (!printed)
+            return fail(Failed, error);
+        const QString waits = StoppedQueueWarning(*printer);
+        return waits.isEmpty() ? Ok : fail(Ok, waits);
     }
 
     // One line for each label that would print wrong (a code that would not

@@ -5,6 +5,7 @@
 #include "support/PdfRaster.h"
 #include "support/SheetFixture.h"
 #include "support/SystemError.h"
+#include "support/TestCups.h"
 
 #include "catalogue/CatalogueStore.h"
 #include "core/Units.h"
@@ -296,6 +297,11 @@ TEST_F(PrintProgramTest, TheSameUnderEveryRegionalFormat)
 
 TEST_F(PrintProgramTest, ErrorsAreOneLineAndNonZero)
 {
+    // The printer is looked for in a printing system of the test's own, so
+    // that it is missing from a scheduler that runs, whatever the machine's
+    // own printing does.
+    TestCups cups;
+    ASSERT_TRUE(cups.Error().isEmpty()) << cups.Error().toStdString();
     const struct {
         const char *Name;
         QStringList Arguments;
