@@ -97,6 +97,17 @@
     </message>
 </context>
 <context>
+    <name>EntrySave</name>
+    <message>
+        <source>Spremljeno je, ali datoteka %1 nije obrisana: disk možda ne radi ispravno.</source>
+        <translation>Saved, but the file %1 could not be removed: the disk may be failing.</translation>
+    </message>
+    <message>
+        <source>Spremanje nije dovršeno (%1); dovršit će se kad se katalog idući put učita.</source>
+        <translation>The save could not be finished (%1); it will be finished the next time the catalogue is loaded.</translation>
+    </message>
+</context>
+<context>
     <name>FileLock</name>
     <message>
         <source>Katalog upravo mijenja drugi program (%1@%2, proces %3, od %4).</source>
@@ -1164,6 +1175,10 @@ Cancel: go on editing</translation>
     <message>
         <source>datoteka vodi izvan mape Data</source>
         <translation>the file leads outside the Data folder</translation>
+    </message>
+    <message>
+        <source>Spremljeno je, ali sustav nije potvrdio da je promjena u mapi %1 trajno zapisana na disk: nestane li uskoro struje, spremljeno se može izgubiti.</source>
+        <translation>Saved, but the system did not confirm that the change in the folder %1 is safely on disk: if the power fails soon, what was saved may be lost.</translation>
     </message>
 </context>
 <context>

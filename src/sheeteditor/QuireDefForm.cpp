@@ -4,6 +4,7 @@
 #include "catalogue/CatalogueStore.h"
 #include "catalogue/EntrySave.h"
 #include "core/ScopedFlag.h"
+#include "core/TextFile.h"
 #include "graphics/Colors.h"
 #include "graphics/Screen.h"
 #include "label/StickyObject.h"
@@ -666,8 +667,11 @@ void TfrmQuireDef::savePdf()
         pages.Title = name;
         return WritePagesPdf(pages, path, &error);
     };
+    const TextFile::TUnsyncedWrites unsynced;
     if (!m_sheet->AllPages(write))
         ShowMessage(this, tr("Unable to write to %1").arg(path) + QStringLiteral("\n") + error);
+    else if (const QString warning = TextFile::UnsyncedWarning(unsynced.Files()); !warning.isEmpty())
+        ShowMessage(this, warning);
     else
         ShowMessage(this, tr("PDF je spremljen u %1.").arg(QDir::toNativeSeparators(path)));
 }
