@@ -57,16 +57,71 @@ double ViewZoom(const QWidget *area)
 
 void SetZooming(QWidget *area, bool zooming) { area->setProperty(ZoomingProperty, zooming); }
 
+namespace {
+
+// The least width and height, in pixels of the area, that an object's
+// drawing takes: a pixel each way, and a line across or down its whole
+// stroke, which paper draws about the middle of the box however thin it is.
+QSizeF leastDrawnSize(const TStickyObject &object, double zoom)
+{
+    QSizeF least(1, 1);
+    if (object.ObjectType() == sotLine) {
+        const TLineElement &e = static_cast<const TStickyLine &>(object).Element();
+        const double stroke = std::max(1.0, e.Pen.Width * zoom);
+        if (e.Direction == TLineDirection::ldHorizontal)
+            least.setHeight(stroke);
+        else if (e.Direction == TLineDirection::ldVertical)
+            least.setWidth(stroke);
+    }
+    return least;
+}
+
+// The pixels of the area that hold the exact box, widened about its middle
+// where it is thinner than the least size.
+QRect widenedToLeast(QRect shown, const QRectF &exact, const QSizeF &least)
+{
+    const QPointF middle = exact.center();
+    if (exact.height() < least.height()) {
+        const double top = middle.y() - least.height() / 2;
+        shown.setTop(std::min(shown.top(), int(std::floor(top))));
+        shown.setBottom(std::max(shown.bottom(), int(std::ceil(top + least.height())) - 1));
+    }
+    if (exact.width() < least.width()) {
+        const double left = middle.x() - least.width() / 2;
+        shown.setLeft(std::min(shown.left(), int(std::floor(left))));
+        shown.setRight(std::max(shown.right(), int(std::ceil(left + least.width())) - 1));
+    }
+    return shown;
+}
+
+// The box that a shape fills and outlines in its view: at least a pixel
+// each way, so that a bar thinner than a pixel shows.
+QRectF atLeastOnePixel(const QRectF &box)
+{
+    const double width = std::max(1.0, box.width()), height = std::max(1.0, box.height());
+    return QRectF(box.center().x() - width / 2, box.center().y() - height / 2, width, height);
+}
+
+// A pen's width in a view's pixels, at least one where it has any.
+double shownPenWidth(const TPenDef &pen, const QWidget *view)
+{
+    const double zoom = view->parentWidget() ? ViewZoom(view->parentWidget()) : 1.0;
+    return pen.Width > 0 ? std::max(1.0, pen.Width * zoom) : 0.0;
+}
+
+}  // namespace
+
 QRect ViewGeometry(const TStickyObject &object, const QWidget *area)
 {
     const TElementBox &b = object.Box();
     const double zoom = area ? ViewZoom(area) : 1.0;
-    if (zoom == 1.0)
-        return b.PixelRect();
-    // Enlarged, the view takes in the whole exact box.
     const QRectF exact = exactAreaBox(object, area, Screen::PixelsPerInch() * zoom);
-    return QRect(QPoint(int(std::floor(exact.left())), int(std::floor(exact.top()))),
-                 QPoint(int(std::ceil(exact.right())) - 1, int(std::ceil(exact.bottom())) - 1));
+    // Enlarged or reduced, the view takes in the whole exact box.
+    const QRect shown = zoom == 1.0
+        ? b.PixelRect()
+        : QRect(QPoint(int(std::floor(exact.left())), int(std::floor(exact.top()))),
+                QPoint(int(std::ceil(exact.right())) - 1, int(std::ceil(exact.bottom())) - 1));
+    return widenedToLeast(shown, exact, leastDrawnSize(object, zoom));
 }
 
 namespace {
@@ -391,8 +446,7 @@ void TLineElementView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const TLineElement &e = m_line.Element();
-    const double zoom = parentWidget() ? ViewZoom(parentWidget()) : 1.0;
-    PaintLine(painter, ExactViewBox(m_line, this), e.Direction, e.Pen, e.Pen.Width * zoom);
+    PaintLine(painter, ExactViewBox(m_line, this), e.Direction, e.Pen, shownPenWidth(e.Pen, this));
 }
 
 TShapeElementView::TShapeElementView(TStickyShape &shape, QWidget *parent) : QWidget(parent), m_shape(shape) {}
@@ -401,6 +455,6 @@ void TShapeElementView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const TShapeElement &e = m_shape.Element();
-    const double zoom = parentWidget() ? ViewZoom(parentWidget()) : 1.0;
-    PaintShape(painter, ExactViewBox(m_shape, this), e.Shape, e.Pen, e.Pen.Width * zoom, e.Brush);
+    PaintShape(painter, atLeastOnePixel(ExactViewBox(m_shape, this)), e.Shape, e.Pen, shownPenWidth(e.Pen, this),
+               e.Brush);
 }

@@ -35,7 +35,9 @@ QPointF ExactOrigin(const QWidget *area);
 void SetViewZoom(QWidget *area, double zoom);
 double ViewZoom(const QWidget *area);
 void SetZooming(QWidget *area, bool zooming);
-// Where an object's view lies on the area: its label pixels, scaled.
+// Where an object's view lies on the area: its label pixels, scaled; a box
+// thinner than a pixel, or than a line's stroke, widened about its middle
+// so that what it draws shows.
 QRect ViewGeometry(const TStickyObject &object, const QWidget *area);
 // The object's exact box in the view's own coordinates.
 QRectF ExactViewBox(const TStickyObject &object, const QWidget *view);
