@@ -1109,6 +1109,10 @@ Cancel: go on editing</translation>
         <source>stil okvira</source>
         <translation>frame style</translation>
     </message>
+    <message>
+        <source>Tekst</source>
+        <translation>Text</translation>
+    </message>
 </context>
 <context>
     <name>TQuireSheet</name>

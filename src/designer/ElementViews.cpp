@@ -6,8 +6,10 @@
 #include "paint/CodePainter.h"
 #include "paint/LabelPainter.h"
 #include "paint/SymbolGrid.h"
+#include "sheet/DataMerge.h"
 
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QVariant>
 
 #include <QPainter>
@@ -190,7 +192,38 @@ TTextElementView::TTextElementView(TStickyText &text, QWidget *parent) : QPlainT
     document()->setDocumentMargin(0);
     document()->setUseDesignMetrics(true);
     setStyleSheet(QStringLiteral("background: transparent;"));
+    // A click selects the object; its characters take keys only while it
+    // is being edited.
+    setFocusPolicy(Qt::NoFocus);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { storeLines(); });
+}
+
+void TTextElementView::StartEditing(std::optional<QPointF> caretAt)
+{
+    setFocus(Qt::OtherFocusReason);
+    if (caretAt)
+        setTextCursor(cursorForPosition(caretAt->toPoint()));
+    else
+        moveCursor(QTextCursor::End);
+}
+
+bool TTextElementView::TakeTyped(const QString &paragraphs)
+{
+    const QString before = toPlainText();
+    const qsizetype linesBefore = ShownLines().size();
+    {
+        const QSignalBlocker quiet(this);
+        setPlainText(paragraphs);
+    }
+    m_text.RecalcMaxLines();
+    const qsizetype lines = ShownLines().size();
+    if (lines > m_text.MaxLines() && lines > linesBefore) {
+        const QSignalBlocker quiet(this);
+        setPlainText(before);
+        return false;
+    }
+    emit textChanged();  // the lines are stored and the change recorded, as for typing in the box
+    return true;
 }
 
 void TTextElementView::ShowElement()

@@ -17,9 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSvgGenerator>
 #include <QTest>
 #include <QToolButton>
 
@@ -92,6 +94,7 @@ TEST_F(PropertyGroupsTest, AutoNumberingAddsAndRemovesTheMark)
     box->click();
     EXPECT_TRUE(W<QSpinBox>("seAutoNumberStart")->isEnabled());
     EXPECT_EQ(text.Element().Lines, QStringList({"Serija %x%"}));
+    EXPECT_EQ(W<QPlainTextEdit>("edtText")->toPlainText(), QStringLiteral("Serija %x%"));  // the text's field too
     EXPECT_TRUE(text.AutoNumber());
     EXPECT_EQ(text.AutoNumberStart(), 1);
     EXPECT_EQ(text.AutoNumberStep(), 1);
