@@ -460,13 +460,47 @@ QString TBarCodeElementView::ShownProblem() const
     return problem.isEmpty() ? m_barcode.FitProblem() : problem;
 }
 
+namespace {
+
+// A code filled from a data file, as the designer shows it: what it holds
+// as typed, its fields by name, centred in a light frame and as large as
+// fits, up to 3 mm.
+void paintFieldCode(QPainter &painter, const QRectF &box, const QString &code, double dpi)
+{
+    painter.save();
+    painter.setPen(QPen(QColor(0x70, 0x90, 0xc0), 1, Qt::DashLine));
+    painter.setBrush(QColor(0xee, 0xf3, 0xfa));
+    painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    const QRectF room = box.adjusted(2, 2, -2, -2);
+    const int flags = Qt::AlignCenter | Qt::TextWrapAnywhere;
+    QFont font = painter.font();
+    for (int pixels = int(std::lround(std::min(Units::MmToDots(TMillimetres(3), dpi), room.height() / 2))); pixels > 6;
+         --pixels) {
+        font.setPixelSize(pixels);
+        painter.setFont(font);
+        if (room.contains(painter.boundingRect(room, flags, code)))
+            break;
+    }
+    painter.setPen(QColor(0x20, 0x40, 0x80));
+    painter.drawText(room, flags, code);
+    painter.restore();
+}
+
+}  // namespace
+
 void TBarCodeElementView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    const QString code = m_barcode.Code();
+    const bool filled = TakesDataFields(code);
     const QString problem = ShownProblem();
-    setToolTip(problem);
+    setToolTip(filled ? tr("Barkod se puni iz podataka (%1); provjerava se za svaki zapis kad se arak ispisuje.")
+                            .arg(FieldNames(code).join(QStringLiteral(", ")))
+                      : problem);
     PaintRotated(painter, ExactViewBox(m_barcode, this), m_barcode.Element().Rotation, [&](const QRectF &turned) {
-        if (problem.isEmpty())
+        if (filled)
+            paintFieldCode(painter, turned, code, ppi(this));
+        else if (problem.isEmpty())
             PaintCode(painter, turned, m_barcode.LabelCode(), ppi(this));
         else
             PaintRefusedCode(painter, turned, problem, ppi(this));
