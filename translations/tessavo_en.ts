@@ -515,6 +515,13 @@ Cancel: go on editing</translation>
     </message>
 </context>
 <context>
+    <name>TBarCodeElementView</name>
+    <message>
+        <source>Barkod se puni iz podataka (%1); provjerava se za svaki zapis kad se arak ispisuje.</source>
+        <translation>The code is filled from the data (%1); it is checked for each record when the sheet is printed.</translation>
+    </message>
+</context>
+<context>
     <name>TColorBox</name>
     <message>
         <source>Crna</source>
@@ -1130,6 +1137,10 @@ Cancel: go on editing</translation>
     <message>
         <source>stil okvira</source>
         <translation>frame style</translation>
+    </message>
+    <message>
+        <source>Tekst</source>
+        <translation>Text</translation>
     </message>
 </context>
 <context>

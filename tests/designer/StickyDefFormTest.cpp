@@ -489,7 +489,7 @@ TEST_F(StickyDefFormTest, UndoAndRedoKeysWorkInAField)
     form->SelectObject(text);
     QApplication::setActiveWindow(form.get());
     const QString before = StickyObjectsText(Designed());
-    for (const char *name : {"seFontSize", "edtName"}) {
+    for (const char *name : {"seFontSize", "edtName", "edtText"}) {
         SCOPED_TRACE(name);
         auto *size = W<QAbstractSpinBox>("seFontSize");
         size->setFocus();
