@@ -176,8 +176,9 @@ private:
         return print(TPages::One(report), o, false);
     }
 
-    // On a printer of the system's printing: a roll's labels as the label
-    // printer's dots, pages on paper as a PDF.
+    // On a printer of the system's printing: a roll's labels as its driver
+    // takes them (the label printer's dots, or a PDF of the label's size),
+    // pages on paper as a PDF.
     int print(const TPages &pages, const PrintOptions &o, bool corrected = true)
     {
         QString error;
