@@ -39,10 +39,18 @@ bool PrintPdfOnPrinter(const TPages &pages, const TCupsPrinter &printer, const T
                        QString *error);
 
 // Prints pages on a label printer: each page is one label, or one row of
-// labels across the roll, drawn at the printer's resolution in black dots
-// and sent as CUPS raster of exactly the page's size, so that no filter
-// scales it or snaps it to a page size of the driver (RepeatPages gives
-// copies). False with *error as above, and for a printer that does not
-// say its resolution.
+// labels across the roll (RepeatPages gives copies). A queue whose driver
+// takes CUPS raster gets the pages drawn at the printer's resolution in
+// black dots, as raster of exactly the page's size, so that no filter
+// scales it or snaps it to a page size of the driver; any other queue (a
+// driver that takes PDF or PostScript, a driverless printer, a queue
+// without a PPD) gets them as PrintPdfOnPrinter prints them, on the
+// page's own size without scaling. False with *error as above, and for a
+// raster driver that does not say its resolution.
 bool PrintOnLabelPrinter(const TPages &pages, const TCupsPrinter &printer, const TPrintCorrection &correction,
                          QString *error);
+
+// Whether the driver of a queue with this PPD takes CUPS raster
+// (application/vnd.cups-raster) as it comes, by the input types of its
+// *cupsFilter2 lines, or of its *cupsFilter lines where it has none.
+bool PpdTakesCupsRaster(const QByteArray &ppd);

@@ -227,9 +227,10 @@ private:
         return print(TPages::One(report), o, false);
     }
 
-    // On a printer of the system's printing: a roll's labels as the label
-    // printer's dots, pages on paper as a PDF. A job that waits on a
-    // stopped queue is not lost: said, with status 0.
+    // On a printer of the system's printing: a roll's labels as its driver
+    // takes them (the label printer's dots, or a PDF of the label's size),
+    // pages on paper as a PDF. A job that waits on a stopped queue is not
+    // lost: said, with status 0.
     int print(const TPages &pages, const PrintOptions &o, bool corrected = true)
     {
         QString error;
