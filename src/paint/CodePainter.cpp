@@ -64,12 +64,30 @@ void paintMatrix(QPainter &painter, const QRectF &box, const TMatrixSymbol &symb
     FillBars(painter, runs, Units::MmToDots(TMillimetres(code.BarReductionMm), dpi));
 }
 
+// GS1's range of the module of ITF-14 on cartons. The painter keeps a
+// module chosen by the box within it; a module asked for must lie in it.
+QString itf14ModuleProblem(const TLabelCode &code, double module)
+{
+    if (code.Symbology != TSymbology::Itf14)
+        return QString();
+    const double asked = AskedModuleMm(code.ModuleMm);
+    if (module >= Itf14MinModuleMm - 1e-9 && asked <= Itf14MaxModuleMm + 1e-9)
+        return QString();
+    return QCoreApplication::translate("CodePainter",
+                                       "Modul je %1 mm, a ITF-14 traži modul od %2 do %3 mm. Proširite barkod ili "
+                                       "promijenite modul.")
+        .arg(Numbers::FormatGeneral(Rounding::RoundTo(asked > 0 ? asked : module, 3)),
+             Numbers::FormatGeneral(Itf14MinModuleMm), Numbers::FormatGeneral(Itf14MaxModuleMm));
+}
+
 }  // namespace
 
 void PaintCode(QPainter &painter, const QRectF &box, const TLabelCode &code, double dpi)
 {
     if (isEan(code.Symbology)) {
         PaintEan(painter, box, eanCode(code), dpi);
+    } else if (code.Symbology == TSymbology::UpcE || code.Symbology == TSymbology::UpcE1) {
+        PaintUpcE(painter, box, code, dpi);
     } else if (!IsTwoDimensional(code.Symbology)) {
         PaintLinear(painter, box, code, dpi);
     } else if (const auto symbol = EncodeMatrix(code)) {
@@ -106,6 +124,8 @@ QString CodeFitProblem(const TLabelCode &code, const QSizeF &boxMm)
     if (module <= 0)
         return QString();  // not encodable: said by the scan check
     const double shown = Rounding::RoundTo(module, 3);
+    if (QString p = itf14ModuleProblem(code, module); !p.isEmpty())
+        return p;
     if (const double asked = AskedModuleMm(code.ModuleMm); asked > 0 && module < asked - 1e-9)
         return QCoreApplication::translate("CodePainter",
                                            "Modul od %1 mm ne stane u okvir: stane najviše %2 mm. Proširite "

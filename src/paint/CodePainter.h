@@ -24,5 +24,6 @@ double CodeModuleMm(const TLabelCode &code, const QSizeF &boxMm);
 // Why the code would not print readably in a box of that size, or empty:
 // with its light margins whole, its module would be narrower than one dot
 // at 300 dpi, or, for EAN and UPC, than the MinRetailModuleMm that till
-// scanners need.
+// scanners need; an ITF-14's module lies outside GS1's range for it
+// (Itf14MinModuleMm to Itf14MaxModuleMm).
 QString CodeFitProblem(const TLabelCode &code, const QSizeF &boxMm);

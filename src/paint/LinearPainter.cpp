@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -70,12 +71,25 @@ int QuietModules(TSymbology type)
     }
 }
 
+namespace {
+
+// The module of the bars in a box of that width: ITF-14's no larger than
+// GS1 allows.
+double moduleMm(const Bars &bars, const TLabelCode &code, double boxWidthMm)
+{
+    const double width =
+        code.Symbology == TSymbology::Itf14 ? std::min(boxWidthMm, bars.Total() * Itf14MaxModuleMm) : boxWidthMm;
+    return SymbolModuleMm(bars.Total(), width, code.ModuleMm);
+}
+
+}  // namespace
+
 double LinearModuleMm(const TLabelCode &code, double boxWidthMm)
 {
     const auto bars = encode(code);
     if (!bars || bars->Modules <= 0)
         return 0;
-    return SymbolModuleMm(bars->Total(), boxWidthMm, code.ModuleMm);
+    return moduleMm(*bars, code, boxWidthMm);
 }
 
 QSizeF PostNetSizeMm(const TLabelCode &code)
@@ -130,17 +144,19 @@ void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, d
     const int quiet = bars->Quiet;
     const bool grid = OnModuleGrid(dpi);
     const double total = bars->Total();
-    const double module =
-        ModuleDots(SymbolModuleMm(total, Units::DotsToMm(box.width(), dpi).Value(), code.ModuleMm), dpi);
+    const double module = ModuleDots(moduleMm(*bars, code, Units::DotsToMm(box.width(), dpi).Value()), dpi);
     const double reduction = Units::MmToDots(TMillimetres(code.BarReductionMm), dpi);
     // Each element's edges on whole dots where the device allows it.
     const auto snap = [grid](double v) { return grid ? std::round(v) : v; };
     const double width = bars->Modules * module;
-    const double start = snap(box.left() + (box.width() - total * module) / 2) + quiet * module;
+    const double symbolLeft = snap(box.left() + (box.width() - total * module) / 2);
+    const double start = symbolLeft + quiet * module;
     const double top = snap(box.top());
     const double bottom = snap(box.bottom());
     const double textHeight = code.ShowText ? snap(std::min(module * 10, (bottom - top) * 0.3)) : 0;
-    const double barBottom = bottom - textHeight;
+    const double bearer = code.Symbology == TSymbology::Itf14 ? snap(Itf14BearerModules * module) : 0;
+    const double barTop = top + bearer;
+    const double barBottom = bottom - textHeight - bearer;
 
     QList<QRectF> black;
     double x = 0;
@@ -148,13 +164,17 @@ void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, d
         const double left = start + snap(x * module);
         const double right = start + snap((x + modules) * module);
         if (kind == blBlack)
-            black << QRectF(left, top, right - left, barBottom - top);
+            black << QRectF(left, barTop, right - left, barBottom - barTop);
         else if (kind == blBlackHalf)  // short bars stand on the baseline
-            black << QRectF(left, barBottom - (barBottom - top) * 2 / 5, right - left, (barBottom - top) * 2 / 5);
+            black << QRectF(left, barBottom - (barBottom - barTop) * 2 / 5, right - left, (barBottom - barTop) * 2 / 5);
         x += modules;
     }
     FillBars(painter, black, reduction);
-    PaintAddOn(painter, bars->AddOn, start + snap(x * module), top, barBottom, module, grid, reduction);
+    if (bearer > 0)
+        FillBars(
+            painter,
+            {QRectF(symbolLeft, top, total * module, bearer), QRectF(symbolLeft, barBottom, total * module, bearer)});
+    PaintAddOn(painter, bars->AddOn, start + snap(x * module), barTop, barBottom, module, grid, reduction);
     if (textHeight <= 0 || bars->Text.isEmpty())
         return;
     QFont font = SymbolTextFont();
@@ -167,5 +187,6 @@ void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, d
         font.setPointSizeF(font.pointSizeF() * width / natural);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(start, barBottom, width, textHeight), Qt::AlignHCenter | Qt::AlignBottom, bars->Text);
+    painter.drawText(QRectF(start, bottom - textHeight, width, textHeight), Qt::AlignHCenter | Qt::AlignBottom,
+                     bars->Text);
 }

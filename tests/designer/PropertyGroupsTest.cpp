@@ -696,6 +696,7 @@ TEST_F(PropertyGroupsTest, EachSymbologyShowsOnlyItsSettings)
         {TSymbology::Gs1_128, false, false, false, true, false, ""},
         {TSymbology::Code39, true, true, false, true, false, ""},
         {TSymbology::Interleaved2of5, false, true, false, true, false, ""},
+        {TSymbology::Itf14, true, true, false, true, false, "", 2.25},
         {TSymbology::Matrix2of5, false, true, false, true, false, "", 2.25},
         {TSymbology::Codabar, false, true, false, true, false, ""},
         {TSymbology::Msi, false, false, false, true, false, ""},
