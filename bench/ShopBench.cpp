@@ -15,15 +15,11 @@ namespace {
 // The catalogues, written once for all the benchmarks.
 struct Catalogues {
     QTemporaryDir Dir;
-    QString Shop = Dir.filePath(QStringLiteral("shop"));
+    QString Shop = Dir.filePath(Shop::ShopFolder);
     // Sheet 5 (270 labels of 17.8 x 10 mm) and its design alone.
-    QString OneSheet = Dir.filePath(QStringLiteral("one-sheet"));
+    QString OneSheet = Dir.filePath(Shop::OneSheetFolder);
 
-    Catalogues()
-    {
-        Shop::Write(Shop, 2000);
-        Shop::Write(OneSheet, 1, 5);
-    }
+    Catalogues() { Shop::WriteBenchCatalogues(Dir.path()); }
     QString Out(const char *name) const { return Dir.filePath(QLatin1String(name)); }
 };
 

@@ -113,4 +113,16 @@ inline void Write(const QString &folder, int sheets, int first = 2)
     TextFile::WriteAtomic(Catalogue.Paths.CatalogFile, sizesText + stickies + quires);
 }
 
+// The catalogues that the process benchmarks print from, in the folder:
+// the shop's of 2,000 designs and sheets (ShopFolder), and its sheet 5 with
+// its design alone (OneSheetFolder).
+inline const QString ShopFolder = QStringLiteral("shop");
+inline const QString OneSheetFolder = QStringLiteral("one-sheet");
+
+inline void WriteBenchCatalogues(const QString &folder)
+{
+    Write(QDir(folder).filePath(ShopFolder), 2000);
+    Write(QDir(folder).filePath(OneSheetFolder), 1, 5);
+}
+
 }  // namespace Shop

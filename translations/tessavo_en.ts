@@ -34,6 +34,21 @@
         <source>Modul od %1 mm ne stane u okvir: stane najviše %2 mm. Proširite barkod ili smanjite modul.</source>
         <translation>A module of %1 mm does not fit the box: it holds %2 mm at most. Widen the barcode or make the module smaller.</translation>
     </message>
+    <message>
+        <source>Modul je %1 mm, a ITF-14 traži modul od %2 do %3 mm. Proširite barkod ili promijenite modul.</source>
+        <translation>The module is %1 mm, and ITF-14 needs a module of %2 to %3 mm. Widen the barcode or change the module.</translation>
+    </message>
+</context>
+<context>
+    <name>CupsPrinting</name>
+    <message>
+        <source>Pisač %1 je zaustavljen: ispis čeka u redu pisača dok se pisač ponovno ne pokrene.</source>
+        <translation>Printer %1 is stopped: the job waits in the printer&apos;s queue until the printer is started again.</translation>
+    </message>
+    <message>
+        <source>Sustav ispisa kaže: %1</source>
+        <translation>The printing system says: %1</translation>
+    </message>
 </context>
 <context>
     <name>DataMerge</name>
@@ -86,6 +101,17 @@
     </message>
 </context>
 <context>
+    <name>EntrySave</name>
+    <message>
+        <source>Spremljeno je, ali datoteka %1 nije obrisana: disk možda ne radi ispravno.</source>
+        <translation>Saved, but the file %1 could not be removed: the disk may be failing.</translation>
+    </message>
+    <message>
+        <source>Spremanje nije dovršeno (%1); dovršit će se kad se katalog idući put učita.</source>
+        <translation>The save could not be finished (%1); it will be finished the next time the catalogue is loaded.</translation>
+    </message>
+</context>
+<context>
     <name>FileLock</name>
     <message>
         <source>Katalog upravo mijenja drugi program (%1@%2, proces %3, od %4).</source>
@@ -103,16 +129,8 @@
         <translation>The character “%1” is not allowed in GS1 data (field (%2)).</translation>
     </message>
     <message>
-        <source>Polje (%1) je predugo.</source>
-        <translation>The field (%1) is too long.</translation>
-    </message>
-    <message>
         <source>Polje (%1) smije sadržavati samo znamenke.</source>
         <translation>The field (%1) may hold digits only.</translation>
-    </message>
-    <message>
-        <source>Polje (%1) treba %2 znamenki (upisano: %3).</source>
-        <translation>The field (%1) needs %2 digits (typed: %3).</translation>
     </message>
     <message>
         <source>Kontrolni broj u polju (%1) treba biti %2.</source>
@@ -133,6 +151,108 @@
     <message>
         <source>Oznaka polja „(%1)” treba imati 2 do 4 znamenke.</source>
         <translation>The field identifier “(%1)” needs 2 to 4 digits.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n znamenki</source>
+        <translation>
+            <numerusform>%n digit</numerusform>
+            <numerusform>%n digits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n znakova</source>
+        <translation>
+            <numerusform>%n character</numerusform>
+            <numerusform>%n characters</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Polje (%1) treba %2 (upisano: %3).</source>
+        <translation>The field (%1) needs %2 (typed: %3).</translation>
+    </message>
+    <message>
+        <source>Polje (%1) treba %2 ili %3 (upisano: %4).</source>
+        <translation>The field (%1) needs %2 or %3 (typed: %4).</translation>
+    </message>
+    <message>
+        <source>Polje (%1) smije imati najviše %2 (upisano: %3).</source>
+        <translation>The field (%1) may have %2 at most (typed: %3).</translation>
+    </message>
+    <message>
+        <source>Polje (%1) treba od %2 do %3 (upisano: %4).</source>
+        <translation>The field (%1) needs %2 to %3 (typed: %4).</translation>
+    </message>
+    <message>
+        <source>Polje (%1): %2. znak treba biti znamenka (upisano: „%3”).</source>
+        <translation>The field (%1): character %2 should be a digit (typed: “%3”).</translation>
+    </message>
+    <message>
+        <source>Znak „%1” nije dopušten u polju (%2) (dopušteno: 0–9, A–Z, # - /).</source>
+        <translation>The character “%1” is not allowed in the field (%2) (allowed: 0–9, A–Z, # - /).</translation>
+    </message>
+    <message>
+        <source>Polje (%1): mjesec %2 ne postoji (datum se piše GGMMDD).</source>
+        <translation>The field (%1): there is no month %2 (a date is written YYMMDD).</translation>
+    </message>
+    <message>
+        <source>Polje (%1): dan %2 ne postoji u %3. mjesecu (datum se piše GGMMDD).</source>
+        <translation>The field (%1): month %3 has no day %2 (a date is written YYMMDD).</translation>
+    </message>
+    <message>
+        <source>Polje (%1): vrijeme „%2” ne postoji (sati 00–23, minute i sekunde 00–59).</source>
+        <translation>The field (%1): there is no time “%2” (hours 00–23, minutes and seconds 00–59).</translation>
+    </message>
+    <message>
+        <source>Polje (%1): %2 nije brojčana oznaka države (ISO 3166).</source>
+        <translation>The field (%1): %2 is not a numeric country code (ISO 3166).</translation>
+    </message>
+    <message>
+        <source>Polje (%1): oznake država imaju po 3 znamenke (upisano: %2).</source>
+        <translation>The field (%1): country codes have 3 digits each (typed: %2).</translation>
+    </message>
+    <message>
+        <source>Polje (%1): %2 nije brojčana oznaka valute (ISO 4217).</source>
+        <translation>The field (%1): %2 is not a numeric currency code (ISO 4217).</translation>
+    </message>
+    <message>
+        <source>Polje (%1): dio „%2” ne smije biti nula.</source>
+        <translation>The field (%1): the part “%2” may not be zero.</translation>
+    </message>
+    <message>
+        <source>Polje (%1): smjer namatanja je 0, 1 ili 9 (upisano: %2).</source>
+        <translation>The field (%1): the winding direction is 0, 1 or 9 (typed: %2).</translation>
+    </message>
+    <message>
+        <source>Polje (%1) treba počinjati znamenkom 0.</source>
+        <translation>The field (%1) should begin with the digit 0.</translation>
+    </message>
+    <message>
+        <source>Polje (%1): dio %2 od ukupno %3 ne postoji.</source>
+        <translation>The field (%1): there is no piece %2 of %3 in total.</translation>
+    </message>
+    <message>
+        <source>Polje (%1): „%2” nije valjan IBAN.</source>
+        <translation>The field (%1): “%2” is not a valid IBAN.</translation>
+    </message>
+    <message>
+        <source>Kontrolni znakovi u polju (%1) trebaju biti %2.</source>
+        <translation>The check characters in the field (%1) should be %2.</translation>
+    </message>
+    <message>
+        <source>Polje (%1): oznaka uvoznika „%2” nije dopuštena (0–9, A–Z, a–z, - i _).</source>
+        <translation>The field (%1): the importer index “%2” is not allowed (0–9, A–Z, a–z, - and _).</translation>
+    </message>
+    <message>
+        <source>Polje (%1) ne smije počinjati nulom.</source>
+        <translation>The field (%1) may not begin with a zero.</translation>
+    </message>
+    <message>
+        <source>Oznaka polja (%1) nije među GS1 oznakama koje program poznaje.</source>
+        <translation>The field identifier (%1) is not among the GS1 identifiers this program knows.</translation>
+    </message>
+    <message>
+        <source>Polje (%1) treba počinjati GS1 prefiksom tvrtke (znamenkama).</source>
+        <translation>The field (%1) should begin with a GS1 company prefix (digits).</translation>
     </message>
 </context>
 <context>
@@ -413,6 +533,14 @@ Cancel: go on editing</translation>
         <source>Slova A–D su Codabarov početni i završni znak: smiju stajati samo prvo i zadnje, oba zajedno.</source>
         <translation>The letters A–D are Codabar&apos;s start and stop characters: they may stand only first and last, both together.</translation>
     </message>
+    <message>
+        <source>ITF treba paran broj znamenki (upisano: %1); vodeću nulu upišite sami.</source>
+        <translation>ITF needs an even number of digits (typed: %1); type a leading zero yourself.</translation>
+    </message>
+    <message>
+        <source>ITF-14 treba 13 znamenki bez kontrolnog broja ili 14 s njim (upisano: %1).</source>
+        <translation>ITF-14 needs 13 digits without the check digit or 14 with it (typed: %1).</translation>
+    </message>
 </context>
 <context>
     <name>SizeList</name>
@@ -490,6 +618,17 @@ Cancel: go on editing</translation>
     <message>
         <source>50 % + 3 kodne riječi</source>
         <translation>50 % + 3 codewords</translation>
+    </message>
+    <message>
+        <source>ITF-14 (GS1, za kartone)</source>
+        <translation>ITF-14 (GS1, for cartons)</translation>
+    </message>
+</context>
+<context>
+    <name>TBarCodeElementView</name>
+    <message>
+        <source>Barkod se puni iz podataka (%1); provjerava se za svaki zapis kad se arak ispisuje.</source>
+        <translation>The code is filled from the data (%1); it is checked for each record when the sheet is printed.</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1248,10 @@ Cancel: go on editing</translation>
         <source>stil okvira</source>
         <translation>frame style</translation>
     </message>
+    <message>
+        <source>Tekst</source>
+        <translation>Text</translation>
+    </message>
 </context>
 <context>
     <name>TQuireSheet</name>
@@ -1153,6 +1296,10 @@ Cancel: go on editing</translation>
     <message>
         <source>datoteka vodi izvan mape Data</source>
         <translation>the file leads outside the Data folder</translation>
+    </message>
+    <message>
+        <source>Spremljeno je, ali sustav nije potvrdio da je promjena u mapi %1 trajno zapisana na disk: nestane li uskoro struje, spremljeno se može izgubiti.</source>
+        <translation>Saved, but the system did not confirm that the change in the folder %1 is safely on disk: if the power fails soon, what was saved may be lost.</translation>
     </message>
 </context>
 <context>

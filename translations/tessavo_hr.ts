@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hr_HR" sourcelanguage="hr_HR">
 <context>
+    <name>Gs1</name>
+    <message numerus="yes">
+        <source>%n znamenki</source>
+        <translation>
+            <numerusform>%n znamenku</numerusform>
+            <numerusform>%n znamenke</numerusform>
+            <numerusform>%n znamenki</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n znakova</source>
+        <translation>
+            <numerusform>%n znak</numerusform>
+            <numerusform>%n znaka</numerusform>
+            <numerusform>%n znakova</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TfrmMain</name>
     <message numerus="yes">
         <source>Naljepnicu koristi %n arak: %1.

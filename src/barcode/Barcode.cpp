@@ -22,6 +22,7 @@ struct TLinearKind {
 // Every symbology the linear encoder writes.
 constexpr TLinearKind kLinear[] = {
     {TSymbology::Interleaved2of5, true, 2.0, Encoders::TwoOfFiveInterleaved},
+    {TSymbology::Itf14, true, 2.25, Encoders::Itf14},
     {TSymbology::Industrial2of5, true, 2.0, Encoders::TwoOfFiveIndustrial},
     {TSymbology::Matrix2of5, true, 2.25, Encoders::TwoOfFiveMatrix},
     {TSymbology::Code39, false, 2.0, Encoders::Code39},

@@ -38,6 +38,7 @@ enum class TSymbology : int {
     Pdf417,
     Aztec,
     Code128,  // code sets chosen for the fewest codewords
+    Itf14,    // the GS1 carton code: 14 digits in interleaved 2 of 5
     // The encoder's own.
     UpcSupp2,  // the 2-digit add-on
     UpcSupp5,  // the 5-digit add-on
@@ -60,7 +61,7 @@ struct TLinearPattern {
     // a half-height bar, of width class 0..3 (see WidthClasses).
     QString Pattern;
     // The data as encoded: trimmed, padded, with the check digit where the
-    // symbology writes it into its data.
+    // symbology writes it into its data (UPC-E: the one its bars carry).
     QString Data;
     // The line printed under the bars: for EAN-8 and EAN-13 exactly the
     // digits that the bars carry, check digit included; otherwise Data.

@@ -102,13 +102,13 @@ QString UpcE(TEncoding &symbol)
     const bool system1 = symbol.Type == TSymbology::UpcE1;
     const QString six = symbol.Data.left(6);
     // The check digit belongs to the UPC-A number the six digits stand for;
-    // it alone chooses the parity of the six.
+    // it alone chooses the parity of the six. The data is what the bars
+    // carry: the six digits and that check digit, whatever seventh digit
+    // was typed.
     const QChar check = CheckSumModulo10(UpcEToUpcA(six, QLatin1Char(system1 ? '1' : '0'))).back();
-    if (symbol.CheckDigit) {
-        if (symbol.Method == csmNone)
-            throw EAssertionFailed(QStringLiteral("Invalid Text len (UPC_E)"));
-        symbol.Data = six + check;
-    }
+    if (symbol.CheckDigit && symbol.Method == csmNone)
+        throw EAssertionFailed(QStringLiteral("Invalid Text len (UPC_E)"));
+    symbol.Data = six + check;
     const char *parity = UpcEParity + digit(check) * 6;
     QString out;
     out += kGuard;

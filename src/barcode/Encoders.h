@@ -24,7 +24,10 @@ QString UpcE(TEncoding &symbol);
 QString UpcSupp5(TEncoding &symbol);
 QString UpcSupp2(TEncoding &symbol);
 
+// Raises EAssertionFailed for an odd count of digits.
 QString TwoOfFiveInterleaved(TEncoding &symbol);
+// ITF-14: 14 digits, or 13 and the check digit computed.
+QString Itf14(TEncoding &symbol);
 QString TwoOfFiveIndustrial(TEncoding &symbol);
 QString TwoOfFiveMatrix(TEncoding &symbol);
 QString Code39(TEncoding &symbol);

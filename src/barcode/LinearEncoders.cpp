@@ -172,15 +172,13 @@ int digitSumOfDouble(const QString &digits)
     return sum + carry;
 }
 
-}  // namespace
-
-namespace Encoders {
-
-QString TwoOfFiveInterleaved(TEncoding &symbol)
+// Interleaved 2 of 5: digit pairs, the first in the bars, the second in
+// the spaces. Only an even count of digits can be written; no digit is
+// added to make one.
+QString interleavedPattern(const QString &data, const char *type)
 {
-    // An odd count gets a leading zero, so the bars carry every digit.
-    const QString &text = symbol.Data;
-    const QString data = text.size() % 2 ? QLatin1Char('0') + text : text;
+    if (data.size() % 2)
+        throw EAssertionFailed(QStringLiteral("Invalid Text len (%1)").arg(QLatin1String(type)));
     QString out = QStringLiteral("5050");
     for (qsizetype i = 0; i + 1 < data.size(); i += 2) {
         const char *bars = TwoOfFive[digit(data.at(i))];
@@ -191,6 +189,23 @@ QString TwoOfFiveInterleaved(TEncoding &symbol)
         }
     }
     return out + QStringLiteral("605");
+}
+
+}  // namespace
+
+namespace Encoders {
+
+QString TwoOfFiveInterleaved(TEncoding &symbol) { return interleavedPattern(symbol.Data, "ITF"); }
+
+QString Itf14(TEncoding &symbol)
+{
+    // Thirteen digits get their check digit when asked for; fourteen carry
+    // their own.
+    if (symbol.CheckDigit && symbol.Data.size() == 13)
+        symbol.Data = symbol.ApplyCheckSum(symbol.Data);
+    if (symbol.Data.size() != 14)
+        throw EAssertionFailed(QStringLiteral("Invalid Text len (ITF14)"));
+    return interleavedPattern(symbol.Data, "ITF14");
 }
 
 QString TwoOfFiveIndustrial(TEncoding &symbol)

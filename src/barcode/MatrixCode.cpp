@@ -26,6 +26,11 @@ int quietModules(TSymbology symbology)
     }
 }
 
+bool isAscii(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
+}
+
 QString zintProblem(int rc, const QString &caption)
 {
     if (rc == ZINT_ERROR_TOO_LONG)
@@ -53,7 +58,14 @@ std::optional<TMatrixSymbol> EncodeMatrix(const TLabelCode &code, QString *probl
     if (!s)
         return fail(QCoreApplication::translate("MatrixCode", "Nema dovoljno memorije za kod."));
     s->symbology = info.Zint;
+    // Text beyond ASCII goes in as UTF-8 marked with its ECI (26). zint would
+    // choose ISO 8859-16 (ECI 18) for Croatian letters, which phones and till
+    // scanners that pass over the ECI show as other letters; UTF-8 is what
+    // they take the bytes for, and readers that honour the ECI need not
+    // guess (without it zbar takes a short UTF-8 text for Shift JIS).
     s->input_mode = UNICODE_MODE;
+    if (code.Symbology != TSymbology::Gs1DataMatrix && !isAscii(code.Code))
+        s->eci = 26;
     const int level = std::clamp(code.Correction, 0, 3) + 1;
     switch (code.Symbology) {
     case TSymbology::QrCode:
@@ -61,7 +73,9 @@ std::optional<TMatrixSymbol> EncodeMatrix(const TLabelCode &code, QString *probl
         s->option_1 = level;
         break;
     case TSymbology::Gs1DataMatrix:
-        s->input_mode = GS1_MODE | GS1PARENS_MODE;
+        // The element strings are checked against the program's own table
+        // (ParseGs1), which knows identifiers and codes that zint's lacks.
+        s->input_mode = GS1_MODE | GS1PARENS_MODE | GS1NOCHECK_MODE;
         s->option_3 = DM_SQUARE;
         break;
     case TSymbology::DataMatrix:

@@ -64,6 +64,35 @@ QString upcEProblem(TSymbology symbology, const QString &code, bool calcCheckDig
     return checkDigitProblem(code.back(), CheckSumModulo10(Encoders::UpcEToUpcA(code.left(6), system)).back());
 }
 
+// Interleaved 2 of 5 writes digits in pairs: an odd count is refused, not
+// given a leading zero.
+QString interleavedProblem(const QString &code)
+{
+    if (QString p = digitsProblem(code); !p.isEmpty())
+        return p;
+    return code.size() % 2 ? QCoreApplication::translate(
+                                 "ScanCheck", "ITF treba paran broj znamenki (upisano: %1); vodeću nulu upišite sami.")
+                                 .arg(code.size())
+                           : QString();
+}
+
+// ITF-14: the 14 digits of a GTIN-14, its check digit last. Thirteen digits
+// get it computed when asked for; fourteen have theirs checked.
+QString itf14Problem(const QString &code, bool calcCheckDigit)
+{
+    if (QString p = digitsProblem(code); !p.isEmpty())
+        return p;
+    if (code.size() == 14)
+        return checkDigitProblem(code.back(), CheckSumModulo10(code.left(13)).back());
+    if (calcCheckDigit && code.size() == 13)
+        return QString();
+    if (calcCheckDigit)
+        return QCoreApplication::translate("ScanCheck",
+                                           "ITF-14 treba 13 znamenki bez kontrolnog broja ili 14 s njim (upisano: %1).")
+            .arg(code.size());
+    return lengthProblem(QStringLiteral("ITF-14"), 14, false, code.size());
+}
+
 QString addOnProblem(const QString &addOn)
 {
     if (addOn.isEmpty())
@@ -184,6 +213,9 @@ QString symbologyProblem(const TLabelCode &code)
         return characterProblem(text, isAscii, QCoreApplication::translate("ScanCheck", "punom ASCII"),
                                 QCoreApplication::translate("ScanCheck", "znakovi ASCII"));
     case TSymbology::Interleaved2of5:
+        return interleavedProblem(text);
+    case TSymbology::Itf14:
+        return itf14Problem(Numbers::TrimBlanks(text), code.CalcCheckDigit);
     case TSymbology::Industrial2of5:
     case TSymbology::Matrix2of5:
     case TSymbology::Msi:

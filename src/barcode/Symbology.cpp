@@ -43,6 +43,8 @@ const std::vector<TSymbologyInfo> kSymbologies = {
      Code39And93, 0, false, false, C::None},
     {TSymbology::Interleaved2of5, "Interleaved2of5", QT_TRANSLATE_NOOP("Symbology", "2 od 5, isprepleteni (ITF)"),
      TwoOfFive, 0, false, false, C::None},
+    {TSymbology::Itf14, "ITF14", QT_TRANSLATE_NOOP("Symbology", "ITF-14 (GS1, za kartone)"), TwoOfFive, 0, true, false,
+     C::None},
     {TSymbology::Industrial2of5, "Industrial2of5", QT_TRANSLATE_NOOP("Symbology", "2 od 5, industrijski"), TwoOfFive, 0,
      false, false, C::None},
     {TSymbology::Matrix2of5, "Matrix2of5", QT_TRANSLATE_NOOP("Symbology", "2 od 5, matrični"), TwoOfFive, 0, false,
@@ -145,7 +147,7 @@ TLinearData LinearData(const TLabelCode &code)
         // The encoder takes six digits and a seventh in the check digit's
         // place, which it computes when asked to.
         if (code.CalcCheckDigit && code.Code.size() == 6)
-            return {type, code.Code + QLatin1Char('0'), code.Code};
+            return {type, code.Code + QLatin1Char('0'), QString()};
         return {type, code.Code, QString()};
     case TSymbology::PostNet:
         // Scanners read a PostNet code only with its correction digit.

@@ -70,9 +70,16 @@ bool DeleteSticky(TCatalogue &catalogue, int index, QString *error)
     if (!locked(lock, error))
         return false;
     const TSticky &sticky = *catalogue.Stickies.at(size_t(index));
+    // No commit file of a stopped save may bring back the design or its
+    // cells afterwards.
+    CompletePendingSaves(catalogue);
+    if (!SettleCommit(catalogue, TEntryKind::Sticky, sticky.ID(), error))
+        return false;
     // Every sheet the file has now, those of other programs too.
     for (const IniEntry &e : catalogue.File->Read().SectionEntries(QuireSection))
-        if (Numbers::IsDecimalDigits(e.Key) && !clearCells(catalogue, e.Key, sticky.ID(), error))
+        if (Numbers::IsDecimalDigits(e.Key)
+            && (!SettleCommit(catalogue, TEntryKind::Quire, e.Key, error)
+                || !clearCells(catalogue, e.Key, sticky.ID(), error)))
             return false;
     // The line goes first: a design whose file is gone would not print,
     // while a file without its line is only a leftover.
@@ -89,7 +96,9 @@ bool DeleteQuire(TCatalogue &catalogue, int index, QString *error)
     if (!locked(lock, error))
         return false;
     const TQuire &quire = *catalogue.Quires.at(size_t(index));
-    if (!written(catalogue, SaveQuire(catalogue, quire, true), error)
+    CompletePendingSaves(catalogue);
+    if (!SettleCommit(catalogue, TEntryKind::Quire, quire.ID(), error)
+        || !written(catalogue, SaveQuire(catalogue, quire, true), error)
         || !WriteLayoutFile(catalogue, quire.ID(), {}, error))
         return false;
     catalogue.Quires.erase(catalogue.Quires.begin() + index);

@@ -20,12 +20,14 @@ std::vector<const TQuire *> SheetsUsingSticky(const TCatalogue &catalogue, const
 
 // Deletes the design at the index of the catalogue's designs: empties its cells in the
 // layout file of every sheet that places it, removes its definition file and
-// its catalogue line, and takes it out of the list. Stops at the first step
-// that fails; the design then stays in the list.
+// its catalogue line, and takes it out of the list. Commit files that
+// stopped saves of the design or of those sheets left are settled first
+// (SettleCommit). Stops at the first step that fails; the design then stays
+// in the list.
 bool DeleteSticky(TCatalogue &catalogue, int index, QString *error);
 
-// Deletes the sheet at the index of the catalogue's sheets: its layout file, its catalogue
-// line, and the record.
+// Deletes the sheet at the index of the catalogue's sheets: its commit file
+// (settled as above), its layout file, its catalogue line, and the record.
 bool DeleteQuire(TCatalogue &catalogue, int index, QString *error);
 
 // Appends a new size, writes the size list and sorts it; answers the size's

@@ -5,6 +5,7 @@
 #include "core/NumberFormat.h"
 #include "core/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -191,27 +192,90 @@ std::set<std::int64_t> idsInUse(const TCatalogue &catalogue, TEntryKind kind, st
     return used;
 }
 
-// The commit files in the folder. Every load looks, and a shop's Data/
-// holds thousands of files: the folder is read once, unsorted, by name
-// alone, and only a name that ends as a commit file's (in any case) is
-// looked at further.
-QStringList commitFiles(const QString &folder)
+// What stopped saves left in a folder: commit files, and the temporary
+// files of writes that never reached their rename.
+struct Leftovers {
+    QStringList Commits;
+    QStringList Temporaries;
+};
+
+// Every load looks, and a shop's Data/ holds thousands of files: the folder
+// is read once, unsorted, by name alone, and only a name that ends as a
+// commit file's (in any case) or as a temporary file's is looked at further.
+Leftovers leftoversIn(const QString &folder)
 {
-    QStringList found;
+    Leftovers found;
     DIR *dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)
         return found;
     const QByteArray suffix = kCommitSuffix.toLatin1();
+    const QByteArrayView temporary(".tessavo-");
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArrayView name(entry->d_name);
-        if (name.size() <= suffix.size() || name.last(suffix.size()).compare(suffix, Qt::CaseInsensitive) != 0)
+        const bool commit =
+            name.size() > suffix.size() && name.last(suffix.size()).compare(suffix, Qt::CaseInsensitive) == 0;
+        const bool maybeTemporary =
+            name.size() > temporary.size() + 6 && name.sliced(name.size() - 6 - temporary.size()).startsWith(temporary);
+        if (!commit && !maybeTemporary)
             continue;
-        const QString path = folder + QFile::decodeName(entry->d_name);
-        if (QFileInfo(path).isFile())
-            found << path;
+        const QString fileName = QFile::decodeName(entry->d_name);
+        const QString path = folder + fileName;
+        if (!QFileInfo(path).isFile())
+            continue;
+        if (commit)
+            found.Commits << path;
+        else if (TextFile::IsTemporaryName(fileName))
+            found.Temporaries << path;
     }
     ::closedir(dir);
     return found;
+}
+
+// Whether the catalogue still wants what a commit file holds: it names the
+// entry, or it never named it (a new entry whose save stopped before its
+// line: the mark of the ids given out is below the entry's). An entry that
+// the catalogue named once and names no more was deleted after the commit
+// file was written, and the commit file must not bring it back.
+bool stillWanted(const TCatalogue &catalogue, const Commit &c)
+{
+    if (!catalogue.File)
+        return false;
+    const IniDocument doc = catalogue.File->Read();
+    if (doc.Value(c.Section, c.Key))
+        return true;
+    const QString &markKey = c.Section == StickySection ? LastStickyIDKey : LastQuireIDKey;
+    const std::int64_t mark = Numbers::ParseInt64(doc.ReadString(QStringLiteral("SETTINGS"), markKey)).value_or(0);
+    const auto id = Numbers::ParseInt64(c.Key);
+    return id && *id > mark;
+}
+
+// What settling does with a file that is not a whole commit file of ours.
+enum class Foreign {
+    Keep,    // this program never completes it; a later one may
+    Remove,  // the entry's files are about to change: it could only undo that
+};
+
+// Completes the save that a commit file stands for where the catalogue
+// still wants it, and removes the commit file. False, with the reason in
+// *error, when the save could not be completed, the commit file could not
+// be read, or it stays.
+bool settle(TCatalogue &catalogue, const QString &path, Foreign foreign, QString *error)
+{
+    QString reason;
+    const auto bytes = TextFile::ReadBytes(path, kMaxCommitBytes, &reason);
+    if (!bytes) {
+        if (!QFileInfo::exists(path))
+            return true;
+        if (error)
+            *error = QCoreApplication::translate("TextFile", "Nije moguće pročitati %1: %2").arg(path, reason);
+        return false;
+    }
+    const auto commit = decode(*bytes);
+    if (!commit && foreign == Foreign::Keep)
+        return true;
+    if (commit && stillWanted(catalogue, *commit) && !apply(catalogue, *commit, error))
+        return false;
+    return TextFile::RemoveFile(path, error);
 }
 
 }  // namespace
@@ -246,16 +310,22 @@ QString NextFreeID(const TCatalogue &catalogue, TEntryKind kind)
 
 TSaveOutcome SaveEntry(TCatalogue &catalogue, TEntryKind kind, QString *id,
                        const std::function<TEntryContent(const QString &id)> &content,
-                       const std::optional<TEntryOnDisk> &opened, QString *error)
+                       const std::optional<TEntryOnDisk> &opened, QString *message)
 {
-    const auto failed = [&](const QString &reason) {
-        if (error)
-            *error = reason;
-        return TSaveOutcome::Failed;
+    const auto tell = [&](TSaveOutcome outcome, const QString &text) {
+        if (message)
+            *message = text;
+        return outcome;
     };
+    const auto failed = [&](const QString &reason) { return tell(TSaveOutcome::Failed, reason); };
     const TCatalogueLock lock(catalogue);
     if (!lock.Locked())
         return failed(lock.ErrorString());
+    // What stopped saves left is completed first: the entry is compared as
+    // it loads, and no id is given out while the save of a new entry waits
+    // to be completed (a commit file is judged by the ids given out).
+    CompletePendingSaves(catalogue);
+    const TextFile::TUnsyncedWrites unsynced;
     if (id->isEmpty())
         *id = NextFreeID(catalogue, kind);
     // What the entry holds now: compared with what its editor opened, and
@@ -277,28 +347,52 @@ TSaveOutcome SaveEntry(TCatalogue &catalogue, TEntryKind kind, QString *id,
         return failed(unableToWrite(journal));
     QString reason;
     if (apply(catalogue, commit, &reason)) {
-        TextFile::RemoveFile(journal);
-        return TSaveOutcome::Saved;
+        QStringList notes;
+        // A commit file that stays holds what the files hold now; a delete
+        // removes it first, and a load never completes it for an entry
+        // deleted since.
+        if (!TextFile::RemoveFile(journal))
+            notes << QCoreApplication::translate("EntrySave",
+                                                 "Spremljeno je, ali datoteka %1 nije obrisana: disk možda ne "
+                                                 "radi ispravno.")
+                         .arg(journal);
+        if (const QString warning = TextFile::UnsyncedWarning(unsynced.Files()); !warning.isEmpty())
+            notes << warning;
+        return tell(TSaveOutcome::Saved, notes.join(QStringLiteral("\n\n")));
     }
     // Put back what was there; where even that fails, the commit file
-    // stays and the next load completes the save.
-    if (apply(catalogue, undo, nullptr) && TextFile::RemoveFile(journal))
+    // stays and the next load completes the save. A commit file that stays
+    // once the old version is back is made to hold that version, so that
+    // no load brings the failed save back.
+    if (apply(catalogue, undo, nullptr)
+        && (TextFile::RemoveFile(journal) || TextFile::WriteBytesAtomic(journal, encode(undo))))
         return failed(reason);
-    return TSaveOutcome::Saved;
+    return tell(TSaveOutcome::Saved,
+                QCoreApplication::translate("EntrySave",
+                                            "Spremanje nije dovršeno (%1); dovršit će se kad se katalog idući put "
+                                            "učita.")
+                    .arg(reason));
+}
+
+bool SettleCommit(TCatalogue &catalogue, TEntryKind kind, const QString &id, QString *error)
+{
+    return settle(catalogue, ownFilePath(catalogue, kind, id) + kCommitSuffix, Foreign::Remove, error);
 }
 
 void CompletePendingSaves(TCatalogue &catalogue)
 {
-    const QStringList pending = commitFiles(catalogue.Paths.DataFolder);
-    if (pending.isEmpty())
+    const Leftovers data = leftoversIn(catalogue.Paths.DataFolder);
+    const QStringList beside = TextFile::TemporariesOf(catalogue.Paths.CatalogFile);
+    if (data.Commits.isEmpty() && data.Temporaries.isEmpty() && beside.isEmpty())
         return;
+    // Every file of the catalogue is written under the lock: while it is
+    // held, no temporary file of Data/ or of the catalogue file is being
+    // written.
     const TCatalogueLock lock(catalogue);
     if (!lock.Locked())
         return;
-    for (const QString &path : pending) {
-        const auto bytes = TextFile::ReadBytes(path, kMaxCommitBytes);
-        const auto commit = bytes ? decode(*bytes) : std::nullopt;
-        if (commit && apply(catalogue, *commit, nullptr))
-            TextFile::RemoveFile(path);
-    }
+    for (const QString &path : data.Temporaries + beside)
+        QFile::remove(path);
+    for (const QString &path : data.Commits)
+        settle(catalogue, path, Foreign::Keep, nullptr);
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include <climits>
 
@@ -286,6 +287,18 @@ WriteFault &renameFault()
     return fault;
 }
 
+WriteFault &folderSyncFault()
+{
+    static WriteFault fault;
+    return fault;
+}
+
+WriteFault &removeFault()
+{
+    static WriteFault fault;
+    return fault;
+}
+
 std::function<void(const QString &)> &beforeReplace()
 {
     static std::function<void(const QString &)> hook;
@@ -294,28 +307,34 @@ std::function<void(const QString &)> &beforeReplace()
 
 QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
+const QString kTemporarySuffix = QStringLiteral(".tessavo-");
+// mkstemp's XXXXXX: six letters or digits.
+constexpr qsizetype kTemporaryUnique = 6;
+
 // The temporary files of our own naming beside a file: "<name>.tessavo-XXXXXX",
 // the name shortened where that would pass the file system's limit on a
 // name, so that a file of any name the system allows can be written.
 QString temporaryPrefix(const QString &fileName)
 {
     constexpr qsizetype kNameMax = NAME_MAX;
-    const QString suffix = QStringLiteral(".tessavo-");
     QString name = fileName;
-    while (!name.isEmpty() && QFile::encodeName(name + suffix).size() + 6 > kNameMax)
+    while (!name.isEmpty() && QFile::encodeName(name + kTemporarySuffix).size() + kTemporaryUnique > kNameMax)
         name.chop(name.size() >= 2 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
-    return name + suffix;
+    return name + kTemporarySuffix;
 }
 
 // Temporary files that a save stopped by a crash or a kill left behind.
-void removeLeftovers(const QString &folder, const QString &fileName)
+void removeLeftovers(const QString &path)
 {
-    QDir dir(folder);
-    const QString prefix = temporaryPrefix(fileName);
-    for (const QString &name :
-         dir.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::System))
-        if (name.size() == prefix.size() + 6)
-            dir.remove(name);
+    for (const QString &leftover : TemporariesOf(path))
+        QFile::remove(leftover);
+}
+
+// The gatherers of files whose folder could not be synced, innermost last.
+std::vector<QStringList *> &unsyncedGatherers()
+{
+    thread_local std::vector<QStringList *> gatherers;
+    return gatherers;
 }
 
 // The permissions a new file gets, or those of the file being replaced.
@@ -344,9 +363,12 @@ bool writeAll(int fd, const char *data, qint64 size)
     return true;
 }
 
-// Makes a rename in the folder last through a power cut.
-bool syncFolder(const QString &folder)
+// Makes a rename in the folder of the file at path last through a power
+// cut.
+bool syncFolder(const QString &folder, const QString &path)
 {
+    if (folderSyncFault() && folderSyncFault()(path))
+        return false;
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -363,7 +385,29 @@ void SetSyncFault(WriteFault fault) { syncFault() = std::move(fault); }
 
 void SetRenameFault(WriteFault fault) { renameFault() = std::move(fault); }
 
+void SetFolderSyncFault(WriteFault fault) { folderSyncFault() = std::move(fault); }
+
+void SetRemoveFault(WriteFault fault) { removeFault() = std::move(fault); }
+
 void SetBeforeReplace(std::function<void(const QString &path)> hook) { beforeReplace() = std::move(hook); }
+
+TUnsyncedWrites::TUnsyncedWrites() { unsyncedGatherers().push_back(&m_files); }
+
+TUnsyncedWrites::~TUnsyncedWrites() { unsyncedGatherers().pop_back(); }
+
+QString UnsyncedWarning(const QStringList &files)
+{
+    QStringList folders;
+    for (const QString &file : files)
+        if (const QString folder = QFileInfo(file).absolutePath(); !folders.contains(folder))
+            folders << folder;
+    if (folders.isEmpty())
+        return QString();
+    return QCoreApplication::translate("TextFile",
+                                       "Spremljeno je, ali sustav nije potvrdio da je promjena u mapi %1 trajno "
+                                       "zapisana na disk: nestane li uskoro struje, spremljeno se može izgubiti.")
+        .arg(folders.join(QStringLiteral(", ")));
+}
 
 bool WriteAtomic(const QString &path, const QString &text, QString *error)
 {
@@ -410,7 +454,7 @@ bool WriteStreamAtomic(const QString &path, const std::function<bool(QIODevice &
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-    removeLeftovers(folder, info.fileName());
+    removeLeftovers(path);
     QByteArray temporary = QFile::encodeName(folder + QLatin1Char('/') + temporaryPrefix(info.fileName())) + "XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     const auto fail = [&](const QString &reason) {
@@ -449,8 +493,11 @@ bool WriteStreamAtomic(const QString &path, const std::function<bool(QIODevice &
         return abandon(systemError(errno));
     // The new content is in place and every reader sees it: the change has
     // happened. A folder that cannot be synced (some network file systems
-    // refuse) makes it less certain to outlast a power cut, not undone.
-    syncFolder(folder);
+    // refuse) makes it less certain to outlast a power cut, not undone: it
+    // is told to those gathering such files.
+    if (!syncFolder(folder, path))
+        for (QStringList *files : unsyncedGatherers())
+            *files << info.absoluteFilePath();
     return true;
 }
 
@@ -486,7 +533,35 @@ bool WriteInPlace(const QString &path, const QByteArray &bytes, QString *error)
 
 bool RemoveFile(const QString &path, QString *error)
 {
-    return !QFileInfo::exists(path) || QFile::remove(path) || unableToWrite(path, error);
+    if (!QFileInfo::exists(path))
+        return true;
+    if (removeFault() && removeFault()(path))
+        return unableToWrite(path, error);
+    return QFile::remove(path) || unableToWrite(path, error);
+}
+
+bool IsTemporaryName(QStringView name)
+{
+    const qsizetype at = name.size() - kTemporaryUnique - kTemporarySuffix.size();
+    if (at < 1 || name.sliced(at, kTemporarySuffix.size()) != kTemporarySuffix)
+        return false;
+    for (const QChar c : name.last(kTemporaryUnique))
+        if (c.unicode() >= 0x80 || !c.isLetterOrNumber())
+            return false;
+    return true;
+}
+
+QStringList TemporariesOf(const QString &path)
+{
+    const QFileInfo info(path);
+    const QDir dir(info.absolutePath());
+    const QString prefix = temporaryPrefix(info.fileName());
+    QStringList found;
+    for (const QString &name : dir.entryList({prefix + QString(kTemporaryUnique, QLatin1Char('?'))},
+                                             QDir::Files | QDir::Hidden | QDir::System))
+        if (name.size() == prefix.size() + kTemporaryUnique && name.startsWith(prefix) && IsTemporaryName(name))
+            found << dir.filePath(name);
+    return found;
 }
 
 }  // namespace TextFile

@@ -1,27 +1,59 @@
 #include "cups/CupsJob.h"
 
+#include <QCoreApplication>
+
 #include <cups/cups.h>
 
+#include <initializer_list>
 #include <memory>
 
 namespace {
 
+using TResponse = std::unique_ptr<ipp_t, decltype(&ippDelete)>;
+
 QString lastCupsError() { return QString::fromUtf8(cupsLastErrorString()); }
 
-// The queue's resolution as its driver gives it (0 when it does not say),
-// or nullopt for a queue that the printing system does not know.
-std::optional<double> queueResolution(const QByteArray &queue)
+// Where this program asks the printing system: its scheduler's socket, or
+// host and port.
+QString schedulerAddress()
+{
+    const QString server = QString::fromUtf8(cupsServer());
+    return server.startsWith(QLatin1Char('/')) ? server : QStringLiteral("%1:%2").arg(server).arg(ippPort());
+}
+
+// When the last request found no scheduler to answer it (none listens, or
+// it cannot serve): what to say instead of blaming a printer.
+std::optional<QString> schedulerMissing()
+{
+    if (cupsLastError() != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+        return std::nullopt;
+    return QStringLiteral("the printing system (CUPS) does not answer at %1: is its scheduler cupsd running?")
+        .arg(schedulerAddress());
+}
+
+// The queue's attributes of those wanted; null when the printing system did
+// not answer them (cupsLastError() says why).
+TResponse queueAttributes(const QByteArray &queue, std::initializer_list<const char *> wanted)
 {
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
                      queue.constData());
     ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "printer-resolution-default");
-    const std::unique_ptr<ipp_t, decltype(&ippDelete)> response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"),
-                                                                &ippDelete);
-    if (!response || ippGetStatusCode(response.get()) > IPP_STATUS_OK_CONFLICTING)
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(wanted.size()), nullptr,
+                  wanted.begin());
+    TResponse response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"), &ippDelete);
+    if (response && ippGetStatusCode(response.get()) > IPP_STATUS_OK_CONFLICTING)
+        response.reset();
+    return response;
+}
+
+// The queue's resolution as its driver gives it (0 when it does not say),
+// or nullopt when the printing system did not answer.
+std::optional<double> queueResolution(const QByteArray &queue)
+{
+    const TResponse response = queueAttributes(queue, {"printer-resolution-default"});
+    if (!response)
         return std::nullopt;
     ipp_attribute_t *attribute = ippFindAttribute(response.get(), "printer-resolution-default", IPP_TAG_RESOLUTION);
     if (!attribute)
@@ -40,15 +72,33 @@ std::optional<TCupsPrinter> FindCupsPrinter(const QString &name, QString *error)
     if (queue.isEmpty())
         queue = cupsGetDefault2(CUPS_HTTP_DEFAULT);
     if (queue.isEmpty()) {
-        *error = QStringLiteral("there is no default printer");
+        *error = schedulerMissing().value_or(QStringLiteral("there is no default printer"));
         return std::nullopt;
     }
     const std::optional<double> dpi = queueResolution(queue);
     if (!dpi) {
-        *error = QStringLiteral("there is no printer %1").arg(QString::fromUtf8(queue));
+        *error = schedulerMissing().value_or(QStringLiteral("there is no printer %1").arg(QString::fromUtf8(queue)));
         return std::nullopt;
     }
     return TCupsPrinter{QString::fromUtf8(queue), *dpi};
+}
+
+QString StoppedQueueWarning(const TCupsPrinter &printer)
+{
+    const TResponse response = queueAttributes(printer.Name.toUtf8(), {"printer-state", "printer-state-message"});
+    ipp_attribute_t *state = response ? ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM) : nullptr;
+    if (!state || ippGetInteger(state, 0) != IPP_PSTATE_STOPPED)
+        return QString();
+    QString warning =
+        QCoreApplication::translate(
+            "CupsPrinting", "Pisač %1 je zaustavljen: ispis čeka u redu pisača dok se pisač ponovno ne pokrene.")
+            .arg(printer.Name);
+    const QString reason = QString::fromUtf8(
+        ippGetString(ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_TEXT), 0, nullptr));
+    if (!reason.trimmed().isEmpty())
+        warning += QLatin1Char(' ')
+            + QCoreApplication::translate("CupsPrinting", "Sustav ispisa kaže: %1").arg(reason.trimmed());
+    return warning;
 }
 
 bool WriteToCupsJob(const char *bytes, std::size_t length)

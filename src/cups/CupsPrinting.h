@@ -9,7 +9,9 @@
 
 // Printing through the system's printing (CUPS) without Qt's print support:
 // what tessavo-print prints, and labels on a roll from the windows too.
-// Messages are in English, as tessavo-print says them.
+// Errors are in English, as tessavo-print says them; the warning of a
+// stopped queue, which the windows show as well, is in the desktop's
+// language.
 
 // A queue of the system's printing and the resolution its driver prints
 // at (0 when the driver does not say).
@@ -26,8 +28,15 @@ inline TDotGrid PrinterGrid(const TCupsPrinter &printer)
 }
 
 // The named queue, or the default one for an empty name; nullopt with
-// *error ("there is no printer ...") when there is none.
+// *error when there is none ("there is no printer ...") or when the
+// printing system's scheduler does not answer (named as such).
 std::optional<TCupsPrinter> FindCupsPrinter(const QString &name, QString *error);
+
+// After a job went to the printer: that its queue is stopped (paused, or
+// stopped by a failure of its device) and the job waits there until the
+// queue is started again, with the printing system's reason when it gives
+// one; empty when the queue prints, or does not say.
+QString StoppedQueueWarning(const TCupsPrinter &printer);
 
 // Prints pages on paper: a PDF of the pages, drawn at the printer's
 // resolution with the correction, on the first page's paper and without
@@ -37,10 +46,18 @@ bool PrintPdfOnPrinter(const TPages &pages, const TCupsPrinter &printer, const T
                        QString *error);
 
 // Prints pages on a label printer: each page is one label, or one row of
-// labels across the roll, drawn at the printer's resolution in black dots
-// and sent as CUPS raster of exactly the page's size, so that no filter
-// scales it or snaps it to a page size of the driver (RepeatPages gives
-// copies). False with *error as above, and for a printer that does not
-// say its resolution.
+// labels across the roll (RepeatPages gives copies). A queue whose driver
+// takes CUPS raster gets the pages drawn at the printer's resolution in
+// black dots, as raster of exactly the page's size, so that no filter
+// scales it or snaps it to a page size of the driver; any other queue (a
+// driver that takes PDF or PostScript, a driverless printer, a queue
+// without a PPD) gets them as PrintPdfOnPrinter prints them, on the
+// page's own size without scaling. False with *error as above, and for a
+// raster driver that does not say its resolution.
 bool PrintOnLabelPrinter(const TPages &pages, const TCupsPrinter &printer, const TPrintCorrection &correction,
                          QString *error);
+
+// Whether the driver of a queue with this PPD takes CUPS raster
+// (application/vnd.cups-raster) as it comes, by the input types of its
+// *cupsFilter2 lines, or of its *cupsFilter lines where it has none.
+bool PpdTakesCupsRaster(const QByteArray &ppd);

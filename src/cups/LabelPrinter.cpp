@@ -3,6 +3,10 @@
 
 #include <cups/raster.h>
 
+#include <QFile>
+#include <QTemporaryFile>
+#include <QUrl>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -62,27 +66,72 @@ ssize_t writeToJob(void *, unsigned char *bytes, size_t length)
     return WriteToCupsJob(reinterpret_cast<const char *>(bytes), length) ? ssize_t(length) : -1;
 }
 
+// The queue's PPD as the printing system gives it; empty for a queue
+// without one (a raw queue) or when it cannot be had.
+QByteArray queuePpd(const QString &queue)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        return {};
+    const QByteArray resource = "/printers/" + QUrl::toPercentEncoding(queue) + ".ppd";
+    if (cupsGetFd(CUPS_HTTP_DEFAULT, resource.constData(), file.handle()) != HTTP_STATUS_OK)
+        return {};
+    QFile ppd(file.fileName());
+    return ppd.open(QIODevice::ReadOnly) ? ppd.readAll() : QByteArray();
+}
+
+// The first word of a PPD line's quoted value: the MIME type that a
+// *cupsFilter or *cupsFilter2 line's filter takes.
+QByteArray filterInput(const QByteArray &line)
+{
+    const qsizetype quote = line.indexOf('"');
+    return quote < 0 ? QByteArray() : line.mid(quote + 1).replace('"', ' ').simplified().split(' ').value(0);
+}
+
+// The raster of each page, drawn at the resolution in black dots.
+bool writeRaster(const TPages &pages, int dpi, const TPrintCorrection &correction)
+{
+    cups_raster_t *raster = cupsRasterOpenIO(writeToJob, nullptr, CUPS_RASTER_WRITE_COMPRESSED);
+    if (!raster)
+        return false;
+    bool written = true;
+    for (int k = 0; k < pages.Count && written; ++k)
+        written = writePage(raster, RenderPageImage(pages.Page(k), dpi, correction), dpi);
+    cupsRasterClose(raster);
+    return written;
+}
+
 }  // namespace
+
+bool PpdTakesCupsRaster(const QByteArray &ppd)
+{
+    // CUPS uses a PPD's *cupsFilter2 lines where it has any, else its
+    // *cupsFilter lines.
+    QByteArrayList inputs, inputs2;
+    for (const QByteArray &line : ppd.split('\n')) {
+        if (line.startsWith("*cupsFilter2:"))
+            inputs2 << filterInput(line);
+        else if (line.startsWith("*cupsFilter:"))
+            inputs << filterInput(line);
+    }
+    return (inputs2.isEmpty() ? inputs : inputs2).contains("application/vnd.cups-raster");
+}
 
 bool PrintOnLabelPrinter(const TPages &pages, const TCupsPrinter &printer, const TPrintCorrection &correction,
                          QString *error)
 {
+    // For a driver that takes PDF or PostScript CUPS turns raster into PDF
+    // by way of Apple raster, which has no one-bit black: the label comes
+    // out inverted, and sheared by a byte a line where its width is not
+    // whole bytes. Such a driver gets the PDF.
+    if (!PpdTakesCupsRaster(queuePpd(printer.Name)))
+        return PrintPdfOnPrinter(pages, printer, correction, error);
     const int dpi = int(std::lround(printer.Dpi));
     if (dpi <= 0) {
         *error = QStringLiteral("printer %1 does not say its resolution").arg(printer.Name);
         return false;
     }
     return SubmitCupsJob(
-        printer, pages.Title, "application/vnd.cups-raster", {},
-        [&] {
-            cups_raster_t *raster = cupsRasterOpenIO(writeToJob, nullptr, CUPS_RASTER_WRITE_COMPRESSED);
-            if (!raster)
-                return false;
-            bool written = true;
-            for (int k = 0; k < pages.Count && written; ++k)
-                written = writePage(raster, RenderPageImage(pages.Page(k), dpi, correction), dpi);
-            cupsRasterClose(raster);
-            return written;
-        },
+        printer, pages.Title, "application/vnd.cups-raster", {}, [&] { return writeRaster(pages, dpi, correction); },
         error);
 }

@@ -6,8 +6,10 @@
 #include "paint/CodePainter.h"
 #include "paint/LabelPainter.h"
 #include "paint/SymbolGrid.h"
+#include "sheet/DataMerge.h"
 
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QVariant>
 
 #include <QPainter>
@@ -57,16 +59,71 @@ double ViewZoom(const QWidget *area)
 
 void SetZooming(QWidget *area, bool zooming) { area->setProperty(ZoomingProperty, zooming); }
 
+namespace {
+
+// The least width and height, in pixels of the area, that an object's
+// drawing takes: a pixel each way, and a line across or down its whole
+// stroke, which paper draws about the middle of the box however thin it is.
+QSizeF leastDrawnSize(const TStickyObject &object, double zoom)
+{
+    QSizeF least(1, 1);
+    if (object.ObjectType() == sotLine) {
+        const TLineElement &e = static_cast<const TStickyLine &>(object).Element();
+        const double stroke = std::max(1.0, e.Pen.Width * zoom);
+        if (e.Direction == TLineDirection::ldHorizontal)
+            least.setHeight(stroke);
+        else if (e.Direction == TLineDirection::ldVertical)
+            least.setWidth(stroke);
+    }
+    return least;
+}
+
+// The pixels of the area that hold the exact box, widened about its middle
+// where it is thinner than the least size.
+QRect widenedToLeast(QRect shown, const QRectF &exact, const QSizeF &least)
+{
+    const QPointF middle = exact.center();
+    if (exact.height() < least.height()) {
+        const double top = middle.y() - least.height() / 2;
+        shown.setTop(std::min(shown.top(), int(std::floor(top))));
+        shown.setBottom(std::max(shown.bottom(), int(std::ceil(top + least.height())) - 1));
+    }
+    if (exact.width() < least.width()) {
+        const double left = middle.x() - least.width() / 2;
+        shown.setLeft(std::min(shown.left(), int(std::floor(left))));
+        shown.setRight(std::max(shown.right(), int(std::ceil(left + least.width())) - 1));
+    }
+    return shown;
+}
+
+// The box that a shape fills and outlines in its view: at least a pixel
+// each way, so that a bar thinner than a pixel shows.
+QRectF atLeastOnePixel(const QRectF &box)
+{
+    const double width = std::max(1.0, box.width()), height = std::max(1.0, box.height());
+    return QRectF(box.center().x() - width / 2, box.center().y() - height / 2, width, height);
+}
+
+// A pen's width in a view's pixels, at least one where it has any.
+double shownPenWidth(const TPenDef &pen, const QWidget *view)
+{
+    const double zoom = view->parentWidget() ? ViewZoom(view->parentWidget()) : 1.0;
+    return pen.Width > 0 ? std::max(1.0, pen.Width * zoom) : 0.0;
+}
+
+}  // namespace
+
 QRect ViewGeometry(const TStickyObject &object, const QWidget *area)
 {
     const TElementBox &b = object.Box();
     const double zoom = area ? ViewZoom(area) : 1.0;
-    if (zoom == 1.0)
-        return b.PixelRect();
-    // Enlarged, the view takes in the whole exact box.
     const QRectF exact = exactAreaBox(object, area, Screen::PixelsPerInch() * zoom);
-    return QRect(QPoint(int(std::floor(exact.left())), int(std::floor(exact.top()))),
-                 QPoint(int(std::ceil(exact.right())) - 1, int(std::ceil(exact.bottom())) - 1));
+    // Enlarged or reduced, the view takes in the whole exact box.
+    const QRect shown = zoom == 1.0
+        ? b.PixelRect()
+        : QRect(QPoint(int(std::floor(exact.left())), int(std::floor(exact.top()))),
+                QPoint(int(std::ceil(exact.right())) - 1, int(std::ceil(exact.bottom())) - 1));
+    return widenedToLeast(shown, exact, leastDrawnSize(object, zoom));
 }
 
 namespace {
@@ -135,7 +192,38 @@ TTextElementView::TTextElementView(TStickyText &text, QWidget *parent) : QPlainT
     document()->setDocumentMargin(0);
     document()->setUseDesignMetrics(true);
     setStyleSheet(QStringLiteral("background: transparent;"));
+    // A click selects the object; its characters take keys only while it
+    // is being edited.
+    setFocusPolicy(Qt::NoFocus);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { storeLines(); });
+}
+
+void TTextElementView::StartEditing(std::optional<QPointF> caretAt)
+{
+    setFocus(Qt::OtherFocusReason);
+    if (caretAt)
+        setTextCursor(cursorForPosition(caretAt->toPoint()));
+    else
+        moveCursor(QTextCursor::End);
+}
+
+bool TTextElementView::TakeTyped(const QString &paragraphs)
+{
+    const QString before = toPlainText();
+    const qsizetype linesBefore = ShownLines().size();
+    {
+        const QSignalBlocker quiet(this);
+        setPlainText(paragraphs);
+    }
+    m_text.RecalcMaxLines();
+    const qsizetype lines = ShownLines().size();
+    if (lines > m_text.MaxLines() && lines > linesBefore) {
+        const QSignalBlocker quiet(this);
+        setPlainText(before);
+        return false;
+    }
+    emit textChanged();  // the lines are stored and the change recorded, as for typing in the box
+    return true;
 }
 
 void TTextElementView::ShowElement()
@@ -372,13 +460,47 @@ QString TBarCodeElementView::ShownProblem() const
     return problem.isEmpty() ? m_barcode.FitProblem() : problem;
 }
 
+namespace {
+
+// A code filled from a data file, as the designer shows it: what it holds
+// as typed, its fields by name, centred in a light frame and as large as
+// fits, up to 3 mm.
+void paintFieldCode(QPainter &painter, const QRectF &box, const QString &code, double dpi)
+{
+    painter.save();
+    painter.setPen(QPen(QColor(0x70, 0x90, 0xc0), 1, Qt::DashLine));
+    painter.setBrush(QColor(0xee, 0xf3, 0xfa));
+    painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    const QRectF room = box.adjusted(2, 2, -2, -2);
+    const int flags = Qt::AlignCenter | Qt::TextWrapAnywhere;
+    QFont font = painter.font();
+    for (int pixels = int(std::lround(std::min(Units::MmToDots(TMillimetres(3), dpi), room.height() / 2))); pixels > 6;
+         --pixels) {
+        font.setPixelSize(pixels);
+        painter.setFont(font);
+        if (room.contains(painter.boundingRect(room, flags, code)))
+            break;
+    }
+    painter.setPen(QColor(0x20, 0x40, 0x80));
+    painter.drawText(room, flags, code);
+    painter.restore();
+}
+
+}  // namespace
+
 void TBarCodeElementView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    const QString code = m_barcode.Code();
+    const bool filled = TakesDataFields(code);
     const QString problem = ShownProblem();
-    setToolTip(problem);
+    setToolTip(filled ? tr("Barkod se puni iz podataka (%1); provjerava se za svaki zapis kad se arak ispisuje.")
+                            .arg(FieldNames(code).join(QStringLiteral(", ")))
+                      : problem);
     PaintRotated(painter, ExactViewBox(m_barcode, this), m_barcode.Element().Rotation, [&](const QRectF &turned) {
-        if (problem.isEmpty())
+        if (filled)
+            paintFieldCode(painter, turned, code, ppi(this));
+        else if (problem.isEmpty())
             PaintCode(painter, turned, m_barcode.LabelCode(),
                       CodeDevice(m_barcode.LabelCode(),
                                  UnrotatedSize(m_barcode.Element().MmRect().size(), m_barcode.Element().Rotation),
@@ -394,8 +516,7 @@ void TLineElementView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const TLineElement &e = m_line.Element();
-    const double zoom = parentWidget() ? ViewZoom(parentWidget()) : 1.0;
-    PaintLine(painter, ExactViewBox(m_line, this), e.Direction, e.Pen, e.Pen.Width * zoom);
+    PaintLine(painter, ExactViewBox(m_line, this), e.Direction, e.Pen, shownPenWidth(e.Pen, this));
 }
 
 TShapeElementView::TShapeElementView(TStickyShape &shape, QWidget *parent) : QWidget(parent), m_shape(shape) {}
@@ -404,6 +525,6 @@ void TShapeElementView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const TShapeElement &e = m_shape.Element();
-    const double zoom = parentWidget() ? ViewZoom(parentWidget()) : 1.0;
-    PaintShape(painter, ExactViewBox(m_shape, this), e.Shape, e.Pen, e.Pen.Width * zoom, e.Brush);
+    PaintShape(painter, atLeastOnePixel(ExactViewBox(m_shape, this)), e.Shape, e.Pen, shownPenWidth(e.Pen, this),
+               e.Brush);
 }

@@ -11,6 +11,7 @@
 #include <QRectF>
 
 #include <memory>
+#include <optional>
 
 class QTextDocument;
 class TStickyObject;
@@ -35,7 +36,9 @@ QPointF ExactOrigin(const QWidget *area);
 void SetViewZoom(QWidget *area, double zoom);
 double ViewZoom(const QWidget *area);
 void SetZooming(QWidget *area, bool zooming);
-// Where an object's view lies on the area: its label pixels, scaled.
+// Where an object's view lies on the area: its label pixels, scaled; a box
+// thinner than a pixel, or than a line's stroke, widened about its middle
+// so that what it draws shows.
 QRect ViewGeometry(const TStickyObject &object, const QWidget *area);
 // The object's exact box in the view's own coordinates.
 QRectF ExactViewBox(const TStickyObject &object, const QWidget *view);
@@ -49,7 +52,8 @@ void RefreshElementView(QWidget *view, TStickyObject &object);
 // An editable, word-wrapping text box. Its lines as shown are the object's
 // lines; typing is held to the lines that fit the box's height. A turned
 // text wraps at its unturned width; while it is edited it shows unturned,
-// in a box of that size at the same corner.
+// in a box of that size at the same corner. A click never gives it the
+// keyboard: it is edited while it has the focus, which StartEditing gives.
 class TTextElementView : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -66,6 +70,13 @@ public:
     QStringList ShownLines() const;
     // Drops the last lines beyond MaxLines and puts the caret at the start.
     void TrimToMaxLines();
+    // Whether its characters take the keys, and giving them the keys, with
+    // the caret at a point of the viewport or else at the end.
+    bool Editing() const { return hasFocus(); }
+    void StartEditing(std::optional<QPointF> caretAt = std::nullopt);
+    // Takes the text typed elsewhere, as typing into the box would, unless
+    // it adds lines beyond those that fit the box's height.
+    bool TakeTyped(const QString &paragraphs);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -23,11 +23,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -287,6 +289,12 @@ void TPropertyGroups::buildText(QBoxLayout *column)
 {
     gbLabelProperties = group("gbLabelProperties", tr("Svojstva teksta"), m_owner);
     auto *form = new QFormLayout(gbLabelProperties);
+    edtText = new QPlainTextEdit(m_owner);
+    edtText->setObjectName(QStringLiteral("edtText"));
+    edtText->setTabChangesFocus(true);
+    edtText->setFixedHeight(edtText->fontMetrics().lineSpacing() * 3 + 2 * edtText->frameWidth() + 8);
+    form->addRow(tr("Tekst"), edtText);
+    connect(edtText, &QPlainTextEdit::textChanged, this, [this] { textTyped(); });
     cbFontName = new QFontComboBox(m_owner);
     cbFontName->setObjectName(QStringLiteral("cbFontName"));
     seFontSize = new TNumberField(m_owner);
@@ -376,6 +384,31 @@ void TPropertyGroups::buildText(QBoxLayout *column)
         });
 }
 
+void TPropertyGroups::textTyped()
+{
+    auto *text = selected<TStickyText>(sotText);
+    if (!text || !OnTextTyped || OnTextTyped(*text, edtText->toPlainText()))
+        return;
+    // More lines than the box holds: the field takes back what was typed,
+    // and the caret stays where it was.
+    const QString kept = text->Element().Paragraphs();
+    const int caret = edtText->textCursor().position() - int(edtText->toPlainText().size() - kept.size());
+    ScopedFlag filling(m_filling);
+    edtText->setPlainText(kept);
+    QTextCursor cursor = edtText->textCursor();
+    cursor.setPosition(std::clamp(caret, 0, int(kept.size())));
+    edtText->setTextCursor(cursor);
+}
+
+void TPropertyGroups::ShowTypedText(const TStickyText &text)
+{
+    const QString paragraphs = text.Element().Paragraphs();
+    if (edtText->toPlainText() == paragraphs)
+        return;
+    ScopedFlag filling(m_filling);
+    edtText->setPlainText(paragraphs);
+}
+
 void TPropertyGroups::applyTextFont()
 {
     auto *text = selected<TStickyText>(sotText);
@@ -426,6 +459,7 @@ void TPropertyGroups::autoNumberClicked(bool on)
     }
     text->Element().Lines = whole.isEmpty() ? QStringList() : whole.split(QLatin1Char('\n'));
     text->RecalcMaxLines();
+    ShowTypedText(*text);
     changed(*text);
 }
 
@@ -760,6 +794,7 @@ void TPropertyGroups::FillFrom(TStickyObject &object)
     switch (object.ObjectType()) {
     case sotText: {
         const auto &text = static_cast<TStickyText &>(object);
+        ShowTypedText(text);
         const TFontDef &font = text.Element().Font;
         cbFontName->setCurrentFont(QFont(font.Name));
         // A font this machine lacks (Tahoma from Windows) keeps its name:

@@ -18,12 +18,14 @@ class QFontComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QDoubleSpinBox;
 class QWidget;
 class TColorBox;
 class TStickyObject;
+class TStickyText;
 
 // The groups of the label designer's right column, one per object kind:
 // "Svojstva teksta", "Slika", "Oblik", "Linija" and "Bar kod". At most one is
@@ -56,6 +58,12 @@ public:
     // with what the change was ("veličinu fonta") and the field it came
     // from, or none.
     std::function<void(TStickyObject &, const QString &what)> OnObjectChanged;
+    // Puts what was typed into the text group's field into the text as
+    // typing into its box would; false when that is refused (more lines
+    // than the box holds).
+    std::function<bool(TStickyText &, const QString &typed)> OnTextTyped;
+    // Shows the text as it now reads in the text group's field.
+    void ShowTypedText(const TStickyText &text);
     // The objects selected with the one shown; a change made in the groups
     // goes to those of the same kind too, field by field.
     std::function<std::vector<TStickyObject *>()> SelectedWith;
@@ -76,6 +84,8 @@ private:
     template <class T>
     void forOthers(int kind, const std::function<void(T &)> &what);
     void changed(TStickyObject &object, const QObject *source = nullptr);
+    // Takes the text group's field into the selected text.
+    void textTyped();
     void applyTextFont();
     void autoNumberClicked(bool on);
     void applyShape();
@@ -92,6 +102,7 @@ private:
     bool m_filling = false;
 
     QGroupBox *gbLabelProperties = nullptr;
+    QPlainTextEdit *edtText = nullptr;
     QFontComboBox *cbFontName = nullptr;
     QDoubleSpinBox *seFontSize = nullptr;
     TColorBox *cbFontColor = nullptr;

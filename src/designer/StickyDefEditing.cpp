@@ -74,6 +74,13 @@ void TfrmStickyDef::buildEditActions(QMenu *edit)
         if (m_selection.size() > 1)
             for (const TStickyObject *object : m_selection)
                 painter.drawRect(ViewGeometry(*object, pSticky).adjusted(-1, -1, 0, 0));
+        // A text being edited: a solid frame around the box that takes the keys.
+        if (const QWidget *edited = editedText()) {
+            painter.save();
+            painter.setPen(QPen(QColor(0x30, 0x70, 0xd0), 2));
+            painter.drawRect(QRectF(edited->geometry()).adjusted(-1, -1, 1, 1));
+            painter.restore();
+        }
         if (!m_band.isNull()) {
             painter.setBrush(QColor(0x30, 0x70, 0xd0, 40));
             painter.drawRect(m_band);
@@ -452,6 +459,14 @@ bool TfrmStickyDef::designerKey(QKeyEvent *event)
         return true;
     case Qt::Key_Down:
         Nudge(0_mm, step);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter edits the selected text; with an add command chosen it is
+        // the window's.
+        if (m_placing || !m_primary || m_primary->ObjectType() != sotText)
+            return false;
+        editText(*m_primary);
         return true;
     case Qt::Key_Tab:
         StepSelection(1);

@@ -322,6 +322,10 @@ QWidget *TfrmStickyDef::buildPropertyColumn()
     m_properties = new TPropertyGroups(this, column, m_catalogue.Paths.DataFolder);
     m_properties->SetPendingPictures(&m_pendingPictures);
     m_properties->SelectedWith = [this] { return m_selection; };
+    m_properties->OnTextTyped = [this](TStickyText &text, const QString &typed) {
+        auto *view = qobject_cast<TTextElementView *>(ViewOf(&text));
+        return view && view->TakeTyped(typed);
+    };
     m_properties->OnObjectChanged = [this](TStickyObject &object, const QString &what) {
         refreshView(object);
         // One step for what is typed or chosen in one field.
@@ -659,8 +663,11 @@ void TfrmStickyDef::connectElement(TStickyObject &object)
     if (auto *text = qobject_cast<TTextElementView *>(view)) {
         text->viewport()->installEventFilter(this);
         m_mouseTargets[text->viewport()] = &object;
-        connect(text, &QPlainTextEdit::textChanged, this,
-                [this] { noteChange(tr("upis teksta"), TLabelDocument::TJoin::SameChange); });
+        connect(text, &QPlainTextEdit::textChanged, this, [this, &object] {
+            if (m_primary == &object)
+                m_properties->ShowTypedText(static_cast<TStickyText &>(object));
+            noteChange(tr("upis teksta"), TLabelDocument::TJoin::SameChange);
+        });
     }
 }
 
@@ -705,6 +712,8 @@ void TfrmStickyDef::PlaceNodes(TStickyObject *object)
 
 void TfrmStickyDef::ShowNodes(bool visible)
 {
+    // A text being edited is framed instead.
+    visible = visible && !editedText();
     for (QWidget *node : m_nodes) {
         node->setVisible(visible);
         if (visible)
@@ -785,6 +794,21 @@ bool TfrmStickyDef::eventFilter(QObject *watched, QEvent *event)
             m_properties->LoadPicture();
             return true;
         }
+        // A double click on a text edits it, the caret where it was clicked.
+        if (!m_placing && target != m_mouseTargets.end() && target->second->ObjectType() == sotText) {
+            auto *view = static_cast<TTextElementView *>(ViewOf(target->second));
+            if (!view->Editing()) {
+                const QPointF at = view->viewport()->mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPosition());
+                editText(*target->second, target->second->Box().Rotation == 0 ? std::optional(at) : std::nullopt);
+                return true;
+            }
+        }
+    }
+    // A text shows whether it is being edited: a frame, and no handles.
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        && qobject_cast<TTextElementView *>(watched)) {
+        ShowNodes(m_primary != nullptr);
+        m_overlay->update();
     }
     if (watched == pDesigner && event->type() == QEvent::KeyPress && designerKey(static_cast<QKeyEvent *>(event)))
         return true;
@@ -831,18 +855,42 @@ bool TfrmStickyDef::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *, QMouseEvent *event)
+bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *view, QMouseEvent *event)
 {
+    // A text being edited takes the mouse for its caret and its selection.
+    if (auto *text = qobject_cast<TTextElementView *>(view); text && text->Editing())
+        return false;
+    bool handled = false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        return elementPress(clicked, event);
+        handled = elementPress(clicked, event);
+        break;
     case QEvent::MouseMove:
-        return elementMove(clicked, event);
+        handled = elementMove(clicked, event);
+        break;
     case QEvent::MouseButtonRelease:
-        return elementRelease(clicked);
+        handled = elementRelease(clicked);
+        break;
     default:
-        return false;
+        break;
     }
+    // Any other text is an object like the rest: the mouse never reaches
+    // its characters.
+    return handled || clicked.ObjectType() == sotText;
+}
+
+void TfrmStickyDef::editText(TStickyObject &text, std::optional<QPointF> caretAt)
+{
+    if (m_selection != std::vector<TStickyObject *>{&text})
+        SelectObject(&text);
+    if (auto *view = qobject_cast<TTextElementView *>(ViewOf(&text)))
+        view->StartEditing(caretAt);
+}
+
+TTextElementView *TfrmStickyDef::editedText() const
+{
+    auto *view = qobject_cast<TTextElementView *>(QApplication::focusWidget());
+    return view && m_mouseTargets.count(view) ? view : nullptr;
 }
 
 bool TfrmStickyDef::elementPress(TStickyObject &clicked, QMouseEvent *event)
@@ -878,9 +926,8 @@ bool TfrmStickyDef::elementPress(TStickyObject &clicked, QMouseEvent *event)
         ShowProperties(target);
         m_properties->FillFrom(*target);
     }
-    if (target->ObjectType() != sotText)
-        pDesigner->setFocus();
-    return false;  // a text box also puts its caret there
+    pDesigner->setFocus();  // the keys are the designer's: a text being edited ends
+    return false;
 }
 
 bool TfrmStickyDef::elementMove(TStickyObject &clicked, QMouseEvent *event)

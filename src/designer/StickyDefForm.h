@@ -168,6 +168,11 @@ private:
     QAction *editAction(class QMenu *menu, const char *name, const QString &text, const QList<QKeySequence> &keys,
                         const std::function<void()> &what);
     bool designerKey(class QKeyEvent *event);
+    // Gives a text's characters the keys, the caret at a point of its
+    // viewport or at the end; the text alone is selected.
+    void editText(TStickyObject &text, std::optional<QPointF> caretAt = std::nullopt);
+    // The text whose characters take the keys, or none.
+    class TTextElementView *editedText() const;
     // Presses, moves and releases on the label or around it, at a point of
     // the printable area's pixels.
     bool areaMouse(QMouseEvent *event, QPoint at);

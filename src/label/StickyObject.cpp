@@ -184,10 +184,16 @@ TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind, TSticky
 QStringList ScanProblems(const TStickyObjectList &list)
 {
     QStringList problems;
-    for (const auto &object : list)
-        if (object->ObjectType() == sotBarCode)
-            if (QString p = static_cast<const TStickyBarCode &>(*object).ScanProblem(); !p.isEmpty())
-                problems << p;
+    for (const auto &object : list) {
+        if (object->ObjectType() != sotBarCode)
+            continue;
+        const auto &code = static_cast<const TStickyBarCode &>(*object);
+        // Filled from a data file: judged record by record when the sheet prints.
+        if (TakesDataFields(code.Code()))
+            continue;
+        if (QString p = code.ScanProblem(); !p.isEmpty())
+            problems << p;
+    }
     return problems;
 }
 

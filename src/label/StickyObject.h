@@ -303,7 +303,8 @@ TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind, TSticky
 TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind, TStickyObjectList &list, std::int32_t tag);
 // The object of the list with the tag, or nullptr.
 TStickyObject *FindStickyObject(const TStickyObjectList &list, std::int32_t tag);
-// Why the barcodes of the list would not scan as typed, one line each.
+// Why the barcodes of the list would not scan as typed, one line each;
+// those that take fields from a data file are left to the sheet.
 QStringList ScanProblems(const TStickyObjectList &list);
 // Whether a code takes fields from a data file ("${EAN}"): it is judged
 // record by record when the sheet prints, not as typed.

@@ -75,9 +75,30 @@ double moduleOnGrid(const TLabelCode &code, const QSizeF &boxMm, double gridDpi)
     return symbol ? matrixModuleMm(*symbol, boxMm, code.ModuleMm, gridDpi) : 0;
 }
 
+// GS1's range of the module of ITF-14 on cartons. The painter keeps a
+// module chosen by the box within it; a module asked for must lie in it.
+QString itf14ModuleProblem(const TLabelCode &code, double module, double gridDpi)
+{
+    if (code.Symbology != TSymbology::Itf14)
+        return QString();
+    const double asked = AskedModuleMm(code.ModuleMm, gridDpi);
+    if (module >= Itf14MinModuleMm - 1e-9 && asked <= Itf14MaxModuleMm + 1e-9)
+        return QString();
+    return QCoreApplication::translate("CodePainter",
+                                       "Modul je %1 mm, a ITF-14 traži modul od %2 do %3 mm. Proširite barkod ili "
+                                       "promijenite modul.")
+        .arg(Numbers::FormatGeneral(Rounding::RoundTo(asked > 0 ? asked : module, 3)),
+             Numbers::FormatGeneral(Itf14MinModuleMm), Numbers::FormatGeneral(Itf14MaxModuleMm));
+}
+
 // The narrowest module that the symbology's scanners are specified for, 0
 // for those that read any module a printer makes.
-double scannerMinimumMm(TSymbology symbology) { return IsRetail(symbology) ? MinRetailModuleMm : 0; }
+double scannerMinimumMm(TSymbology symbology)
+{
+    if (symbology == TSymbology::Itf14)
+        return Itf14MinModuleMm;
+    return IsRetail(symbology) ? MinRetailModuleMm : 0;
+}
 
 }  // namespace
 
@@ -102,6 +123,8 @@ void PaintCode(QPainter &painter, const QRectF &box, const TLabelCode &code, con
 {
     if (isEan(code.Symbology)) {
         PaintEan(painter, box, eanCode(code), device);
+    } else if (code.Symbology == TSymbology::UpcE || code.Symbology == TSymbology::UpcE1) {
+        PaintUpcE(painter, box, code, device);
     } else if (!IsTwoDimensional(code.Symbology)) {
         PaintLinear(painter, box, code, device);
     } else if (const auto symbol = EncodeMatrix(code)) {
@@ -133,6 +156,8 @@ QString CodeFitProblem(const TLabelCode &code, const QSizeF &boxMm, TDotGrid gri
     if (module <= 0)
         return QString();  // not encodable: said by the scan check
     const double shown = Rounding::RoundTo(module, 3);
+    if (QString p = itf14ModuleProblem(code, module, gridDpi); !p.isEmpty())
+        return p;
     // A PDF for any printer must print on the coarsest of them.
     const double narrowest = MinModuleMm(grid.IsDevice() ? grid.Dpi : AnyPrinterDpi);
     if (const double asked = AskedModuleMm(code.ModuleMm, gridDpi); asked > 0 && module < asked - 1e-9)

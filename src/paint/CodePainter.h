@@ -34,5 +34,6 @@ double CodeModuleMm(const TLabelCode &code, const QSizeF &boxMm, TDotGrid grid =
 // Why the code would not print readably in a box of that size on the grid,
 // or empty: with its light margins whole, its module would be narrower than
 // MinModuleMm (for any printer, two dots at 300 dpi), or, for EAN and UPC,
-// than the MinRetailModuleMm that till scanners need.
+// than the MinRetailModuleMm that till scanners need; an ITF-14's module
+// lies outside GS1's range for it (Itf14MinModuleMm to Itf14MaxModuleMm).
 QString CodeFitProblem(const TLabelCode &code, const QSizeF &boxMm, TDotGrid grid = TDotGrid::AnyPrinter());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "barcode/Symbology.h"
+
 #include <QRectF>
 #include <QString>
 
@@ -32,3 +34,10 @@ double EanModuleMm(bool ean13, double boxWidthMm, const QString &addOn, double a
 // under the bars in the EAN groups, and the add-on right of the symbol. A
 // code that cannot be encoded gives a thin empty box.
 void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, const TCodeDevice &device);
+
+// Paints a UPC-E (number system 0 or 1) the same way, at the module that
+// LinearModuleMm gives it: the guard bars longer, the digits that its bars
+// carry under them (the number system digit small at the left, the six
+// digits under the bars, the check digit small at the right) when the code
+// shows its text, an add-on right of the symbol.
+void PaintUpcE(QPainter &painter, const QRectF &box, const TLabelCode &code, const TCodeDevice &device);

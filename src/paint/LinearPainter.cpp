@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -70,12 +71,25 @@ int QuietModules(TSymbology type)
     }
 }
 
+namespace {
+
+// The module of the bars in a box of that width: ITF-14's no larger than
+// GS1 allows.
+double moduleMm(const Bars &bars, const TLabelCode &code, double boxWidthMm, double gridDpi)
+{
+    const double width =
+        code.Symbology == TSymbology::Itf14 ? std::min(boxWidthMm, bars.Total() * Itf14MaxModuleMm) : boxWidthMm;
+    return SymbolModuleMm(bars.Total(), width, code.ModuleMm, gridDpi);
+}
+
+}  // namespace
+
 double LinearModuleMm(const TLabelCode &code, double boxWidthMm, double gridDpi)
 {
     const auto bars = encode(code);
     if (!bars || bars->Modules <= 0)
         return 0;
-    return SymbolModuleMm(bars->Total(), boxWidthMm, code.ModuleMm, gridDpi);
+    return moduleMm(*bars, code, boxWidthMm, gridDpi);
 }
 
 QSizeF PostNetSizeMm(const TLabelCode &code)
@@ -129,17 +143,20 @@ void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, c
     }
     const int quiet = bars->Quiet;
     const double total = bars->Total();
-    const double module = device.ModuleUnits(
-        SymbolModuleMm(total, Units::DotsToMm(box.width(), device.Dpi).Value(), code.ModuleMm, device.GridDpi));
+    const double module =
+        device.ModuleUnits(moduleMm(*bars, code, Units::DotsToMm(box.width(), device.Dpi).Value(), device.GridDpi));
     const double reduction = Units::MmToDots(TMillimetres(code.BarReductionMm), device.Dpi);
     // Each element's edges on the device's dots where it has them.
     const auto snap = [&device](double v) { return device.Snap(v); };
     const double width = bars->Modules * module;
-    const double start = snap(box.left() + (box.width() - total * module) / 2) + quiet * module;
+    const double symbolLeft = snap(box.left() + (box.width() - total * module) / 2);
+    const double start = symbolLeft + quiet * module;
     const double top = snap(box.top());
     const double bottom = snap(box.bottom());
     const double textHeight = code.ShowText ? snap(std::min(module * 10, (bottom - top) * 0.3)) : 0;
-    const double barBottom = bottom - textHeight;
+    const double bearer = code.Symbology == TSymbology::Itf14 ? snap(Itf14BearerModules * module) : 0;
+    const double barTop = top + bearer;
+    const double barBottom = bottom - textHeight - bearer;
 
     QList<QRectF> black;
     double x = 0;
@@ -147,13 +164,18 @@ void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, c
         const double left = start + snap(x * module);
         const double right = start + snap((x + modules) * module);
         if (kind == blBlack)
-            black << QRectF(left, top, right - left, barBottom - top);
+            black << QRectF(left, barTop, right - left, barBottom - barTop);
         else if (kind == blBlackHalf)  // short bars stand on the baseline
-            black << QRectF(left, barBottom - (barBottom - top) * 2 / 5, right - left, (barBottom - top) * 2 / 5);
+            black << QRectF(left, barBottom - (barBottom - barTop) * 2 / 5, right - left, (barBottom - barTop) * 2 / 5);
         x += modules;
     }
     FillBars(painter, black, device, reduction);
-    PaintAddOn(painter, bars->AddOn, start + snap(x * module), top, barBottom, module, device, reduction);
+    if (bearer > 0)
+        FillBars(
+            painter,
+            {QRectF(symbolLeft, top, total * module, bearer), QRectF(symbolLeft, barBottom, total * module, bearer)},
+            device);
+    PaintAddOn(painter, bars->AddOn, start + snap(x * module), barTop, barBottom, module, device, reduction);
     if (textHeight <= 0 || bars->Text.isEmpty())
         return;
     QFont font = SymbolTextFont();
@@ -166,5 +188,6 @@ void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, c
         font.setPointSizeF(font.pointSizeF() * width / natural);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(start, barBottom, width, textHeight), Qt::AlignHCenter | Qt::AlignBottom, bars->Text);
+    painter.drawText(QRectF(start, bottom - textHeight, width, textHeight), Qt::AlignHCenter | Qt::AlignBottom,
+                     bars->Text);
 }

@@ -26,10 +26,19 @@ inline constexpr double PostNetShortMm = 1.27;
 // The size PostNet's bars take, whatever the box.
 QSizeF PostNetSizeMm(const TLabelCode &code);
 
+// ITF-14 on cartons: GS1's range of its module, in millimetres, and its
+// bearer bars above and below the bars, 4.8 mm at the largest module and
+// as much thinner as the module is (4.7 modules: over the 2 that GS1 asks
+// for at least).
+inline constexpr double Itf14MinModuleMm = 0.495;
+inline constexpr double Itf14MaxModuleMm = 1.016;
+inline constexpr double Itf14BearerModules = 4.8 / Itf14MaxModuleMm;
+
 // Paints the symbol into its box (in the device's units): quiet zones inside
 // the box, bars of whole dots of the grid where the device draws them, the
-// code as text centred under the
-// bars when asked for, an add-on beside the bars where the symbology takes
-// one; PostNet in its own size (PostNetSizeMm). A code that cannot be
-// encoded gives a thin empty box.
+// code as text centred under the bars when asked for, an add-on beside the
+// bars where the symbology takes one; PostNet in its own size
+// (PostNetSizeMm); ITF-14 with its bearer bars across the symbol and its
+// light margins, its module no larger than Itf14MaxModuleMm. A code that
+// cannot be encoded gives a thin empty box.
 void PaintLinear(QPainter &painter, const QRectF &box, const TLabelCode &code, const TCodeDevice &device);

@@ -167,12 +167,19 @@ void FillBars(QPainter &painter, const QList<QRectF> &bars, const TCodeDevice &d
     // On a device's dots each edge moves in by a hair of a dot, so that
     // every way of turning shapes into dots (taking a dot by its centre, or
     // by any part of it that a shape touches) gives each bar its whole dots.
+    // A reduction on the dots is whole dots, half from each edge and an odd
+    // one from the right; elsewhere half each side.
     const double hair = device.OnGrid() ? device.Step / 20 : 0;
     QList<QRectF> drawn;
     drawn.reserve(bars.size());
     for (const QRectF &bar : bars) {
-        const double cut = reduction > 0 ? std::max(0.0, std::min(reduction, bar.width() - 1) / 2) : 0;
-        drawn << bar.adjusted(cut + hair, hair, -cut - hair, -hair);
+        double cut = reduction > 0 ? std::max(0.0, std::min(reduction, bar.width() - 1)) : 0;
+        double left = cut / 2;
+        if (device.OnGrid()) {
+            cut = std::floor(cut / device.Step + 1e-6) * device.Step;
+            left = std::floor(cut / device.Step / 2) * device.Step;
+        }
+        drawn << bar.adjusted(left + hair, hair, -(cut - left) - hair, -hair);
     }
     if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster) {
         for (const QRectF &bar : drawn)

@@ -62,16 +62,26 @@ private:
     }
 
     // Why tessavo-print must not write to the path, or empty: it never
-    // writes over the catalogue it reads (the catalogue file or anything in
-    // Data/, however reached) and never into a folder.
+    // writes over the catalogue it reads (the catalogue file, its lock file
+    // or anything in Data/, however reached) and never into a folder.
     QString refuseOutput(const QString &path) const
     {
         const QFileInfo info(path);
         if (info.isDir())
             return QStringLiteral("%1 is a folder").arg(path);
         const QString data = QFileInfo(m_catalogue.Paths.DataFolder).canonicalFilePath();
-        if (!data.isEmpty() && QFileInfo(info.absolutePath()).canonicalFilePath() == data)
+        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+        if (!data.isEmpty() && folder == data)
             return QStringLiteral("will not write into the catalogue's folder %1").arg(m_catalogue.Paths.DataFolder);
+        // The catalogue file and its lock file by name too: the lock file is
+        // there only while a program holds the lock, and the catalogue file
+        // may not be there yet.
+        const QString ownFiles[] = {m_catalogue.Paths.CatalogFile,
+                                    IniFile::LockFileName(m_catalogue.Paths.CatalogFile)};
+        for (const QString &own : ownFiles)
+            if (!folder.isEmpty() && folder == QFileInfo(QFileInfo(own).absolutePath()).canonicalFilePath()
+                && info.fileName() == QFileInfo(own).fileName())
+                return QStringLiteral("will not write over the catalogue's file %1").arg(own);
         struct stat out {};
         if (::stat(QFile::encodeName(path).constData(), &out) != 0)
             return QString();
@@ -80,8 +90,9 @@ private:
             return ::stat(QFile::encodeName(file).constData(), &st) == 0 && st.st_dev == out.st_dev
                 && st.st_ino == out.st_ino;
         };
-        if (same(m_catalogue.Paths.CatalogFile))
-            return QStringLiteral("will not write over the catalogue's file %1").arg(m_catalogue.Paths.CatalogFile);
+        for (const QString &own : ownFiles)
+            if (same(own))
+                return QStringLiteral("will not write over the catalogue's file %1").arg(own);
         // A link to a file in Data/ ends there; a second name of one
         // (a hard link) is looked for among them, which a large catalogue
         // makes slow, so only for a file with more than one name.
@@ -98,16 +109,21 @@ private:
         return QString();
     }
 
+    // Whether output to the path goes into a device or FIFO in place.
+    static bool writesInPlace(const QString &path)
+    {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+    }
+
     // Writes the output: a regular file whole or not at all, through a
     // temporary file, as it is made; into a device or FIFO the way a shell's
     // redirection would, in place.
     int writeOutput(const QString &path, const std::function<bool(QIODevice &)> &write)
     {
-        struct stat st {};
-        const bool inPlace = ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
         QString error;
         bool written = false;
-        if (inPlace) {
+        if (writesInPlace(path)) {
             QByteArray bytes;
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
@@ -148,7 +164,9 @@ private:
         return writeOutput(path, [&bytes](QIODevice &device) { return device.write(*bytes) == bytes->size(); });
     }
 
-    // One file for one page; FILE-1.png, FILE-2.png, ... for several.
+    // One file for one page; FILE-1.png, FILE-2.png, ... for several, each
+    // name checked before any page is written. A run that fails takes away
+    // the pages it wrote, so that none is taken for the whole run.
     int writePngs(const TPages &pages, const QString &path, int dpi, bool mono)
     {
         if (pages.Count == 1)
@@ -156,14 +174,47 @@ private:
         const QFileInfo info(path);
         const QString stem = info.path() + QLatin1Char('/') + info.completeBaseName();
         const QString suffix = info.suffix().isEmpty() ? QStringLiteral("png") : info.suffix();
+        QStringList numbered;
         for (int k = 0; k < pages.Count; ++k) {
-            const QString numbered = QStringLiteral("%1-%2.%3").arg(stem).arg(k + 1).arg(suffix);
-            if (const QString refusal = refuseOutput(numbered); !refusal.isEmpty())
+            numbered << QStringLiteral("%1-%2.%3").arg(stem).arg(k + 1).arg(suffix);
+            if (const QString refusal = refuseOutput(numbered.back()); !refusal.isEmpty())
                 return fail(Usage, refusal);
-            if (const int status = writePng(pages.Page(k), numbered, dpi, mono); status != Ok)
+        }
+        for (int k = 0; k < pages.Count; ++k) {
+            const bool inPlace = writesInPlace(numbered[k]);
+            if (const int status = writePng(pages.Page(k), numbered[k], dpi, mono); status != Ok) {
+                removeWritten(numbered.mid(0, k));
                 return status;
+            }
+            // Pages written into a device or FIFO cannot be taken back.
+            if (inPlace)
+                numbered[k].clear();
         }
         return Ok;
+    }
+
+    // Removes the pages written, saying so where one stays.
+    void removeWritten(const QStringList &pages)
+    {
+        for (const QString &page : pages) {
+            QString error;
+            if (!page.isEmpty() && !TextFile::RemoveFile(page, &error))
+                fail(Failed, QStringLiteral("%1 of the failed run stays: %2").arg(page, error));
+        }
+    }
+
+    // Runs what writes the output to path, and tells when it may not last
+    // through a power cut: written, but its folder could not be synced.
+    int withOutput(const QString &path, const std::function<int()> &write)
+    {
+        const TextFile::TUnsyncedWrites unsynced;
+        const int status = write();
+        if (status == Ok && !unsynced.Files().isEmpty())
+            fail(Ok,
+                 QStringLiteral("%1 is written, but the system did not confirm that its folder is on disk: a "
+                                "power cut soon may lose it")
+                     .arg(path));
+        return status;
     }
 
     // The calibration page, never corrected.
@@ -172,7 +223,7 @@ private:
         TReport report;
         BuildCalibrationPage(report);
         if (!o.Pdf.isEmpty())
-            return writePdf(o.Pdf, TPages::One(report), outputGrid(o, printer));
+            return withOutput(o.Pdf, [&] { return writePdf(o.Pdf, TPages::One(report), outputGrid(o, printer)); });
         return print(TPages::One(report), *printer, false);
     }
 
@@ -187,8 +238,10 @@ private:
         return TDotGrid::AnyPrinter();
     }
 
-    // On a printer of the system's printing: a roll's labels as the label
-    // printer's dots, pages on paper as a PDF.
+    // On a printer of the system's printing: a roll's labels as its driver
+    // takes them (the label printer's dots, or a PDF of the label's size),
+    // pages on paper as a PDF. A job that waits on a stopped queue is not
+    // lost: said, with status 0.
     int print(const TPages &pages, const TCupsPrinter &printer, bool corrected = true)
     {
         QString error;
@@ -196,7 +249,10 @@ private:
             corrected ? PrintCorrectionFor(m_catalogue, printer.Name) : TPrintCorrection{};
         const bool printed = pages.OnRoll ? PrintOnLabelPrinter(pages, printer, correction, &error)
                                           : PrintPdfOnPrinter(pages, printer, correction, &error);
-        return printed ? Ok : fail(Failed, error);
+        if (!printed)
+            return fail(Failed, error);
+        const QString waits = StoppedQueueWarning(printer);
+        return waits.isEmpty() ? Ok : fail(Ok, waits);
     }
 
     // One line for each label that would print wrong (a code that would not
@@ -267,9 +323,9 @@ private:
             return *status;
         const TPages pages = RepeatPages(pagesOf(jobs, o, std::move(m_lastChecked)), o.Copies);
         if (!o.Pdf.isEmpty())
-            return writePdf(o.Pdf, pages, grid);
+            return withOutput(o.Pdf, [&] { return writePdf(o.Pdf, pages, grid); });
         if (!o.Png.isEmpty())
-            return writePngs(pages, o.Png, o.Dpi, o.Mono);
+            return withOutput(o.Png, [&] { return writePngs(pages, o.Png, o.Dpi, o.Mono); });
         return print(pages, *printer);
     }
 

@@ -22,13 +22,18 @@ bool PrintPagesWithDialog(const TPages &pages, QWidget *parent,
     if (!pages.OnRoll || toFile)
         return (!acceptFor || acceptFor(PrinterGrid(printer))) && PrintPages(pages, printer, correction);
     // Labels on a roll go to the label printer's queue as its own dots, the
-    // copies label after label.
+    // copies label after label; a job that waits on a stopped queue is
+    // said.
     QString error;
     const auto labelPrinter = FindCupsPrinter(printer.printerName(), &error);
     if (labelPrinter && acceptFor && !acceptFor(PrinterGrid(*labelPrinter)))
         return false;
-    if (labelPrinter && PrintOnLabelPrinter(RepeatPages(pages, printer.copyCount()), *labelPrinter, correction, &error))
+    if (labelPrinter
+        && PrintOnLabelPrinter(RepeatPages(pages, printer.copyCount()), *labelPrinter, correction, &error)) {
+        if (const QString waits = StoppedQueueWarning(*labelPrinter); !waits.isEmpty())
+            ShowMessage(parent, waits);
         return true;
+    }
     ShowMessage(parent, QCoreApplication::translate("PrintDialog", "Ispis nije uspio: %1").arg(error));
     return false;
 }

@@ -4,6 +4,7 @@
 #include "catalogue/CatalogueStore.h"
 #include "catalogue/EntrySave.h"
 #include "core/ScopedFlag.h"
+#include "core/TextFile.h"
 #include "graphics/Colors.h"
 #include "graphics/Screen.h"
 #include "label/StickyObject.h"
@@ -617,8 +618,9 @@ bool TfrmQuireDef::readyToPrint()
     // A label without its picture is printed only when the user says so.
     const QStringList pictures = m_sheet->PictureErrors();
     return pictures.isEmpty()
-        || ConfirmMessage(this, tr("Ove slike nije moguće pročitati:\n") + pictures.join(QLatin1Char('\n'))
-                                    + tr("\n\nIspisati naljepnice bez njih?"));
+        || ConfirmMessage(this,
+                          tr("Ove slike nije moguće pročitati:\n") + pictures.join(QLatin1Char('\n'))
+                              + tr("\n\nIspisati naljepnice bez njih?"));
 }
 
 bool TfrmQuireDef::acceptProblems(TDotGrid grid)
@@ -670,8 +672,11 @@ void TfrmQuireDef::savePdf()
         pages.Title = name;
         return WritePagesPdf(pages, path, &error);
     };
+    const TextFile::TUnsyncedWrites unsynced;
     if (!m_sheet->AllPages(write))
         ShowMessage(this, tr("Unable to write to %1").arg(path) + QStringLiteral("\n") + error);
+    else if (const QString warning = TextFile::UnsyncedWarning(unsynced.Files()); !warning.isEmpty())
+        ShowMessage(this, warning);
     else
         ShowMessage(this, tr("PDF je spremljen u %1.").arg(QDir::toNativeSeparators(path)));
 }

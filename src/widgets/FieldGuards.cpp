@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -82,6 +83,8 @@ void LeaveShortcutsToWindow(QWidget *root, const QList<QAction *> &actions)
     auto *filter = new TShortcutPass(root, actions);
     // A number field takes the focus for the line inside it.
     for (QWidget *field : root->findChildren<QLineEdit *>())
+        field->installEventFilter(filter);
+    for (QWidget *field : root->findChildren<QPlainTextEdit *>())
         field->installEventFilter(filter);
     for (QWidget *field : root->findChildren<QAbstractSpinBox *>())
         field->installEventFilter(filter);

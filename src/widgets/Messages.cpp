@@ -77,14 +77,16 @@ Messages &Messages::Current()
 
 void Messages::SetCurrent(Messages *messages) { current() = messages; }
 
-bool SaveCameThrough(QDialog *editor, TSaveOutcome outcome, const QString &error, const TElsewhereTexts &texts,
+bool SaveCameThrough(QDialog *editor, TSaveOutcome outcome, const QString &message, const TElsewhereTexts &texts,
                      const std::function<void()> &saveAsNew)
 {
     switch (outcome) {
     case TSaveOutcome::Saved:
+        if (!message.isEmpty())
+            ShowMessage(editor, message);
         return true;
     case TSaveOutcome::Failed:
-        ShowMessage(editor, error);
+        ShowMessage(editor, message);
         return false;
     case TSaveOutcome::ChangedElsewhere:
     case TSaveOutcome::DeletedElsewhere:

@@ -80,12 +80,13 @@ void AnswerSavedElsewhere(QDialog *editor, const QString &what, const QString &s
                           const std::function<void()> &saveAsNew);
 
 // What an editor's save came to: true when it was saved. A failure is
-// shown; a save or deletion of the entry by another program is answered as
-// above, with the text of each.
+// shown, and so is what a save that happened still tells (SaveEntry's
+// message); a save or deletion of the entry by another program is answered
+// as above, with the text of each.
 struct TElsewhereTexts {
     QString Changed;  // "Ovu je naljepnicu u međuvremenu promijenio drugi program."
     QString Deleted;
     QString SaveAsNew;  // "spremi je kao novu naljepnicu"
 };
-bool SaveCameThrough(QDialog *editor, TSaveOutcome outcome, const QString &error, const TElsewhereTexts &texts,
+bool SaveCameThrough(QDialog *editor, TSaveOutcome outcome, const QString &message, const TElsewhereTexts &texts,
                      const std::function<void()> &saveAsNew);

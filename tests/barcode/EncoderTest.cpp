@@ -198,8 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr,
                     "Invalid Text len (UPC_A)"},
         // 123456 stands for UPC-A 0 12345 00006, check digit 5: row EooEEo.
+        // The data is what the bars carry, whatever seventh digit was typed.
         PatternCase{"UpcE0ParityFromUpcA", TSymbology::UpcE, "1234567", false, csmModulo10,
-                    "505" + eanLeft("123456", "BAABBA") + "050505", nullptr, nullptr},
+                    "505" + eanLeft("123456", "BAABBA") + "050505", "1234565", nullptr},
         PatternCase{"UpcE0EightDigits", TSymbology::UpcE, "12345678", true, csmModulo10, {}, "1234565", nullptr},
         // As number system 1: 1 12345 00006, check digit 2: row EEooEo
         // with the sets swapped.
@@ -240,14 +241,23 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     nullptr,
                     "TBarcodeSymbol: wrong BarcodeType"},
-        // An odd count of digits gets a leading zero: 01 23 45.
-        PatternCase{"Interleaved2of5Odd", TSymbology::Interleaved2of5, "12345", false, csmModulo10,
+        // Digits in pairs, the first in the bars: 01 23 45.
+        PatternCase{"Interleaved2of5", TSymbology::Interleaved2of5, "012345", false, csmModulo10,
                     "5050"
                     "5150606051"
                     "5161505060"
                     "5150615060"
                     "605",
                     nullptr, nullptr},
+        // An odd count of digits is refused: no digit is added to it.
+        PatternCase{"Interleaved2of5Odd",
+                    TSymbology::Interleaved2of5,
+                    "12345",
+                    false,
+                    csmModulo10,
+                    {},
+                    nullptr,
+                    "Invalid Text len (ITF)"},
         PatternCase{"Industrial2of5", TSymbology::Industrial2of5, "1", false, csmModulo10,
                     "606050"
                     "6050505060"

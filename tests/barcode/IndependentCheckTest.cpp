@@ -31,7 +31,7 @@ TEST_P(ZXingReadTest, DecodesToTheData)
 {
     const ReadCase &c = GetParam();
     const bool ratioMatters = c.Type == TSymbology::Code39 || c.Type == TSymbology::Code39FullAscii
-        || c.Type == TSymbology::Codabar || c.Type == TSymbology::Interleaved2of5;
+        || c.Type == TSymbology::Codabar || c.Type == TSymbology::Interleaved2of5 || c.Type == TSymbology::Itf14;
     for (int modul : {2, 3}) {
         for (double ratio : ratioMatters ? std::vector<double>{2.0, 3.0} : std::vector<double>{2.0}) {
             const auto d = Decode(RenderPattern({c.Type, c.Text, c.Checksum}, modul, ratio), c.Extended);
@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"CodabarPunctuation", TSymbology::Codabar, "-$:/.+0", false, "Codabar", "-$:/.+0"},
         ReadCase{"CodabarOwnStartStop", TSymbology::Codabar, "C40156D", false, "Codabar", "40156"},
         ReadCase{"Interleaved2of5", TSymbology::Interleaved2of5, "12345678", false, "ITF", "12345678"},
-        ReadCase{"Interleaved2of5Odd", TSymbology::Interleaved2of5, "1234567", false, "ITF", "01234567"},
+        ReadCase{"Interleaved2of5LeadingZero", TSymbology::Interleaved2of5, "01234567", false, "ITF", "01234567"},
+        ReadCase{"Itf14", TSymbology::Itf14, "0385098765432", true, "ITF", "03850987654324"},
         ReadCase{"Interleaved2of5Zeros", TSymbology::Interleaved2of5, "000000", false, "ITF", "000000"}),
     [](const auto &info) { return std::string(info.param.Name); });
 

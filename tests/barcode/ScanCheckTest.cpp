@@ -76,8 +76,24 @@ TEST(ScanCheckTest, EverySymbologySaysWhatIsWrong)
         {S::Code93, "CODE 93", false, ""},
         {S::Code93, "A[B]", false, "Znak „[” nije dopušten u Code 93 (dopušteno: 0–9, A–Z, razmak i - . $ / + %)."},
         {S::Code93FullAscii, "a[b]", false, ""},
-        // Digits only, and PostNet's lengths.
+        {S::Gs1_128, "(01)09521234543213(17)271340", false, "Polje (17): mjesec 13 ne postoji (datum se piše GGMMDD)."},
+        {S::Gs1DataMatrix, "(01)09521234543213(10)ABCDEFGHIJKLMNOPQRSTU", false,
+         "Polje (10) smije imati najviše 20 znakova (upisano: 21)."},
+        // Interleaved 2 of 5 in pairs of digits: none is added.
         {S::Interleaved2of5, "12345670", false, ""},
+        {S::Interleaved2of5, "00385098765432", false, ""},
+        {S::Interleaved2of5, "0385098765432", false,
+         "ITF treba paran broj znamenki (upisano: 13); vodeću nulu upišite sami."},
+        // ITF-14: 13 digits and the check digit computed, or 14 checked.
+        {S::Itf14, "0385098765432", true, ""},
+        {S::Itf14, "03850987654324", true, ""},
+        {S::Itf14, "03850987654324", false, ""},
+        {S::Itf14, "03850987654320", false, "Kontrolni broj treba biti 4."},
+        {S::Itf14, "03850987654320", true, "Kontrolni broj treba biti 4."},
+        {S::Itf14, "0385098765432", false, "ITF-14 treba 14 znamenki s kontrolnim brojem (upisano: 13)."},
+        {S::Itf14, "038509876543", true, "ITF-14 treba 13 znamenki bez kontrolnog broja ili 14 s njim (upisano: 12)."},
+        {S::Itf14, "0385O98765432", true, "Kod smije sadržavati samo znamenke."},
+        // Digits only, and PostNet's lengths.
         {S::Industrial2of5, "12A", false, "Kod smije sadržavati samo znamenke."},
         {S::Matrix2of5, "", false, "Upišite kod."},
         {S::Msi, "1234x", false, "Kod smije sadržavati samo znamenke."},

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <functional>
+
 namespace {
 
 class DesignerViewTest : public SavedDesignFixture {
@@ -186,5 +188,82 @@ TEST_F(DesignerViewTest, TheGridIsDrawnUnderTheObjects)
     ASSERT_GT(above.height(), 20);
     EXPECT_GT(greyPixels(above), above.width());
 }
+
+// A line or bar thinner than a pixel shows at every zoom, where paper
+// draws it, wherever it lies between two pixels: a line 0.1 mm high (its
+// stroke one label pixel thick, 0.26 mm on paper, or three), and shapes
+// filled or outlined 0.1 mm high.
+struct ThinObject {
+    const char *Name;
+    int Kind;
+    bool Down;   // thin across, not down
+    int Stroke;  // label pixels across the line as paper draws it
+    std::function<void(TStickyObject &)> Look;
+};
+
+const ThinObject kThinObjects[] = {
+    {"line across", sotLine, false, 1, {}},
+    {"line down", sotLine, true, 1,
+     [](TStickyObject &o) { static_cast<TStickyLine &>(o).Element().Direction = TLineDirection::ldVertical; }},
+    {"thick line across", sotLine, false, 3,
+     [](TStickyObject &o) { static_cast<TStickyLine &>(o).Element().Pen.Width = 3; }},
+    {"filled bar", sotShape, false, 1,
+     [](TStickyObject &o) {
+         TShapeElement &e = static_cast<TStickyShape &>(o).Element();
+         e.Pen.Style = TPenStyle::psClear;
+         e.Brush = {clBlack, TBrushStyle::bsSolid};
+     }},
+    {"outlined bar", sotShape, false, 1,
+     [](TStickyObject &o) { static_cast<TStickyShape &>(o).Element().Brush.Style = TBrushStyle::bsClear; }},
+};
+
+class ThinObjectShows : public DesignerViewTest, public ::testing::WithParamInterface<ThinObject> {};
+
+void PrintTo(const ThinObject &o, std::ostream *os) { *os << o.Name; }
+
+TEST_P(ThinObjectShows, AtEveryZoomWhereverItLies)
+{
+    const ThinObject &thin = GetParam();
+    Open();
+    ChooseSize(label50);
+    TStickyObject &object = *form->AddObject(thin.Kind);
+    if (thin.Look)
+        thin.Look(object);
+    form->SelectObject(nullptr);
+    TElementBox &box = object.Box();
+    for (double zoom : {1.0, TfrmStickyDef::MinZoom}) {
+        form->SetZoom(zoom);
+        // Eight places a little more than a pixel apart at 50 %.
+        for (int step = 0; step < 8; ++step) {
+            const double at = 10 + step * 0.07;  // mm
+            const auto exact = [](double mm) { return Units::RoundToThousandths(TMillimetres(mm)); };
+            box.SetExactLeft(exact(thin.Down ? at : 5));
+            box.SetExactTop(exact(thin.Down ? 5 : at));
+            box.SetExactWidth(exact(thin.Down ? 0.1 : 20));
+            box.SetExactHeight(exact(thin.Down ? 20 : 0.1));
+            RefreshElementView(form->ViewOf(&object), object);
+            const QImage shown = area()->grab().toImage();
+            // Where paper has the middle of the line, in the area's pixels.
+            const QPointF origin = ExactOrigin(area());
+            const double middle = (thin.Down ? origin.x() : origin.y()) + screen(at + 0.05);
+            const double stroke = std::max(1.0, thin.Stroke * zoom);
+            int dark = 0, astray = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    if (qGray(shown.pixel(x, y)) < 128) {
+                        ++dark;
+                        astray += std::abs((thin.Down ? x : y) + 0.5 - middle) > stroke / 2 + 1;
+                    }
+            const QString where = QStringLiteral("at %1 mm, %2 %").arg(at).arg(zoom * 100);
+            EXPECT_GE(dark, int(screen(20) * 0.9 * std::floor(stroke))) << where.toStdString();
+            EXPECT_EQ(astray, 0) << where.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Thin, ThinObjectShows, ::testing::ValuesIn(kThinObjects), [](const ::testing::TestParamInfo<ThinObject> &info) {
+        return QString::fromLatin1(info.param.Name).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+    });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "widgets/ColorBox.h"
 #include "widgets/NumberField.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -17,9 +18,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSvgGenerator>
 #include <QTest>
 #include <QToolButton>
 
@@ -92,6 +95,7 @@ TEST_F(PropertyGroupsTest, AutoNumberingAddsAndRemovesTheMark)
     box->click();
     EXPECT_TRUE(W<QSpinBox>("seAutoNumberStart")->isEnabled());
     EXPECT_EQ(text.Element().Lines, QStringList({"Serija %x%"}));
+    EXPECT_EQ(W<QPlainTextEdit>("edtText")->toPlainText(), QStringLiteral("Serija %x%"));  // the text's field too
     EXPECT_TRUE(text.AutoNumber());
     EXPECT_EQ(text.AutoNumberStart(), 1);
     EXPECT_EQ(text.AutoNumberStep(), 1);
@@ -344,6 +348,49 @@ TEST_F(PropertyGroupsTest, ACodeThatWouldNotScanIsShownAndAskedAbout)
     messages.ConfirmAnswer = true;
     W<QPushButton>("btnSave")->click();
     EXPECT_TRUE(QFile::exists(DataFile("STK_000002.def")));
+}
+
+// A code filled from a data file is judged record by record when the sheet
+// prints: the designer shows the fields that fill it, warns of nothing and
+// saves it without a question.
+TEST_F(PropertyGroupsTest, ACodeOfDataFieldsShowsItsFieldsAndSavesWithoutAQuestion)
+{
+    Open();
+    W<QLineEdit>("edtName")->setText("Cijena");
+    ChooseSize(label50);
+    TStickyObject *code = form->AddObject(sotBarCode);
+    W<TNumberField>("seWidthObject")->setValue(45);
+    ChooseSymbology(TSymbology::Ean13);
+    auto *field = W<QLineEdit>("edtBarCode");
+    auto *view = static_cast<TBarCodeElementView *>(form->ViewOf(code));
+    const struct {
+        const char *Typed;
+        const char *Names;  // as the hint lists them
+    } cases[] = {
+        {"${EAN}", "EAN"},
+        {"385${Broj}", "Broj"},
+        {"${Prefiks}${Kod artikla}", "Prefiks, Kod artikla"},
+    };
+    for (const auto &c : cases) {
+        field->clear();
+        QTest::keyClicks(field, c.Typed);
+        EXPECT_FALSE(W<QLabel>("lblCodeProblem")->isVisibleTo(form.get())) << c.Typed;
+        EXPECT_EQ(view->ShownProblem(), QString()) << c.Typed;
+        // What the view draws: the code as typed, fields and all.
+        QBuffer drawn;
+        QSvgGenerator svg;
+        svg.setOutputDevice(&drawn);
+        svg.setSize(view->size());
+        view->render(&svg);
+        EXPECT_TRUE(drawn.data().contains(c.Typed)) << c.Typed << "\n" << drawn.data().toStdString();
+        EXPECT_TRUE(view->toolTip().contains(QString::fromUtf8(c.Names))) << view->toolTip().toStdString();
+    }
+    W<QPushButton>("btnSave")->click();
+    EXPECT_TRUE(messages.Asked.isEmpty()) << messages.Asked.join('\n').toStdString();
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    ASSERT_EQ(Catalogue.Stickies.size(), 1u);
+    const QString file = QStringLiteral("STK_%1.def").arg(Catalogue.Stickies[0]->ID(), 6, QLatin1Char('0'));
+    EXPECT_TRUE(DataBytes(file).contains("${Prefiks}${Kod artikla}")) << DataBytes(file).toStdString();
 }
 
 TEST_F(PropertyGroupsTest, PicturesAreCopiedIntoData)
@@ -651,6 +698,7 @@ TEST_F(PropertyGroupsTest, EachSymbologyShowsOnlyItsSettings)
         {TSymbology::Gs1_128, false, false, false, true, false, ""},
         {TSymbology::Code39, true, true, false, true, false, ""},
         {TSymbology::Interleaved2of5, false, true, false, true, false, ""},
+        {TSymbology::Itf14, true, true, false, true, false, "", 2.25},
         {TSymbology::Matrix2of5, false, true, false, true, false, "", 2.25},
         {TSymbology::Codabar, false, true, false, true, false, ""},
         {TSymbology::Msi, false, false, false, true, false, ""},

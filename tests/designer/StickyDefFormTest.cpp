@@ -489,7 +489,7 @@ TEST_F(StickyDefFormTest, UndoAndRedoKeysWorkInAField)
     form->SelectObject(text);
     QApplication::setActiveWindow(form.get());
     const QString before = StickyObjectsText(Designed());
-    for (const char *name : {"seFontSize", "edtName"}) {
+    for (const char *name : {"seFontSize", "edtName", "edtText"}) {
         SCOPED_TRACE(name);
         auto *size = W<QAbstractSpinBox>("seFontSize");
         size->setFocus();
@@ -618,6 +618,39 @@ TEST_F(StickyDefFormTest, AFailingWriteKeepsTheWindowOpen)
     TextFile::SetWriteFault({});
     W<QPushButton>("btnSave")->click();
     EXPECT_EQ(form->result(), QDialog::Accepted);
+}
+
+// A save that happened although the disk misbehaved closes the window and
+// says what the user must know.
+TEST_F(StickyDefFormTest, ASaveKeptDespiteTheDiskSaysWhy)
+{
+    const struct {
+        const char *Name;
+        void (*SetFault)(TextFile::WriteFault);
+        TextFile::WriteFault Fault;
+        const char *Says;
+    } cases[] = {
+        {"a folder that cannot be synced", &TextFile::SetFolderSyncFault, [](const QString &) { return true; },
+         "nestane li uskoro struje, spremljeno se može izgubiti"},
+        {"a commit file that cannot be removed", &TextFile::SetRemoveFault,
+         [](const QString &path) { return path.endsWith(".commit"); }, "nije obrisana"},
+    };
+    for (const auto &c : cases) {
+        Catalogue.Stickies.clear();
+        messages.Shown.clear();
+        Open();
+        W<QLineEdit>("edtName")->setText(c.Name);
+        ChooseSize(label50);
+        form->AddObject(sotShape);
+        c.SetFault(c.Fault);
+        W<QPushButton>("btnSave")->click();
+        c.SetFault({});
+        ASSERT_EQ(messages.Shown.size(), 1) << c.Name;
+        EXPECT_TRUE(messages.Shown[0].contains(QString::fromUtf8(c.Says))) << messages.Shown[0].toStdString();
+        EXPECT_EQ(form->result(), QDialog::Accepted) << c.Name;
+        ASSERT_EQ(Catalogue.Stickies.size(), 1u) << c.Name;
+        EXPECT_TRUE(CatalogueText().contains(QStringLiteral("=%1;50,00 x 25,00;").arg(c.Name))) << c.Name;
+    }
 }
 
 TEST_F(StickyDefFormTest, AddingASizeThroughTheDimensionEditor)

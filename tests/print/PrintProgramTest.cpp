@@ -5,6 +5,7 @@
 #include "support/PdfRaster.h"
 #include "support/SheetFixture.h"
 #include "support/SystemError.h"
+#include "support/TestCups.h"
 
 #include "catalogue/CatalogueStore.h"
 #include "core/Units.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <functional>
 #include <thread>
 
 #include <sys/stat.h>
@@ -296,6 +298,11 @@ TEST_F(PrintProgramTest, TheSameUnderEveryRegionalFormat)
 
 TEST_F(PrintProgramTest, ErrorsAreOneLineAndNonZero)
 {
+    // The printer is looked for in a printing system of the test's own, so
+    // that it is missing from a scheduler that runs, whatever the machine's
+    // own printing does.
+    TestCups cups;
+    ASSERT_TRUE(cups.Error().isEmpty()) << cups.Error().toStdString();
     const struct {
         const char *Name;
         QStringList Arguments;
@@ -492,6 +499,14 @@ TEST_F(PrintProgramTest, OutputNeverReplacesTheCatalogueOrADevice)
          1,
          "will not write into the catalogue's folder"},
         {"a new file in Data/", {"2", "--pdf", DataFile("new.pdf")}, 1, "will not write into the catalogue's folder"},
+        {"the catalogue's lock file",
+         {"2", "--pdf", m_dir.File("tessavo.ini.lock")},
+         1,
+         "will not write over the catalogue's file"},
+        {"the lock file through another path",
+         {"2", "--png", m_dir.File("out/../tessavo.ini.lock")},
+         1,
+         "will not write over the catalogue's file"},
         {"a folder", {"2", "--pdf", m_dir.File("out")}, 1, "is a folder"},
         {"a full device", {"2", "--pdf", "/dev/full"}, 3, "cannot write /dev/full: " + SystemError(ENOSPC)},
     };
@@ -502,10 +517,22 @@ TEST_F(PrintProgramTest, OutputNeverReplacesTheCatalogueOrADevice)
         EXPECT_EQ(r.Err.count('\n'), 1) << c.Name;
     }
     EXPECT_FALSE(QFile::exists(DataFile("new.pdf")));
+    EXPECT_FALSE(QFile::exists(m_dir.File("tessavo.ini.lock")));
     EXPECT_FALSE(QFileInfo("/dev/full").isFile());
     QFile::remove(m_dir.File("out/link.pdf"));
     QDir(m_dir.File("out")).removeRecursively();
     EXPECT_EQ(FolderHash(), before);
+
+    // The lock file while a program holds it, reached through a link.
+    const QByteArray holder = "host=elsewhere\nuser=x\nprocess=1\ntime=2024-01-01T00:00:00Z\n";
+    m_dir.Write("tessavo.ini.lock", holder);
+    QFile::link(m_dir.File("tessavo.ini.lock"), m_dir.File("lock.pdf"));
+    const ProgramRun held = Exec({"2", "--pdf", m_dir.File("lock.pdf")});
+    EXPECT_EQ(held.Status, 1);
+    EXPECT_TRUE(held.Err.contains("will not write over the catalogue's file")) << held.Err.toStdString();
+    EXPECT_EQ(m_dir.ReadBytes("tessavo.ini.lock"), holder);
+    QFile::remove(m_dir.File("lock.pdf"));
+    QFile::remove(m_dir.File("tessavo.ini.lock"));
 
     // A FIFO is written into, as a shell's redirection would, and stays one.
     const QString fifo = m_dir.File("pipe.pdf");
@@ -525,6 +552,69 @@ TEST_F(PrintProgramTest, OutputNeverReplacesTheCatalogueOrADevice)
     ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     QFile::remove(fifo);
+}
+
+// PNG pages go to numbered files; a run that fails leaves none of them,
+// and a name that would be refused is found before any page is written.
+TEST_F(PrintProgramTest, APngRunThatFailsLeavesNoPage)
+{
+    const struct {
+        const char *Name;
+        std::function<void(const QString &out)> Prepare;
+        int Status;
+        QString Says;
+    } cases[] = {
+        {"a full disk at the second page", [](const QString &out) { QFile::link("/dev/full", out + "/page-2.png"); }, 3,
+         "cannot write " + m_dir.File("out/page-2.png") + ": " + SystemError(ENOSPC)},
+        {"a folder where the third page goes", [](const QString &out) { QDir().mkpath(out + "/page-3.png"); }, 1,
+         "is a folder"},
+    };
+    for (const auto &c : cases) {
+        const QString out = m_dir.File("out");
+        QDir(out).removeRecursively();
+        QDir().mkpath(out);
+        c.Prepare(out);
+        const ProgramRun r = Exec({"2", "--copies", "3", "--png", out + "/page.png", "--dpi", "150"});
+        EXPECT_EQ(r.Status, c.Status) << c.Name << ": " << r.Err.toStdString();
+        EXPECT_TRUE(r.Err.contains(c.Says)) << c.Name << ": " << r.Err.toStdString();
+        EXPECT_EQ(r.Err.count('\n'), 1) << c.Name;
+        for (const QFileInfo &page : QDir(out).entryInfoList(QDir::Files | QDir::System))
+            EXPECT_TRUE(page.isSymLink()) << c.Name << ": " << page.fileName().toStdString() << " stays";
+    }
+    EXPECT_FALSE(QFileInfo("/dev/full").isFile());
+}
+
+// Output whose folder the system cannot sync is written, and the run says
+// that a power cut soon may lose it.
+TEST_F(PrintProgramTest, AFolderThatCannotBeSyncedIsAWarning)
+{
+    const QStringList failingSync = {QStringLiteral("LD_PRELOAD=" TESSAVO_FOLDER_SYNC_FAILS),
+                                     // The sanitizers' runtime need not come first for the tests.
+                                     "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS")
+                                         + ":verify_asan_link_order=0"};
+    const struct {
+        const char *Name;
+        QStringList Arguments;
+        QString Written;
+    } cases[] = {
+        {"a PDF", {"2", "--pdf", m_dir.File("sheet.pdf")}, m_dir.File("sheet.pdf")},
+        {"PNG pages",
+         {"2", "--copies", "2", "--png", m_dir.File("page.png"), "--dpi", "150"},
+         m_dir.File("page-2.png")},
+    };
+    for (const auto &c : cases) {
+        const ProgramRun r =
+            RunPrintProgram(QStringList{"--catalog", m_dir.Path()} + c.Arguments, {}, 120000, failingSync);
+        EXPECT_EQ(r.Status, 0) << c.Name << ": " << r.Err.toStdString();
+        EXPECT_EQ(r.Err.count('\n'), 1) << c.Name << ": " << r.Err.toStdString();
+        EXPECT_TRUE(r.Err.contains("a power cut soon may lose it")) << c.Name << ": " << r.Err.toStdString();
+        EXPECT_TRUE(QFileInfo(c.Written).size() > 0) << c.Name;
+        // Where the folder is synced, nothing is said.
+        const ProgramRun synced = Exec(c.Arguments);
+        EXPECT_EQ(synced.Status, 0) << c.Name;
+        EXPECT_EQ(synced.Err, QString()) << c.Name;
+    }
+    EXPECT_EQ(PdfPageCount(m_dir.File("sheet.pdf")), 1);
 }
 
 TEST_F(PrintProgramTest, ACatalogueThatCannotBeRead)

@@ -5,6 +5,7 @@
 #include "support/PdfRaster.h"
 #include "support/PrintProgram.h"
 #include "support/SheetFixture.h"
+#include "support/TempFolder.h"
 #include "support/TestCups.h"
 
 #include "catalogue/CatalogueStore.h"
@@ -59,6 +60,7 @@ TEST_F(PrinterJobTest, ThePrinterGetsTheSheetAsDesignedOnItsPaper)
         const ProgramRun run = RunPrintProgram(
             {"--catalog", m_dir.Path(), "4", "--printer", "Ured", "--copies", QString::number(c.Copies)});
         ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+        EXPECT_EQ(run.Err, "");  // a queue that prints gives no word
         ASSERT_TRUE(m_cups.WaitForJobs()) << m_cups.Error().toStdString();
         EXPECT_EQ(m_cups.JobValues("media").last(), "na_letter_8.5x11in");
         const QString printed = m_cups.DeviceFile("Ured");
@@ -86,6 +88,61 @@ TEST_F(PrinterJobTest, APrinterThatIsNotThereIsNamed)
     const ProgramRun run = RunPrintProgram({"--catalog", m_dir.Path(), "4", "--printer", "Nema"});
     EXPECT_EQ(run.Status, 2);
     EXPECT_EQ(run.Err, "tessavo-print: there is no printer Nema\n");
+    EXPECT_TRUE(m_cups.JobValues("media").isEmpty());
+}
+
+// A job on a stopped queue is not lost: it waits there, which a line on
+// standard error says in the desktop's language with the printing
+// system's reason, and the status is 0. Started again,
+// the queue prints it.
+TEST_F(PrinterJobTest, AJobOnAStoppedQueueWaitsAndIsSaid)
+{
+    const struct {
+        const char *Locale;
+        const char *Reason;
+        const char *Warning;
+    } cases[] = {
+        {"hr_HR.UTF-8", "Nema papira",
+         "tessavo-print: Pisač Ured je zaustavljen: ispis čeka u redu pisača dok se pisač ponovno ne pokrene. Sustav "
+         "ispisa kaže: Nema papira\n"},
+        {"en_US.UTF-8", "Out of paper",
+         "tessavo-print: Printer Ured is stopped: the job waits in the printer's queue until the printer is started "
+         "again. The printing system says: Out of paper\n"},
+    };
+    const QString printed = m_cups.DeviceFile("Ured");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Locale);
+        QFile::remove(printed);
+        ASSERT_TRUE(m_cups.StopQueue("Ured", QString::fromUtf8(c.Reason))) << m_cups.Error().toStdString();
+        const ProgramRun run = RunPrintProgram({"--catalog", m_dir.Path(), "4", "--printer", "Ured"}, c.Locale);
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_EQ(run.Err, QString::fromUtf8(c.Warning));
+        EXPECT_EQ(m_cups.JobValues("job-state").last(), "pending");
+        EXPECT_FALSE(QFile::exists(printed));
+        ASSERT_TRUE(m_cups.StartQueue("Ured")) << m_cups.Error().toStdString();
+        ASSERT_TRUE(m_cups.WaitForJobs()) << m_cups.Error().toStdString();
+        EXPECT_EQ(PdfPageCount(printed), 1);
+    }
+}
+
+// Without a scheduler that answers, the printing system is named, whether a
+// printer is named or the default one is asked for; nothing is printed.
+TEST_F(PrinterJobTest, WithoutASchedulerThePrintingSystemIsNamed)
+{
+    TempFolder nobody;
+    const QString socket = nobody.File("cups.sock");  // where no cupsd listens
+    const QByteArray ours = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", QFile::encodeName(socket));
+    for (const QStringList &printer : {QStringList{"--printer", "Ured"}, QStringList{"--printer"}}) {
+        SCOPED_TRACE(printer.join(' ').toStdString());
+        const ProgramRun run = RunPrintProgram(QStringList{"--catalog", m_dir.Path(), "4"} + printer);
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_EQ(run.Err,
+                  QStringLiteral("tessavo-print: the printing system (CUPS) does not answer at %1: is its "
+                                 "scheduler cupsd running?\n")
+                      .arg(socket));
+    }
+    qputenv("CUPS_SERVER", ours);
     EXPECT_TRUE(m_cups.JobValues("media").isEmpty());
 }
 

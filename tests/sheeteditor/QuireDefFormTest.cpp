@@ -1,5 +1,6 @@
 #include "sheeteditor/QuireDefForm.h"
 #include "catalogue/CatalogueStore.h"
+#include "core/TextFile.h"
 #include "sheeteditor/ReportViewer.h"
 #include "support/FakeMessages.h"
 #include "support/FindWidget.h"
@@ -486,6 +487,24 @@ TEST_F(QuireDefFormTest, PrintAndPdfLeaveOutTheFrames)
     Click("btnPrint");
     EXPECT_FALSE(QFile::exists(m_dir.File("printed.pdf")));
     EXPECT_TRUE(form->Sheet().FramesShown());
+}
+
+// A PDF whose folder the system cannot sync is written, and the user is
+// told that a power cut soon may lose it.
+TEST_F(QuireDefFormTest, APdfThatMayNotOutlastAPowerCutSaysSo)
+{
+    Open();
+    ChooseSize(prices);
+    SelectDesign("Design 4");
+    Click("btnFillQuire");
+    messages.SaveAnswer = m_dir.File("sheet.pdf");
+    TextFile::SetFolderSyncFault([](const QString &) { return true; });
+    Click("btnSavePdf");
+    TextFile::SetFolderSyncFault({});
+    EXPECT_GT(PdfPageCount(m_dir.File("sheet.pdf")), 0);
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_TRUE(messages.Shown[0].contains(m_dir.Path())) << messages.Shown[0].toStdString();
+    EXPECT_TRUE(messages.Shown[0].contains("nestane li uskoro struje")) << messages.Shown[0].toStdString();
 }
 
 // "Probni ispis": the page with every cell's outline, filled or not, and

@@ -111,6 +111,8 @@ AnyDecoded DecodeAny(const QImage &image, bool code39Extended)
     d.Format = QString::fromStdString(ZXing::ToString(r.format()));
     d.Id = QString::fromStdString(r.symbologyIdentifier());
     d.Text = QString::fromStdString(r.text());
+    d.Bytes = QByteArray(reinterpret_cast<const char *>(r.bytes().data()), qsizetype(r.bytes().size()));
+    d.HasEci = r.hasECI();
     return d;
 }
 
@@ -231,6 +233,19 @@ QString ZintModules(int symbology, const QByteArray &data, int inputMode)
     }
     ZBarcode_Delete(s);
     return bits;
+}
+
+bool ZintTakesGs1(const QByteArray &text, QString *why)
+{
+    zint_symbol *s = ZBarcode_Create();
+    s->symbology = BARCODE_DATAMATRIX;
+    s->input_mode = GS1_MODE | GS1PARENS_MODE;
+    s->warn_level = WARN_FAIL_ALL;
+    const int rc = ZBarcode_Encode(s, reinterpret_cast<const unsigned char *>(text.constData()), int(text.size()));
+    if (why)
+        *why = QString::fromLatin1(s->errtxt);
+    ZBarcode_Delete(s);
+    return rc < ZINT_ERROR;
 }
 
 }  // namespace BarcodeCheck

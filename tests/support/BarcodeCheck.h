@@ -33,6 +33,10 @@ struct AnyDecoded {
     QString Format;
     QString Id;
     QString Text;
+    // The symbol's bytes as they stand, as a reader that passes over an ECI
+    // takes them, and whether the symbol holds an ECI.
+    QByteArray Bytes;
+    bool HasEci = false;
 };
 AnyDecoded DecodeAny(const QImage &image, bool code39Extended = false);
 
@@ -54,5 +58,10 @@ QString ModuleBits(const TLinearInput &input);
 // The first row of the symbol that zint encodes from the data, as "1"/"0";
 // zint's input mode given (GS1PARENS_MODE for GS1 data in round brackets).
 QString ZintModules(int symbology, const QByteArray &data, int inputMode = 0);
+
+// Whether zint's own validation takes GS1 element strings in round
+// brackets (as GS1 Data Matrix, whose capacity no element string reaches),
+// its warnings counted as refusals; zint's reason in *why.
+bool ZintTakesGs1(const QByteArray &text, QString *why = nullptr);
 
 }  // namespace BarcodeCheck

@@ -7,14 +7,16 @@
 #include <gtest/gtest.h>
 
 // tessavo-print run as a program, as scripts run it: without a display,
-// under the test's locale or the one named.
+// under the test's locale or the one named, with the environment's further
+// variables ("NAME=value").
 struct ProgramRun {
     int Status = -1;
     QString Out;
     QString Err;
 };
 
-inline ProgramRun RunPrintProgram(const QStringList &arguments, const QString &locale = {}, int timeoutMs = 120000)
+inline ProgramRun RunPrintProgram(const QStringList &arguments, const QString &locale = {}, int timeoutMs = 120000,
+                                  const QStringList &environment = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -22,6 +24,8 @@ inline ProgramRun RunPrintProgram(const QStringList &arguments, const QString &l
         env.insert("LANG", locale);
         env.insert("LC_ALL", locale);
     }
+    for (const QString &variable : environment)
+        env.insert(variable.section('=', 0, 0), variable.section('=', 1));
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");

@@ -163,6 +163,18 @@ bool TestCups::AddPdfQueue(const QString &name)
     return m_error.isEmpty();
 }
 
+bool TestCups::StopQueue(const QString &name, const QString &reason)
+{
+    m_error = run(QStringLiteral("/usr/sbin/cupsdisable"), {"-r", reason, name});
+    return m_error.isEmpty();
+}
+
+bool TestCups::StartQueue(const QString &name)
+{
+    m_error = run(QStringLiteral("/usr/sbin/cupsenable"), {name});
+    return m_error.isEmpty();
+}
+
 QStringList TestCups::JobValues(const char *attribute)
 {
     ipp_t *request = ippNewRequest(IPP_OP_GET_JOBS);

@@ -30,6 +30,10 @@ public:
     // unchanged, as the program sent it.
     bool AddPdfQueue(const QString &name);
     QString DeviceFile(const QString &name) const;
+    // Stops the queue as cupsdisable does, with the reason, or starts it
+    // again (cupsenable): while stopped it takes jobs and keeps them.
+    bool StopQueue(const QString &name, const QString &reason);
+    bool StartQueue(const QString &name);
     // The value of a job attribute ("media") of every job, oldest first.
     QStringList JobValues(const char *attribute);
     // Waits until no job is pending or printing; then true when every job

@@ -4,9 +4,11 @@
 // design with a size of its own, a sheet placing it, edits the design it
 // made a round earlier and deletes the one before that, through the same
 // calls as the editors and the main window. Each change it made is printed
-// as a line, for the test to check against the catalogue afterwards:
-//   design <id> <name>   sheet <id> <name> <design id>   deleted <id>
-//   size <caption>
+// as a line as soon as it is made, for the test to check against the
+// catalogue afterwards, even when the worker is killed; a delete is
+// announced before it starts:
+//   design <id> <name>   sheet <id> <name> <design id>   deleting <id>
+//   deleted <id>   size <caption>
 //   usage: catalogue_worker FOLDER NAME ROUNDS
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueEdits.h"
@@ -26,7 +28,11 @@ using namespace Units::Literals;
 
 namespace {
 
-void report(const QString &line) { std::printf("%s\n", line.toUtf8().constData()); }
+void report(const QString &line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
 
 [[noreturn]] void fail(const QString &what)
 {
@@ -131,11 +137,11 @@ int main(int argc, char *argv[])
         }
         if (mine.size() >= 3) {
             const QString oldest = mine.takeFirst();
+            report(QStringLiteral("deleting ") + oldest);
             if (!DeleteSticky(Catalogue, stickyIndex(Catalogue, oldest), &error))
                 fail(error);
             report(QStringLiteral("deleted ") + oldest);
         }
-        std::fflush(stdout);
     }
     return 0;
 }
