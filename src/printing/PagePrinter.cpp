@@ -8,7 +8,7 @@
 TDotGrid PrinterGrid(const QPrinter &printer)
 {
     return printer.outputFormat() == QPrinter::PdfFormat ? TDotGrid::AnyPrinter()
-                                                        : TDotGrid::Device(printer.resolution());
+                                                         : TDotGrid::Device(printer.resolution());
 }
 
 bool PrintPages(const TPages &pages, QPrinter &printer, const TPrintCorrection &correction)

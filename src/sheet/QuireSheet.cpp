@@ -319,8 +319,8 @@ std::vector<TQuireSheet::TCellProblem> TQuireSheet::PrintProblems(TDotGrid grid)
             QString problem;
             if (columns.isEmpty() && !numbered) {
                 const auto known = fixed.find(object.get());
-                problem =
-                    known != fixed.end() ? known->second : fixed[object.get()] = objectProblem(*object, index, -1, grid);
+                problem = known != fixed.end() ? known->second
+                                               : fixed[object.get()] = objectProblem(*object, index, -1, grid);
             } else {
                 problem = objectProblem(*object, index, columns.isEmpty() ? -1 : record, grid);
             }
