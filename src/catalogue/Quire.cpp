@@ -29,12 +29,18 @@ TMillimetres roundedMm(long double length, int decimals) { return TMillimetres(R
 void TQuire::SetDim(TDimension *value)
 {
     m_dim = value;
-    if (m_dim && !m_dim->IsCircle()) {
-        m_leftMargin = m_dim->DefLeft();
-        m_rightMargin = m_dim->DefRight();
-        m_topMargin = m_dim->DefTop();
-        m_bottomMargin = m_dim->DefBottom();
+    if (!rectangle())
+        return;
+    if (IsRoll()) {
+        // The labels at the edges of the roll's page, as when the roll is
+        // chosen after the size.
+        m_leftMargin = m_rightMargin = m_topMargin = m_bottomMargin = TMillimetres();
+        return;
     }
+    m_leftMargin = m_dim->DefLeft();
+    m_rightMargin = m_dim->DefRight();
+    m_topMargin = m_dim->DefTop();
+    m_bottomMargin = m_dim->DefBottom();
 }
 
 bool TQuire::rectangle() const { return m_dim && !m_dim->IsCircle(); }

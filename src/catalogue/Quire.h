@@ -37,7 +37,7 @@ public:
 
     TDimension *Dim() const { return m_dim; }
     // Stores the size; for a rectangle also resets the four margins to the
-    // size's defaults (directly, without the coupling).
+    // size's defaults (directly, without the coupling), on a roll to 0.
     void SetDim(TDimension *value);
 
     TMillimetres LeftMargin() const { return m_leftMargin; }

@@ -42,6 +42,22 @@ TPenStyle frameStyle(bool show) { return show ? TPenStyle::psInsideFrame : TPenS
 TQuireSheet::TQuireSheet(const TCatalogue &catalogue, TQuire &quire) : m_catalogue(catalogue), m_quire(quire)
 {
     m_report.SetPixelsPerInch(Screen::PixelsPerInch());
+    readExtras();
+}
+
+// What the layout file keeps beside the cells, read when the sheet is
+// opened: the paper decides the page. A paper chosen afterwards, before the
+// sheet has a size and its first grid, stays chosen.
+void TQuireSheet::readExtras()
+{
+    m_extras = ReadLayoutExtras(m_catalogue, m_quire.ID());
+    if (const auto paper = PaperFromKey(m_extras.Paper)) {
+        if (*paper != m_quire.Paper())
+            m_quire.SetPaper(*paper);
+    } else {
+        m_paperError =
+            QCoreApplication::translate("TQuireSheet", "Papir „%1” ova inačica ne poznaje.").arg(m_extras.Paper);
+    }
 }
 
 TQuireSheet::~TQuireSheet() = default;
@@ -63,19 +79,6 @@ void TQuireSheet::BuildQuire()
         held[{cell->RowIx, cell->ColIx}] = cell->Sticky;
     const bool firstBuild = m_regionList.empty();
 
-    if (!m_extrasRead) {
-        // What the layout file keeps beside the cells, before the grid: the
-        // paper decides the page.
-        m_extrasRead = true;
-        m_extras = ReadLayoutExtras(m_catalogue, m_quire.ID());
-        if (const auto paper = PaperFromKey(m_extras.Paper)) {
-            if (*paper != m_quire.Paper())
-                m_quire.SetPaper(*paper);
-        } else {
-            m_paperError =
-                QCoreApplication::translate("TQuireSheet", "Papir „%1” ova inačica ne poznaje.").arg(m_extras.Paper);
-        }
-    }
     m_report.Clear();
     m_regionList.clear();
     m_circleBorderList.clear();

@@ -28,7 +28,8 @@ class TStickyObject;
 // by command-line printing alike.
 class TQuireSheet {
 public:
-    // The sheet of the catalogue, whose designs its cells place.
+    // The sheet of the catalogue, whose designs its cells place; its paper
+    // is what its layout file keeps, until another is chosen.
     TQuireSheet(const TCatalogue &catalogue, TQuire &quire);
     ~TQuireSheet();
 
@@ -107,8 +108,8 @@ public:
     // layout file names.
     bool SetDataFile(const QString &path);
     const QString &DataFile() const { return m_dataPath; }
-    // The label product the sheet was made from, kept in its layout file;
-    // the first build reads it.
+    // The label product the sheet was made from, kept in its layout file
+    // and read with its paper when the sheet is made.
     const TProductRef &Product() const { return m_extras.Product; }
     void SetProduct(const TProductRef &product) { m_extras.Product = product; }
     // What the layout file keeps beside the cells.
@@ -178,6 +179,8 @@ private:
     void addElement(TRegionDef &cell, const TStickyObject &object);
     void pageChanged();
     void loadDesign(const TSticky &sticky);
+    // The paper and what else the layout file keeps beside the cells.
+    void readExtras();
     // The filled cells printed, each with its record (or -1 without data).
     std::vector<std::pair<int, int>> printedCells() const;
     QString objectProblem(const TStickyObject &object, int cellIndex, int record) const;
@@ -206,7 +209,6 @@ private:
     QStringList ofPlacedDesigns(QStringList TPlacedDesign::*lines) const;
     std::optional<TCsvTable> m_data;
     QString m_dataPath;
-    bool m_extrasRead = false;
     // As the layout file had them; the product as set since.
     TLayoutExtras m_extras;
     QString m_paperError;  // a paper this version does not know

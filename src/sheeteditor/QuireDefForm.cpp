@@ -388,11 +388,16 @@ void TfrmQuireDef::applySize(bool keepStoredMargins)
         const struct {
             TNumberField *Field;
             TMillimetres Default;
-        } margins[] = {
-            {seTop, dim->DefTop()}, {seBottom, dim->DefBottom()}, {seLeft, dim->DefLeft()}, {seRight, dim->DefRight()}};
+            TMillimetres Sheet;
+        } margins[] = {{seTop, dim->DefTop(), m_quire->TopMargin()},
+                       {seBottom, dim->DefBottom(), m_quire->BottomMargin()},
+                       {seLeft, dim->DefLeft(), m_quire->LeftMargin()},
+                       {seRight, dim->DefRight(), m_quire->RightMargin()}};
+        // A roll chosen before the size keeps its labels at the edges of its
+        // page.
         for (const auto &m : margins) {
             SetFieldRange(*m.Field, 0.1, 2 * m.Default.Value());
-            m.Field->setValue(m.Default.Value());
+            ShowFieldValue(*m.Field, m_quire->IsRoll() ? m.Sheet : m.Default);
         }
         for (QWidget *w : {static_cast<QWidget *>(seLeft), static_cast<QWidget *>(seRight),
                            static_cast<QWidget *>(seTop), static_cast<QWidget *>(seBottom),
