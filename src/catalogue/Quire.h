@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/Paper.h"
+#include "core/Overhang.h"
 #include "core/Units.h"
 
 #include <QString>
@@ -90,6 +91,8 @@ public:
 
     // Whether the labels stay on the page and apart from each other.
     TSheetFit Fit() const;
+    // How far the cell reaches past the page's edges.
+    TOverhang CellOffPage(std::int32_t ARowIx, std::int32_t AColIx) const;
     // Whether the cell lies on the page and clear of its neighbours.
     bool CellFits(std::int32_t ARowIx, std::int32_t AColIx) const;
 

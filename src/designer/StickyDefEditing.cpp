@@ -69,6 +69,7 @@ void TfrmStickyDef::buildEditActions(QMenu *edit)
     m_overlay = new TSelectionOverlay(m_surface, [this](QPainter &painter) {
         // In the printable area's pixels.
         painter.translate(pSticky->mapTo(m_surface, QPoint()));
+        paintEdgeMarks(painter);
         paintGuides(painter);
         painter.setPen(QPen(QColor(0x30, 0x70, 0xd0), 1, Qt::DashLine));
         if (m_selection.size() > 1)

@@ -522,6 +522,8 @@ void TfrmStickyDef::LayoutLabel()
     else
         pSticky->clearMask();
     m_surface->resize(boxW + 20, boxH + 20);
+    if (m_overlay)
+        m_overlay->update();  // what the label's edges cut off
     for (const auto &[object, view] : m_views)
         RefreshElementView(view, *const_cast<TStickyObject *>(object));
     SetZooming(pSticky, false);

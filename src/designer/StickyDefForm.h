@@ -188,6 +188,9 @@ private:
     struct TSnapLines snapLines() const;
     void paintGrid(class QPainter &painter) const;
     void paintGuides(class QPainter &painter) const;
+    // Each object that its label's edge would cut off, marked as a code
+    // that would not scan is: its whole box crossed, with the reason.
+    void paintEdgeMarks(class QPainter &painter) const;
     // How near, in screen pixels, a line pulls what is dragged; and from how
     // many screen pixels to the millimetre the grid shows.
     static constexpr double SnapDistance = 5;

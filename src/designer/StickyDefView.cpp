@@ -12,6 +12,7 @@
 #include "graphics/Screen.h"
 #include "label/StickyDefinitionFile.h"
 #include "label/StickyObject.h"
+#include "paint/SymbolGrid.h"
 #include "widgets/NumberField.h"
 
 #include <QAction>
@@ -147,6 +148,15 @@ void TfrmStickyDef::paintGuides(QPainter &painter) const
         painter.drawLine(QPointF(0, y), QPointF(pSticky->width(), y));
     }
     painter.restore();
+}
+
+void TfrmStickyDef::paintEdgeMarks(QPainter &painter) const
+{
+    if (!m_dim || !m_sticky)
+        return;
+    for (const auto &object : m_document->Objects())
+        if (const QString problem = EdgeProblem(*object, *m_dim, *m_sticky); !problem.isEmpty())
+            PaintRefusedCode(painter, QRectF(ViewGeometry(*object, pSticky)), problem, displayDpi());
 }
 
 QPointF TfrmStickyDef::areaMm(QPointF pixels) const

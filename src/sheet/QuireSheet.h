@@ -146,9 +146,11 @@ public:
     QStringList PictureErrors() const;
 
     // A cell that would print wrong: a code that would not scan as typed, a
-    // text that does not fit its box. A problem that comes from a data
+    // text that does not fit its box, an object cut off at the label's
+    // edge, a label off the page. A problem that comes from a data
     // record's values names the record (from 0), its line in the file and
-    // the columns; otherwise Record is -1.
+    // the columns; otherwise Record is -1. A label off the page is a problem
+    // of its cell, not of its design (OfCell).
     struct TCellProblem {
         int Index;
         std::int32_t Row;
@@ -158,9 +160,13 @@ public:
         int Record = -1;
         int Line = 0;
         QStringList Columns;
+        bool OfCell = false;
     };
     // Over every cell that is printed, on every page.
     std::vector<TCellProblem> PrintProblems() const;
+    // Why the pages would come out blank: there are labels to print, and
+    // every one of them lies off the page. Empty otherwise.
+    QString PageProblem() const;
     // One line for each problem, each in one language: by the cell's row and
     // column, or (byDesign) by the design, where the same problem of one
     // design is said once. Capped as CapProblemLines caps.
@@ -184,6 +190,8 @@ private:
     // The filled cells printed, each with its record (or -1 without data).
     std::vector<std::pair<int, int>> printedCells() const;
     QString objectProblem(const TStickyObject &object, int cellIndex, int record) const;
+    // Why the cell's label would print cut off at the page's edge, or empty.
+    QString cellOffPage(const TRegionDef &cell) const;
     void markCell(TRegionDef &cell);
 
     const TCatalogue &m_catalogue;

@@ -602,6 +602,8 @@ void TfrmQuireDef::updateWarnings()
     QStringList lines = m_sheet->FileErrors() + m_sheet->PictureErrors() + m_sheet->FileNotes();
     if (const QString fit = m_quire->Fit().Describe(); !fit.isEmpty())
         lines << fit;
+    if (const QString blank = m_sheet->PageProblem(); !blank.isEmpty())
+        lines << blank;
     if (const auto problems = m_sheet->PrintProblems(); !problems.empty())
         lines << tr("Naljepnice koje bi se ispisale krivo: %1 (%2)").arg(problems.size()).arg(problems.front().Problem);
     int missing = 0;
@@ -625,16 +627,18 @@ bool TfrmQuireDef::readyToPrint()
                            tr("Ove slike nije moguće pročitati:\n") + pictures.join(QLatin1Char('\n'))
                                + tr("\n\nIspisati naljepnice bez njih?")))
         return false;
+    // The labels that would print wrong and how the sheet lies on its page,
+    // in one question.
+    QStringList said;
     if (const auto problems = m_sheet->PrintProblems(); !problems.empty()) {
-        const QStringList lines = TQuireSheet::DescribeProblems(problems, TQuireSheet::TProblemPlace::Cell);
-        if (!ConfirmMessage(this,
-                            tr("Ove naljepnice ispisale bi se krivo:\n") + lines.join(QLatin1Char('\n'))
-                                + tr("\n\nIspisati ipak?")))
-            return false;
+        QStringList lines = TQuireSheet::DescribeProblems(problems, TQuireSheet::TProblemPlace::Cell);
+        if (const QString blank = m_sheet->PageProblem(); !blank.isEmpty())
+            lines.prepend(blank);
+        said << tr("Ove naljepnice ispisale bi se krivo:\n") + lines.join(QLatin1Char('\n'));
     }
     if (const QString fit = m_quire->Fit().Describe(); !fit.isEmpty())
-        return ConfirmMessage(this, fit + tr("\n\nIspisati ipak?"));
-    return true;
+        said << fit;
+    return said.isEmpty() || ConfirmMessage(this, said.join(QStringLiteral("\n\n")) + tr("\n\nIspisati ipak?"));
 }
 
 bool TfrmQuireDef::printWithDialog(const TPages &pages)
