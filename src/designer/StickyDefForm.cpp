@@ -934,6 +934,10 @@ void TfrmStickyDef::dragSelection(TStickyObject &target, QMouseEvent *event)
         m_guideX = snap.GuideX;
         m_guideY = snap.GuideY;
     }
+    TBoxSpan started;
+    for (const auto &[object, start] : m_dragStart)
+        started.Add(object->Box(), start.first, start.second);
+    std::tie(dx, dy) = keptInside(started, dx, dy);
     for (const auto &[object, start] : m_dragStart) {
         TElementBox &b = object->Box();
         b.SetExactLeft(Units::AddThousandths(start.first, dx));
@@ -964,16 +968,6 @@ bool TfrmStickyDef::elementRelease(TStickyObject &clicked)
         PlaceNodes(target);
         ShowPosition(target);
         return false;
-    }
-    for (TStickyObject *object : m_selection) {
-        TElementBox &b = object->Box();
-        b.Top = std::max(b.Top, TLabelPixels());
-        b.Left = std::max(b.Left, TLabelPixels());
-        if (b.Left + b.Width > m_areaW)
-            b.Left = m_areaW - b.Width;
-        if (b.Top + b.Height > m_areaH)
-            b.Top = m_areaH - b.Height;
-        ViewOf(object)->setGeometry(ViewGeometry(*object, pSticky));
     }
     PlaceNodes(target);
     ShowPosition(target);

@@ -7,6 +7,7 @@
 #include "core/Units.h"
 #include "designer/ElementViews.h"
 #include "designer/ObjectClipboard.h"
+#include "designer/Placement.h"
 #include "designer/PropertyGroups.h"
 #include "designer/Snapping.h"
 #include "graphics/Screen.h"
@@ -157,6 +158,14 @@ void TfrmStickyDef::paintEdgeMarks(QPainter &painter) const
     for (const auto &object : m_document->Objects())
         if (const QString problem = EdgeProblem(*object, *m_dim, *m_sticky); !problem.isEmpty())
             PaintRefusedCode(painter, QRectF(ViewGeometry(*object, pSticky)), problem, displayDpi());
+}
+
+std::pair<TThousandths, TThousandths> TfrmStickyDef::keptInside(const TBoxSpan &span, TThousandths dx,
+                                                                TThousandths dy) const
+{
+    const QSizeF area = areaSizeMm();
+    return {ShiftKeptInside(span.Left, span.Right, dx, Units::RoundToThousandths(TMillimetres(area.width()))),
+            ShiftKeptInside(span.Top, span.Bottom, dy, Units::RoundToThousandths(TMillimetres(area.height())))};
 }
 
 QPointF TfrmStickyDef::areaMm(QPointF pixels) const
