@@ -450,6 +450,14 @@ Cancel: go on editing</translation>
         <source>Tekst „%1” ne stane u svoj okvir.</source>
         <translation>The text “%1” does not fit its box.</translation>
     </message>
+    <message>
+        <source>Naljepnica izlazi izvan stranice: %1.</source>
+        <translation>The label runs off the page: %1.</translation>
+    </message>
+    <message>
+        <source>Stranica bi ostala prazna: sve su naljepnice izvan nje.</source>
+        <translation>The page would stay blank: every label lies off it.</translation>
+    </message>
 </context>
 <context>
     <name>ScanCheck</name>
@@ -547,6 +555,29 @@ Cancel: go on editing</translation>
     <message>
         <source>%1 x %2 = %3 na arku</source>
         <translation>%1 x %2 = %3 on a sheet</translation>
+    </message>
+</context>
+<context>
+    <name>StickyObject</name>
+    <message>
+        <source>Tekst izlazi izvan naljepnice: %1.</source>
+        <translation>The text runs off the label: %1.</translation>
+    </message>
+    <message>
+        <source>Slika izlazi izvan naljepnice: %1.</source>
+        <translation>The picture runs off the label: %1.</translation>
+    </message>
+    <message>
+        <source>Barkod izlazi izvan naljepnice: %1.</source>
+        <translation>The barcode runs off the label: %1.</translation>
+    </message>
+    <message>
+        <source>Oblik izlazi izvan naljepnice: %1.</source>
+        <translation>The shape runs off the label: %1.</translation>
+    </message>
+    <message>
+        <source>Linija izlazi izvan naljepnice: %1.</source>
+        <translation>The line runs off the label: %1.</translation>
     </message>
 </context>
 <context>

@@ -29,12 +29,18 @@ TMillimetres roundedMm(long double length, int decimals) { return TMillimetres(R
 void TQuire::SetDim(TDimension *value)
 {
     m_dim = value;
-    if (m_dim && !m_dim->IsCircle()) {
-        m_leftMargin = m_dim->DefLeft();
-        m_rightMargin = m_dim->DefRight();
-        m_topMargin = m_dim->DefTop();
-        m_bottomMargin = m_dim->DefBottom();
+    if (!rectangle())
+        return;
+    if (IsRoll()) {
+        // The labels at the edges of the roll's page, as when the roll is
+        // chosen after the size.
+        m_leftMargin = m_rightMargin = m_topMargin = m_bottomMargin = TMillimetres();
+        return;
     }
+    m_leftMargin = m_dim->DefLeft();
+    m_rightMargin = m_dim->DefRight();
+    m_topMargin = m_dim->DefTop();
+    m_bottomMargin = m_dim->DefBottom();
 }
 
 bool TQuire::rectangle() const { return m_dim && !m_dim->IsCircle(); }
@@ -184,27 +190,14 @@ bool TSheetFit::Fits() const
 
 QString TSheetFit::Describe() const
 {
-    QStringList off;
-    const struct {
-        TMillimetres Amount;
-        const char *Side;
-    } sides[] = {{Left, QT_TRANSLATE_NOOP("Quire", "lijevo")},
-                 {Right, QT_TRANSLATE_NOOP("Quire", "desno")},
-                 {Top, QT_TRANSLATE_NOOP("Quire", "gore")},
-                 {Bottom, QT_TRANSLATE_NOOP("Quire", "dolje")}};
-    for (const auto &s : sides)
-        if (s.Amount > TMillimetres())
-            off << QCoreApplication::translate("Quire", "%1 %2 mm")
-                       .arg(QCoreApplication::translate("Quire", s.Side), Numbers::FormatLength(s.Amount));
     QStringList overlap;
     if (OverlapAcross > TMillimetres())
         overlap << QCoreApplication::translate("Quire", "vodoravno %1 mm").arg(Numbers::FormatLength(OverlapAcross));
     if (OverlapDown > TMillimetres())
         overlap << QCoreApplication::translate("Quire", "okomito %1 mm").arg(Numbers::FormatLength(OverlapDown));
     QStringList parts;
-    if (!off.isEmpty())
-        parts << QCoreApplication::translate("Quire", "Naljepnice izlaze izvan stranice: ")
-                + off.join(QStringLiteral(", ")) + QLatin1Char('.');
+    if (const QString off = TOverhang{Left, Right, Top, Bottom}.Sides(); !off.isEmpty())
+        parts << QCoreApplication::translate("Quire", "Naljepnice izlaze izvan stranice: ") + off + QLatin1Char('.');
     if (!overlap.isEmpty())
         parts << QCoreApplication::translate("Quire", "Naljepnice se preklapaju: ") + overlap.join(QStringLiteral(", "))
                 + QLatin1Char('.');
@@ -230,18 +223,20 @@ TSheetFit TQuire::Fit() const
     return fit;
 }
 
-bool TQuire::CellFits(std::int32_t ARowIx, std::int32_t AColIx) const
+TOverhang TQuire::CellOffPage(std::int32_t ARowIx, std::int32_t AColIx) const
 {
     if (!m_dim)
-        return true;
+        return {};
     const long double left = extended(CalcLeft(AColIx));
     const long double top = extended(CalcTop(ARowIx));
     const TPaper paper = Paper();
-    const TMillimetres none;
-    const bool onPage = beyond(-left) == none && beyond(-top) == none
-        && beyond(left + extended(m_dim->Width()) - extended(paper.Width)) == none
-        && beyond(top + extended(m_dim->Height()) - extended(paper.Height)) == none;
+    return TOverhang::Of(left, top, left + extended(m_dim->Width()), top + extended(m_dim->Height()), 0, 0,
+                         extended(paper.Width), extended(paper.Height));
+}
+
+bool TQuire::CellFits(std::int32_t ARowIx, std::int32_t AColIx) const
+{
     const TSheetFit fit = Fit();
-    const bool apart = fit.OverlapAcross == none && fit.OverlapDown == none;
-    return onPage && apart;
+    const bool apart = fit.OverlapAcross == TMillimetres() && fit.OverlapDown == TMillimetres();
+    return CellOffPage(ARowIx, AColIx).None() && apart;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/Paper.h"
+#include "core/Overhang.h"
 #include "core/Units.h"
 
 #include <QString>
@@ -37,7 +38,7 @@ public:
 
     TDimension *Dim() const { return m_dim; }
     // Stores the size; for a rectangle also resets the four margins to the
-    // size's defaults (directly, without the coupling).
+    // size's defaults (directly, without the coupling), on a roll to 0.
     void SetDim(TDimension *value);
 
     TMillimetres LeftMargin() const { return m_leftMargin; }
@@ -90,6 +91,8 @@ public:
 
     // Whether the labels stay on the page and apart from each other.
     TSheetFit Fit() const;
+    // How far the cell reaches past the page's edges.
+    TOverhang CellOffPage(std::int32_t ARowIx, std::int32_t AColIx) const;
     // Whether the cell lies on the page and clear of its neighbours.
     bool CellFits(std::int32_t ARowIx, std::int32_t AColIx) const;
 

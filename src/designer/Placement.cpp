@@ -123,3 +123,20 @@ QRectF KeptInside(const QRectF &box, const QSizeF &area)
     const double top = std::clamp(box.top(), 0.0, area.height() - size.height());
     return {QPointF(left, top), size};
 }
+
+void TBoxSpan::Add(const TElementBox &box, TThousandths left, TThousandths top)
+{
+    Left = std::min(Left, left);
+    Top = std::min(Top, top);
+    Right = std::max(Right, Units::AddThousandths(left, box.ExactWidth()));
+    Bottom = std::max(Bottom, Units::AddThousandths(top, box.ExactHeight()));
+}
+
+TThousandths ShiftKeptInside(TThousandths from, TThousandths to, TThousandths shift, TThousandths room)
+{
+    // In 64 bits: a file's places may lie anywhere in the 32-bit range.
+    const std::int64_t end = std::int64_t(room.Value()) - to.Value();
+    const std::int64_t held = std::max(std::min<std::int64_t>(shift.Value(), end), -std::int64_t(from.Value()));
+    return TThousandths(std::int32_t(std::clamp<std::int64_t>(held, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max())));
+}

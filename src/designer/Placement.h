@@ -1,12 +1,14 @@
 #pragma once
 
 #include "barcode/Symbology.h"
+#include "core/Units.h"
 #include "graphics/ShapeDef.h"
 
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 
+#include <limits>
 #include <vector>
 
 // Where the designer puts a new object and how large it starts. All in
@@ -42,3 +44,20 @@ QPointF FreePlace(const QSizeF &size, const QSizeF &area, const std::vector<QRec
 // The box moved, and made no larger than the area, so that it lies inside
 // the area.
 QRectF KeptInside(const QRectF &box, const QSizeF &area);
+
+// What several boxes cover together, in exact thousandths from the area's
+// corner; nothing before the first box is taken in.
+struct TBoxSpan {
+    TThousandths Left = std::numeric_limits<TThousandths>::max();
+    TThousandths Top = std::numeric_limits<TThousandths>::max();
+    TThousandths Right = std::numeric_limits<TThousandths>::min();
+    TThousandths Bottom = std::numeric_limits<TThousandths>::min();
+    // Takes in a box of its own size with its corner at the place given.
+    void Add(const struct TElementBox &box, TThousandths left, TThousandths top);
+};
+
+// How far boxes that together span from `from` to `to` along one side of
+// the area may move of the shift asked for and stay inside the area, whose
+// length is room: the shift, held so that they end inside; boxes longer
+// than the area go to its start.
+TThousandths ShiftKeptInside(TThousandths from, TThousandths to, TThousandths shift, TThousandths room);

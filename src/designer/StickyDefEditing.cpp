@@ -11,7 +11,6 @@
 #include "designer/Placement.h"
 #include "designer/PropertyGroups.h"
 #include "designer/Snapping.h"
-#include "graphics/Screen.h"
 #include "label/StickyDefinitionFile.h"
 #include "label/StickyObject.h"
 #include "widgets/NumberField.h"
@@ -33,7 +32,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 using namespace Units::Literals;
 
@@ -69,6 +67,7 @@ void TfrmStickyDef::buildEditActions(QMenu *edit)
     m_overlay = new TSelectionOverlay(m_surface, [this](QPainter &painter) {
         // In the printable area's pixels.
         painter.translate(pSticky->mapTo(m_surface, QPoint()));
+        paintEdgeMarks(painter);
         paintGuides(painter);
         painter.setPen(QPen(QColor(0x30, 0x70, 0xd0), 1, Qt::DashLine));
         if (m_selection.size() > 1)
@@ -359,29 +358,16 @@ void TfrmStickyDef::DuplicateSelection()
         pasteObjects(selectionCopy(), tr("udvostručavanje"));
 }
 
-// How far the pasted objects move: the shift down and right; but where
-// they would start beyond the label's right or bottom edge, out of sight (a
-// copy from a larger label), back so that they end at that edge, and never
-// past the left or top edge.
+// How far the pasted objects move: the shift down and right, held so that
+// they stay inside the label (a copy from a larger label comes back to end
+// at its right or bottom edge), and never past the left or top edge.
 std::pair<TThousandths, TThousandths> TfrmStickyDef::pasteOffset(const TStickyObjectList &pasted,
                                                                  TThousandths shift) const
 {
-    TThousandths left = std::numeric_limits<TThousandths>::max(), top = left;
-    TThousandths right = std::numeric_limits<TThousandths>::min(), bottom = right;
-    for (const auto &o : pasted) {
-        const TElementBox &b = o->Box();
-        left = std::min(left, b.ExactLeft());
-        top = std::min(top, b.ExactTop());
-        right = std::max(right, Units::AddThousandths(b.ExactLeft(), b.ExactWidth()));
-        bottom = std::max(bottom, Units::AddThousandths(b.ExactTop(), b.ExactHeight()));
-    }
-    const auto inside = [](TThousandths from, TThousandths to, TThousandths move, TThousandths room) {
-        if (from + move < room)
-            return move;
-        return std::max<TThousandths>(room - to, -from);
-    };
-    return {inside(left, right, shift, Units::PixelsToThousandths(m_areaW, Screen::PixelsPerInch())),
-            inside(top, bottom, shift, Units::PixelsToThousandths(m_areaH, Screen::PixelsPerInch()))};
+    TBoxSpan span;
+    for (const auto &o : pasted)
+        span.Add(o->Box(), o->Box().ExactLeft(), o->Box().ExactTop());
+    return keptInside(span, shift, shift);
 }
 
 void TfrmStickyDef::pasteObjects(const TCopiedObjects &copied, const QString &what)

@@ -526,6 +526,8 @@ void TfrmStickyDef::LayoutLabel()
     else
         pSticky->clearMask();
     m_surface->resize(boxW + 20, boxH + 20);
+    if (m_overlay)
+        m_overlay->update();  // what the label's edges cut off
     for (const auto &[object, view] : m_views)
         RefreshElementView(view, *const_cast<TStickyObject *>(object));
     SetZooming(pSticky, false);
@@ -979,6 +981,10 @@ void TfrmStickyDef::dragSelection(TStickyObject &target, QMouseEvent *event)
         m_guideX = snap.GuideX;
         m_guideY = snap.GuideY;
     }
+    TBoxSpan started;
+    for (const auto &[object, start] : m_dragStart)
+        started.Add(object->Box(), start.first, start.second);
+    std::tie(dx, dy) = keptInside(started, dx, dy);
     for (const auto &[object, start] : m_dragStart) {
         TElementBox &b = object->Box();
         b.SetExactLeft(Units::AddThousandths(start.first, dx));
@@ -1009,16 +1015,6 @@ bool TfrmStickyDef::elementRelease(TStickyObject &clicked)
         PlaceNodes(target);
         ShowPosition(target);
         return false;
-    }
-    for (TStickyObject *object : m_selection) {
-        TElementBox &b = object->Box();
-        b.Top = std::max(b.Top, TLabelPixels());
-        b.Left = std::max(b.Left, TLabelPixels());
-        if (b.Left + b.Width > m_areaW)
-            b.Left = m_areaW - b.Width;
-        if (b.Top + b.Height > m_areaH)
-            b.Top = m_areaH - b.Height;
-        ViewOf(object)->setGeometry(ViewGeometry(*object, pSticky));
     }
     PlaceNodes(target);
     ShowPosition(target);

@@ -159,7 +159,7 @@ private:
     bool elementMove(TStickyObject &clicked, QMouseEvent *event);
     bool elementRelease(TStickyObject &clicked);
     // Moves the selection with the mouse, snapped to the lines near it
-    // unless Alt is held.
+    // unless Alt is held, and kept inside the printable area.
     void dragSelection(TStickyObject &target, QMouseEvent *event);
     bool nodeMouse(int node, QMouseEvent *event);
     void finishNodeDrag();
@@ -193,6 +193,14 @@ private:
     struct TSnapLines snapLines() const;
     void paintGrid(class QPainter &painter) const;
     void paintGuides(class QPainter &painter) const;
+    // Each object that its label's edge would cut off, marked as a code
+    // that would not scan is: its whole box crossed, with the reason.
+    void paintEdgeMarks(class QPainter &painter) const;
+    // The shift asked for objects that span the given place, held so that
+    // they stay inside the printable area; where they are larger, at its
+    // top-left corner.
+    std::pair<TThousandths, TThousandths> keptInside(const struct TBoxSpan &span, TThousandths dx,
+                                                     TThousandths dy) const;
     // How near, in screen pixels, a line pulls what is dragged; and from how
     // many screen pixels to the millimetre the grid shows.
     static constexpr double SnapDistance = 5;

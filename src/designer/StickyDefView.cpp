@@ -7,11 +7,13 @@
 #include "core/Units.h"
 #include "designer/ElementViews.h"
 #include "designer/ObjectClipboard.h"
+#include "designer/Placement.h"
 #include "designer/PropertyGroups.h"
 #include "designer/Snapping.h"
 #include "graphics/Screen.h"
 #include "label/StickyDefinitionFile.h"
 #include "label/StickyObject.h"
+#include "paint/SymbolGrid.h"
 #include "widgets/NumberField.h"
 
 #include <QAction>
@@ -147,6 +149,23 @@ void TfrmStickyDef::paintGuides(QPainter &painter) const
         painter.drawLine(QPointF(0, y), QPointF(pSticky->width(), y));
     }
     painter.restore();
+}
+
+void TfrmStickyDef::paintEdgeMarks(QPainter &painter) const
+{
+    if (!m_dim || !m_sticky)
+        return;
+    for (const auto &object : m_document->Objects())
+        if (const QString problem = EdgeProblem(*object, *m_dim, *m_sticky); !problem.isEmpty())
+            PaintRefusedCode(painter, QRectF(ViewGeometry(*object, pSticky)), problem, displayDpi());
+}
+
+std::pair<TThousandths, TThousandths> TfrmStickyDef::keptInside(const TBoxSpan &span, TThousandths dx,
+                                                                TThousandths dy) const
+{
+    const QSizeF area = areaSizeMm();
+    return {ShiftKeptInside(span.Left, span.Right, dx, Units::RoundToThousandths(TMillimetres(area.width()))),
+            ShiftKeptInside(span.Top, span.Bottom, dy, Units::RoundToThousandths(TMillimetres(area.height())))};
 }
 
 QPointF TfrmStickyDef::areaMm(QPointF pixels) const

@@ -5,6 +5,7 @@
 #include "barcode/ScanCheck.h"
 #include "catalogue/Catalogue.h"
 #include "core/NumberFormat.h"
+#include "core/Overhang.h"
 #include "core/Rounding.h"
 #include "graphics/Screen.h"
 #include "paint/CodePainter.h"
@@ -195,6 +196,37 @@ QStringList ScanProblems(const TStickyObjectList &list)
             problems << p;
     }
     return problems;
+}
+
+namespace {
+
+TOverhang labelOverhang(const TElementBox &box, const TDimension &size, const TSticky &design)
+{
+    const auto mm = [](TThousandths length) -> long double { return Units::ThousandthsToMm(length).Value(); };
+    const long double left = design.LeftMargin().Value() + mm(box.ExactLeft());
+    const long double top = design.TopMargin().Value() + mm(box.ExactTop());
+    return TOverhang::Of(left, top, left + mm(box.ExactWidth()), top + mm(box.ExactHeight()), 0, 0,
+                         size.Width().Value(), size.Height().Value());
+}
+
+}  // namespace
+
+QString EdgeProblem(const TStickyObject &object, const TDimension &size, const TSticky &design)
+{
+    // Within a label pixel of the edge is on it: the original program's
+    // files place objects to whole pixels at 96 per inch, and a box ending on
+    // the label's last pixel may end up to one past its exact edge.
+    const TOverhang overhang = labelOverhang(object.Box(), size, design).Past(Units::PixelsToMm(TLabelPixels(1), 96));
+    if (overhang.None())
+        return QString();
+    const char *const past[] = {
+        QT_TRANSLATE_NOOP("StickyObject", "Tekst izlazi izvan naljepnice: %1."),
+        QT_TRANSLATE_NOOP("StickyObject", "Slika izlazi izvan naljepnice: %1."),
+        QT_TRANSLATE_NOOP("StickyObject", "Barkod izlazi izvan naljepnice: %1."),
+        QT_TRANSLATE_NOOP("StickyObject", "Oblik izlazi izvan naljepnice: %1."),
+        QT_TRANSLATE_NOOP("StickyObject", "Linija izlazi izvan naljepnice: %1."),
+    };
+    return QCoreApplication::translate("StickyObject", past[object.ObjectType()]).arg(overhang.Sides());
 }
 
 TStickyObject *FindStickyObject(const TStickyObjectList &list, std::int32_t tag)

@@ -306,6 +306,12 @@ TStickyObject *FindStickyObject(const TStickyObjectList &list, std::int32_t tag)
 // Why the barcodes of the list would not scan as typed, one line each;
 // those that take fields from a data file are left to the sheet.
 QStringList ScanProblems(const TStickyObjectList &list);
+// Why the object would print cut off at its label's edge (a label of the
+// size, on the design whose margins its place starts from, as a sheet puts
+// it in its cell, which cuts off what lies beyond; a round label at its
+// square), one line in Croatian naming the sides; empty when it lies on its
+// label.
+QString EdgeProblem(const TStickyObject &object, const TDimension &size, const TSticky &design);
 // Whether a code takes fields from a data file ("${EAN}"): it is judged
 // record by record when the sheet prints, not as typed.
 inline bool TakesDataFields(const QString &code) { return code.contains(QLatin1String("${")); }

@@ -255,9 +255,6 @@ private:
         return waits.isEmpty() ? Ok : fail(Ok, waits);
     }
 
-    // One line for each label that would print wrong (a code that would not
-    // scan, a text that does not fit), as many as the cap shows; status 4
-    // unless forced.
     // Pictures that cannot be read leave their boxes empty: refused, or with
     // --force printed without them and said so.
     std::optional<int> refuseMissingPictures(const TQuireSheet &sheet, bool force)
@@ -281,6 +278,10 @@ private:
                                                   : QStringLiteral("%1 pictures").arg(pictures.size())));
     }
 
+    // One line for each label that would print wrong (a code that would not
+    // scan, a text that does not fit, an object cut off at its label's edge,
+    // a label off the page), as many as the cap shows, after a line saying
+    // that the pages would be blank when they would; status 4 unless forced.
     std::optional<int> refuseWrongLabels(const TQuireSheet &sheet, bool force, TDotGrid grid)
     {
         if (force)
@@ -288,6 +289,8 @@ private:
         const auto problems = sheet.PrintProblems(grid);
         if (problems.empty())
             return std::nullopt;
+        if (const QString blank = sheet.PageProblem(); !blank.isEmpty())
+            fail(Unscannable, blank);
         for (const QString &line : TQuireSheet::DescribeProblems(problems, TQuireSheet::TProblemPlace::Design))
             fail(Unscannable, line);
         std::set<std::pair<int, int>> labels;  // by cell and record

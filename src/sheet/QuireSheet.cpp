@@ -42,6 +42,22 @@ TPenStyle frameStyle(bool show) { return show ? TPenStyle::psInsideFrame : TPenS
 TQuireSheet::TQuireSheet(const TCatalogue &catalogue, TQuire &quire) : m_catalogue(catalogue), m_quire(quire)
 {
     m_report.SetPixelsPerInch(Screen::PixelsPerInch());
+    readExtras();
+}
+
+// What the layout file keeps beside the cells, read when the sheet is
+// opened: the paper decides the page. A paper chosen afterwards, before the
+// sheet has a size and its first grid, stays chosen.
+void TQuireSheet::readExtras()
+{
+    m_extras = ReadLayoutExtras(m_catalogue, m_quire.ID());
+    if (const auto paper = PaperFromKey(m_extras.Paper)) {
+        if (*paper != m_quire.Paper())
+            m_quire.SetPaper(*paper);
+    } else {
+        m_paperError =
+            QCoreApplication::translate("TQuireSheet", "Papir „%1” ova inačica ne poznaje.").arg(m_extras.Paper);
+    }
 }
 
 TQuireSheet::~TQuireSheet() = default;
@@ -63,19 +79,6 @@ void TQuireSheet::BuildQuire()
         held[{cell->RowIx, cell->ColIx}] = cell->Sticky;
     const bool firstBuild = m_regionList.empty();
 
-    if (!m_extrasRead) {
-        // What the layout file keeps beside the cells, before the grid: the
-        // paper decides the page.
-        m_extrasRead = true;
-        m_extras = ReadLayoutExtras(m_catalogue, m_quire.ID());
-        if (const auto paper = PaperFromKey(m_extras.Paper)) {
-            if (*paper != m_quire.Paper())
-                m_quire.SetPaper(*paper);
-        } else {
-            m_paperError =
-                QCoreApplication::translate("TQuireSheet", "Papir „%1” ova inačica ne poznaje.").arg(m_extras.Paper);
-        }
-    }
     m_report.Clear();
     m_regionList.clear();
     m_circleBorderList.clear();
@@ -301,18 +304,36 @@ QString TQuireSheet::objectProblem(const TStickyObject &object, int cellIndex, i
     return QString();
 }
 
+QString TQuireSheet::cellOffPage(const TRegionDef &cell) const
+{
+    const TOverhang off = m_quire.CellOffPage(cell.RowIx, cell.ColIx);
+    return off.None()
+        ? QString()
+        : QCoreApplication::translate("QuireSheet", "Naljepnica izlazi izvan stranice: %1.").arg(off.Sides());
+}
+
 std::vector<TQuireSheet::TCellProblem> TQuireSheet::PrintProblems(TDotGrid grid) const
 {
     std::vector<TCellProblem> problems;
     // What an object without fields or numbers gives is the same in every
-    // cell: judged once.
+    // cell: judged once. So is whether it lies on its label.
     std::map<const TStickyObject *, QString> fixed;
+    std::map<const TStickyObject *, QString> edges;
+    std::set<int> placed;  // the cells whose place on the page was judged
     for (const auto &[index, record] : printedCells()) {
         const TRegionDef &cell = *m_regionList[std::size_t(index)];
+        if (placed.insert(index).second)
+            if (QString off = cellOffPage(cell); !off.isEmpty())
+                problems.push_back({index, cell.RowIx, cell.ColIx, cell.Sticky, off, -1, 0, {}, true});
         const auto design = m_designs.find(cell.Sticky->ID());
         if (design == m_designs.end())
             continue;
         for (const auto &object : design->second.Objects) {
+            auto edge = edges.find(object.get());
+            if (edge == edges.end())
+                edge = edges.emplace(object.get(), EdgeProblem(*object, *m_quire.Dim(), *cell.Sticky)).first;
+            if (!edge->second.isEmpty())
+                problems.push_back({index, cell.RowIx, cell.ColIx, cell.Sticky, edge->second, -1, 0, {}});
             const QStringList columns = record >= 0 ? objectFields(*object) : QStringList();
             const bool numbered =
                 object->ObjectType() == sotText && static_cast<const TStickyText &>(*object).AutoNumber();
@@ -338,6 +359,17 @@ std::vector<TQuireSheet::TCellProblem> TQuireSheet::PrintProblems(TDotGrid grid)
     return problems;
 }
 
+QString TQuireSheet::PageProblem() const
+{
+    const auto printed = printedCells();
+    const bool blank = !printed.empty() && std::all_of(printed.begin(), printed.end(), [this](const auto &p) {
+        const TRegionDef &cell = *m_regionList[std::size_t(p.first)];
+        return m_quire.CellOffPage(cell.RowIx, cell.ColIx).Outside;
+    });
+    return blank ? QCoreApplication::translate("QuireSheet", "Stranica bi ostala prazna: sve su naljepnice izvan nje.")
+                 : QString();
+}
+
 namespace {
 
 // Where a problem is: the cell or the design, and the record with its line
@@ -349,7 +381,7 @@ QString problemPlace(const TQuireSheet::TCellProblem &p, TQuireSheet::TProblemPl
     const QString column = QString::number(p.Col + 1);
     const QString &id = p.Sticky->ID();
     const QString &name = p.Sticky->Name();
-    const bool byCell = place == TQuireSheet::TProblemPlace::Cell;
+    const bool byCell = place == TQuireSheet::TProblemPlace::Cell || p.OfCell;
     if (p.Record < 0)
         return byCell ? QCoreApplication::translate("QuireSheet", "Redak %1, stupac %2 (%3)").arg(row, column, name)
                       : QCoreApplication::translate("QuireSheet", "Nacrt %1 (%2)").arg(id, name);

@@ -28,7 +28,8 @@ class TStickyObject;
 // by command-line printing alike.
 class TQuireSheet {
 public:
-    // The sheet of the catalogue, whose designs its cells place.
+    // The sheet of the catalogue, whose designs its cells place; its paper
+    // is what its layout file keeps, until another is chosen.
     TQuireSheet(const TCatalogue &catalogue, TQuire &quire);
     ~TQuireSheet();
 
@@ -107,8 +108,8 @@ public:
     // layout file names.
     bool SetDataFile(const QString &path);
     const QString &DataFile() const { return m_dataPath; }
-    // The label product the sheet was made from, kept in its layout file;
-    // the first build reads it.
+    // The label product the sheet was made from, kept in its layout file
+    // and read with its paper when the sheet is made.
     const TProductRef &Product() const { return m_extras.Product; }
     void SetProduct(const TProductRef &product) { m_extras.Product = product; }
     // What the layout file keeps beside the cells.
@@ -145,9 +146,11 @@ public:
     QStringList PictureErrors() const;
 
     // A cell that would print wrong: a code that would not scan as typed, a
-    // text that does not fit its box. A problem that comes from a data
+    // text that does not fit its box, an object cut off at the label's
+    // edge, a label off the page. A problem that comes from a data
     // record's values names the record (from 0), its line in the file and
-    // the columns; otherwise Record is -1.
+    // the columns; otherwise Record is -1. A label off the page is a problem
+    // of its cell, not of its design (OfCell).
     struct TCellProblem {
         int Index;
         std::int32_t Row;
@@ -157,10 +160,14 @@ public:
         int Record = -1;
         int Line = 0;
         QStringList Columns;
+        bool OfCell = false;
     };
     // Over every cell that is printed, on every page, with its codes made
     // of the grid's dots.
     std::vector<TCellProblem> PrintProblems(TDotGrid grid = TDotGrid::AnyPrinter()) const;
+    // Why the pages would come out blank: there are labels to print, and
+    // every one of them lies off the page. Empty otherwise.
+    QString PageProblem() const;
     // One line for each problem, each in one language: by the cell's row and
     // column, or (byDesign) by the design, where the same problem of one
     // design is said once. Capped as CapProblemLines caps.
@@ -179,9 +186,13 @@ private:
     void addElement(TRegionDef &cell, const TStickyObject &object);
     void pageChanged();
     void loadDesign(const TSticky &sticky);
+    // The paper and what else the layout file keeps beside the cells.
+    void readExtras();
     // The filled cells printed, each with its record (or -1 without data).
     std::vector<std::pair<int, int>> printedCells() const;
     QString objectProblem(const TStickyObject &object, int cellIndex, int record, TDotGrid grid) const;
+    // Why the cell's label would print cut off at the page's edge, or empty.
+    QString cellOffPage(const TRegionDef &cell) const;
     void markCell(TRegionDef &cell);
 
     const TCatalogue &m_catalogue;
@@ -207,7 +218,6 @@ private:
     QStringList ofPlacedDesigns(QStringList TPlacedDesign::*lines) const;
     std::optional<TCsvTable> m_data;
     QString m_dataPath;
-    bool m_extrasRead = false;
     // As the layout file had them; the product as set since.
     TLayoutExtras m_extras;
     QString m_paperError;  // a paper this version does not know

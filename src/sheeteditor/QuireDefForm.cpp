@@ -389,11 +389,16 @@ void TfrmQuireDef::applySize(bool keepStoredMargins)
         const struct {
             TNumberField *Field;
             TMillimetres Default;
-        } margins[] = {
-            {seTop, dim->DefTop()}, {seBottom, dim->DefBottom()}, {seLeft, dim->DefLeft()}, {seRight, dim->DefRight()}};
+            TMillimetres Sheet;
+        } margins[] = {{seTop, dim->DefTop(), m_quire->TopMargin()},
+                       {seBottom, dim->DefBottom(), m_quire->BottomMargin()},
+                       {seLeft, dim->DefLeft(), m_quire->LeftMargin()},
+                       {seRight, dim->DefRight(), m_quire->RightMargin()}};
+        // A roll chosen before the size keeps its labels at the edges of its
+        // page.
         for (const auto &m : margins) {
             SetFieldRange(*m.Field, 0.1, 2 * m.Default.Value());
-            m.Field->setValue(m.Default.Value());
+            ShowFieldValue(*m.Field, m_quire->IsRoll() ? m.Sheet : m.Default);
         }
         for (QWidget *w : {static_cast<QWidget *>(seLeft), static_cast<QWidget *>(seRight),
                            static_cast<QWidget *>(seTop), static_cast<QWidget *>(seBottom),
@@ -598,6 +603,8 @@ void TfrmQuireDef::updateWarnings()
     QStringList lines = m_sheet->FileErrors() + m_sheet->PictureErrors() + m_sheet->FileNotes();
     if (const QString fit = m_quire->Fit().Describe(); !fit.isEmpty())
         lines << fit;
+    if (const QString blank = m_sheet->PageProblem(); !blank.isEmpty())
+        lines << blank;
     if (const auto problems = m_sheet->PrintProblems(); !problems.empty())
         lines << tr("Naljepnice koje bi se ispisale krivo: %1 (%2)").arg(problems.size()).arg(problems.front().Problem);
     int missing = 0;
@@ -625,16 +632,18 @@ bool TfrmQuireDef::readyToPrint()
 
 bool TfrmQuireDef::acceptProblems(TDotGrid grid)
 {
+    // The labels that would print wrong and how the sheet lies on its page,
+    // in one question.
+    QStringList said;
     if (const auto problems = m_sheet->PrintProblems(grid); !problems.empty()) {
-        const QStringList lines = TQuireSheet::DescribeProblems(problems, TQuireSheet::TProblemPlace::Cell);
-        if (!ConfirmMessage(this,
-                            tr("Ove naljepnice ispisale bi se krivo:\n") + lines.join(QLatin1Char('\n'))
-                                + tr("\n\nIspisati ipak?")))
-            return false;
+        QStringList lines = TQuireSheet::DescribeProblems(problems, TQuireSheet::TProblemPlace::Cell);
+        if (const QString blank = m_sheet->PageProblem(); !blank.isEmpty())
+            lines.prepend(blank);
+        said << tr("Ove naljepnice ispisale bi se krivo:\n") + lines.join(QLatin1Char('\n'));
     }
     if (const QString fit = m_quire->Fit().Describe(); !fit.isEmpty())
-        return ConfirmMessage(this, fit + tr("\n\nIspisati ipak?"));
-    return true;
+        said << fit;
+    return said.isEmpty() || ConfirmMessage(this, said.join(QStringLiteral("\n\n")) + tr("\n\nIspisati ipak?"));
 }
 
 bool TfrmQuireDef::printWithDialog(const TPages &pages)

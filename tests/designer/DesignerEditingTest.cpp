@@ -265,10 +265,13 @@ TEST_F(DesignerEditingTest, APasteBeyondTheLabelLandsInside)
     trigger("actCopy");
     trigger("actPaste");
     const TElementBox &pasted = selection().at(0)->Box();
-    // The area inside the label's margins, shown at a zoom of 1.
-    const QWidget *area = W<QWidget>("pSticky");
-    const TThousandths labelWidth = Units::PixelsToThousandths(TLabelPixels(area->width()), 96);
-    const TThousandths labelHeight = Units::PixelsToThousandths(TLabelPixels(area->height()), 96);
+    // The area inside the label's margins, exactly: the pasted shape ends
+    // at the label's right and bottom edges.
+    const TSticky &design = form->Sticky();
+    const TThousandths labelWidth =
+        Units::RoundToThousandths(label50->Width() - design.LeftMargin() - design.RightMargin());
+    const TThousandths labelHeight =
+        Units::RoundToThousandths(label50->Height() - design.TopMargin() - design.BottomMargin());
     EXPECT_EQ(pasted.ExactLeft(), std::max(TThousandths(0), labelWidth - width));
     EXPECT_EQ(pasted.ExactTop(), std::max(TThousandths(0), labelHeight - height));
 }

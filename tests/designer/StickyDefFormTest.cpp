@@ -104,8 +104,9 @@ TEST_F(StickyDefFormTest, DraggingMovesAndReleasingClamps)
     Drag(target, {10, 10}, {{200, 100}});
     EXPECT_EQ(shape->Box().Left, 189_px - 65_px);
     EXPECT_EQ(shape->Box().Top, 94_px - 65_px);
-    // The position group follows, in millimetres (124 pixels).
-    EXPECT_DOUBLE_EQ(W<TNumberField>("seLeftObject")->value(), 32.808);
+    // The position group follows, in millimetres: the square's 17.198 mm
+    // end at the 50 mm label's edge (124 pixels from its left).
+    EXPECT_DOUBLE_EQ(W<TNumberField>("seLeftObject")->value(), 32.802);
 }
 
 TEST_F(StickyDefFormTest, ShiftDraggingSizesButKeepsMoreThanTwentyPixels)

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <functional>
 #include <thread>
@@ -196,11 +197,25 @@ TEST_F(PrintProgramTest, OutlinesMakeATestPrint)
 // list names the paper.
 TEST_F(PrintProgramTest, PdfAndPngFollowTheSheetsPaper)
 {
+    // The A4 sheet's labels run off both papers: at the bottom of Letter, on
+    // the right and at the bottom of the custom one. Refused, they print as
+    // they lie with --force.
     const struct {
         const char *Key;
         QSizeF Mm;
         const char *Listed;
-    } papers[] = {{"Letter", {215.9, 279.4}, "Letter"}, {"Custom;100;150", {100, 150}, "Custom 100 x 150"}};
+        const char *Off;
+    } papers[] = {
+        {"Letter",
+         {215.9, 279.4},
+         "Letter",
+         "^tessavo-print: Redak 8, stupac 2 \\(Cijena\\): Naljepnica izlazi izvan stranice: dolje 17[,.]10 mm\\.\n"
+         "tessavo-print: sheet 2 would print 1 label wrong \\(--force prints anyway\\)\n$"},
+        {"Custom;100;150",
+         {100, 150},
+         "Custom 100 x 150",
+         "^tessavo-print: Redak 1, stupac 2 \\(Cijena\\): Naljepnica izlazi izvan stranice: desno 40[,.]00 mm\\.\n"
+         "(.*\n)*tessavo-print: sheet 2 would print 9 labels wrong \\(--force prints anyway\\)\n$"}};
     for (const auto &paper : papers) {
         SCOPED_TRACE(paper.Key);
         TQuire &q = **std::find_if(Catalogue.Quires.begin(), Catalogue.Quires.end(),
@@ -210,12 +225,17 @@ TEST_F(PrintProgramTest, PdfAndPngFollowTheSheetsPaper)
         ASSERT_TRUE(SaveQuireLayout(Catalogue, "2", &sheet.Regions(), false, nullptr,
                                     TLayoutExtras{QString(), TProductRef{}, QString::fromLatin1(paper.Key)}));
         const QString pdf = m_dir.File("paper.pdf"), png = m_dir.File("paper.png");
+        QFile::remove(pdf);
         ProgramRun r = Exec({"2", "--pdf", pdf});
+        EXPECT_EQ(r.Status, 4);
+        EXPECT_TRUE(QRegularExpression(QString::fromUtf8(paper.Off)).match(r.Err).hasMatch()) << r.Err.toStdString();
+        EXPECT_FALSE(QFile::exists(pdf));
+        r = Exec({"2", "--pdf", pdf, "--force"});
         ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
         const QSizeF page = PdfPageSizeMm(pdf);
         EXPECT_NEAR(page.width(), paper.Mm.width(), 0.2);
         EXPECT_NEAR(page.height(), paper.Mm.height(), 0.2);
-        r = Exec({"2", "--png", png, "--dpi", "254"});
+        r = Exec({"2", "--png", png, "--dpi", "254", "--force"});
         ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
         const QImage image(png);
         EXPECT_EQ(image.size(), QSize(qRound(paper.Mm.width() * 10), qRound(paper.Mm.height() * 10)));

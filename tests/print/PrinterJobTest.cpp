@@ -24,7 +24,7 @@ protected:
         TDimension *size = Catalogue.FindDimension("70,00 x 37,00");
         TSticky *design = Design("3", size, [] { NumberedText({"Cijena %x% kn"}, 1); });
         ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
-        TQuire &letter = Sheet("4", size);
+        TQuire &letter = Sheet("4", size, 7);  // an eighth row would hang off Letter
         TQuireSheet sheet(Catalogue, letter);
         sheet.BuildQuire();
         letter.SetPaper(StandardPapers()[3]);
@@ -49,7 +49,7 @@ TEST_F(PrinterJobTest, ThePrinterGetsTheSheetAsDesignedOnItsPaper)
     ASSERT_EQ(RunPrintProgram({"--catalog", m_dir.Path(), "4", "--pdf", reference}).Status, 0);
     const auto expected = PdfWords(reference);
     ASSERT_TRUE(expected);
-    ASSERT_EQ(expected->size(), 3u * 24u);  // "Cijena", the number and "kn" in every cell
+    ASSERT_EQ(expected->size(), 3u * 21u);  // "Cijena", the number and "kn" in every cell
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         if (c.Calibrated) {

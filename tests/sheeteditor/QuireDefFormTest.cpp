@@ -391,6 +391,55 @@ TEST_F(QuireDefFormTest, ARollIsOneRowOnAPageOfItsLabels)
     }
 }
 
+// "Rola" chosen before the size or after it gives the same roll: its
+// labels at the edges of a page of one row, shown, saved, opened again and
+// written to the PDF as that page.
+TEST_F(QuireDefFormTest, TheRollIsTheSameChosenBeforeOrAfterTheSize)
+{
+    for (const bool paperFirst : {false, true}) {
+        SCOPED_TRACE(paperFirst ? "paper first" : "size first");
+        Catalogue.Quires.clear();
+        Open();
+        W<QLineEdit>("edtName")->setText("Rola");
+        auto *paper = W<QComboBox>("cbPaper");
+        const auto chooseRoll = [paper] {
+            paper->setCurrentIndex(paper->findData(QStringLiteral("Roll")));
+            emit paper->activated(paper->currentIndex());
+        };
+        if (paperFirst)
+            chooseRoll();
+        ChooseSize(prices);
+        if (!paperFirst)
+            chooseRoll();
+        EXPECT_EQ(paper->currentData().toString(), QStringLiteral("Roll"));
+        EXPECT_EQ(form->Quire().Paper(), (TPaper{"Roll", 210_mm, 37_mm}));
+        for (const char *margin : {"seLeft", "seRight", "seTop", "seBottom"})
+            EXPECT_EQ(Field(margin)->value(), 0) << margin;
+        EXPECT_EQ(Field("sePaperWidth")->value(), 210);
+        EXPECT_FALSE(Count("seRowCount")->isEnabled());
+        EXPECT_EQ(form->Sheet().Regions().size(), 3u);
+        EXPECT_TRUE(W<QLabel>("lblSheetWarning")->isHidden()) << W<QLabel>("lblSheetWarning")->text().toStdString();
+        SelectDesign("Design 4");
+        Click("btnFillQuire");
+        messages.SaveAnswer = m_dir.File("rola.pdf");
+        Click("btnSavePdf");
+        EXPECT_TRUE(messages.Asked.isEmpty()) << messages.Asked.join('\n').toStdString();
+        const QSizeF page = PdfPageSizeMm(m_dir.File("rola.pdf"));
+        EXPECT_NEAR(page.width(), 210, 0.18);
+        EXPECT_NEAR(page.height(), 37, 0.18);
+        Click("btnSave");
+        ASSERT_EQ(Catalogue.Quires.size(), 1u);
+        QFile layout(Catalogue.QuireDefFileName(Catalogue.Quires[0]->ID()));
+        ASSERT_TRUE(layout.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(layout.readAll().endsWith("[Stock]\nPaper=Roll;210;37\n"));
+
+        Open(0);
+        EXPECT_EQ(W<QComboBox>("cbPaper")->currentData().toString(), QStringLiteral("Roll"));
+        EXPECT_EQ(form->Quire().Paper(), (TPaper{"Roll", 210_mm, 37_mm}));
+        EXPECT_EQ(CellIds(), QStringList({"4", "4", "4"}));
+    }
+}
+
 TEST_F(QuireDefFormTest, RefusedNamesAndMissingSizeWriteNothing)
 {
     Open();

@@ -11,9 +11,27 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
+
+// The black dots that the designer draws on its surface around the label,
+// where the dark surface alone lies unless an object's box reaching past
+// the label is marked there.
+inline int BlackDotsAroundTheLabel(QWidget *designer)
+{
+    QWidget *surface = FindWidget<QScrollArea>(designer, "pDesigner")->widget();
+    const QWidget *label = FindWidget<QWidget>(designer, "pStickyWithMargins");
+    const QImage shown = surface->grab().toImage();
+    const QRect onLabel(label->mapTo(surface, QPoint()), label->size());
+    int black = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            black += !onLabel.contains(x, y) && qGray(shown.pixel(x, y)) < 32;
+    return black;
+}
 
 // A catalogue with a few sizes and an open label designer.
 class DesignerFixture : public LabelFixture {
