@@ -343,7 +343,8 @@ void TTextElementView::paintEvent(QPaintEvent *event)
     const TTextElement &e = m_text.Element();
     const QRectF box = ExactViewBox(m_text, this);
     PaintRotated(painter, box, e.Rotation, [&](const QRectF &turned) {
-        m_fits = PaintText(painter, turned, {e.Paragraphs()}, e.Font, ppi(this), e.Align, e.Shrink);
+        m_fits = PaintText(painter, turned, UnrotatedSize(e.MmRect().size(), e.Rotation), {e.Paragraphs()}, e.Font,
+                           ppi(this), e.Align, e.Shrink);
     });
     // Words that paper would lose: the box is framed in red.
     if (!m_fits) {

@@ -168,10 +168,10 @@ TFittedText FitText(const QStringList &lines, const TFontDef &font, const QSizeF
     return fitted;
 }
 
-bool PaintText(QPainter &painter, const QRectF &box, const QStringList &lines, const TFontDef &font, double dpi,
-               TTextAlign align, bool shrink)
+bool PaintText(QPainter &painter, const QRectF &box, const QSizeF &boxMm, const QStringList &lines,
+               const TFontDef &font, double dpi, TTextAlign align, bool shrink)
 {
-    const TFittedText fitted = FitText(lines, font, box.size() / dpi * MmPerInch, shrink);
+    const TFittedText fitted = FitText(lines, font, boxMm, shrink);
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
     painter.setPen(Colors::ToQColor(fitted.Font.Color));
@@ -182,17 +182,19 @@ bool PaintText(QPainter &painter, const QRectF &box, const QStringList &lines, c
     const QFont layoutFont = DeviceFont(fitted.Font, LayoutDpi, &device);
     const double bottom = box.height() / scale;
     const double width = box.width() / scale;
+    // Every line as high as the check counts it, whatever glyphs it holds.
+    const double advance = TextLineHeight(fitted.Font, LayoutDpi);
     double y = 0;
     for (const QString &text : fitted.Lines) {
+        if (y >= bottom)
+            break;
         const LaidLine line(text, layoutFont, &device);
         if (line.line.isValid()) {
             const double room = width - line.line.naturalTextWidth();
             const double x = align == TTextAlign::Center ? room / 2 : align == TTextAlign::Right ? room : 0;
             line.layout.draw(&painter, QPointF(x, y));
         }
-        y += line.Advance();
-        if (y > bottom)
-            break;
+        y += advance;
     }
     painter.restore();
     return fitted.Fits;

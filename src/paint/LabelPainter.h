@@ -49,11 +49,14 @@ struct TFittedText {
 // MinShrinkPoints.
 TFittedText FitText(const QStringList &lines, const TFontDef &font, const QSizeF &boxMm, bool shrink);
 
-// Paints the text one line under the other from the box's top, laid out by
-// FitText, each line placed across the box as aligned, clipped to the box.
-// Returns whether the text fits.
-bool PaintText(QPainter &painter, const QRectF &box, const QStringList &lines, const TFontDef &font, double dpi,
-               TTextAlign align = TTextAlign::Left, bool shrink = false);
+// Paints the text into the box (device units at dpi) one line under the
+// other from its top, each line placed across the box as aligned, clipped to
+// the box: the lines that FitText gives for the box's size in millimetres,
+// boxMm, the one the text's fit is checked against, each a line height of
+// the font below the one before, as FitText counts them. Returns whether the
+// text fits.
+bool PaintText(QPainter &painter, const QRectF &box, const QSizeF &boxMm, const QStringList &lines,
+               const TFontDef &font, double dpi, TTextAlign align = TTextAlign::Left, bool shrink = false);
 
 // Whether a rotation is one that objects take: 0, 90, 180 or 270 degrees
 // clockwise.

@@ -97,7 +97,8 @@ private:
     void Memo(const TReportMemo &m)
     {
         PaintRotated(m_painter, box(m), m.Rotation, [&](const QRectF &turned) {
-            PaintText(m_painter, turned, m.Lines, m.Font, m_map.DpiY, m.Align, m.Shrink);
+            const QSizeF mm(Units::ThousandthsToMm(m.mmWidth).Value(), Units::ThousandthsToMm(m.mmHeight).Value());
+            PaintText(m_painter, turned, UnrotatedSize(mm, m.Rotation), m.Lines, m.Font, m_map.DpiY, m.Align, m.Shrink);
         });
     }
 
