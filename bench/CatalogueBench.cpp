@@ -1,8 +1,12 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueStore.h"
+#include "catalogue/LayoutFile.h"
 #include "core/NumberFormat.h"
 #include "core/TextFile.h"
 
+#include "Growth.h"
+
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -42,5 +46,30 @@ void BM_LoadCatalogue(benchmark::State &state)
         state.SkipWithError("the catalogue did not load whole");
 }
 BENCHMARK(BM_LoadCatalogue)->Unit(benchmark::kMillisecond);
+
+// The growth of reading the layout file of a sheet of 10,000 and 100,000
+// cells, a design in each.
+void BM_GrowthLayoutCells(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    TCatalogue catalogue;
+    catalogue.Paths = CataloguePaths::InFolder(dir.path());
+    QDir().mkpath(catalogue.Paths.DataFolder);
+    MeasureGrowth(
+        state,
+        [&](int cells) {
+            std::vector<TLayoutEntry> entries;
+            for (int i = 0; i < cells; ++i)
+                entries.push_back({i / 100, i % 100, QString::number(2 + i % 7)});
+            WriteLayoutFile(catalogue, QString::number(cells), entries);
+            return cells;
+        },
+        [&](int cells) {
+            const auto entries = ReadLayoutFile(catalogue, QString::number(cells));
+            if (!entries || entries->size() != size_t(cells))
+                state.SkipWithError("the layout did not load whole");
+        });
+}
+BENCHMARK(BM_GrowthLayoutCells)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "label/StickyDefinitionFile.h"
 #include "label/StickyObject.h"
 
+#include "Growth.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -89,6 +91,71 @@ void BM_OpenSaveLabel100kLines(benchmark::State &state)
         state.SkipWithError("the label did not load whole");
 }
 BENCHMARK(BM_OpenSaveLabel100kLines)->Unit(benchmark::kMillisecond);
+
+// The growth of opening a label whose one text holds 10,000 and 100,000
+// lines (a file of 0.25 and 2.7 MB), each line a key of its own.
+void BM_GrowthTextLines(benchmark::State &state)
+{
+    LabelFolder folder;
+    MeasureGrowth(
+        state,
+        [&](int lines) {
+            TStickyObjectList objects;
+            auto *text = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, sotText, objects));
+            for (int i = 0; i < lines; ++i)
+                text->Element().Lines << QStringLiteral("Redak %1").arg(i);
+            SaveStickyObjects(folder.Catalogue, QString::number(lines), objects);
+            return lines;
+        },
+        [&](int lines) {
+            TStickyObjectList objects;
+            LoadStickyObjects(folder.Catalogue, QString::number(lines), {189_px, 94_px}, objects);
+            if (objects.size() != 1 || static_cast<TStickyText &>(*objects[0]).Element().Lines.size() != lines)
+                state.SkipWithError("the label did not load whole");
+        });
+}
+BENCHMARK(BM_GrowthTextLines)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The growth of reading a label of 10,000 and 100,000 objects.
+void BM_GrowthObjects(benchmark::State &state)
+{
+    LabelFolder folder;
+    MeasureGrowth(
+        state,
+        [&](int count) {
+            SaveStickyObjects(folder.Catalogue, QString::number(count), fillLabel(count));
+            return count;
+        },
+        [&](int count) {
+            TStickyObjectList objects;
+            LoadStickyObjects(folder.Catalogue, QString::number(count), {189_px, 94_px}, objects);
+            if (objects.size() != size_t(count))
+                state.SkipWithError("the label did not load whole");
+        });
+}
+BENCHMARK(BM_GrowthObjects)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The growth of reading one object whose section holds 10,000 and 100,000
+// keys that this program does not know, each named in what was left out.
+void BM_GrowthObjectKeys(benchmark::State &state)
+{
+    MeasureGrowth(
+        state,
+        [](int keys) {
+            QString text = QStringLiteral("[1]\nType=0\nText_0='Cijena'\n");
+            for (int i = 0; i < keys; ++i)
+                text += QStringLiteral("Extra_%1=%1\n").arg(i);
+            return std::pair(text, keys);
+        },
+        [&](const std::pair<QString, int> &file) {
+            TStickyObjectList objects;
+            QStringList skipped;
+            ReadStickyObjects(file.first, {189_px, 94_px}, objects, &skipped);
+            if (objects.size() != 1 || skipped.size() != 1 || skipped[0].count(QStringLiteral("Extra_")) != file.second)
+                state.SkipWithError("the keys were not read");
+        });
+}
+BENCHMARK(BM_GrowthObjectKeys)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // One step of the designer's history on a label of 200 objects: a box moved
 // by a tenth of a millimetre, recorded, undone and redone.

@@ -18,7 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text =
         TextFile::Decode(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
-    const TCsvTable table = ParseCsv(text);
+    const auto parsed = ParseCsv(text);
+    if (!parsed)
+        return 0;  // a row or a field beyond the limits
+    const TCsvTable &table = *parsed;
     int line = 1;
     for (int record = 0; record < table.RecordCount(); ++record) {
         if (table.Line(record) <= line)
@@ -26,13 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         line = table.Line(record);
     }
     QString fields;
-    for (const QString &column : table.Columns)
+    for (const QString &column : table.Columns())
         fields += QStringLiteral("${%1}").arg(column);
     (void)MergeProblems(table, QStringLiteral("data.csv"), FieldNames(fields));
     // A column whose name holds "}" cannot be named by a field: "${a}b}"
     // is the field "a" and the text "b}".
-    const QString first = QStringLiteral("${%1}").arg(table.Columns.value(0));
-    if (FieldNames(first) != QStringList{table.Columns.value(0).trimmed()})
+    const QString first = QStringLiteral("${%1}").arg(table.Columns().value(0));
+    if (FieldNames(first) != QStringList{table.Columns().value(0).trimmed()})
         return 0;
     for (int record = 0; record < table.RecordCount(); ++record)
         if (FillFields(first, table, record).contains(QLatin1String("${"))

@@ -40,6 +40,17 @@
     </message>
 </context>
 <context>
+    <name>CsvFile</name>
+    <message>
+        <source>redak %1, stupac %2: redak ima više od %3 stupaca</source>
+        <translation>line %1, column %2: the row has more than %3 columns</translation>
+    </message>
+    <message>
+        <source>redak %1, stupac %2: polje je dulje od %3 KB</source>
+        <translation>line %1, column %2: the field is longer than %3 KB</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrinting</name>
     <message>
         <source>Pisač %1 je zaustavljen: ispis čeka u redu pisača dok se pisač ponovno ne pokrene.</source>

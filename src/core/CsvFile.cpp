@@ -2,6 +2,8 @@
 
 #include "core/TextFile.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <functional>
 #include <utility>
@@ -49,9 +51,23 @@ bool allEmpty(const QStringList &fields)
     return true;
 }
 
+// Why a row or a field is refused, where it passes its limit.
+QString tooManyColumns(int line, int column)
+{
+    return QCoreApplication::translate("CsvFile", "redak %1, stupac %2: redak ima više od %3 stupaca")
+        .arg(QString::number(line), QString::number(column), QString::number(MaxCsvColumns));
+}
+
+QString tooLongField(int line, int column)
+{
+    return QCoreApplication::translate("CsvFile", "redak %1, stupac %2: polje je dulje od %3 KB")
+        .arg(QString::number(line), QString::number(column), QString::number(MaxCsvFieldBytes / 1024));
+}
+
 // Splits the text into rows of fields, each with the line it starts on. The
 // text comes in pieces that each end after a line break (or at the end), as
-// the next piece gives them; an empty piece ends the text.
+// the next piece gives them; an empty piece ends the text. A row or a field
+// beyond the limits stops the reading, with the reason in Error().
 class Reader {
 public:
     Reader(std::function<QString()> next, QChar delimiter) : m_next(std::move(next)), m_delimiter(delimiter) {}
@@ -61,10 +77,11 @@ public:
     // counted in *skipped.
     bool Next(QStringList &fields, int &line, int *skipped = nullptr)
     {
-        while (more()) {
+        while (m_error.isEmpty() && more()) {
             fields.clear();
             line = m_line;
-            readRow(fields);
+            if (!readRow(fields))
+                return false;
             if (!allEmpty(fields))
                 return true;
             if (skipped && fields.size() > 1)
@@ -72,6 +89,9 @@ public:
         }
         return false;
     }
+
+    // Why the reading stopped before the end; empty when it did not.
+    const QString &Error() const { return m_error; }
 
 private:
     // Whether text is left, taking the next piece when this one is done.
@@ -90,40 +110,61 @@ private:
     // two.
     bool nextIs(char c) const { return m_at < m_piece.size() && m_piece.at(m_at) == QLatin1Char(c); }
 
-    void readRow(QStringList &fields)
+    // False, with the reason kept, when the row or one of its fields passes
+    // its limit: the rest of the row is not read.
+    bool readRow(QStringList &fields)
     {
         QString field;
+        qsizetype bytes = 0;     // the field's length in UTF-8
+        int fieldLine = m_line;  // the line the field starts on
         bool quoted = false;
         bool fieldStart = true;  // a quote opens a quoted field only here
+        const auto add = [&](QChar c) {
+            field += c;
+            bytes += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 || c.isSurrogate() ? 2 : 3;
+            if (bytes > MaxCsvFieldBytes)
+                m_error = tooLongField(fieldLine, int(fields.size()) + 1);
+            return m_error.isEmpty();
+        };
+        const auto endField = [&] {
+            if (fields.size() >= MaxCsvColumns)
+                m_error = tooManyColumns(fieldLine, int(fields.size()) + 1);
+            fields << std::exchange(field, QString());
+            bytes = 0;
+            fieldLine = m_line;
+            return m_error.isEmpty();
+        };
         while (more()) {
             const QChar c = m_piece.at(m_at++);
             const bool first = std::exchange(fieldStart, false);
             if (quoted) {
                 if (c == QLatin1Char('"') && nextIs('"')) {
-                    field += c;
                     ++m_at;
+                    if (!add(c))
+                        return false;
                 } else if (c == QLatin1Char('"')) {
                     quoted = false;
                 } else {
                     m_line += c == QLatin1Char('\n');
-                    field += c;
+                    if (!add(c))
+                        return false;
                 }
             } else if (c == QLatin1Char('"') && first) {
                 quoted = true;
             } else if (c == m_delimiter) {
-                fields << field;
-                field.clear();
+                if (!endField())
+                    return false;
                 fieldStart = true;
             } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
                 if (c == QLatin1Char('\r') && nextIs('\n'))
                     ++m_at;
                 ++m_line;
                 break;
-            } else {
-                field += c;
+            } else if (!add(c)) {
+                return false;
             }
         }
-        fields << field;
+        return endField();
     }
 
     std::function<QString()> m_next;
@@ -131,10 +172,12 @@ private:
     QString m_piece;
     qsizetype m_at = 0;
     int m_line = 1;
+    QString m_error;
 };
 
-// Reads the table from the pieces of its text, of about that many bytes.
-TCsvTable parse(const std::function<QString()> &next, qsizetype bytes)
+// Reads the table from the pieces of its text, of about that many bytes;
+// nullopt, with the reason in *error, when it passes the limits.
+std::optional<TCsvTable> parse(const std::function<QString()> &next, qsizetype bytes, QString *error)
 {
     TCsvTable table;
     table.Reserve(bytes);
@@ -158,18 +201,33 @@ TCsvTable parse(const std::function<QString()> &next, qsizetype bytes)
         table.Delimiter);
     QStringList fields;
     int line = 0;
-    if (!reader.Next(fields, line))
-        return table;
-    for (const QString &column : fields)
-        table.Columns << column.trimmed();
-    while (reader.Next(fields, line, &table.EmptyRows))
-        table.AddRecord(fields, line);
+    if (reader.Next(fields, line)) {
+        for (QString &column : fields)
+            column = column.trimmed();
+        table.SetColumns(std::move(fields));
+        while (reader.Next(fields, line, &table.EmptyRows))
+            table.AddRecord(fields, line);
+    }
+    if (!reader.Error().isEmpty()) {
+        if (error)
+            *error = reader.Error();
+        return std::nullopt;
+    }
     return table;
 }
 
 }  // namespace
 
-int TCsvTable::ColumnIndex(const QString &name) const { return int(Columns.indexOf(name)); }
+void TCsvTable::SetColumns(QStringList names)
+{
+    m_columns = std::move(names);
+    m_columnIndex.clear();
+    m_columnIndex.reserve(m_columns.size());
+    for (int i = int(m_columns.size()) - 1; i >= 0; --i)
+        m_columnIndex.insert(m_columns[i], i);
+}
+
+int TCsvTable::ColumnIndex(const QString &name) const { return m_columnIndex.value(name, -1); }
 
 int TCsvTable::FieldCount(int record) const
 {
@@ -207,10 +265,10 @@ void TCsvTable::AddRecord(const QStringList &fields, int line)
     m_lines.push_back(line);
 }
 
-TCsvTable ParseCsv(const QString &text)
+std::optional<TCsvTable> ParseCsv(const QString &text, QString *error)
 {
     bool given = false;
-    return parse([&]() { return std::exchange(given, true) ? QString() : text; }, text.size());
+    return parse([&]() { return std::exchange(given, true) ? QString() : text; }, text.size(), error);
 }
 
 std::optional<TCsvTable> ReadCsvFile(const QString &path, QString *error)
@@ -219,5 +277,5 @@ std::optional<TCsvTable> ReadCsvFile(const QString &path, QString *error)
     if (!bytes)
         return std::nullopt;
     TextFile::TDecodedLines lines(*bytes);
-    return parse([&lines]() { return lines.Next(); }, bytes->size());
+    return parse([&lines]() { return lines.Next(); }, bytes->size(), error);
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -20,12 +21,14 @@
 // size.
 class TCsvTable {
 public:
-    QStringList Columns;
     QChar Delimiter = QLatin1Char(',');
     // Rows of delimiters only (";;;"), skipped as blank lines are.
     int EmptyRows = 0;
 
-    // The column's index, or -1.
+    // The names of the columns, from the header row, trimmed.
+    const QStringList &Columns() const { return m_columns; }
+    void SetColumns(QStringList names);
+    // The first column of that name, or -1.
     int ColumnIndex(const QString &name) const;
 
     int RecordCount() const { return int(m_lines.size()); }
@@ -41,19 +44,29 @@ public:
     void Reserve(qsizetype bytes);
 
 private:
+    QStringList m_columns;
+    QHash<QString, int> m_columnIndex;        // each name's first column
     QByteArray m_text;                        // every field, one after another
     std::vector<std::uint32_t> m_fieldEnds;   // where each field ends in m_text
     std::vector<std::uint32_t> m_firstField;  // each record's first field
     std::vector<int> m_lines;
 };
 
+// A row of more fields than this, or a field longer than this in UTF-8,
+// makes a file that is refused: far beyond any shop's list of articles,
+// and small enough that no row or field can hold up a print.
+inline constexpr int MaxCsvColumns = 10000;
+inline constexpr qsizetype MaxCsvFieldBytes = 64 * 1024;
+
 // The table of a text: the delimiter is the one of tab, semicolon and comma
 // that the header row holds most of outside quotes (comma when it holds
 // none). Blank rows and rows whose fields are all blank are skipped; a
-// quote left open runs to the end.
-TCsvTable ParseCsv(const QString &text);
+// quote left open runs to the end. A row or a field beyond the limits
+// above gives nullopt, with the line and column where it passes them in
+// *error.
+std::optional<TCsvTable> ParseCsv(const QString &text, QString *error = nullptr);
 
 // The table of a file, decoded as the catalogue's text files are (UTF-8, or
 // Windows-1250 line by line), a line at a time. nullopt with the reason
-// when it cannot be read.
+// when it cannot be read or passes the limits.
 std::optional<TCsvTable> ReadCsvFile(const QString &path, QString *error = nullptr);

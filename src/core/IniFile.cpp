@@ -46,10 +46,10 @@ QStringList splitLines(const QString &text)
 }  // namespace
 
 void ForEachIniSection(QStringView text,
-                       const std::function<void(const QString &name, std::vector<IniEntry> &&entries)> &visit)
+                       const std::function<void(QStringView name, std::vector<IniEntryView> &&entries)> &visit)
 {
-    std::optional<QString> section;
-    std::vector<IniEntry> entries;
+    std::optional<QStringView> section;
+    std::vector<IniEntryView> entries;
     const auto close = [&] {
         if (section)
             visit(*section, std::move(entries));
@@ -66,14 +66,14 @@ void ForEachIniSection(QStringView text,
         if (t.startsWith(u'[')) {
             close();
             const qsizetype bracket = t.indexOf(u']');
-            section = (bracket < 0 ? t.mid(1) : t.mid(1, bracket - 1)).trimmed().toString();
+            section = (bracket < 0 ? t.mid(1) : t.mid(1, bracket - 1)).trimmed();
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
         if (section && eq >= 0) {
             const QStringView key = line.left(eq).trimmed();
             if (!key.isEmpty())
-                entries.push_back(IniEntry{key.toString(), line.mid(eq + 1).trimmed().toString()});
+                entries.push_back(IniEntryView{key, line.mid(eq + 1).trimmed()});
         }
     }
     close();
@@ -139,15 +139,23 @@ IniDocument IniDocument::Parse(const QString &text)
 
 QString IniDocument::Text() const
 {
+    // Measured first, so that a text of many lines is put together in one
+    // buffer.
+    qsizetype size = 0;
+    const auto eachLine = [this](const auto &line) {
+        for (const QString &l : m_preamble)
+            line(l);
+        for (const Section &s : m_sections) {
+            line(s.Header);
+            for (const auto *lines : {&s.Lines, &s.Tail})
+                for (const Line &l : *lines)
+                    line(l.Raw);
+        }
+    };
+    eachLine([&size](const QString &line) { size += line.size() + 1; });
     QString out;
-    for (const QString &line : m_preamble)
-        out += line + QLatin1Char('\n');
-    for (const Section &s : m_sections) {
-        out += s.Header + QLatin1Char('\n');
-        for (const auto *lines : {&s.Lines, &s.Tail})
-            for (const Line &l : *lines)
-                out += l.Raw + QLatin1Char('\n');
-    }
+    out.reserve(size);
+    eachLine([&out](const QString &line) { out.append(line).append(QLatin1Char('\n')); });
     return out;
 }
 

@@ -17,12 +17,19 @@ struct IniEntry {
     QString Value;
 };
 
+// The same line as a view into the text it was read from.
+struct IniEntryView {
+    QStringView Key;
+    QStringView Value;
+};
+
 // The sections of an INI text in the order of the text, each with its
 // key=value lines, read as IniDocument reads them but without keeping the
-// text: for a large file that is read once. A section name that stands
-// twice is visited twice.
+// text: for a large file that is read once. The name and entries are views
+// into the text, so that a section of a hundred thousand lines copies none
+// of them. A section name that stands twice is visited twice.
 void ForEachIniSection(QStringView text,
-                       const std::function<void(const QString &name, std::vector<IniEntry> &&entries)> &visit);
+                       const std::function<void(QStringView name, std::vector<IniEntryView> &&entries)> &visit);
 
 // An INI text held in memory with the semantics of Windows private-profile
 // files: section names and keys compare without regard to case, a write to

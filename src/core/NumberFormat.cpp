@@ -290,7 +290,7 @@ QString TrimBlanks(const QString &text)
     return t.size() == text.size() ? text : t.toString();
 }
 
-bool IsDecimalDigits(const QString &text)
+bool IsDecimalDigits(QStringView text)
 {
     if (text.isEmpty())
         return false;

@@ -59,6 +59,6 @@ std::optional<std::int32_t> ParseIniInt(QLatin1StringView text);
 QString TrimBlanks(const QString &text);
 
 // True when the text is a non-empty run of the digits 0..9 and nothing else.
-bool IsDecimalDigits(const QString &text);
+bool IsDecimalDigits(QStringView text);
 
 }  // namespace Numbers

@@ -8,8 +8,10 @@
 #include "core/Units.h"
 #include "label/StickyObject.h"
 
+#include <QAnyStringView>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -42,30 +44,85 @@ const QStringList RotationNames = {QStringLiteral("0"), QStringLiteral("90"), QS
 
 bool turns(TStickyObjectType type) { return type == sotText || type == sotImage || type == sotBarCode; }
 
+// A key as the section's keys are compared: without regard to case, as
+// QString compares them.
+struct KeyName {
+    QAnyStringView Text;
+    bool operator==(const KeyName &other) const
+    {
+        return QAnyStringView::compare(Text, other.Text, Qt::CaseInsensitive) == 0;
+    }
+};
+
+// Keys that compare equal have as many code units, and where either has a
+// unit that folds to ASCII (a letter, the Kelvin sign), both fold to the
+// same one: every other unit counts alike.
+size_t qHash(const KeyName &key, size_t seed)
+{
+    size_t hash = 0;
+    key.Text.visit([&hash](auto text) {
+        for (const auto c : text) {
+            const char16_t unit = QChar(c).unicode();
+            const char32_t folded = unit >= 0x80 ? QChar::toCaseFolded(char32_t(unit))
+                : unit >= u'A' && unit <= u'Z'   ? char32_t(unit + 32)
+                                                 : char32_t(unit);
+            hash = hash * 31 + (folded < 0x80 ? folded : 0x80);
+        }
+    });
+    return ::qHash(hash, seed);
+}
+
+// The number of a text's line whose key is the entry's: "Text_" in any
+// case and the number as written (no letter outside ASCII compares equal
+// to those of "Text"), or -1. A number of a line beyond the section's
+// entries gives -1 too: the lines are read up to the first missing one.
+int textLineNumber(QStringView key, size_t entries)
+{
+    const QStringView digits = key.sliced(std::min<qsizetype>(key.size(), 5));
+    if (!key.startsWith(u"Text_", Qt::CaseInsensitive) || digits.isEmpty() || digits.size() > 9
+        || (digits.size() > 1 && digits[0] == u'0') || !Numbers::IsDecimalDigits(digits))
+        return -1;
+    const int number = digits.toInt();
+    return size_t(number) < entries ? number : -1;
+}
+
 // The keys of one object section, read with their defaults.
 class SectionReader {
 public:
     // The key=value lines of one section, in the file's order. A design may
-    // hold a hundred thousand sections: keys are looked up in place.
-    explicit SectionReader(std::vector<IniEntry> entries)
-        : m_entries(std::move(entries)), m_asked(m_entries.size(), false)
+    // hold a hundred thousand sections, and a text a hundred thousand lines
+    // in one: a text's lines are found by their number, every other key
+    // through an index of the section's keys.
+    explicit SectionReader(std::vector<IniEntryView> entries)
+        : m_entries(std::move(entries)), m_asked(m_entries.size(), false), m_next(m_entries.size(), -1)
     {
+        // From the last line to the first, so that each key's chain of lines
+        // runs in the file's order.
+        for (int i = int(m_entries.size()) - 1; i >= 0; --i) {
+            const QStringView key = m_entries[size_t(i)].Key;
+            int *first = nullptr;
+            if (const int line = textLineNumber(key, m_entries.size()); line >= 0) {
+                if (m_lineFirst.empty())
+                    m_lineFirst.assign(m_entries.size(), -1);
+                first = &m_lineFirst[size_t(line)];
+            } else {
+                first = &m_first[KeyName{key}].Index;
+            }
+            m_next[size_t(i)] = *first;
+            *first = i;
+        }
     }
 
     // The first line of the key, without regard to case; every line of that
-    // key counts as read.
+    // key counts as read. A text's lines are read with TextLine.
     std::optional<QString> Value(const char *key) const
     {
-        std::optional<QString> value;
-        const QLatin1String name(key);
-        for (size_t i = 0; i < m_entries.size(); ++i) {
-            if (m_entries[i].Key.compare(name, Qt::CaseInsensitive) != 0)
-                continue;
-            m_asked[i] = true;
-            if (!value)
-                value = m_entries[i].Value;
-        }
-        return value;
+        return read(m_first.value(KeyName{QLatin1StringView(key)}).Index);
+    }
+    // The value of "Text_<line>", read as Value reads a key.
+    std::optional<QString> TextLine(qsizetype line) const
+    {
+        return read(line < qsizetype(m_lineFirst.size()) ? m_lineFirst[size_t(line)] : -1);
     }
     QString String(const char *key) const { return Value(key).value_or(QString()); }
     std::int32_t Int(const char *key, std::int32_t fallback) const
@@ -149,10 +206,13 @@ public:
                                                 QRegularExpression::CaseInsensitiveOption);
         QStringList keys;
         for (size_t i = 0; i < m_entries.size(); ++i) {
-            const auto match = textKey.match(m_entries[i].Key);
+            const QStringView key = m_entries[i].Key;
+            if (!key.startsWith(u"Text_", Qt::CaseInsensitive))
+                continue;
+            const auto match = textKey.match(key);
             if (match.hasMatch() && match.captured(1).toLongLong() >= from) {
                 m_asked[i] = true;
-                keys << m_entries[i].Key;
+                keys << key.toString();
             }
         }
         return keys;
@@ -169,8 +229,25 @@ public:
     }
 
 private:
-    std::vector<IniEntry> m_entries;
+    // The value of the entry that is its key's first line, with every line
+    // of that key read; nullopt for -1.
+    std::optional<QString> read(int first) const
+    {
+        if (first < 0)
+            return std::nullopt;
+        for (int i = first; i >= 0; i = m_next[size_t(i)])
+            m_asked[size_t(i)] = true;
+        return m_entries[size_t(first)].Value.toString();
+    }
+
+    struct FirstLine {
+        int Index = -1;
+    };
+    std::vector<IniEntryView> m_entries;  // views into the file's text
     mutable std::vector<bool> m_asked;
+    std::vector<int> m_next;            // the next line of the same key, or -1
+    QHash<KeyName, FirstLine> m_first;  // each key's first line
+    std::vector<int> m_lineFirst;       // each text line's first line, by number
     mutable QStringList m_skipped;
 };
 
@@ -293,7 +370,7 @@ void readText(const SectionReader &r, TStickyText &text, std::int32_t tag, QStri
 {
     TTextElement &e = text.Element();
     for (int i = 0;; ++i) {
-        const auto line = r.Value(QStringLiteral("Text_%1").arg(i).toLatin1().constData());
+        const auto line = r.TextLine(i);
         if (!line)
             break;
         e.Lines << UnquoteTextLine(*line);
@@ -456,7 +533,7 @@ void ReadStickyObjects(const QString &text, const TObjectParent &parent, TSticky
     // Sections named by a whole number from 1, in the order of the file,
     // which is the drawing order; the first section of a number counts.
     std::set<std::int32_t> seen;
-    ForEachIniSection(text, [&](const QString &name, std::vector<IniEntry> &&entries) {
+    ForEachIniSection(text, [&](QStringView name, std::vector<IniEntryView> &&entries) {
         if (!Numbers::IsDecimalDigits(name) || entries.empty())
             return;
         const auto number = Numbers::ParseInt64(name);

@@ -5,9 +5,13 @@
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QStringTokenizer>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -78,32 +82,77 @@ constexpr double MmPerInch = 25.4;
 // wrap on paper over a fraction of one.
 constexpr double WrapToleranceMm = 0.15;
 
-// Appends the line as it wraps to the width, in layout dots.
-void wrapLine(const QString &text, const QFont &font, QPaintDevice &device, double width, QStringList &wrapped)
+// A paragraph longer than this is laid out a piece at a time, and a text
+// longer than this that does not fit is laid out only as far as its box
+// shows it: far more than any label holds, and short enough that a piece
+// costs the text layout a moment and little memory. Qt's layout holds
+// about forty bytes for each character of what it lays out, and for a word
+// wider than a line it measures the rest of the word again for every line.
+constexpr qsizetype LayoutPiece = 4096;
+// At least this many lines of the paragraph's longest so far go to a piece.
+constexpr qsizetype PieceLines = 32;
+
+// The lines of a text as they are laid out, and whether a line that holds
+// more than spaces lies below the box's room.
+struct TLaidLines {
+    QStringList Lines;
+    qsizetype Room;
+    bool Overflows = false;
+
+    void Add(QString line)
+    {
+        Overflows = Overflows || (Lines.size() >= Room && !line.trimmed().isEmpty());
+        Lines << std::move(line);
+    }
+};
+
+// Appends the paragraph (a line without line breaks) as it wraps to the
+// width, in layout dots, until the lines overflow when stopOnOverflow. A
+// long paragraph is laid out a piece at a time: of each piece but the last
+// every line but its last, which the piece's end may have cut short; the
+// next piece starts where that line starts.
+void wrapParagraph(QStringView text, const QFont &font, QPaintDevice &device, double width, bool stopOnOverflow,
+                   TLaidLines &laid)
 {
     if (text.isEmpty()) {
-        wrapped << text;
+        laid.Add(QString());
         return;
     }
-    QTextLayout layout(text, font, &device);
     QTextOption option = LabelTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        wrapped << text.mid(line.textStart(), line.textLength());
+    qsizetype start = 0;
+    qsizetype piece = LayoutPiece;
+    while (start < text.size()) {
+        const QString window = text.sliced(start, std::min(piece, text.size() - start)).toString();
+        const bool last = start + window.size() == text.size();
+        QTextLayout layout(window, font, &device);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        std::vector<std::pair<int, int>> lines;  // start and length in the window
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines.emplace_back(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        if (!last && lines.size() < 2) {
+            piece *= 2;  // a line longer than the piece
+            continue;
+        }
+        const size_t kept = last ? lines.size() : lines.size() - 1;
+        qsizetype longest = 0;
+        for (size_t i = 0; i < kept; ++i) {
+            laid.Add(window.mid(lines[i].first, lines[i].second));
+            longest = std::max<qsizetype>(longest, lines[i].second);
+            if (stopOnOverflow && laid.Overflows)
+                return;
+        }
+        if (last)
+            return;
+        start += lines.back().first;
+        // Many lines to a piece, so that the last line, laid out again with
+        // the next piece, costs little.
+        piece = std::max(LayoutPiece, PieceLines * longest);
     }
-    layout.endLayout();
-}
-
-// The lines up to the last that holds more than spaces.
-qsizetype linesWithWords(const QStringList &lines)
-{
-    qsizetype count = lines.size();
-    while (count > 0 && lines[count - 1].trimmed().isEmpty())
-        --count;
-    return count;
 }
 
 TFittedText layOut(const QStringList &lines, const TFontDef &font, const QSizeF &boxMm)
@@ -111,15 +160,25 @@ TFittedText layOut(const QStringList &lines, const TFontDef &font, const QSizeF 
     QPaintDevice &device = MeasuringDevice(LayoutDpi);
     const QFont layoutFont = DeviceFont(font, LayoutDpi, &device);
     const double width = (boxMm.width() + WrapToleranceMm) / MmPerInch * LayoutDpi;
-    TFittedText fitted{{}, font, true};
-    for (const QString &line : lines)
-        for (const QString &part : line.split(QLatin1Char('\n')))
-            wrapLine(part, layoutFont, device, width, fitted.Lines);
     const double lineHeight = TextLineHeight(font, LayoutDpi);
     const double height = boxMm.height() / MmPerInch * LayoutDpi;
-    const qsizetype room = lineHeight > 0 ? qsizetype(std::floor(height / lineHeight + 1e-9)) : 0;
-    fitted.Fits = linesWithWords(fitted.Lines) <= room;
-    return fitted;
+    // The text fits when its lines, up to the last that holds more than
+    // spaces, are no more than the room.
+    TLaidLines laid{{}, lineHeight > 0 ? qsizetype(std::floor(height / lineHeight + 1e-9)) : 0};
+    // No line is drawn below the room, each line being at least as high as
+    // one of the font alone: past it a long text that overflows is done.
+    qsizetype length = 0;
+    for (const QString &line : lines)
+        length += line.size();
+    const bool stopOnOverflow = length > LayoutPiece;
+    for (const QString &line : lines) {
+        for (const QStringView part : QStringTokenizer(line, u'\n')) {
+            wrapParagraph(part, layoutFont, device, width, stopOnOverflow, laid);
+            if (stopOnOverflow && laid.Overflows)
+                return TFittedText{std::move(laid.Lines), font, false};
+        }
+    }
+    return TFittedText{std::move(laid.Lines), font, !laid.Overflows};
 }
 
 TFittedText fitText(const QStringList &lines, const TFontDef &font, const QSizeF &boxMm, bool shrink)

@@ -35,7 +35,7 @@ double TextLineHeight(const TFontDef &font, double dpi);
 
 // A text laid out in its box, as it is drawn.
 struct TFittedText {
-    QStringList Lines;  // every line as drawn, wrapped to the box's width
+    QStringList Lines;  // every line drawn, wrapped to the box's width
     TFontDef Font;      // the font drawn, made smaller when shrunk to fit
     bool Fits = true;   // whether every line that holds a word lies in the box
 };
@@ -44,9 +44,11 @@ struct TFittedText {
 // line break within a line starts a new line; a line wider than the box
 // wraps at word boundaries, and inside a word only where that word alone is
 // wider. The text fits when its lines, up to the last that holds more than
-// spaces, are no more than the box's height takes. With shrink, a text that
-// does not fit is laid out again half a point smaller until it does, down to
-// MinShrinkPoints.
+// spaces, are no more than the box's height takes. A text of thousands of
+// characters that does not fit is laid out only up to the first line past
+// the box's height that holds more than spaces: no line after it is drawn.
+// With shrink, a text that does not fit is laid out again half a point
+// smaller until it does, down to MinShrinkPoints.
 TFittedText FitText(const QStringList &lines, const TFontDef &font, const QSizeF &boxMm, bool shrink);
 
 // Paints the text into the box (device units at dpi) one line under the

@@ -3,7 +3,9 @@
 #include "core/ControlCharacters.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -22,10 +24,13 @@ QStringList FieldNames(const QString &text)
     QStringList names;
     if (!text.contains(QLatin1String("${")))
         return names;
+    QSet<QString> seen;
     for (auto it = fieldPattern().globalMatch(text); it.hasNext();) {
         const QString name = it.next().captured(1).trimmed();
-        if (!names.contains(name))
+        if (!seen.contains(name)) {
+            seen.insert(name);
             names << name;
+        }
     }
     return names;
 }
@@ -45,40 +50,83 @@ QString FillFields(const QString &text, const TCsvTable &table, int record)
     return out + text.mid(at);
 }
 
+namespace {
+
+// Lines of problems as they are found: the first ones that are shown are
+// put together, the rest only counted, so that a file of many columns or
+// records is not written out in words that no one sees.
+class TCappedLines {
+public:
+    explicit TCappedLines(int shown) : m_shown(shown) {}
+    template <class Compose>
+    void Add(Compose &&compose)
+    {
+        if (m_lines.size() < m_shown + 1)
+            m_lines << compose();
+        else
+            ++m_more;
+    }
+    // As CapProblemLines gives them.
+    QStringList Lines() const
+    {
+        if (m_lines.size() <= m_shown)
+            return m_lines;
+        return m_lines.first(m_shown)
+            << QCoreApplication::translate("DataMerge", "… i još %1.").arg(m_lines.size() - m_shown + m_more);
+    }
+
+private:
+    int m_shown;
+    QStringList m_lines;  // at most one more than shown, to tell whether more follow
+    int m_more = 0;
+};
+
+}  // namespace
+
 QStringList CapProblemLines(const QStringList &lines, int shown)
 {
-    if (lines.size() <= shown)
-        return lines;
-    return lines.first(shown) << QCoreApplication::translate("DataMerge", "… i još %1.").arg(lines.size() - shown);
+    TCappedLines capped(shown);
+    for (const QString &line : lines)
+        capped.Add([&line] { return line; });
+    return capped.Lines();
 }
 
 QStringList MergeProblems(const TCsvTable &table, const QString &path, const QStringList &columns)
 {
-    if (table.Columns.isEmpty() || table.RecordCount() == 0)
+    const QStringList &names = table.Columns();
+    if (names.isEmpty() || table.RecordCount() == 0)
         return {QCoreApplication::translate("DataMerge", "Datoteka podataka %1 nema nijednog zapisa.").arg(path)};
-    QStringList problems;
+    TCappedLines problems(5);
     // A name given to two columns leaves open which one a field means.
-    QStringList twice;
-    for (const QString &column : table.Columns)
-        if (!column.isEmpty() && table.Columns.count(column) > 1 && !twice.contains(column))
-            twice << column;
-    for (const QString &column : twice)
-        problems << QCoreApplication::translate("DataMerge", "Stupac „%1” dolazi više puta u datoteci podataka %2.")
-                        .arg(EscapeControlCharacters(column), path);
+    QHash<QString, int> count;
+    for (const QString &column : names)
+        if (!column.isEmpty())
+            ++count[column];
+    for (const QString &column : names) {
+        if (count.value(column) < 2)
+            continue;
+        count.remove(column);  // named once
+        problems.Add([&] {
+            return QCoreApplication::translate("DataMerge", "Stupac „%1” dolazi više puta u datoteci podataka %2.")
+                .arg(EscapeControlCharacters(column), path);
+        });
+    }
     for (const QString &column : columns)
         if (table.ColumnIndex(column) < 0)
-            problems << QCoreApplication::translate("DataMerge",
-                                                    "Stupca „%1” nema u datoteci podataka %2 (stupci: %3).")
-                            .arg(EscapeControlCharacters(column), path,
-                                 EscapeControlCharacters(table.Columns.join(QStringLiteral(", "))));
-    for (int k = 0; k < table.RecordCount(); ++k) {
-        if (table.FieldCount(k) < table.Columns.size())
-            problems << QCoreApplication::translate("DataMerge",
-                                                    "Zapis %1 (redak %2 datoteke %3) ima %4 polja, a zaglavlje %5.")
-                            .arg(QString::number(k + 1), QString::number(table.Line(k)), path,
-                                 QString::number(table.FieldCount(k)), QString::number(table.Columns.size()));
-    }
-    return CapProblemLines(problems);
+            problems.Add([&] {
+                return QCoreApplication::translate("DataMerge", "Stupca „%1” nema u datoteci podataka %2 (stupci: %3).")
+                    .arg(EscapeControlCharacters(column), path,
+                         EscapeControlCharacters(names.join(QStringLiteral(", "))));
+            });
+    for (int k = 0; k < table.RecordCount(); ++k)
+        if (table.FieldCount(k) < names.size())
+            problems.Add([&] {
+                return QCoreApplication::translate("DataMerge",
+                                                   "Zapis %1 (redak %2 datoteke %3) ima %4 polja, a zaglavlje %5.")
+                    .arg(QString::number(k + 1), QString::number(table.Line(k)), path,
+                         QString::number(table.FieldCount(k)), QString::number(names.size()));
+            });
+    return problems.Lines();
 }
 
 TMergeSlot SlotOfRecord(int record, int filledCells, int firstCell)

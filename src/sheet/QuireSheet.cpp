@@ -190,10 +190,13 @@ void TQuireSheet::loadDesign(const TSticky &sticky)
     // Lines after a gap were never part of the text as it is read.
     if (!leftOut.isEmpty())
         design.Notes << LeftOutMessage(m_catalogue.StickyDefFileName(sticky.ID()), leftOut);
+    QSet<QString> fields;
     for (const auto &object : design.Objects) {
         for (const QString &name : objectFields(*object))
-            if (!design.Fields.contains(name))
+            if (!fields.contains(name)) {
+                fields.insert(name);
                 design.Fields << name;
+            }
         // Pictures are read once per design; every cell shares them.
         if (object->ObjectType() != sotImage)
             continue;
@@ -320,6 +323,8 @@ std::vector<TQuireSheet::TCellProblem> TQuireSheet::PrintProblems(TDotGrid grid)
     std::map<const TStickyObject *, QString> fixed;
     std::map<const TStickyObject *, QString> edges;
     std::set<int> placed;  // the cells whose place on the page was judged
+    // The fields each object names, found once for every record.
+    std::map<const TStickyObject *, QStringList> fields;
     for (const auto &[index, record] : printedCells()) {
         const TRegionDef &cell = *m_regionList[std::size_t(index)];
         if (placed.insert(index).second)
@@ -334,7 +339,10 @@ std::vector<TQuireSheet::TCellProblem> TQuireSheet::PrintProblems(TDotGrid grid)
                 edge = edges.emplace(object.get(), EdgeProblem(*object, *m_quire.Dim(), *cell.Sticky)).first;
             if (!edge->second.isEmpty())
                 problems.push_back({index, cell.RowIx, cell.ColIx, cell.Sticky, edge->second, -1, 0, {}});
-            const QStringList columns = record >= 0 ? objectFields(*object) : QStringList();
+            const auto [named, first] = fields.try_emplace(object.get());
+            if (first)
+                named->second = objectFields(*object);
+            const QStringList columns = record >= 0 ? named->second : QStringList();
             const bool numbered =
                 object->ObjectType() == sotText && static_cast<const TStickyText &>(*object).AutoNumber();
             QString problem;
@@ -494,23 +502,28 @@ bool TQuireSheet::readData(const QString &path)
 QStringList TQuireSheet::mergeErrors() const
 {
     QStringList columns;
+    QSet<QString> named;
     QStringList withoutData;
+    // Each design once, however many cells it fills.
+    QSet<QString> designs;
     for (const auto &cell : m_regionList) {
-        if (!cell->Sticky)
+        if (!cell->Sticky || designs.contains(cell->Sticky->ID()))
             continue;
+        designs.insert(cell->Sticky->ID());
         const auto it = m_designs.find(cell->Sticky->ID());
         if (it == m_designs.end() || it->second.Fields.isEmpty())
             continue;
         const QStringList &fields = it->second.Fields;
         for (const QString &column : fields)
-            if (!columns.contains(column))
+            if (!named.contains(column)) {
+                named.insert(column);
                 columns << column;
+            }
         const QString line =
             QCoreApplication::translate("QuireSheet",
                                         "Nacrt %1 (%2) ima polja (${%3}), a arku nije dodijeljena datoteka podataka.")
                 .arg(cell->Sticky->ID(), cell->Sticky->Name(), fields.join(QStringLiteral("}, ${")));
-        if (!withoutData.contains(line))
-            withoutData << line;
+        withoutData << line;
     }
     if (!m_dataError.isEmpty())
         return {m_dataError};

@@ -74,9 +74,11 @@ TEST(CsvFileTest, TablesAsTheyAreWritten)
         // Read from a file, a line at a time, the table is the same.
         const auto read = ReadCsvFile(folder.Write(QStringLiteral("data.csv"), QByteArray(c.Text)));
         ASSERT_TRUE(read) << c.Name;
-        for (const TCsvTable &t : {ParseCsv(QString::fromUtf8(c.Text)), *read}) {
+        const auto parsed = ParseCsv(QString::fromUtf8(c.Text));
+        ASSERT_TRUE(parsed) << c.Name;
+        for (const TCsvTable &t : {*parsed, *read}) {
             EXPECT_EQ(t.Delimiter, QLatin1Char(c.Delimiter)) << c.Name;
-            EXPECT_EQ(t.Columns, c.Columns) << c.Name;
+            EXPECT_EQ(t.Columns(), c.Columns) << c.Name;
             EXPECT_EQ(t.EmptyRows, c.EmptyRows) << c.Name;
             ASSERT_EQ(std::size_t(t.RecordCount()), c.Records.size()) << c.Name;
             for (int i = 0; i < t.RecordCount(); ++i) {
@@ -97,7 +99,7 @@ TEST(CsvFileTest, FilesAreReadLineByLineAsTheyAreWritten)
     const auto t = ReadCsvFile(folder.Write(QStringLiteral("data.csv"), bytes));
     ASSERT_TRUE(t);
     EXPECT_EQ(t->Delimiter, QLatin1Char(';'));
-    EXPECT_EQ(t->Columns, QStringList({QStringLiteral("Naziv\r\nartikla"), QStringLiteral("EAN")}));
+    EXPECT_EQ(t->Columns(), QStringList({QStringLiteral("Naziv\r\nartikla"), QStringLiteral("EAN")}));
     ASSERT_EQ(t->RecordCount(), 3);
     EXPECT_EQ(t->Fields(0), QStringList({QStringLiteral("Šljiva"), QStringLiteral("1")}));
     EXPECT_EQ(t->Fields(1), QStringList({QStringLiteral("Šljiva"), QStringLiteral("2")}));
@@ -106,12 +108,56 @@ TEST(CsvFileTest, FilesAreReadLineByLineAsTheyAreWritten)
     EXPECT_EQ(t->Field(0, 2), QString());  // beyond the record's last field
 }
 
+// A row of more than 10,000 fields, or a field longer than 64 KB in UTF-8,
+// is refused, naming the line the field starts on and its column; a file
+// at the limits is read whole.
+TEST(CsvFileTest, RowsAndFieldsBeyondTheLimitsAreRefusedWithTheirPlace)
+{
+    const auto row = [](int fields) { return QByteArray(fields - 1, ';').prepend('a') + '\n'; };
+    const struct {
+        const char *Name;
+        QByteArray Text;
+        const char *Says;  // empty: read
+    } cases[] = {
+        {"a header of 10,000 columns", row(10000) + row(10000), ""},
+        {"a header of 10,001 columns", row(10001) + row(2), "redak 1, stupac 10001: redak ima više od 10000 stupaca"},
+        {"a record of 10,001 fields", "a;b\n1;2\n" + row(10001),
+         "redak 3, stupac 10001: redak ima više od 10000 stupaca"},
+        {"a field of 64 KB", "a;b\n1;" + QByteArray(65536, 'x') + "\n", ""},
+        {"a field of 64 KB and a byte", "a;b\n1;" + QByteArray(65537, 'x') + "\n",
+         "redak 2, stupac 2: polje je dulje od 64 KB"},
+        {"two-byte letters, a quoted field from line 3", "a;b\n1;2\n\"" + QString(32768, u'Č').toUtf8() + "\n\";2\n",
+         "redak 3, stupac 1: polje je dulje od 64 KB"},
+        {"four-byte letters at the limit", "a\n" + QString::fromUtf8("😀").repeated(16384).toUtf8() + "\n", ""},
+        {"four-byte letters past it", "a\n" + QString::fromUtf8("😀").repeated(16385).toUtf8() + "\n",
+         "redak 2, stupac 1: polje je dulje od 64 KB"},
+        {"a column name too long", "a;" + QByteArray(65537, 'b') + "\n1;2\n",
+         "redak 1, stupac 2: polje je dulje od 64 KB"},
+    };
+    const TempFolder folder;
+    for (const auto &c : cases) {
+        QString parseError, readError;
+        const auto parsed = ParseCsv(QString::fromUtf8(c.Text), &parseError);
+        const auto read = ReadCsvFile(folder.Write(QStringLiteral("data.csv"), c.Text), &readError);
+        const QString says = QString::fromUtf8(c.Says);
+        EXPECT_EQ(parseError, says) << c.Name;
+        EXPECT_EQ(readError, says) << c.Name;
+        EXPECT_EQ(parsed.has_value(), says.isEmpty()) << c.Name;
+        EXPECT_EQ(read.has_value(), says.isEmpty()) << c.Name;
+        if (parsed && read) {
+            EXPECT_GE(parsed->RecordCount(), 1) << c.Name;
+            EXPECT_EQ(parsed->Fields(parsed->RecordCount() - 1), read->Fields(read->RecordCount() - 1)) << c.Name;
+        }
+    }
+}
+
 TEST(CsvFileTest, ColumnsAreFoundByName)
 {
-    const TCsvTable t = ParseCsv(QStringLiteral("\xfeffNaziv,EAN\n1,2\n"));  // with a byte-order mark
-    EXPECT_EQ(t.ColumnIndex(QStringLiteral("Naziv")), 0);
-    EXPECT_EQ(t.ColumnIndex(QStringLiteral("EAN")), 1);
-    EXPECT_EQ(t.ColumnIndex(QStringLiteral("ean")), -1);
+    const auto t = ParseCsv(QStringLiteral("\xfeffNaziv,EAN\n1,2\n"));  // with a byte-order mark
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->ColumnIndex(QStringLiteral("Naziv")), 0);
+    EXPECT_EQ(t->ColumnIndex(QStringLiteral("EAN")), 1);
+    EXPECT_EQ(t->ColumnIndex(QStringLiteral("ean")), -1);
 }
 
 }  // namespace

@@ -451,6 +451,56 @@ TEST_F(DefinitionFileTest, WhatThisVersionDoesNotKnowIsReported)
     }
 }
 
+// Keys are found without regard to case, as Qt compares them (the Kelvin
+// sign and the long s fold to ASCII letters), and the first line of a key
+// wins while its repeats count as read; a text's lines are read up to the
+// first missing number, however the section is indexed.
+TEST_F(DefinitionFileTest, KeysAreFoundWithoutRegardToCaseAndTheFirstWins)
+{
+    const struct {
+        const char *Section;
+        QStringList Lines;
+        bool Bold;
+        bool Strikeout;
+        const char *Skipped;
+        const char *LeftOut;
+    } cases[] = {
+        {"Type=0\nTEXT_0='a'\ntext_1='b'\n", {"a", "b"}, false, false, "", ""},
+        {"Type=0\nText_0='a'\nTEXT_0='b'\nText_1='c'\n", {"a", "c"}, false, false, "", ""},
+        {"Type=0\nText_0='a'\nBold=1\nBOLD=0\nbold=x\n", {"a"}, true, false, "", ""},
+        {"Type=0\nText_0='a'\nStri\u212Aeout=1\n\u017Ftrikeout=0\n", {"a"}, false, true, "", ""},
+        {"Type=0\nText_0='a'\nB\u00D6LD=1\n", {"a"}, false, false, "objekt 1: „B\u00D6LD”", ""},
+        {"Type=0\nText_0='a'\nText_01='b'\nText_\u0661='c'\n",
+         {"a"},
+         false,
+         false,
+         "objekt 1: „Text_01”, „Text_\u0661”",
+         ""},
+        {"Type=0\nText_0='a'\nText_2='c'\ntext_3='d'\nText_99999999999='e'\n",
+         {"a"},
+         false,
+         false,
+         "",
+         "objekt 1: nema retka Text_1, pa su izostavljeni Text_2, text_3, Text_99999999999"},
+        {"Type=0\nText_1='b'\nText_0='a'\n", {"a", "b"}, false, false, "", ""},
+    };
+    for (const auto &c : cases) {
+        // With a millimetre key, so that the file reads as the UTF-8 it is.
+        WriteData("STK_000012.def", QByteArray("[1]\nTopMm=0\n") + c.Section);
+        TestObjects.clear();
+        QStringList skipped, leftOut;
+        ASSERT_TRUE(LoadStickyObjects(Catalogue, "12", {}, TestObjects, nullptr, MissingDefinition::NoObjects, &skipped,
+                                      &leftOut));
+        ASSERT_EQ(TestObjects.size(), 1u) << c.Section;
+        const TTextElement &e = At<TStickyText>(0).Element();
+        EXPECT_EQ(e.Lines, c.Lines) << c.Section;
+        EXPECT_EQ(e.Font.Bold, c.Bold) << c.Section;
+        EXPECT_EQ(e.Font.Strikeout, c.Strikeout) << c.Section;
+        EXPECT_EQ(skipped.join('\n'), QString::fromUtf8(c.Skipped)) << c.Section;
+        EXPECT_EQ(leftOut.join('\n'), QString::fromUtf8(c.LeftOut)) << c.Section;
+    }
+}
+
 // Every object number a file can hold is either read or reported: the
 // largest whole number a tag can be loads, numbers beyond it are named.
 TEST_F(DefinitionFileTest, ObjectNumbersAtAndBeyondTheRange)

@@ -149,12 +149,18 @@ TEST_F(DataMergePrintTest, DataThatCannotFillTheFieldsPrintsNothing)
         {"empty file", "", "nema nijednog zapisa"},
         {"header only", "Naziv,EAN\n", "nema nijednog zapisa"},
         {"short record", "Naziv,EAN\nA,590123400001\nB\nC,590123400003\n", "Zapis 2 (redak 3 datoteke"},
+        {"too many columns", "Naziv,EAN" + QByteArray(9999, ',') + "\nA,590123400001\n",
+         "ne može se pročitati: redak 1, stupac 10001: redak ima više od 10000 stupaca"},
+        {"a field too long", "Naziv,EAN\nA,590123400001\n" + QByteArray(70000, 'B') + ",590123400002\n",
+         "ne može se pročitati: redak 3, stupac 1: polje je dulje od 64 KB"},
     };
     for (const auto &c : cases) {
         const QString pdf = m_dir.File("bad.pdf");
-        const ProgramRun run = Print({"--data", WriteCsv("bad.csv", c.Csv), "--pdf", pdf});
+        const QString data = WriteCsv("bad.csv", c.Csv);
+        const ProgramRun run = Print({"--data", data, "--pdf", pdf});
         EXPECT_EQ(run.Status, 3) << c.Name;
         EXPECT_TRUE(run.Err.contains(QString::fromUtf8(c.Says))) << c.Name << ": " << run.Err.toStdString();
+        EXPECT_TRUE(run.Err.contains(data)) << c.Name << ": " << run.Err.toStdString();
         EXPECT_FALSE(QFile::exists(pdf)) << c.Name;
     }
     // A record whose code would not scan is named, and refused unless forced.

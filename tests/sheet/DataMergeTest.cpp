@@ -7,7 +7,7 @@ namespace {
 
 TEST(DataMergeTest, FieldsAreFilledFromTheRecord)
 {
-    const TCsvTable table = ParseCsv(QStringLiteral("Naziv,EAN,Cijena\nDžem,590123412345,\"12,50\"\nKratki\n"));
+    const TCsvTable table = *ParseCsv(QStringLiteral("Naziv,EAN,Cijena\nDžem,590123412345,\"12,50\"\nKratki\n"));
     const struct {
         const char *Text;
         QStringList Names;

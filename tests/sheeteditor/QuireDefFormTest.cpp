@@ -847,6 +847,42 @@ TEST_F(QuireDefFormTest, ADataFileFillsPagesThatCanBeLookedAtAndSaved)
     EXPECT_TRUE(W<QLabel>("lblSheetWarning")->text().contains(QStringLiteral("${Naziv}")));
 }
 
+// A data file beyond the limits is refused when it is chosen, with the
+// file, line and column where it passes them, and the sheet says so.
+TEST_F(QuireDefFormTest, ADataFileBeyondTheLimitsIsRefusedWithItsPlace)
+{
+    Design("9", prices, [] {
+        auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, sotText, TestObjects));
+        t->Element().Lines = {"${Naziv}"};
+    });
+    const struct {
+        const char *Name;
+        QByteArray Csv;
+        const char *Says;
+    } cases[] = {
+        {"too many columns", "Naziv" + QByteArray(10000, ';') + "\nArtikl\n",
+         "redak 1, stupac 10001: redak ima više od 10000 stupaca"},
+        {"a field too long", "Naziv\nArtikl\n" + QByteArray(65537, 'A') + "\n",
+         "redak 3, stupac 1: polje je dulje od 64 KB"},
+    };
+    Open();
+    ChooseSize(prices);
+    SelectDesign("Design 9");
+    Click("btnFillQuire");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        m_dir.Write("artikli.csv", c.Csv);
+        messages.Shown.clear();
+        messages.OpenAnswer = m_dir.File("artikli.csv");
+        Click("btnChooseData");
+        ASSERT_EQ(messages.Shown.size(), 1);
+        const QString says = QStringLiteral("Datoteka podataka %1 ne može se pročitati: %2")
+                                 .arg(m_dir.File("artikli.csv"), QString::fromUtf8(c.Says));
+        EXPECT_EQ(messages.Shown[0], says);
+        EXPECT_TRUE(W<QLabel>("lblSheetWarning")->text().contains(says))
+            << W<QLabel>("lblSheetWarning")->text().toStdString();
+    }
+}
 }  // namespace
 
 namespace {
