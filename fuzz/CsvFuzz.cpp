@@ -19,6 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text =
         TextFile::Decode(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
     const TCsvTable table = ParseCsv(text);
+    if (!table.Columns.isEmpty() && table.RecordCount() > 0)
+        FuzzSupport::Reached();
     int line = 1;
     for (int record = 0; record < table.RecordCount(); ++record) {
         if (table.Line(record) <= line)

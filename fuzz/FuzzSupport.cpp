@@ -15,6 +15,7 @@ namespace FuzzSupport {
 
 namespace {
 QString folder;
+int reached = 0;
 }  // namespace
 
 void Initialize(int *argc, char ***argv)
@@ -45,5 +46,9 @@ QString WriteInput(const QString &relativePath, const uint8_t *data, size_t size
     }
     return path;
 }
+
+void Reached() { ++reached; }
+
+int ReachedCount() { return reached; }
 
 }  // namespace FuzzSupport
