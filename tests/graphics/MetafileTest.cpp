@@ -100,8 +100,8 @@ QByteArray withPixelFormat(QByteArray bytes, qint64 formatBytes, qint64 formatAt
 
 // WMF records with polygons and a bitmap: a triangle; a triangle and a
 // square; STRETCHDIB of 2 x 2 pixels of 24 bits (raster operation, colour
-// use, source and destination boxes, then the bitmap: its header, at the
-// 11th parameter, and its rows).
+// use, source and destination boxes in 11 words, then the bitmap: its
+// header and its rows).
 const QByteArray kWmfPolygon = wmfRecord(0x0324, {3, 0, 0, 999, 0, 500, 999});
 const QByteArray kWmfPolyPolygon =
     wmfRecord(0x0538, {2, 3, 4, 0, 0, 99, 0, 50, 99, 200, 200, 300, 200, 300, 300, 200, 300});
