@@ -16,6 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzSupport::WriteInput(QStringLiteral("tessavo.ini"), data, size);
     TCatalogue Catalogue;
     LoadCatalogue(Catalogue, CataloguePaths::InFolder(FuzzSupport::Folder()), LoadMode::ReadOnly);
+    if (!Catalogue.Stickies.empty() || !Catalogue.Quires.empty())
+        FuzzSupport::Reached();
     for (const auto &q : Catalogue.Quires) {
         (void)q->StickyCount();
         for (int c = 0; c < q->StickyPerColumn(false); ++c)

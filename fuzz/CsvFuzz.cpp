@@ -22,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!parsed)
         return 0;  // a row or a field beyond the limits
     const TCsvTable &table = *parsed;
+    if (!table.Columns().isEmpty() && table.RecordCount() > 0)
+        FuzzSupport::Reached();
     int line = 1;
     for (int record = 0; record < table.RecordCount(); ++record) {
         if (table.Line(record) <= line)

@@ -5,14 +5,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace FuzzSupport {
 
 namespace {
 QString folder;
+int reached = 0;
 }  // namespace
 
 void Initialize(int *argc, char ***argv)
@@ -36,9 +39,16 @@ QString WriteInput(const QString &relativePath, const uint8_t *data, size_t size
 {
     const QString path = folder + QLatin1Char('/') + relativePath;
     QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(reinterpret_cast<const char *>(data), qint64(size));
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !f.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || f.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size) || !f.flush()) {
+        std::fprintf(stderr, "cannot write the input to %s: %s\n", qPrintable(path), qPrintable(f.errorString()));
+        std::abort();
+    }
     return path;
 }
+
+void Reached() { ++reached; }
+
+int ReachedCount() { return reached; }
 
 }  // namespace FuzzSupport

@@ -20,8 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     IniDocument doc = IniDocument::Parse(text);
     const QStringList sections = doc.SectionNames();
     for (const QString &section : sections)
-        for (const IniEntry &e : doc.SectionEntries(section))
+        for (const IniEntry &e : doc.SectionEntries(section)) {
             (void)doc.ReadString(section, e.Key);
+            FuzzSupport::Reached();
+        }
     doc.WriteString(QStringLiteral("SETTINGS"), QStringLiteral("Style"), QStringLiteral("1"));
     if (!sections.isEmpty())
         doc.DeleteKey(sections.first(), QStringLiteral("1"));

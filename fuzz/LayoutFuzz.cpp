@@ -8,6 +8,8 @@
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
 
+#include <algorithm>
+
 using namespace Units::Literals;
 
 namespace {
@@ -51,6 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzSupport::WriteInput(QStringLiteral("Data/QR_000007.def"), data, size);
     TQuireSheet sheet(Catalogue, *Catalogue.Quires.back());
     sheet.BuildQuire();
+    if (std::any_of(sheet.Regions().begin(), sheet.Regions().end(),
+                    [](const auto &r) { return r->Sticky || !r->MissingStickyId.isEmpty(); }))
+        FuzzSupport::Reached();  // the layout placed a design, or named one that is gone
     sheet.Clear(ChooseCells(sheet.Regions(), 1, 2, 0));
     sheet.ShowFrames(false);
     return 0;

@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto svg = Metafile::ToSvg(bytes);
     if (!svg)
         return 0;
+    FuzzSupport::Reached();
     QXmlStreamReader xml(PictureFile::SelfContained(*svg));
     while (!xml.atEnd())
         if (xml.readNext() == QXmlStreamReader::DTD)

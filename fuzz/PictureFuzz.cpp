@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();  // declarations could name outside entities
         if (xml.tokenType() != QXmlStreamReader::StartElement)
             continue;
+        FuzzSupport::Reached();
         for (const QXmlStreamAttribute &a : xml.attributes()) {
             const QStringView value = a.value().trimmed();
             if (a.name() == QLatin1String("href") && !value.startsWith(u'#')

@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     FuzzSupport::Initialize(argc, argv);
@@ -41,6 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             break;
         TQuireSheet sheet(Catalogue, *q);
         sheet.BuildQuire();
+        if (std::any_of(sheet.Regions().begin(), sheet.Regions().end(), [](const auto &r) { return r->Sticky; }))
+            FuzzSupport::Reached();  // the layout placed a design
         (void)sheet.FileErrors();
         (void)sheet.PrintProblems();
         (void)q->Fit().Describe();

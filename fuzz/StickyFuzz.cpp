@@ -23,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TStickyObjectList objects;
     LoadStickyObjects(Catalogue, QStringLiteral("12"), TObjectParent{TLabelPixels(189), TLabelPixels(94)}, objects);
     const size_t loaded = objects.size();
+    if (loaded > 0)
+        FuzzSupport::Reached();
     for (const auto &o : objects) {
         if (o->ObjectType() == sotText)
             static_cast<TStickyText &>(*o).RecalcMaxLines();

@@ -1,5 +1,7 @@
 #include "graphics/Metafile.h"
 
+#include "graphics/MetafileCheck.h"
+
 #include <QtEndian>
 
 #include <emf2svg.h>
@@ -138,13 +140,15 @@ bool IsMetafile(const QByteArray &bytes) { return isEmf(bytes) || isWmf(bytes); 
 
 std::optional<QByteArray> ToSvg(const QByteArray &bytes, int longSide)
 {
+    // The libraries follow a file's sizes and offsets as they are: a file
+    // whose records do not hold together is not handed to them.
+    const bool emf = isEmf(bytes);
+    const bool sound = emf ? MetafileCheck::EmfIsSound(bytes) : isWmf(bytes) && MetafileCheck::WmfIsSound(bytes);
+    if (!sound)
+        return std::nullopt;
     const std::lock_guard lock(converting);
     const CNumbers numbers;
-    if (isEmf(bytes))
-        return emfToSvg(bytes, longSide);
-    if (isWmf(bytes))
-        return wmfToSvg(bytes, longSide);
-    return std::nullopt;
+    return emf ? emfToSvg(bytes, longSide) : wmfToSvg(bytes, longSide);
 }
 
 }  // namespace Metafile
