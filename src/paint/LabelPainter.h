@@ -1,11 +1,11 @@
 #pragma once
 
 #include "graphics/FontDef.h"
+#include "graphics/Picture.h"
 #include "graphics/ShapeDef.h"
 #include "paint/EanPainter.h"
 
 #include <QFont>
-#include <QImage>
 #include <QRectF>
 #include <QStringList>
 #include <QTextOption>
@@ -68,5 +68,8 @@ QSizeF UnrotatedSize(const QSizeF &size, int degrees);
 void PaintRotated(QPainter &painter, const QRectF &box, int degrees, const std::function<void(const QRectF &)> &paint,
                   double grain = 1);
 
-// Paints the picture stretched to the box.
-void PaintPicture(QPainter &painter, const QRectF &box, const QImage &picture);
+// Paints the picture stretched to the box: an image smoothly scaled, a
+// drawing as vector graphics clipped to the box (in a PDF its paths and
+// texts, on a raster the device's own dots), an animated one at its first
+// frame.
+void PaintPicture(QPainter &painter, const QRectF &box, const TPicture &picture);
