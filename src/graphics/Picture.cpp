@@ -30,7 +30,7 @@ constexpr qint64 MaxKeptDots = 8'000'000;
 // several dots to the pixel) and for a box beyond the dots kept.
 std::optional<QRect> rasterDots(const QPainter &painter, const QRectF &box)
 {
-    const QTransform &t = painter.worldTransform();
+    const QTransform t = painter.deviceTransform();
     if (painter.paintEngine()->type() != QPaintEngine::Raster || painter.device()->devicePixelRatio() != 1
         || t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
         return std::nullopt;

@@ -141,7 +141,8 @@ QRect inkBox(const QImage &page)
 
 // In an 80 x 40 mm box 10 mm from the page's corner: not stretched, the
 // black half is half the natural width and the natural height from the
-// box's corner; stretched, the box's left half.
+// box's corner; stretched, the box's left half, and turned by 180 degrees
+// (which a raster page draws without its kept dots) its right half.
 TEST_P(SvgSizes, DrawAtTheirOwnSizeAndStretchedOverTheBox)
 {
     const SvgSize &s = GetParam();
@@ -152,20 +153,30 @@ TEST_P(SvgSizes, DrawAtTheirOwnSizeAndStretchedOverTheBox)
     EXPECT_NEAR(inches.width() * 25.4, s.NaturalW, 0.01);
     EXPECT_NEAR(inches.height() * 25.4, s.NaturalH, 0.01);
 
-    for (bool stretch : {false, true}) {
-        SCOPED_TRACE(stretch ? "stretched" : "its own size");
+    const struct {
+        bool Stretch;
+        int Rotation;
+        QRectF Black;  // mm
+    } ways[] = {
+        {false, 0, QRectF(10, 10, s.NaturalW / 2, s.NaturalH)},
+        {true, 0, QRectF(10, 10, 40, 40)},
+        {true, 180, QRectF(50, 10, 40, 40)},
+    };
+    for (const auto &w : ways) {
+        SCOPED_TRACE(testing::Message() << (w.Stretch ? "stretched, turned by " : "its own size, turned by ")
+                                        << w.Rotation);
         TReport report;
         report.SetPageSize(TThousandths(100000), TThousandths(60000));
         auto *image = report.Create<TReportImage>();
         report.SetBounds(*image, 10_mm, 10_mm, 80_mm, 40_mm);
-        image->Stretch = stretch;
+        image->Stretch = w.Stretch;
+        image->Rotation = w.Rotation;
         image->Picture = *picture;
         const QRect ink = inkBox(RenderPageImage(report, kDpi));
-        const QSizeF drawn = stretch ? QSizeF(40, 40) : QSizeF(s.NaturalW / 2, s.NaturalH);
-        EXPECT_NEAR(ink.left(), dots(10), 1);
-        EXPECT_NEAR(ink.top(), dots(10), 1);
-        EXPECT_NEAR(ink.right() + 1, dots(10 + drawn.width()), 1);
-        EXPECT_NEAR(ink.bottom() + 1, dots(10 + drawn.height()), 1);
+        EXPECT_NEAR(ink.left(), dots(w.Black.left()), 1);
+        EXPECT_NEAR(ink.top(), dots(w.Black.top()), 1);
+        EXPECT_NEAR(ink.right() + 1, dots(w.Black.right()), 1);
+        EXPECT_NEAR(ink.bottom() + 1, dots(w.Black.bottom()), 1);
     }
 }
 
