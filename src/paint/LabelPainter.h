@@ -69,7 +69,6 @@ void PaintRotated(QPainter &painter, const QRectF &box, int degrees, const std::
                   double grain = 1);
 
 // Paints the picture stretched to the box: an image smoothly scaled, a
-// drawing as vector graphics clipped to the box (in a PDF its paths and
-// texts, on a raster the device's own dots), an animated one at its first
-// frame.
+// drawing clipped to the box as TPicture::Draw draws it (paths in a PDF,
+// the device's own dots on a raster).
 void PaintPicture(QPainter &painter, const QRectF &box, const TPicture &picture);
