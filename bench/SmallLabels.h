@@ -8,6 +8,8 @@
 #include "label/StickyDefinitionFile.h"
 #include "label/StickyObject.h"
 
+#include <QFile>
+
 #include <memory>
 
 // Appends the size to the catalogue.
@@ -22,10 +24,10 @@ inline TDimension *AddSmallLabelSize(TCatalogue &catalogue)
     return catalogue.Dimensions.back().get();
 }
 
-// Saves the definition file of a small label design: the text (numbered
-// from 1 when asked) and a code of the symbology.
-inline void SaveSmallLabelObjects(const TCatalogue &catalogue, const QString &id, const QString &text, bool numbered,
-                                  TSymbology symbology, const QString &code)
+// The objects of a small label design: the text (numbered from 1 when
+// asked) and a code of the symbology.
+inline TStickyObjectList SmallLabelObjects(const QString &text, bool numbered, TSymbology symbology,
+                                           const QString &code)
 {
     TStickyObjectList objects;
     auto *name = static_cast<TStickyText *>(CreateStickyObject({}, sotText, objects));
@@ -44,5 +46,38 @@ inline void SaveSmallLabelObjects(const TCatalogue &catalogue, const QString &id
     barcode->Box().Top = Units::MmToPixels(TMillimetres(3), 96);
     barcode->Box().Width = Units::MmToPixels(TMillimetres(17), 96);
     barcode->Box().Height = Units::MmToPixels(TMillimetres(6.5), 96);
+    return objects;
+}
+
+// Saves the definition file of a small label design of those objects.
+inline void SaveSmallLabelObjects(const TCatalogue &catalogue, const QString &id, const QString &text, bool numbered,
+                                  TSymbology symbology, const QString &code)
+{
+    SaveStickyObjects(catalogue, id, SmallLabelObjects(text, numbered, symbology, code));
+}
+
+// A shop's logo as SVG: sized in plain pixels, with a name in small text and
+// hairlines under it.
+inline constexpr const char *SmallLogoSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
+    "<rect x='0.5' y='0.5' width='39' height='19' fill='none' stroke='black' stroke-width='0.4'/>"
+    "<text x='3' y='11' font-family='DejaVu Sans' font-size='8'>Pekara</text>"
+    "<path d='M3 14 H37 M3 16 H37 M3 18 H37' stroke='black' stroke-width='0.3'/></svg>";
+
+// Saves a small label design with a numbered text, an EAN-13 and the logo
+// in a 6 x 3 mm picture at the label's top right; the logo goes into Data/.
+inline void SaveSmallLabelObjectsWithLogo(const TCatalogue &catalogue, const QString &id)
+{
+    TStickyObjectList objects =
+        SmallLabelObjects(QStringLiteral("Br. %x%"), true, TSymbology::Ean13, QStringLiteral("590123412345"));
+    const QString name = QStringLiteral("IMG_%1_9.svg").arg(id);
+    QFile logo(catalogue.Paths.DataFolder + name);
+    if (!logo.open(QIODevice::WriteOnly) || logo.write(SmallLogoSvg) < 0)
+        return;
+    auto *picture = static_cast<TStickyImage *>(CreateStickyObject({}, sotImage, objects));
+    picture->SetImageName(name);
+    picture->Box().Left = Units::MmToPixels(TMillimetres(11.5), 96);
+    picture->Box().Width = Units::MmToPixels(TMillimetres(6), 96);
+    picture->Box().Height = Units::MmToPixels(TMillimetres(3), 96);
     SaveStickyObjects(catalogue, id, objects);
 }

@@ -384,6 +384,10 @@ Cancel: go on editing</translation>
         <source>metadatoteka sustava Windows koja se ne može pročitati</source>
         <translation>a Windows metafile that cannot be read</translation>
     </message>
+    <message>
+        <source>slika SVG koja se ne može pročitati</source>
+        <translation>an SVG picture that cannot be read</translation>
+    </message>
 </context>
 <context>
     <name>PrintDialog</name>

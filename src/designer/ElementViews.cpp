@@ -436,8 +436,8 @@ TImageElementView::TImageElementView(TStickyImage &image, QWidget *parent) : QWi
 void TImageElementView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QImage &picture = m_image.Element().Picture;
-    if (picture.isNull()) {
+    const TPicture &picture = m_image.Element().Picture;
+    if (picture.IsNull()) {
         // An empty picture box shows where it is; paper shows nothing.
         painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -494,9 +494,8 @@ void TPropertyGroups::LoadPicture()
         ShowMessage(m_owner, error);
         return;
     }
-    const QImage &picture = loaded->Picture;
     const QByteArray &bytes = loaded->Bytes;
-    image->Element().Picture = picture;
+    image->Element().Picture = loaded->Picture;
     changed(*image, btnLoadImage);
 
     // The copy keeps the chosen file's bytes and the case of its extension;

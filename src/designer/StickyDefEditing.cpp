@@ -11,6 +11,8 @@
 #include "designer/Placement.h"
 #include "designer/PropertyGroups.h"
 #include "designer/Snapping.h"
+#include "graphics/PictureFile.h"
+#include "graphics/Screen.h"
 #include "label/StickyDefinitionFile.h"
 #include "label/StickyObject.h"
 #include "widgets/NumberField.h"
@@ -414,7 +416,7 @@ void TfrmStickyDef::pasteObjects(const TCopiedObjects &copied, const QString &wh
                 // The picture becomes this design's own copy when it is saved.
                 const QString name = PictureCopyName(m_sticky->ID(), b.Tag, copied.PictureSuffixes.at(sourceTag));
                 image.SetImageName(name);
-                image.Element().Picture = QImage::fromData(it->second);
+                image.Element().Picture = PictureFile::Read(it->second).value_or(TPicture());
                 m_pendingPictures[name] = it->second;
             }
         }

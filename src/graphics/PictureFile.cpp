@@ -52,6 +52,8 @@ bool looksLikeMarkup(const QByteArray &bytes)
     return at < bytes.size() && bytes[at] == '<';
 }
 
+bool isGzip(const QByteArray &bytes) { return bytes.startsWith("\x1f\x8b"); }
+
 // A reference that stays inside the file: a fragment ("#id") or data
 // carried in the reference itself.
 bool insideFile(QStringView reference)
@@ -124,11 +126,43 @@ QByteArray SelfContained(const QByteArray &bytes)
 {
     // A compressed picture is an SVG to Qt, whatever it holds: drawn only
     // when it unpacks within the limit, and then as any markup.
-    if (bytes.startsWith("\x1f\x8b")) {
+    if (isGzip(bytes)) {
         const auto unpacked = gunzip(bytes);
         return unpacked ? withoutOutsideReferences(*unpacked) : QByteArray();
     }
     return looksLikeMarkup(bytes) ? withoutOutsideReferences(bytes) : bytes;
+}
+
+std::optional<TPicture> Read(const QByteArray &bytes, QString *error)
+{
+    const auto fail = [&](const QString &reason) -> std::optional<TPicture> {
+        if (error)
+            *error = reason;
+        return std::nullopt;
+    };
+    QByteArray drawn = bytes;
+    // A Windows metafile is drawn from the SVG that it converts to.
+    if (Metafile::IsMetafile(drawn)) {
+        const auto svg = Metafile::ToSvg(drawn);
+        if (!svg)
+            return fail(
+                QCoreApplication::translate("PictureFile", "metadatoteka sustava Windows koja se ne može pročitati"));
+        drawn = *svg;
+    }
+    // What Qt would read as an SVG is drawn as one, as vector graphics.
+    if (isGzip(drawn) || looksLikeMarkup(drawn)) {
+        TPicture drawing = TPicture::FromSvg(drawn);
+        if (drawing.IsNull())
+            return fail(QCoreApplication::translate("PictureFile", "slika SVG koja se ne može pročitati"));
+        return drawing;
+    }
+    QBuffer buffer(&drawn);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return fail(reader.errorString());
+    return TPicture(std::move(picture));
 }
 
 std::optional<Loaded> Load(const QString &path, QString *error)
@@ -136,29 +170,10 @@ std::optional<Loaded> Load(const QString &path, QString *error)
     auto bytes = TextFile::ReadBytes(path, TextFile::MaxPictureBytes, error);
     if (!bytes)
         return std::nullopt;
-    QByteArray drawn = *bytes;
-    // A Windows metafile is drawn from the SVG that it converts to.
-    if (Metafile::IsMetafile(drawn)) {
-        const auto svg = Metafile::ToSvg(drawn);
-        if (!svg) {
-            if (error)
-                *error = QCoreApplication::translate("PictureFile",
-                                                     "metadatoteka sustava Windows koja se ne može pročitati");
-            return std::nullopt;
-        }
-        drawn = *svg;
-    }
-    drawn = SelfContained(drawn);
-    QBuffer buffer(&drawn);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    QImage picture = reader.read();
-    if (picture.isNull()) {
-        if (error)
-            *error = reader.errorString();
+    auto picture = Read(*bytes, error);
+    if (!picture)
         return std::nullopt;
-    }
-    return Loaded{std::move(picture), std::move(*bytes)};
+    return Loaded{std::move(*picture), std::move(*bytes)};
 }
 
 std::optional<Loaded> LoadFromData(const QString &dataFolder, const QString &name, QString *error)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "graphics/Picture.h"
+
 #include <QByteArray>
-#include <QImage>
 #include <QString>
 
 #include <optional>
@@ -14,10 +15,15 @@ namespace PictureFile {
 // *error, when the file is missing, not a regular file, too large or not a
 // picture.
 struct Loaded {
-    QImage Picture;
+    TPicture Picture;
     QByteArray Bytes;
 };
 std::optional<Loaded> Load(const QString &path, QString *error = nullptr);
+
+// The picture that the bytes of a picture file hold: an SVG (or any markup)
+// and a Windows metafile as a drawing, any other format as an image;
+// nullopt, with the reason in *error, when they hold none.
+std::optional<TPicture> Read(const QByteArray &bytes, QString *error = nullptr);
 
 // A picture of a catalogue, by the name a design gives it: only a plain
 // file name inside the data folder, and only a file that stays inside it

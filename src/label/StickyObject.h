@@ -4,9 +4,9 @@
 #include "core/Units.h"
 #include "graphics/Colors.h"
 #include "graphics/FontDef.h"
+#include "graphics/Picture.h"
 #include "graphics/ShapeDef.h"
 
-#include <QImage>
 #include <QRect>
 #include <QRectF>
 #include <QString>
@@ -88,7 +88,7 @@ struct TTextElement : TElementBox {
 };
 
 struct TImageElement : TElementBox {
-    QImage Picture;  // always drawn stretched to the box
+    TPicture Picture;  // always drawn stretched to the box
 
     bool operator==(const TImageElement &) const = default;
 };

@@ -283,12 +283,17 @@ void PaintRotated(QPainter &painter, const QRectF &box, int degrees, const std::
     painter.restore();
 }
 
-void PaintPicture(QPainter &painter, const QRectF &box, const QImage &picture)
+void PaintPicture(QPainter &painter, const QRectF &box, const TPicture &picture)
 {
-    if (picture.isNull())
+    if (picture.IsNull())
         return;
     painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(box, picture);
+    if (picture.Drawing()) {
+        painter.setClipRect(box, Qt::IntersectClip);
+        picture.Draw(painter, box);
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(box, picture.Image());
+    }
     painter.restore();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "graphics/FontDef.h"
+#include "graphics/Picture.h"
 #include "graphics/ShapeDef.h"
 #include "paint/EanPainter.h"
 
 #include <QFont>
-#include <QImage>
 #include <QRectF>
 #include <QStringList>
 #include <QTextOption>
@@ -73,5 +73,7 @@ QSizeF UnrotatedSize(const QSizeF &size, int degrees);
 void PaintRotated(QPainter &painter, const QRectF &box, int degrees, const std::function<void(const QRectF &)> &paint,
                   double grain = 1);
 
-// Paints the picture stretched to the box.
-void PaintPicture(QPainter &painter, const QRectF &box, const QImage &picture);
+// Paints the picture stretched to the box: an image smoothly scaled, a
+// drawing clipped to the box as TPicture::Draw draws it (paths in a PDF,
+// the device's own dots on a raster).
+void PaintPicture(QPainter &painter, const QRectF &box, const TPicture &picture);

@@ -3,9 +3,9 @@
 #include "barcode/Symbology.h"
 #include "core/Units.h"
 #include "graphics/FontDef.h"
+#include "graphics/Picture.h"
 #include "graphics/ShapeDef.h"
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -92,11 +92,13 @@ public:
     bool Shrink = false;
 };
 
+// A picture stretched to the box, or at its natural size from the box's
+// top-left corner, clipped to the box.
 class TReportImage : public TReportElement {
 public:
     Kind ElementKind() const override { return Kind::Image; }
     bool Stretch = true;
-    QImage Picture;
+    TPicture Picture;
 };
 
 // A code of any symbology fitted into the box with its light margins.

@@ -106,9 +106,10 @@ private:
     {
         m_painter.setClipRect(box(i), Qt::IntersectClip);
         PaintRotated(m_painter, box(i), i.Rotation, [&](QRectF turned) {
-            if (!i.Stretch)
-                turned.setSize(QSizeF(i.Picture.width() / m_report.PixelsPerInch() * m_map.DpiX,
-                                      i.Picture.height() / m_report.PixelsPerInch() * m_map.DpiY));
+            if (!i.Stretch) {
+                const QSizeF inches = i.Picture.NaturalInches(m_report.PixelsPerInch());
+                turned.setSize(QSizeF(inches.width() * m_map.DpiX, inches.height() * m_map.DpiY));
+            }
             PaintPicture(m_painter, turned, i.Picture);
         });
     }

@@ -211,7 +211,7 @@ TEST_F(DesignerEditingTest, ObjectsAreCopiedBetweenDesigns)
     const auto &pastedImage = static_cast<const TStickyImage &>(*object(sotImage));
     EXPECT_EQ(pastedImage.Box().ExactLeft(), imageLeft + TThousandths(2000));
     EXPECT_EQ(object(sotShape)->Box().ExactTop(), shapeTop + TThousandths(2000));
-    EXPECT_EQ(pastedImage.Element().Picture.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(pastedImage.Element().Picture.Image().pixel(0, 0), qRgb(255, 0, 0));
     const QString copyName = PictureCopyName(QStringLiteral("2"), pastedImage.Box().Tag, QStringLiteral("png"));
     EXPECT_EQ(pastedImage.ImageName(), copyName);
     EXPECT_FALSE(QFile::exists(DataFile(copyName))) << "nothing is written before Spremi";

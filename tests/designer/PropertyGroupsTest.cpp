@@ -404,7 +404,7 @@ TEST_F(PropertyGroupsTest, PicturesAreCopiedIntoData)
     W<QPushButton>("btnLoadImage")->click();
     EXPECT_TRUE(messages.Shown.isEmpty());
     EXPECT_EQ(image.ImageName(), QStringLiteral("IMG_12_3.PNG"));
-    EXPECT_EQ(image.Element().Picture.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(image.Element().Picture.Image().pixel(0, 0), qRgb(255, 0, 0));
     // Nothing reaches Data/ before the design is saved.
     EXPECT_FALSE(QFile::exists(DataFile("IMG_12_3.PNG")));
 
@@ -414,7 +414,7 @@ TEST_F(PropertyGroupsTest, PicturesAreCopiedIntoData)
     ASSERT_EQ(messages.Shown.size(), 1);
     EXPECT_FALSE(messages.Shown[0].isEmpty());
     EXPECT_EQ(image.ImageName(), QStringLiteral("IMG_12_3.PNG"));
-    EXPECT_EQ(image.Element().Picture.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(image.Element().Picture.Image().pixel(0, 0), qRgb(255, 0, 0));
 
     // A copy that cannot be written: the save says so, the window stays,
     // and neither the copy nor the design's new file is there.
@@ -437,7 +437,7 @@ TEST_F(PropertyGroupsTest, PicturesAreCopiedIntoData)
     Open(0);
     ASSERT_EQ(Designed().size(), 3u);
     const auto &loaded = static_cast<TStickyImage &>(*Designed()[2]);
-    EXPECT_EQ(loaded.Element().Picture.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(loaded.Element().Picture.Image().pixel(0, 0), qRgb(255, 0, 0));
 }
 
 // A new design that is cancelled leaves no picture behind in Data/.

@@ -147,7 +147,7 @@ TEST(MetafileTest, WholePicturesConvertAndAreDrawn)
         QString error;
         const auto loaded = PictureFile::Load(dir.Write(QStringLiteral("picture"), p.Bytes), &error);
         ASSERT_TRUE(loaded) << error.toStdString();
-        EXPECT_FALSE(loaded->Picture.isNull());
+        EXPECT_FALSE(loaded->Picture.IsNull());
     }
 }
 

@@ -89,7 +89,7 @@ const Change kChanges[] = {
          auto &image = *static_cast<TStickyImage *>(CreateStickyObject({}, sotImage, d.Objects()));
          QImage picture(4, 4, QImage::Format_RGB32);
          picture.fill(Qt::red);
-         image.Element().Picture = picture;
+         image.Element().Picture = TPicture(picture);
      }},
     {"deleted", [](TLabelDocument &d, TDimension &) { d.Objects().erase(d.Objects().begin()); }},
     {"reordered", [](TLabelDocument &d, TDimension &) { std::swap(d.Objects()[0], d.Objects()[2]); }},

@@ -44,7 +44,7 @@ TEST_F(StickyObjectTest, CreationDefaults)
     auto &image = Create<TStickyImage>(sotImage, panel);
     EXPECT_EQ(image.Element().Width, 105_px);
     EXPECT_EQ(image.Element().Height, 105_px);
-    EXPECT_TRUE(image.Element().Picture.isNull());
+    EXPECT_TRUE(image.Element().Picture.IsNull());
 
     auto &shape = Create<TStickyShape>(sotShape, panel);
     EXPECT_EQ(shape.Element().Width, 65_px);

@@ -151,7 +151,7 @@ std::function<void(TStickyObject &, QWidget &)> picture(const char *name, QRect 
         QPainter(&image).fillRect(navy, QColor(0, 0, 128));
         auto &element = static_cast<TStickyImage &>(object);
         element.SetImageName(QLatin1String(name));
-        element.Element().Picture = image;
+        element.Element().Picture = TPicture(image);
     };
 }
 
@@ -207,7 +207,7 @@ protected:
         d.Fill(*object, *form->ViewOf(object));
         if (object->ObjectType() == sotImage) {
             const auto &image = static_cast<const TStickyImage &>(*object);
-            EXPECT_TRUE(image.Element().Picture.save(Catalogue.Paths.DataFolder + image.ImageName()));
+            EXPECT_TRUE(image.Element().Picture.Image().save(Catalogue.Paths.DataFolder + image.ImageName()));
         }
         form->ViewOf(object)->clearFocus();  // no caret
         choose("cbTextAlign", int(d.Align));

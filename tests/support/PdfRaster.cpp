@@ -136,3 +136,14 @@ QSizeF PdfPageSizeMm(const QString &pdfPath)
     const double mmPerPoint = 25.4 / 72;
     return QSizeF(words[0].toDouble() * mmPerPoint, words[2].toDouble() * mmPerPoint);
 }
+
+int PdfImageCount(const QString &pdfPath)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdfPath});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return -1;
+    // Two lines of headings, then a line for each image.
+    const QList<QByteArray> lines = p.readAllStandardOutput().trimmed().split('\n');
+    return lines.size() < 2 ? -1 : int(lines.size()) - 2;
+}

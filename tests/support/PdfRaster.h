@@ -21,6 +21,9 @@ QString PdfTitle(const QString &pdfPath);
 // The size of the first page in millimetres, through pdfinfo; empty when it
 // fails.
 QSizeF PdfPageSizeMm(const QString &pdfPath);
+// The number of images the pages draw (raster image objects and inline
+// images), through poppler's pdfimages -list; -1 when it fails.
+int PdfImageCount(const QString &pdfPath);
 
 #include <QRectF>
 #include <QStringList>
