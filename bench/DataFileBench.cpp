@@ -19,29 +19,12 @@ namespace {
 
 // A 10 x 27 sheet of 17.8 x 10 mm labels whose design holds the text and
 // the code, both of which may name fields.
-struct DataSheet {
-    QTemporaryDir Dir;
-    TCatalogue Catalogue;
-    TQuire Quire;
-    std::unique_ptr<TQuireSheet> Sheet;
-
+struct DataSheet : TSmallLabelSheet {
     DataSheet(const QString &text, TSymbology symbology, const QString &code)
+        : TSmallLabelSheet([&](const TCatalogue &catalogue, const QString &id) {
+              SaveSmallLabelObjects(catalogue, id, text, false, symbology, code);
+          })
     {
-        Screen::SetPixelsPerInch(96);
-        Catalogue.Paths = CataloguePaths::InFolder(Dir.path());
-        QDir().mkpath(Catalogue.Paths.DataFolder);
-        TDimension *size = AddSmallLabelSize(Catalogue);
-        SaveSmallLabelObjects(Catalogue, QStringLiteral("2"), text, false, symbology, code);
-        auto design = std::make_unique<TSticky>();
-        design->SetID(QStringLiteral("2"));
-        design->SetDim(size);
-        TSticky *d = design.get();
-        Catalogue.Stickies.push_back(std::move(design));
-        Quire.SetID(QStringLiteral("2"));
-        Quire.SetDim(size);
-        Sheet = std::make_unique<TQuireSheet>(Catalogue, Quire);
-        Sheet->BuildQuire();
-        Sheet->Fill(ChooseCells(Sheet->Regions(), 0, 0, 0), d);
     }
 
     // A data file of the header and the records, each a line, named by

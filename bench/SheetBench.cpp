@@ -18,35 +18,16 @@ namespace {
 // A 10 x 27 sheet of 17.8 x 10 mm labels, each with a numbered text, a
 // shape and an EAN-13, as a shop's small price labels are; with a logo, an
 // SVG picture too.
-struct SmallLabelSheet {
-    QTemporaryDir Dir;
-    TCatalogue Catalogue;
-    TQuire Quire;
-    std::unique_ptr<TQuireSheet> Sheet;
-
+struct SmallLabelSheet : TSmallLabelSheet {
     explicit SmallLabelSheet(bool logo = false)
+        : TSmallLabelSheet([logo](const TCatalogue &catalogue, const QString &id) {
+              if (logo)
+                  SaveSmallLabelObjectsWithLogo(catalogue, id);
+              else
+                  SaveSmallLabelObjects(catalogue, id, QStringLiteral("Br. %x%"), true, TSymbology::Ean13,
+                                        QStringLiteral("590123412345"));
+          })
     {
-        Screen::SetPixelsPerInch(96);
-        Catalogue.Paths = CataloguePaths::InFolder(Dir.path());
-        QDir().mkpath(Catalogue.Paths.DataFolder);
-        TDimension *size = AddSmallLabelSize(Catalogue);
-        if (logo)
-            SaveSmallLabelObjectsWithLogo(Catalogue, QStringLiteral("2"));
-        else
-            SaveSmallLabelObjects(Catalogue, QStringLiteral("2"), QStringLiteral("Br. %x%"), true, TSymbology::Ean13,
-                                  QStringLiteral("590123412345"));
-
-        auto design = std::make_unique<TSticky>();
-        design->SetID(QStringLiteral("2"));
-        design->SetDim(size);
-        TSticky *d = design.get();
-        Catalogue.Stickies.push_back(std::move(design));
-
-        Quire.SetID(QStringLiteral("2"));
-        Quire.SetDim(size);
-        Sheet = std::make_unique<TQuireSheet>(Catalogue, Quire);
-        Sheet->BuildQuire();
-        Sheet->Fill(ChooseCells(Sheet->Regions(), 0, 0, 0), d);
         SaveQuireLayout(Catalogue, Quire.ID(), &Sheet->Regions(), false);
     }
 };

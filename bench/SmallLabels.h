@@ -5,11 +5,18 @@
 #include "barcode/Symbology.h"
 #include "catalogue/Catalogue.h"
 #include "core/Units.h"
+#include "graphics/Screen.h"
 #include "label/StickyDefinitionFile.h"
 #include "label/StickyObject.h"
+#include "sheet/QuireLayout.h"
+#include "sheet/QuireSheet.h"
 
 #include <QFile>
 
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <functional>
 #include <memory>
 
 // Appends the size to the catalogue.
@@ -81,3 +88,31 @@ inline void SaveSmallLabelObjectsWithLogo(const TCatalogue &catalogue, const QSt
     picture->Box().Height = Units::MmToPixels(TMillimetres(3), 96);
     SaveStickyObjects(catalogue, id, objects);
 }
+
+// A 10 x 27 sheet of the small labels in a catalogue of its own, every cell
+// holding design "2", whose definition file saveObjects writes.
+struct TSmallLabelSheet {
+    QTemporaryDir Dir;
+    TCatalogue Catalogue;
+    TQuire Quire;
+    std::unique_ptr<TQuireSheet> Sheet;
+
+    explicit TSmallLabelSheet(const std::function<void(const TCatalogue &, const QString &id)> &saveObjects)
+    {
+        Screen::SetPixelsPerInch(96);
+        Catalogue.Paths = CataloguePaths::InFolder(Dir.path());
+        QDir().mkpath(Catalogue.Paths.DataFolder);
+        TDimension *size = AddSmallLabelSize(Catalogue);
+        saveObjects(Catalogue, QStringLiteral("2"));
+        auto design = std::make_unique<TSticky>();
+        design->SetID(QStringLiteral("2"));
+        design->SetDim(size);
+        TSticky *d = design.get();
+        Catalogue.Stickies.push_back(std::move(design));
+        Quire.SetID(QStringLiteral("2"));
+        Quire.SetDim(size);
+        Sheet = std::make_unique<TQuireSheet>(Catalogue, Quire);
+        Sheet->BuildQuire();
+        Sheet->Fill(ChooseCells(Sheet->Regions(), 0, 0, 0), d);
+    }
+};
