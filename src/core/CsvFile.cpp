@@ -218,6 +218,11 @@ std::optional<TCsvTable> ReadCsvFile(const QString &path, QString *error)
     const auto bytes = TextFile::ReadBytes(path, TextFile::MaxTextBytes, error);
     if (!bytes)
         return std::nullopt;
-    TextFile::TDecodedLines lines(*bytes);
-    return parse([&lines]() { return lines.Next(); }, bytes->size());
+    return ParseCsvBytes(*bytes);
+}
+
+TCsvTable ParseCsvBytes(const QByteArray &bytes)
+{
+    TextFile::TDecodedLines lines(bytes);
+    return parse([&lines]() { return lines.Next(); }, bytes.size());
 }

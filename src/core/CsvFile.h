@@ -57,3 +57,6 @@ TCsvTable ParseCsv(const QString &text);
 // Windows-1250 line by line), a line at a time. nullopt with the reason
 // when it cannot be read.
 std::optional<TCsvTable> ReadCsvFile(const QString &path, QString *error = nullptr);
+// The table of a file's bytes (read from standard input), decoded as
+// ReadCsvFile decodes a file.
+TCsvTable ParseCsvBytes(const QByteArray &bytes);

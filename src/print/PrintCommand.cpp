@@ -5,6 +5,7 @@
 #include "catalogue/CatalogueStore.h"
 #include "catalogue/LayoutFile.h"
 #include "core/ControlCharacters.h"
+#include "core/CsvFile.h"
 #include "core/IniFile.h"
 #include "core/NumberFormat.h"
 #include "core/Paths.h"
@@ -24,6 +25,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,6 +35,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -121,6 +125,8 @@ private:
     // redirection would, in place.
     int writeOutput(const QString &path, const std::function<bool(QIODevice &)> &write)
     {
+        if (path == QLatin1String(StandardStream))
+            return writeStandardOutput(write);
         QString error;
         bool written = false;
         if (writesInPlace(path)) {
@@ -134,6 +140,54 @@ private:
         if (!written)
             return fail(Failed, QStringLiteral("cannot write %1: %2").arg(path, error));
         return Ok;
+    }
+
+    // Writes the output to standard output as it is made: a pipe takes
+    // nothing back, so the pages are all checked before.
+    int writeStandardOutput(const std::function<bool(QIODevice &)> &write)
+    {
+        std::fflush(m_out);
+        QFile out;
+        bool written = out.open(::fileno(m_out), QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+        written = written && write(out) && out.flush();
+        if (!written || out.error() != QFileDevice::NoError)
+            return fail(Failed, QStringLiteral("cannot write standard output: %1").arg(out.errorString()));
+        return Ok;
+    }
+
+    // Why the output may not go to standard output, or empty: a terminal
+    // takes no PDF or PNG.
+    QString refuseStandardOutput(const PrintOptions &o) const
+    {
+        if (!::isatty(::fileno(m_out)))
+            return QString();
+        return QStringLiteral("will not write %1 to a terminal: send standard output to a file or a pipe")
+            .arg(o.Pdf.isEmpty() ? QStringLiteral("a PNG image") : QStringLiteral("a PDF"));
+    }
+
+    // --data -: the records on standard input, read whole once for every
+    // sheet of the run and decoded as a data file is.
+    std::optional<int> readStandardInput()
+    {
+        QByteArray bytes;
+        for (;;) {
+            const qsizetype at = bytes.size();
+            if (at > TextFile::MaxTextBytes)
+                return fail(Failed,
+                            QStringLiteral("cannot read the data from standard input: more than %1 bytes")
+                                .arg(TextFile::MaxTextBytes));
+            bytes.resize(at + 65536);
+            const ssize_t got = ::read(STDIN_FILENO, bytes.data() + at, 65536);
+            bytes.resize(at + std::max<ssize_t>(got, 0));
+            if (got == 0)
+                break;
+            if (got < 0 && errno != EINTR)
+                return fail(Failed,
+                            QStringLiteral("cannot read the data from standard input: %1")
+                                .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        }
+        m_standardInput = ParseCsvBytes(bytes);
+        return std::nullopt;
     }
 
     int writePdf(const QString &path, const TPages &pages, TDotGrid grid)
@@ -171,6 +225,11 @@ private:
     {
         if (pages.Count == 1)
             return writePng(pages.Page(0), path, dpi, mono);
+        if (path == QLatin1String(StandardStream))
+            return fail(Usage,
+                        QStringLiteral("--png - writes one page, and this run has %1: name a file, which "
+                                       "the pages are numbered after")
+                            .arg(pages.Count));
         const QFileInfo info(path);
         const QString stem = info.path() + QLatin1Char('/') + info.completeBaseName();
         const QString suffix = info.suffix().isEmpty() ? QStringLiteral("png") : info.suffix();
@@ -306,15 +365,24 @@ private:
             return *status;
         const QString output = o.Pdf.isEmpty() ? o.Png : o.Pdf;
         if (!output.isEmpty())
-            if (const QString refusal = refuseOutput(output); !refusal.isEmpty())
+            if (const QString refusal =
+                    output == QLatin1String(StandardStream) ? refuseStandardOutput(o) : refuseOutput(output);
+                !refusal.isEmpty())
                 return fail(Usage, refusal);
         std::optional<TCupsPrinter> printer;
         if (o.Printer) {
             QString error;
+            const auto options = ParseJobOptions(o.JobOptions, &error);
+            if (!options)
+                return fail(Usage, error);
             printer = FindCupsPrinter(o.PrinterName, &error);
             if (!printer)
                 return fail(NotFound, error);
+            printer->Options = *options;
         }
+        if (o.Data == QLatin1String(StandardStream))
+            if (const auto status = readStandardInput())
+                return *status;
         if (o.CalibrationPage)
             return calibrationPage(o, printer);
         const TDotGrid grid = outputGrid(o, printer);
@@ -340,7 +408,9 @@ private:
     {
         auto sheet = std::make_unique<TQuireSheet>(m_catalogue, quire);
         sheet->BuildQuire();
-        if (o.Data)
+        if (m_standardInput)
+            sheet->SetData(*m_standardInput, QCoreApplication::translate("PrintCommand", "standardni ulaz"));
+        else if (o.Data)
             sheet->SetDataFile(QFileInfo(*o.Data).absoluteFilePath());
         sheet->SetFirstCell(o.FirstCell);
         return sheet;
@@ -440,6 +510,7 @@ private:
     std::FILE *m_out;
     std::FILE *m_err;
     std::unique_ptr<TQuireSheet> m_lastChecked;  // the last sheet prepareSheets built
+    std::optional<TCsvTable> m_standardInput;    // the records of --data -
 };
 
 }  // namespace

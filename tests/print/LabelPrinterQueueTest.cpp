@@ -213,10 +213,14 @@ TEST_P(LabelPrinterQueueTest, EveryCodeOfTheRollReadsWhereItWasDesigned)
 {
     const QueueCase &q = GetParam();
     ASSERT_TRUE(m_cups.AddQueue(q.Name, q.Driver)) << m_cups.Error().toStdString();
-    const ProgramRun run = Print({"--printer", q.Name});
+    // With options of the printing system, which go with raster and PDF
+    // jobs alike.
+    const ProgramRun run = Print({"--printer", q.Name, "-o", "job-priority=70", "-o", "Razina=visoka"});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     ASSERT_TRUE(m_cups.WaitForJobs()) << m_cups.Error().toStdString();
     EXPECT_EQ(m_cups.JobValues("document-format"), QStringList{q.Format});
+    EXPECT_EQ(m_cups.JobValues("job-priority"), QStringList{"70"});
+    EXPECT_EQ(m_cups.JobValues("Razina"), QStringList{"visoka"});
     QFile device(m_cups.DeviceFile(q.Name));
     ASSERT_TRUE(device.open(QIODevice::ReadOnly)) << "nothing reached the printer";
     const std::vector<Printed> labels = q.Decode(device.readAll());

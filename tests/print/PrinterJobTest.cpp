@@ -96,6 +96,40 @@ TEST_F(PrinterJobTest, ThePrinterGetsTheSheetAsDesignedOnItsPaper)
     }
 }
 
+// Options of the printing system go with the job as lp -o passes them,
+// several in one value too; one that would change what is printed (the
+// paper, the scale, the copies that --copies makes) is refused before
+// anything is sent, and -o without a printer is a usage error.
+TEST_F(PrinterJobTest, PrinterOptionsGoWithTheJob)
+{
+    const ProgramRun run = RunPrintProgram({"--catalog", m_dir.Path(), "4", "--printer", "Ured", "-o",
+                                            "job-priority=80", "-o", "job-hold-until=no-hold Razina='vrlo visoka'"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    ASSERT_TRUE(m_cups.WaitForJobs()) << m_cups.Error().toStdString();
+    EXPECT_EQ(m_cups.JobValues("job-priority"), QStringList{"80"});
+    EXPECT_EQ(m_cups.JobValues("Razina"), QStringList{"vrlo visoka"});
+    EXPECT_EQ(m_cups.JobValues("media"), QStringList{"na_letter_8.5x11in"});  // the sheet's own paper still
+    EXPECT_EQ(m_cups.JobValues("print-scaling"), QStringList{"none"});
+
+    const struct {
+        QStringList Options;
+        const char *Says;
+    } refused[] = {
+        {{"--printer", "Ured", "-o", "media=iso_a5_148x210mm"}, "-o media is not passed on"},
+        {{"--printer", "Ured", "-o", "job-priority=10 fit-to-page"}, "-o fit-to-page is not passed on"},
+        {{"--printer", "Ured", "-o", "copies=2"}, "-o copies is not passed on: --copies gives the copies"},
+        {{"--printer", "Ured", "-o", ""}, "-o needs a value"},
+        {{"--pdf", m_dir.File("x.pdf"), "-o", "job-priority=80"}, "-o goes with --printer"},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.Says);
+        const ProgramRun wrong = RunPrintProgram(QStringList{"--catalog", m_dir.Path(), "4"} + c.Options);
+        EXPECT_EQ(wrong.Status, 1);
+        EXPECT_TRUE(wrong.Err.contains(QLatin1String(c.Says))) << wrong.Err.toStdString();
+    }
+    EXPECT_EQ(m_cups.JobValues("job-priority").size(), 1);  // no other job
+}
+
 TEST_F(PrinterJobTest, APrinterThatIsNotThereIsNamed)
 {
     const ProgramRun run = RunPrintProgram({"--catalog", m_dir.Path(), "4", "--printer", "Nema"});
