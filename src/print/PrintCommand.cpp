@@ -1,5 +1,6 @@
 #include "print/PrintCommand.h"
 #include "print/PrintOptions.h"
+#include "print/WatchedFolder.h"
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueStore.h"
@@ -41,7 +42,10 @@ namespace {
 
 class Command {
 public:
-    Command(std::FILE *out, std::FILE *err) : m_out(out), m_err(err) {}
+    Command(std::FILE *out, std::FILE *err, std::function<bool()> beforePrinting)
+        : m_out(out), m_err(err), m_beforePrinting(std::move(beforePrinting))
+    {
+    }
 
     int Run(const QStringList &arguments)
     {
@@ -306,6 +310,9 @@ private:
         QString error;
         const TPrintCorrection correction =
             corrected ? PrintCorrectionFor(m_catalogue, printer.Name) : TPrintCorrection{};
+        if (m_beforePrinting && !m_beforePrinting())
+            return fail(Failed,
+                        QStringLiteral("nothing was printed: the watched folder's journal did not record the job"));
         const bool printed = pages.OnRoll ? PrintOnLabelPrinter(pages, printer, correction, &error)
                                           : PrintPdfOnPrinter(pages, printer, correction, &error);
         if (!printed)
@@ -359,8 +366,37 @@ private:
                      labels.size() == 1 ? QStringLiteral("1 label") : QStringLiteral("%1 labels").arg(labels.size())));
     }
 
+    // The printer of --printer with the options of -o; nullopt with the
+    // status, said, when there is none or an option is refused.
+    std::optional<int> findPrinter(const PrintOptions &o, std::optional<TCupsPrinter> &printer)
+    {
+        QString error;
+        const auto options = ParseJobOptions(o.JobOptions, &error);
+        if (!options)
+            return fail(Usage, error);
+        printer = FindCupsPrinter(o.PrinterName, &error);
+        if (!printer)
+            return fail(NotFound, error);
+        printer->Options = *options;
+        return std::nullopt;
+    }
+
+    // A watched folder: what would refuse every job is said at the start.
+    int watch(const PrintOptions &o)
+    {
+        std::optional<TCupsPrinter> printer;
+        if (const auto status = LoadPrintCatalogue(m_catalogue, o, m_err))
+            return *status;
+        if (o.Printer)
+            if (const auto status = findPrinter(o, printer))
+                return *status;
+        return WatchFolder(o, m_err);
+    }
+
     int execute(const PrintOptions &o)
     {
+        if (!o.Watch.isEmpty())
+            return watch(o);
         if (const auto status = LoadPrintCatalogue(m_catalogue, o, m_err))
             return *status;
         const QString output = o.Pdf.isEmpty() ? o.Png : o.Pdf;
@@ -370,16 +406,9 @@ private:
                 !refusal.isEmpty())
                 return fail(Usage, refusal);
         std::optional<TCupsPrinter> printer;
-        if (o.Printer) {
-            QString error;
-            const auto options = ParseJobOptions(o.JobOptions, &error);
-            if (!options)
-                return fail(Usage, error);
-            printer = FindCupsPrinter(o.PrinterName, &error);
-            if (!printer)
-                return fail(NotFound, error);
-            printer->Options = *options;
-        }
+        if (o.Printer)
+            if (const auto status = findPrinter(o, printer))
+                return *status;
         if (o.Data == QLatin1String(StandardStream))
             if (const auto status = readStandardInput())
                 return *status;
@@ -511,12 +540,13 @@ private:
     std::FILE *m_err;
     std::unique_ptr<TQuireSheet> m_lastChecked;  // the last sheet prepareSheets built
     std::optional<TCsvTable> m_standardInput;    // the records of --data -
+    std::function<bool()> m_beforePrinting;      // asked before a job is handed to the printing system
 };
 
 }  // namespace
 
-int RunPrintCommand(const QStringList &arguments, std::FILE *out, std::FILE *err)
+int RunPrintCommand(const QStringList &arguments, std::FILE *out, std::FILE *err, std::function<bool()> beforePrinting)
 {
     Screen::SetPixelsPerInch(96);
-    return Command(out, err).Run(arguments);
+    return Command(out, err, std::move(beforePrinting)).Run(arguments);
 }

@@ -97,7 +97,7 @@ bool takesValue(const QString &argument)
 }
 
 // "--printer NAME" names the printer when the name follows a sheet (or
-// --all, or --calibration-page); otherwise "--printer" stands alone for the
+// --all, --calibration-page or --watch); otherwise "--printer" stands alone for the
 // default printer and what follows is a sheet. The parser knows no
 // optional values: the name goes to it as --printer-name.
 QStringList withPrinterNames(const QStringList &arguments)
@@ -107,7 +107,8 @@ QStringList withPrinterNames(const QStringList &arguments)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &a = arguments[i];
         out << a;
-        if (a == QLatin1String("--all") || a == QLatin1String("--calibration-page") || !a.startsWith(QLatin1Char('-')))
+        if (a == QLatin1String("--all") || a == QLatin1String("--calibration-page") || a == QLatin1String("--watch")
+            || !a.startsWith(QLatin1Char('-')))
             target = true;
         if (a == QLatin1String("--printer") && target && i + 1 < arguments.size()
             && !arguments[i + 1].startsWith(QLatin1String("--")))
