@@ -388,34 +388,31 @@ private:
     // The jobs that a watcher stopped by a kill left: one recorded as
     // printed moves to done/, one handed to the printing system but not
     // recorded as printed to failed/, every other is done again, in the
-    // order they were taken.
+    // order they were taken. One that cannot be moved stays, and the
+    // journal with it.
     void recover()
     {
         std::map<QString, TJob> again;  // by the name in the queue, which starts with the time
-        bool settled = true;
         const QDir root(m_root);
         for (const QString &sheet : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             const QDir queue(sheetFolder(sheet) + QLatin1Char('/') + kQueue);
             for (const QString &name : queue.entryList(QDir::Files)) {
                 const TJob job{sheet, name, name.section(QLatin1Char('_'), 1)};
                 if (m_journal.Has(job.Key(), "printed"))
-                    settled = done(job, {}) && settled;
+                    done(job, {});
                 else if (m_journal.Has(job.Key(), "handed"))
-                    settled = refused(job,
-                                      QStringLiteral("tessavo-print: the watcher stopped while the job was handed to "
-                                                     "the printing system: it %1\nstatus %2\n")
-                                          .arg(kMayHavePrinted)
-                                          .arg(Failed),
-                                      kMayHavePrinted)
-                        && settled;
+                    refused(job,
+                            QStringLiteral("tessavo-print: the watcher stopped while the job was handed to the "
+                                           "printing system: it %1\nstatus %2\n")
+                                .arg(kMayHavePrinted)
+                                .arg(Failed),
+                            kMayHavePrinted);
                 else
                     again.emplace(name, job);
             }
         }
         for (const auto &[name, job] : again)
             m_queue.push_back(job);
-        if (settled)
-            m_journal.Clear();
     }
 
     // What the job's own program is given: the sheet, its file as the data,
@@ -458,7 +455,10 @@ private:
         if (m_child || m_stopping)
             return;
         if (m_queue.empty()) {
-            m_journal.Clear();
+            // What it records is needed while a job it names stays in
+            // a queue.
+            if (!m_unsettled)
+                m_journal.Clear();
             return;
         }
         m_job = m_queue.front();
@@ -555,40 +555,40 @@ private:
         if (!QDir().mkpath(folder) || (!words.isEmpty() && !writeWords(job, folder, words))
             || !moveFile(queued(job), folder + QLatin1Char('/') + job.Queued, &error)) {
             say(m_err, QStringLiteral("%1/%2: cannot move it into %3: %4").arg(job.Sheet, job.Original, folder, error));
+            m_unsettled = true;
             return false;
         }
         return true;
     }
 
-    bool done(const TJob &job, const QString &words)
+    // The job's file into done/, and its line.
+    void done(const TJob &job, const QString &words)
     {
         const QString folder = sheetFolder(job.Sheet) + QLatin1Char('/') + kDone;
         if (!settle(job, folder, words))
-            return false;
+            return;
         const QString where = m_options.Printer
             ? QStringLiteral("printed on %1")
                   .arg(m_options.PrinterName.isEmpty() ? QStringLiteral("the default printer") : m_options.PrinterName)
             : QStringLiteral("written to %1").arg(outputFile(job));
+        const QString more = words.isEmpty()
+            ? QString()
+            : QStringLiteral(" (it said more: see %1.txt)").arg(QFileInfo(job.Queued).completeBaseName());
         say(m_err,
             QStringLiteral("%1/%2: %3; now %4%5")
-                .arg(
-                    job.Sheet, job.Original, where, shown(folder + QLatin1Char('/') + job.Queued),
-                    words.isEmpty()
-                        ? QString()
-                        : QStringLiteral(" (it said more: see %1.txt)").arg(QFileInfo(job.Queued).completeBaseName())));
-        return true;
+                .arg(job.Sheet, job.Original, where, shown(folder + QLatin1Char('/') + job.Queued), more));
     }
 
-    bool refused(const TJob &job, const QString &reason, const QString &summary)
+    // The job's file into failed/ with the reason beside it, and its line.
+    void refused(const TJob &job, const QString &reason, const QString &summary)
     {
         const QString folder = sheetFolder(job.Sheet) + QLatin1Char('/') + kFailed;
         if (!settle(job, folder, reason))
-            return false;
+            return;
         say(m_err,
             QStringLiteral("%1/%2: %3; now %4, the reason in %5.txt")
                 .arg(job.Sheet, job.Original, summary, shown(folder + QLatin1Char('/') + job.Queued),
                      QFileInfo(job.Queued).completeBaseName()));
-        return true;
     }
 
     PrintOptions m_options;
@@ -606,6 +606,7 @@ private:
     TJob m_job;  // the one the child prints
     qint64 m_lastStamp = 0;
     bool m_stopping = false;
+    bool m_unsettled = false;  // a job whose file could not leave the queue
 };
 
 }  // namespace
