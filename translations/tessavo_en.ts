@@ -390,6 +390,13 @@ Cancel: go on editing</translation>
     </message>
 </context>
 <context>
+    <name>PrintCommand</name>
+    <message>
+        <source>standardni ulaz</source>
+        <translation>standard input</translation>
+    </message>
+</context>
+<context>
     <name>PrintDialog</name>
     <message>
         <source>Ispis nije uspio: %1</source>

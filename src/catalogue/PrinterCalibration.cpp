@@ -4,23 +4,31 @@
 #include "core/IniFile.h"
 #include "core/NumberFormat.h"
 
+#include <QSysInfo>
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
+// Corrections by printer name alone, which every program reading the
+// catalogue knows, and corrections of one computer's printer, which earlier
+// versions pass over.
 const QString kPrinters = QStringLiteral("PRINTERS");
+const QString kHostPrinters = QStringLiteral("PRINTERS_BY_HOST");
 // Numbers with a decimal point whatever the regional format.
 const NumberFormat kFileNumbers{QLatin1Char('.'), QChar()};
 
 bool inRange(const TPrinterCalibration &c) { return !c.Printer.isEmpty() && IsWithinCalibrationRanges(c); }
 
-// "offset across;offset down;scale across;scale down;printer name": the
-// name last, so that it may hold anything.
-std::optional<TPrinterCalibration> parse(const QString &value)
+// "offset across;offset down;scale across;scale down;printer name", with
+// the host's name before the printer's where kept by host: the printer's
+// name last, so that it may hold anything (a host name holds no ';').
+std::optional<TPrinterCalibration> parse(const QString &value, bool byHost)
 {
     const QStringList parts = value.split(QLatin1Char(';'));
-    if (parts.size() < 5)
+    const int named = byHost ? 5 : 4;
+    if (parts.size() < named + 1)
         return std::nullopt;
     TPrinterCalibration c;
     double numbers[4];
@@ -34,7 +42,12 @@ std::optional<TPrinterCalibration> parse(const QString &value)
     c.OffsetY = TMillimetres(numbers[1]);
     c.ScaleXPercent = numbers[2];
     c.ScaleYPercent = numbers[3];
-    c.Printer = parts.mid(4).join(QLatin1Char(';'));
+    if (byHost) {
+        c.Host = parts[4];
+        if (c.Host.isEmpty())
+            return std::nullopt;
+    }
+    c.Printer = parts.mid(named).join(QLatin1Char(';'));
     return inRange(c) ? std::optional(c) : std::nullopt;
 }
 
@@ -43,7 +56,17 @@ QString text(const TPrinterCalibration &c)
     QStringList parts;
     for (double v : {c.OffsetX.Value(), c.OffsetY.Value(), c.ScaleXPercent, c.ScaleYPercent})
         parts << Numbers::FormatGeneral(v, kFileNumbers);
+    if (!c.Host.isEmpty())
+        parts << c.Host;
     return parts.join(QLatin1Char(';')) + QLatin1Char(';') + c.Printer;
+}
+
+bool sameHost(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+bool isIdentity(const TPrinterCalibration &c)
+{
+    return c.OffsetX == TMillimetres{} && c.OffsetY == TMillimetres{} && c.ScaleXPercent == 100
+        && c.ScaleYPercent == 100;
 }
 
 }  // namespace
@@ -61,11 +84,33 @@ bool IsWithinCalibrationRanges(const TPrinterCalibration &c)
 
 namespace {
 
-const TPrinterCalibration *find(const std::vector<TPrinterCalibration> &calibrations, const QString &printer)
+const TPrinterCalibration *find(const std::vector<TPrinterCalibration> &calibrations, const QString &printer,
+                                const QString &host)
 {
-    const auto it = std::find_if(calibrations.begin(), calibrations.end(),
-                                 [&](const TPrinterCalibration &c) { return c.Printer == printer; });
+    const auto it = std::find_if(calibrations.begin(), calibrations.end(), [&](const TPrinterCalibration &c) {
+        return c.Printer == printer && sameHost(c.Host, host);
+    });
     return it == calibrations.end() ? nullptr : &*it;
+}
+
+void readSection(const IniDocument &doc, const QString &section, bool byHost,
+                 std::vector<TPrinterCalibration> &calibrations)
+{
+    for (const IniEntry &e : doc.SectionEntries(section))
+        if (const auto c = parse(e.Value, byHost); c && !find(calibrations, c->Printer, c->Host))
+            calibrations.push_back(*c);
+}
+
+// The section written anew: its entries numbered from 1.
+void writeSection(IniDocument &doc, const QString &section, const std::vector<TPrinterCalibration> &calibrations,
+                  bool byHost)
+{
+    for (const IniEntry &e : doc.SectionEntries(section))
+        doc.DeleteKey(section, e.Key);
+    int number = 0;
+    for (const TPrinterCalibration &c : calibrations)
+        if (c.Host.isEmpty() != byHost)
+            doc.WriteString(section, QString::number(++number), text(c));
 }
 
 }  // namespace
@@ -73,32 +118,43 @@ const TPrinterCalibration *find(const std::vector<TPrinterCalibration> &calibrat
 std::vector<TPrinterCalibration> ReadCalibrations(const IniDocument &doc)
 {
     std::vector<TPrinterCalibration> calibrations;
-    for (const IniEntry &e : doc.SectionEntries(kPrinters))
-        if (const auto c = parse(e.Value); c && !find(calibrations, c->Printer))
-            calibrations.push_back(*c);
+    readSection(doc, kPrinters, false, calibrations);
+    readSection(doc, kHostPrinters, true, calibrations);
     return calibrations;
 }
 
-const TPrinterCalibration *FindCalibration(const TCatalogue &catalogue, const QString &printer)
+QString CalibrationHost()
 {
-    return find(catalogue.Calibrations, printer);
+    const QString named = qEnvironmentVariable("TESSAVO_HOST").trimmed();
+    return named.isEmpty() ? QSysInfo::machineHostName() : named;
+}
+
+const TPrinterCalibration *FindCalibration(const TCatalogue &catalogue, const QString &printer, const QString &host)
+{
+    if (const TPrinterCalibration *own = host.isEmpty() ? nullptr : find(catalogue.Calibrations, printer, host))
+        return own;
+    return find(catalogue.Calibrations, printer, QString());
 }
 
 bool SaveCalibration(TCatalogue &catalogue, const TPrinterCalibration &calibration)
 {
     if (!calibration.Printer.isEmpty() && !inRange(calibration))
         return false;
+    if (calibration.Host.contains(QLatin1Char(';')))
+        return false;
+    // What the file holds now, with other computers' corrections saved since
+    // this catalogue was loaded.
     std::vector<TPrinterCalibration> updated;
-    for (const TPrinterCalibration &c : catalogue.Calibrations)
-        if (c.Printer != calibration.Printer)
-            updated.push_back(c);
-    if (!(calibration == TPrinterCalibration{calibration.Printer}))
-        updated.push_back(calibration);
-    const bool written = catalogue.File && catalogue.File->Update([&updated](IniDocument &doc) {
-        for (const IniEntry &e : doc.SectionEntries(kPrinters))
-            doc.DeleteKey(kPrinters, e.Key);
-        for (std::size_t i = 0; i < updated.size(); ++i)
-            doc.WriteString(kPrinters, QString::number(i + 1), text(updated[i]));
+    const bool written = catalogue.File && catalogue.File->Update([&](IniDocument &doc) {
+        updated.clear();
+        for (const TPrinterCalibration &c : ReadCalibrations(doc))
+            if (c.Printer != calibration.Printer || !sameHost(c.Host, calibration.Host))
+                updated.push_back(c);
+        const bool byNameAlone = find(updated, calibration.Printer, QString()) != nullptr;
+        if (!isIdentity(calibration) || (!calibration.Host.isEmpty() && byNameAlone))
+            updated.push_back(calibration);
+        writeSection(doc, kPrinters, updated, false);
+        writeSection(doc, kHostPrinters, updated, true);
     });
     if (written)
         catalogue.Calibrations = updated;

@@ -12,14 +12,20 @@ class TCatalogue;
 
 // How one printer's output is corrected at print time, without touching any
 // label's geometry: what is drawn at x mm from the paper's left edge goes to
-// x × ScaleX % + OffsetX, and the same down. Kept in the catalogue by
-// printer name (section "PRINTERS").
+// x × ScaleX % + OffsetX, and the same down. Kept in the catalogue by the
+// computer and the printer's name, so that computers sharing a catalogue
+// keep their own corrections of printers of the same name (section
+// "PRINTERS_BY_HOST"); a correction kept by printer name alone (section
+// "PRINTERS", as earlier versions kept it) holds on every computer that has
+// none of its own.
 struct TPrinterCalibration {
     QString Printer;
     TMillimetres OffsetX{};
     TMillimetres OffsetY{};
     double ScaleXPercent = 100;
     double ScaleYPercent = 100;
+    // The computer's host name; empty for a correction by printer name alone.
+    QString Host{};
 
     bool operator==(const TPrinterCalibration &) const = default;
 };
@@ -36,10 +42,18 @@ bool IsWithinCalibrationRanges(const TPrinterCalibration &calibration);
 // The calibrations of the catalogue's text; entries that cannot be read or
 // lie outside the ranges are passed over.
 std::vector<TPrinterCalibration> ReadCalibrations(const IniDocument &doc);
-// The printer's calibration in the catalogue, or nullptr.
-const TPrinterCalibration *FindCalibration(const TCatalogue &catalogue, const QString &printer);
-// Adds or replaces the printer's calibration and writes them all; one at
-// the identity (no offset, 100 %) is removed instead.
+// The name this computer's corrections are kept under: the environment's
+// TESSAVO_HOST when set, else the host's name.
+QString CalibrationHost();
+// The printer's calibration on the computer: its own, else the one kept by
+// printer name alone; nullptr for none.
+const TPrinterCalibration *FindCalibration(const TCatalogue &catalogue, const QString &printer,
+                                           const QString &host = CalibrationHost());
+// Adds or replaces the calibration of the printer on its host (or by name
+// alone) in what the catalogue file holds now, keeping every other
+// computer's, and writes them all. One at the identity (no offset, 100 %)
+// is removed instead, unless a correction by name alone would then hold on
+// that host: the host keeps the identity.
 bool SaveCalibration(TCatalogue &catalogue, const TPrinterCalibration &calibration);
 
 // The correction that brings a printer's marks where they belong, from two

@@ -276,6 +276,11 @@ std::optional<TCsvTable> ReadCsvFile(const QString &path, QString *error)
     const auto bytes = TextFile::ReadBytes(path, TextFile::MaxTextBytes, error);
     if (!bytes)
         return std::nullopt;
-    TextFile::TDecodedLines lines(*bytes);
-    return parse([&lines]() { return lines.Next(); }, bytes->size(), error);
+    return ParseCsvBytes(*bytes, error);
+}
+
+std::optional<TCsvTable> ParseCsvBytes(const QByteArray &bytes, QString *error)
+{
+    TextFile::TDecodedLines lines(bytes);
+    return parse([&lines]() { return lines.Next(); }, bytes.size(), error);
 }

@@ -70,3 +70,7 @@ std::optional<TCsvTable> ParseCsv(const QString &text, QString *error = nullptr)
 // Windows-1250 line by line), a line at a time. nullopt with the reason
 // when it cannot be read or passes the limits.
 std::optional<TCsvTable> ReadCsvFile(const QString &path, QString *error = nullptr);
+// The table of a file's bytes (read from standard input), decoded as
+// ReadCsvFile decodes a file; nullopt with the reason when it passes the
+// limits.
+std::optional<TCsvTable> ParseCsvBytes(const QByteArray &bytes, QString *error = nullptr);

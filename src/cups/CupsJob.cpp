@@ -101,6 +101,59 @@ QString StoppedQueueWarning(const TCupsPrinter &printer)
     return warning;
 }
 
+std::optional<TJobOptions> ParseJobOptions(const QStringList &values, QString *error)
+{
+    // What the sheet decides, and the copies that --copies makes.
+    static const QByteArrayList decided{"media",
+                                        "media-col",
+                                        "PageSize",
+                                        "PageRegion",
+                                        "print-scaling",
+                                        "fit-to-page",
+                                        "scaling",
+                                        "natural-scaling",
+                                        "ppi",
+                                        "position",
+                                        "number-up",
+                                        "number-up-layout",
+                                        "orientation-requested",
+                                        "landscape",
+                                        "page-left",
+                                        "page-right",
+                                        "page-top",
+                                        "page-bottom",
+                                        "page-ranges",
+                                        "page-set",
+                                        "mirror",
+                                        "Resolution",
+                                        "printer-resolution",
+                                        "copies",
+                                        "raw",
+                                        "document-format"};
+    TJobOptions parsed;
+    for (const QString &value : values) {
+        cups_option_t *options = nullptr;
+        const int count = cupsParseOptions(value.toUtf8().constData(), 0, &options);
+        for (int i = 0; i < count; ++i)
+            parsed.emplace_back(options[i].name, options[i].value);
+        cupsFreeOptions(count, options);
+        if (count == 0) {
+            *error = QStringLiteral("-o %1 names no option").arg(value);
+            return std::nullopt;
+        }
+    }
+    for (const auto &[name, value] : parsed)
+        if (decided.contains(name)) {
+            *error = name == "copies"
+                ? QStringLiteral("-o copies is not passed on: --copies gives the copies")
+                : QStringLiteral("-o %1 is not passed on: it would change what is printed, which the sheet "
+                                 "decides (its paper, its scale and the labels' places)")
+                      .arg(QString::fromUtf8(name));
+            return std::nullopt;
+        }
+    return parsed;
+}
+
 bool WriteToCupsJob(const char *bytes, std::size_t length)
 {
     return cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes, length) == HTTP_STATUS_CONTINUE;
@@ -116,6 +169,8 @@ bool SubmitCupsJob(const TCupsPrinter &printer, const QString &title, const char
     int count = 0;
     for (const auto &[option, value] : options)
         count = cupsAddOption(option, value.constData(), count, &jobOptions);
+    for (const auto &[option, value] : printer.Options)
+        count = cupsAddOption(option.constData(), value.constData(), count, &jobOptions);
     const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), name.constData(), count, jobOptions);
     cupsFreeOptions(count, jobOptions);
     if (job == 0) {

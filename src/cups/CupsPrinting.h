@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 // Printing through the system's printing (CUPS) without Qt's print support:
 // what tessavo-print prints, and labels on a roll from the windows too.
@@ -13,12 +15,23 @@
 // stopped queue, which the windows show as well, is in the desktop's
 // language.
 
-// A queue of the system's printing and the resolution its driver prints
-// at (0 when the driver does not say).
+// Options of the printing system passed with a job, by name and value.
+using TJobOptions = std::vector<std::pair<QByteArray, QByteArray>>;
+
+// A queue of the system's printing, the resolution its driver prints at (0
+// when the driver does not say) and the options its jobs carry.
 struct TCupsPrinter {
     QString Name;
     double Dpi = 0;
+    TJobOptions Options{};
 };
+
+// The options of -o values as lp -o reads them ("name=value", several in
+// one separated by spaces, quoted as lp takes them; a name alone is true).
+// nullopt with *error for an option that would change what is printed
+// (the paper, the scale, the labels' places, the resolution, the copies):
+// those follow from the sheet, and from --copies.
+std::optional<TJobOptions> ParseJobOptions(const QStringList &values, QString *error);
 
 // The dots that codes printed on the queue are made of: its driver's, or
 // any printer's when the driver does not say.

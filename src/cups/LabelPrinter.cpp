@@ -1,6 +1,7 @@
 #include "cups/CupsJob.h"
 #include "cups/CupsPrinting.h"
 
+#include <cups/ppd.h>
 #include <cups/raster.h>
 
 #include <QFile>
@@ -15,11 +16,13 @@
 namespace {
 
 // The raster header of a page of w x h dots at the resolution: black dots,
-// one bit each.
-cups_page_header2_t rasterHeader(int w, int h, int dpi)
+// one bit each, on the driver's settings.
+cups_page_header2_t rasterHeader(int w, int h, int dpi, const cups_page_header2_t &settings)
 {
-    cups_page_header2_t header;
-    std::memset(&header, 0, sizeof header);
+    cups_page_header2_t header = settings;
+    header.Margins[0] = header.Margins[1] = 0;
+    header.ImagingBoundingBox[0] = header.ImagingBoundingBox[1] = 0;
+    header.Orientation = CUPS_ORIENT_0;
     header.HWResolution[0] = header.HWResolution[1] = unsigned(dpi);
     const double wide = w * 72.0 / dpi, high = h * 72.0 / dpi;
     header.PageSize[0] = unsigned(std::lround(wide));
@@ -28,6 +31,9 @@ cups_page_header2_t rasterHeader(int w, int h, int dpi)
     header.cupsPageSize[1] = float(high);
     header.ImagingBoundingBox[2] = header.PageSize[0];
     header.ImagingBoundingBox[3] = header.PageSize[1];
+    header.cupsImagingBBox[0] = header.cupsImagingBBox[1] = 0;
+    header.cupsImagingBBox[2] = float(wide);
+    header.cupsImagingBBox[3] = float(high);
     header.NumCopies = 1;
     header.cupsWidth = unsigned(w);
     header.cupsHeight = unsigned(h);
@@ -42,10 +48,10 @@ cups_page_header2_t rasterHeader(int w, int h, int dpi)
 }
 
 // The page in black dots: those darker than mid grey.
-bool writePage(cups_raster_t *raster, const QImage &drawn, int dpi)
+bool writePage(cups_raster_t *raster, const QImage &drawn, int dpi, const cups_page_header2_t &settings)
 {
     const QImage page = drawn.convertToFormat(QImage::Format_Grayscale8);
-    cups_page_header2_t header = rasterHeader(page.width(), page.height(), dpi);
+    cups_page_header2_t header = rasterHeader(page.width(), page.height(), dpi, settings);
     if (!cupsRasterWriteHeader2(raster, &header))
         return false;
     std::vector<unsigned char> line(header.cupsBytesPerLine);
@@ -88,15 +94,48 @@ QByteArray filterInput(const QByteArray &line)
     return quote < 0 ? QByteArray() : line.mid(quote + 1).replace('"', ' ').simplified().split(' ').value(0);
 }
 
+// What the driver reads from a page's raster header besides its size and
+// dots (a darkness, a print rate, a media tracking), as the queue's PPD
+// sets it by default and the job's options choose: what CUPS's own
+// filters put there in the raster they make. Zero where the PPD cannot be
+// read.
+cups_page_header2_t driverSettings(const QByteArray &ppdText, const TJobOptions &options)
+{
+    cups_page_header2_t header;
+    std::memset(&header, 0, sizeof header);
+    QTemporaryFile file;
+    if (!file.open() || file.write(ppdText) != ppdText.size() || !file.flush())
+        return header;
+        // The drivers of label printers are PPD drivers, read through CUPS's
+        // PPD functions, which it keeps for them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    ppd_file_t *ppd = ppdOpenFile(QFile::encodeName(file.fileName()).constData());
+    if (!ppd)
+        return header;
+    cups_option_t *chosen = nullptr;
+    int count = 0;
+    for (const auto &[name, value] : options)
+        count = cupsAddOption(name.constData(), value.constData(), count, &chosen);
+    ppdMarkDefaults(ppd);
+    cupsMarkOptions(ppd, count, chosen);
+    if (cupsRasterInterpretPPD(&header, ppd, count, chosen, nullptr) != 0)
+        std::memset(&header, 0, sizeof header);
+    cupsFreeOptions(count, chosen);
+    ppdClose(ppd);
+#pragma GCC diagnostic pop
+    return header;
+}
+
 // The raster of each page, drawn at the resolution in black dots.
-bool writeRaster(const TPages &pages, int dpi, const TPrintCorrection &correction)
+bool writeRaster(const TPages &pages, int dpi, const TPrintCorrection &correction, const cups_page_header2_t &settings)
 {
     cups_raster_t *raster = cupsRasterOpenIO(writeToJob, nullptr, CUPS_RASTER_WRITE_COMPRESSED);
     if (!raster)
         return false;
     bool written = true;
     for (int k = 0; k < pages.Count && written; ++k)
-        written = writePage(raster, RenderPageImage(pages.Page(k), dpi, correction), dpi);
+        written = writePage(raster, RenderPageImage(pages.Page(k), dpi, correction), dpi, settings);
     cupsRasterClose(raster);
     return written;
 }
@@ -124,14 +163,16 @@ bool PrintOnLabelPrinter(const TPages &pages, const TCupsPrinter &printer, const
     // by way of Apple raster, which has no one-bit black: the label comes
     // out inverted, and sheared by a byte a line where its width is not
     // whole bytes. Such a driver gets the PDF.
-    if (!PpdTakesCupsRaster(queuePpd(printer.Name)))
+    const QByteArray ppd = queuePpd(printer.Name);
+    if (!PpdTakesCupsRaster(ppd))
         return PrintPdfOnPrinter(pages, printer, correction, error);
     const int dpi = int(std::lround(printer.Dpi));
     if (dpi <= 0) {
         *error = QStringLiteral("printer %1 does not say its resolution").arg(printer.Name);
         return false;
     }
+    const cups_page_header2_t settings = driverSettings(ppd, printer.Options);
     return SubmitCupsJob(
-        printer, pages.Title, "application/vnd.cups-raster", {}, [&] { return writeRaster(pages, dpi, correction); },
-        error);
+        printer, pages.Title, "application/vnd.cups-raster", {},
+        [&] { return writeRaster(pages, dpi, correction, settings); }, error);
 }

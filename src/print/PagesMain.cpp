@@ -3,6 +3,7 @@
 #include "graphics/Screen.h"
 #include "print/PrintCommand.h"
 #include "print/ProgramSetup.h"
+#include "print/WatchedFolder.h"
 
 #include <QGuiApplication>
 
@@ -16,5 +17,10 @@ int main(int argc, char *argv[])
     FollowTheDesktop();
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
+    // A job of a watched folder asks its watcher before it prints.
+    if (arguments.value(0) == QLatin1String(WatchedJobArgument)) {
+        arguments.removeFirst();
+        return RunPrintCommand(arguments, stdout, stderr, AskWatcherToPrint);
+    }
     return RunPrintCommand(arguments, stdout, stderr);
 }

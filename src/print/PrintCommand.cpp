@@ -1,10 +1,12 @@
 #include "print/PrintCommand.h"
 #include "print/PrintOptions.h"
+#include "print/WatchedFolder.h"
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueStore.h"
 #include "catalogue/LayoutFile.h"
 #include "core/ControlCharacters.h"
+#include "core/CsvFile.h"
 #include "core/IniFile.h"
 #include "core/NumberFormat.h"
 #include "core/Paths.h"
@@ -24,6 +26,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,12 +36,16 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 class Command {
 public:
-    Command(std::FILE *out, std::FILE *err) : m_out(out), m_err(err) {}
+    Command(std::FILE *out, std::FILE *err, std::function<bool()> beforePrinting)
+        : m_out(out), m_err(err), m_beforePrinting(std::move(beforePrinting))
+    {
+    }
 
     int Run(const QStringList &arguments)
     {
@@ -121,6 +129,8 @@ private:
     // redirection would, in place.
     int writeOutput(const QString &path, const std::function<bool(QIODevice &)> &write)
     {
+        if (path == QLatin1String(StandardStream))
+            return writeStandardOutput(write);
         QString error;
         bool written = false;
         if (writesInPlace(path)) {
@@ -134,6 +144,57 @@ private:
         if (!written)
             return fail(Failed, QStringLiteral("cannot write %1: %2").arg(path, error));
         return Ok;
+    }
+
+    // Writes the output to standard output as it is made: a pipe takes
+    // nothing back, so the pages are all checked before.
+    int writeStandardOutput(const std::function<bool(QIODevice &)> &write)
+    {
+        std::fflush(m_out);
+        QFile out;
+        bool written = out.open(::fileno(m_out), QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+        written = written && write(out) && out.flush();
+        if (!written || out.error() != QFileDevice::NoError)
+            return fail(Failed, QStringLiteral("cannot write standard output: %1").arg(out.errorString()));
+        return Ok;
+    }
+
+    // Why the output may not go to standard output, or empty: a terminal
+    // takes no PDF or PNG.
+    QString refuseStandardOutput(const PrintOptions &o) const
+    {
+        if (!::isatty(::fileno(m_out)))
+            return QString();
+        return QStringLiteral("will not write %1 to a terminal: send standard output to a file or a pipe")
+            .arg(o.Pdf.isEmpty() ? QStringLiteral("a PNG image") : QStringLiteral("a PDF"));
+    }
+
+    // --data -: the records on standard input, read whole once for every
+    // sheet of the run and decoded as a data file is.
+    std::optional<int> readStandardInput()
+    {
+        QByteArray bytes;
+        for (;;) {
+            const qsizetype at = bytes.size();
+            if (at > TextFile::MaxTextBytes)
+                return fail(Failed,
+                            QStringLiteral("cannot read the data from standard input: more than %1 bytes")
+                                .arg(TextFile::MaxTextBytes));
+            bytes.resize(at + 65536);
+            const ssize_t got = ::read(STDIN_FILENO, bytes.data() + at, 65536);
+            bytes.resize(at + std::max<ssize_t>(got, 0));
+            if (got == 0)
+                break;
+            if (got < 0 && errno != EINTR)
+                return fail(Failed,
+                            QStringLiteral("cannot read the data from standard input: %1")
+                                .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        }
+        QString error;
+        m_standardInput = ParseCsvBytes(bytes, &error);
+        if (!m_standardInput)
+            return fail(Failed, QStringLiteral("cannot read the data from standard input: %1").arg(error));
+        return std::nullopt;
     }
 
     int writePdf(const QString &path, const TPages &pages, TDotGrid grid)
@@ -171,6 +232,11 @@ private:
     {
         if (pages.Count == 1)
             return writePng(pages.Page(0), path, dpi, mono);
+        if (path == QLatin1String(StandardStream))
+            return fail(Usage,
+                        QStringLiteral("--png - writes one page, and this run has %1: name a file, which "
+                                       "the pages are numbered after")
+                            .arg(pages.Count));
         const QFileInfo info(path);
         const QString stem = info.path() + QLatin1Char('/') + info.completeBaseName();
         const QString suffix = info.suffix().isEmpty() ? QStringLiteral("png") : info.suffix();
@@ -247,6 +313,9 @@ private:
         QString error;
         const TPrintCorrection correction =
             corrected ? PrintCorrectionFor(m_catalogue, printer.Name) : TPrintCorrection{};
+        if (m_beforePrinting && !m_beforePrinting())
+            return fail(Failed,
+                        QStringLiteral("nothing was printed: the watched folder's journal did not record the job"));
         const bool printed = pages.OnRoll ? PrintOnLabelPrinter(pages, printer, correction, &error)
                                           : PrintPdfOnPrinter(pages, printer, correction, &error);
         if (!printed)
@@ -303,21 +372,52 @@ private:
                      labels.size() == 1 ? QStringLiteral("1 label") : QStringLiteral("%1 labels").arg(labels.size())));
     }
 
+    // The printer of --printer with the options of -o; nullopt with the
+    // status, said, when there is none or an option is refused.
+    std::optional<int> findPrinter(const PrintOptions &o, std::optional<TCupsPrinter> &printer)
+    {
+        QString error;
+        const auto options = ParseJobOptions(o.JobOptions, &error);
+        if (!options)
+            return fail(Usage, error);
+        printer = FindCupsPrinter(o.PrinterName, &error);
+        if (!printer)
+            return fail(NotFound, error);
+        printer->Options = *options;
+        return std::nullopt;
+    }
+
+    // A watched folder: what would refuse every job is said at the start.
+    int watch(const PrintOptions &o)
+    {
+        std::optional<TCupsPrinter> printer;
+        if (const auto status = LoadPrintCatalogue(m_catalogue, o, m_err))
+            return *status;
+        if (o.Printer)
+            if (const auto status = findPrinter(o, printer))
+                return *status;
+        return WatchFolder(o, m_err);
+    }
+
     int execute(const PrintOptions &o)
     {
+        if (!o.Watch.isEmpty())
+            return watch(o);
         if (const auto status = LoadPrintCatalogue(m_catalogue, o, m_err))
             return *status;
         const QString output = o.Pdf.isEmpty() ? o.Png : o.Pdf;
         if (!output.isEmpty())
-            if (const QString refusal = refuseOutput(output); !refusal.isEmpty())
+            if (const QString refusal =
+                    output == QLatin1String(StandardStream) ? refuseStandardOutput(o) : refuseOutput(output);
+                !refusal.isEmpty())
                 return fail(Usage, refusal);
         std::optional<TCupsPrinter> printer;
-        if (o.Printer) {
-            QString error;
-            printer = FindCupsPrinter(o.PrinterName, &error);
-            if (!printer)
-                return fail(NotFound, error);
-        }
+        if (o.Printer)
+            if (const auto status = findPrinter(o, printer))
+                return *status;
+        if (o.Data == QLatin1String(StandardStream))
+            if (const auto status = readStandardInput())
+                return *status;
         if (o.CalibrationPage)
             return calibrationPage(o, printer);
         const TDotGrid grid = outputGrid(o, printer);
@@ -343,7 +443,9 @@ private:
     {
         auto sheet = std::make_unique<TQuireSheet>(m_catalogue, quire);
         sheet->BuildQuire();
-        if (o.Data)
+        if (m_standardInput)
+            sheet->SetData(*m_standardInput, QCoreApplication::translate("PrintCommand", "standardni ulaz"));
+        else if (o.Data)
             sheet->SetDataFile(QFileInfo(*o.Data).absoluteFilePath());
         sheet->SetFirstCell(o.FirstCell);
         return sheet;
@@ -443,12 +545,14 @@ private:
     std::FILE *m_out;
     std::FILE *m_err;
     std::unique_ptr<TQuireSheet> m_lastChecked;  // the last sheet prepareSheets built
+    std::optional<TCsvTable> m_standardInput;    // the records of --data -
+    std::function<bool()> m_beforePrinting;      // asked before a job is handed to the printing system
 };
 
 }  // namespace
 
-int RunPrintCommand(const QStringList &arguments, std::FILE *out, std::FILE *err)
+int RunPrintCommand(const QStringList &arguments, std::FILE *out, std::FILE *err, std::function<bool()> beforePrinting)
 {
     Screen::SetPixelsPerInch(96);
-    return Command(out, err).Run(arguments);
+    return Command(out, err, std::move(beforePrinting)).Run(arguments);
 }

@@ -16,9 +16,11 @@ const char *const PrintUsageText =
     "       tessavo-print [--catalog DIR] (SHEET... | --all) --png FILE [--dpi N] [--mono]\n"
     "       tessavo-print [--catalog DIR] (SHEET... | --all) --printer [NAME]\n"
     "       tessavo-print [--catalog DIR] --calibration-page (--pdf FILE | --printer [NAME])\n"
+    "       tessavo-print [--catalog DIR] --watch DIR (--printer [NAME] | --pdf-dir OUT |\n"
+    "                     --png-dir OUT)\n"
     "       (each with --data FILE, --first-cell N, --copies N, --outlines, and\n"
     "       --force to print labels whose barcodes would not scan, whose texts do\n"
-    "       not fit or whose pictures cannot be read)\n"
+    "       not fit or whose pictures cannot be read; --printer with -o NAME=VALUE)\n"
     "\n"
     "Prints or exports sheets saved in Tessavo, as the sheet editor prints them.\n"
     "SHEET is a sheet's number or its exact name; several sheets go out in one\n"
@@ -29,9 +31,10 @@ const char *const PrintUsageText =
     "  --all             every saved sheet, in the order of --list\n"
     "  --pdf FILE        write the sheets' pages as one A4 PDF; its barcodes are made\n"
     "                    for printers of 300, 600 and 1200 dpi, or with --dpi N for\n"
-    "                    a printer of N dpi\n"
+    "                    a printer of N dpi; - writes it to standard output\n"
     "  --png FILE        write the page as an A4 PNG image; several pages go to\n"
-    "                    FILE-1.png, FILE-2.png, ...\n"
+    "                    FILE-1.png, FILE-2.png, ...; - writes one page to standard\n"
+    "                    output\n"
     "  --dpi N           resolution of the PNG, 10 to 1200 (default 300); the PNG\n"
     "                    keeps it. A page without colour is written in greys.\n"
     "                    Barcodes are made of whole dots of this resolution\n"
@@ -41,7 +44,17 @@ const char *const PrintUsageText =
     "                    labels a page\n"
     "  --data FILE       fill the fields ${Column} from a CSV or TSV file, one record\n"
     "                    to each filled cell, as many pages as the records need\n"
-    "                    (default: the data file saved with the sheet)\n"
+    "                    (default: the data file saved with the sheet); - reads it\n"
+    "                    from standard input\n"
+    "  -o NAME=VALUE     pass an option of the printing system with the job, as\n"
+    "                    lp -o does (darkness, cutter, media type of the printer's\n"
+    "                    driver); may be given more than once\n"
+    "  --watch DIR       run until stopped, printing every data file that appears in\n"
+    "                    DIR/SHEET/ (SHEET a sheet's number or name) on that sheet;\n"
+    "                    a printed file goes to DIR/SHEET/done/, a refused one to\n"
+    "                    DIR/SHEET/failed/ with the reason beside it\n"
+    "  --pdf-dir OUT     with --watch: write each job as a PDF into OUT\n"
+    "  --png-dir OUT     with --watch: write each job as PNG pages into OUT\n"
     "  --first-cell N    start at the N-th filled cell of a partly used sheet (default 1)\n"
     "  --copies N        number of copies of every page, 1 to 999 (default 1); on a\n"
     "                    roll every label that many times in a row\n"
@@ -69,12 +82,22 @@ namespace {
 // The options that take a value (--printer takes its name otherwise).
 const QStringList &valuedOptions()
 {
-    static const QStringList names{"catalog", "pdf", "png", "dpi", "copies", "first-cell", "data"};
+    static const QStringList names{"catalog", "pdf",   "png",     "dpi",     "copies", "first-cell",
+                                   "data",    "watch", "pdf-dir", "png-dir", "o"};
     return names;
 }
 
+// Whether the argument is an option whose value follows it: "--data", and
+// "-o" as lp writes it.
+bool takesValue(const QString &argument)
+{
+    if (argument == QLatin1String("-o"))
+        return true;
+    return argument.startsWith(QLatin1String("--")) && valuedOptions().contains(argument.mid(2));
+}
+
 // "--printer NAME" names the printer when the name follows a sheet (or
-// --all, or --calibration-page); otherwise "--printer" stands alone for the
+// --all, --calibration-page or --watch); otherwise "--printer" stands alone for the
 // default printer and what follows is a sheet. The parser knows no
 // optional values: the name goes to it as --printer-name.
 QStringList withPrinterNames(const QStringList &arguments)
@@ -84,12 +107,13 @@ QStringList withPrinterNames(const QStringList &arguments)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &a = arguments[i];
         out << a;
-        if (a == QLatin1String("--all") || a == QLatin1String("--calibration-page") || !a.startsWith(QLatin1Char('-')))
+        if (a == QLatin1String("--all") || a == QLatin1String("--calibration-page") || a == QLatin1String("--watch")
+            || !a.startsWith(QLatin1Char('-')))
             target = true;
         if (a == QLatin1String("--printer") && target && i + 1 < arguments.size()
             && !arguments[i + 1].startsWith(QLatin1String("--")))
             out << QStringLiteral("--printer-name=") + arguments[++i];
-        else if (a.startsWith(QLatin1String("--")) && valuedOptions().contains(a.mid(2)) && i + 1 < arguments.size())
+        else if (takesValue(a) && i + 1 < arguments.size())
             out << arguments[++i];
     }
     return out;
@@ -123,9 +147,29 @@ bool number(const QCommandLineParser &parser, const char *name, int low, int hig
     return true;
 }
 
+// What a watched folder's run allows: no sheet and no data file, which the
+// folder's files name, and one of its outputs; empty when it goes.
+QString watchError(const PrintOptions &o)
+{
+    if (o.List || o.CalibrationPage || o.All || !o.Sheets.isEmpty() || o.Data || !o.Pdf.isEmpty() || !o.Png.isEmpty())
+        return QStringLiteral("--watch takes no sheet, no --data and none of --pdf, --png, --list and "
+                              "--calibration-page: the folder's files name the sheets and hold the data");
+    if (int(o.Printer) + int(!o.PdfDir.isEmpty()) + int(!o.PngDir.isEmpty()) != 1)
+        return QStringLiteral("--watch needs one of --printer, --pdf-dir and --png-dir");
+    return QString();
+}
+
 // What the options together allow; empty when they go together.
 QString combinationError(const PrintOptions &o)
 {
+    if (!o.JobOptions.isEmpty() && !o.Printer)
+        return QStringLiteral("-o goes with --printer: it passes options to the printing system");
+    if (o.DpiGiven && o.Printer)
+        return QStringLiteral("--dpi goes with --png or --pdf: a printer prints at its own resolution");
+    if (!o.Watch.isEmpty())
+        return watchError(o);
+    if (!o.PdfDir.isEmpty() || !o.PngDir.isEmpty())
+        return QStringLiteral("--pdf-dir and --png-dir go with --watch");
     const int outputs = int(!o.Pdf.isEmpty()) + int(!o.Png.isEmpty()) + int(o.Printer);
     if (o.List)
         return outputs > 0 || !o.Sheets.isEmpty() || o.All ? QStringLiteral("--list takes no sheet and no output")
@@ -140,8 +184,6 @@ QString combinationError(const PrintOptions &o)
         return QStringLiteral("name a sheet, or use --list (see --help)");
     if (outputs != 1)
         return QStringLiteral("choose one of --pdf, --png and --printer");
-    if (o.DpiGiven && o.Printer)
-        return QStringLiteral("--dpi goes with --png or --pdf: a printer prints at its own resolution");
     return QString();
 }
 
@@ -174,6 +216,10 @@ PrintRequest ParsePrintOptions(const QStringList &arguments, PrintOptions &o, st
     o.Png = parser.value("png");
     if (parser.isSet("data"))
         o.Data = parser.value("data");
+    o.JobOptions = parser.values("o");
+    o.Watch = parser.value("watch");
+    o.PdfDir = parser.value("pdf-dir");
+    o.PngDir = parser.value("png-dir");
     o.List = parser.isSet("list");
     o.All = parser.isSet("all");
     o.CalibrationPage = parser.isSet("calibration-page");

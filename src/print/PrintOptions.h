@@ -31,9 +31,16 @@ struct PrintOptions {
     int Copies = 1;
     bool Force = false;
     bool Outlines = false;
-    std::optional<QString> Data;
+    std::optional<QString> Data;  // "-": standard input
     int FirstCell = 1;
+    QStringList JobOptions;  // -o: the printing system's options, as lp -o takes them
+    QString Watch;           // the watched folder
+    QString PdfDir;          // where a watched folder's PDF files go
+    QString PngDir;          // and its PNG files
 };
+
+// The name of standard input and output where a file is named.
+inline constexpr char StandardStream[] = "-";
 
 // What the command line asks for: a run with the options, the help, the
 // version, or nothing (a usage error, already said).

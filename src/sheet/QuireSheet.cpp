@@ -483,6 +483,14 @@ bool TQuireSheet::SetDataFile(const QString &path)
     return read;
 }
 
+void TQuireSheet::SetData(const TCsvTable &table, const QString &name)
+{
+    m_dataError.clear();
+    m_dataPath = name;
+    m_data = table;
+    ShowPage(0);
+}
+
 bool TQuireSheet::readData(const QString &path)
 {
     m_dataError.clear();

@@ -107,6 +107,9 @@ public:
     // the file cannot be read. The first build takes the data file the
     // layout file names.
     bool SetDataFile(const QString &path);
+    // The same for records already read (from standard input), named in
+    // messages as name.
+    void SetData(const TCsvTable &table, const QString &name);
     const QString &DataFile() const { return m_dataPath; }
     // The label product the sheet was made from, kept in its layout file
     // and read with its paper when the sheet is made.

@@ -162,9 +162,10 @@ void TfrmCalibration::save()
         ShowMessage(this, tr("Upišite ili odaberite pisač."));
         return;
     }
-    if (!SaveCalibration(
-            m_catalogue,
-            {printer, FieldLength(*seOffsetX), FieldLength(*seOffsetY), seScaleX->value(), seScaleY->value()})) {
+    // Kept for this computer: another sharing the catalogue keeps its own.
+    if (!SaveCalibration(m_catalogue,
+                         {printer, FieldLength(*seOffsetX), FieldLength(*seOffsetY), seScaleX->value(),
+                          seScaleY->value(), CalibrationHost()})) {
         ShowMessage(this, tr("Ispravak se ne može spremiti u katalog."));
         return;
     }

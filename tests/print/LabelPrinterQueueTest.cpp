@@ -21,6 +21,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QProcess>
 
 #include <tuple>
 
@@ -213,10 +214,14 @@ TEST_P(LabelPrinterQueueTest, EveryCodeOfTheRollReadsWhereItWasDesigned)
 {
     const QueueCase &q = GetParam();
     ASSERT_TRUE(m_cups.AddQueue(q.Name, q.Driver)) << m_cups.Error().toStdString();
-    const ProgramRun run = Print({"--printer", q.Name});
+    // With options of the printing system, which go with raster and PDF
+    // jobs alike.
+    const ProgramRun run = Print({"--printer", q.Name, "-o", "job-priority=70", "-o", "Razina=visoka"});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     ASSERT_TRUE(m_cups.WaitForJobs()) << m_cups.Error().toStdString();
     EXPECT_EQ(m_cups.JobValues("document-format"), QStringList{q.Format});
+    EXPECT_EQ(m_cups.JobValues("job-priority"), QStringList{"70"});
+    EXPECT_EQ(m_cups.JobValues("Razina"), QStringList{"visoka"});
     QFile device(m_cups.DeviceFile(q.Name));
     ASSERT_TRUE(device.open(QIODevice::ReadOnly)) << "nothing reached the printer";
     const std::vector<Printed> labels = q.Decode(device.readAll());
@@ -260,6 +265,50 @@ TEST_P(LabelPrinterQueueTest, EveryCodeOfTheRollReadsWhereItWasDesigned)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, LabelPrinterQueueTest, ::testing::ValuesIn(kQueues),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+// The driver's own options reach the label printer in a raster job as in
+// one that CUPS rasterises: the queue's default, and what -o chooses over
+// it. The Zebra driver turns its darkness into the ZPL command ~SD.
+class LabelPrinterOptionsTest : public LabelPrinterQueueTest {};
+
+TEST_P(LabelPrinterOptionsTest, TheDriversOptionsReachThePrinter)
+{
+    const QueueCase &q = GetParam();
+    ASSERT_TRUE(m_cups.AddQueue(q.Name, q.Driver)) << m_cups.Error().toStdString();
+    const struct {
+        const char *Name;
+        const char *QueueDefault;
+        QStringList Options;
+        const char *Darkness;  // the ZPL command, or none
+    } cases[] = {
+        {"the driver's default", nullptr, {}, nullptr},
+        {"the queue's default", "Darkness=10", {}, "~SD10\n"},
+        {"chosen with -o", "Darkness=10", {"-o", "Darkness=25 zePrintRate=2"}, "~SD25\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.QueueDefault) {
+            QProcess lpadmin;
+            lpadmin.start("/usr/sbin/lpadmin", {"-p", q.Name, "-o", c.QueueDefault});
+            ASSERT_TRUE(lpadmin.waitForFinished(30000) && lpadmin.exitCode() == 0) << lpadmin.readAll().toStdString();
+        }
+        QFile::remove(m_cups.DeviceFile(q.Name));
+        const ProgramRun run = Print(QStringList{"--printer", q.Name} + c.Options);
+        ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+        ASSERT_TRUE(m_cups.WaitForJobs()) << m_cups.Error().toStdString();
+        QFile device(m_cups.DeviceFile(q.Name));
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        const QByteArray stream = device.readAll();
+        ASSERT_EQ(zebraLabels(stream).size(), std::size_t(kRecords));
+        if (c.Darkness)
+            EXPECT_EQ(stream.count(c.Darkness), kRecords);
+        else
+            EXPECT_FALSE(stream.contains("~SD"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zpl, LabelPrinterOptionsTest, ::testing::Values(kQueues[0]),
                          [](const auto &info) { return std::string(info.param.Name); });
 
 // Which drivers take raster, by their PPD's filter lines as CUPS reads

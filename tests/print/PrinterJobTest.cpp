@@ -2,6 +2,7 @@
 // test's own whose device receives the PDF as it was sent: the sheet on its
 // paper, every text where the --pdf file has it, moved by the printer's
 // calibration alone, and the paper named to the printing system.
+#include "support/Lengths.h"
 #include "support/PdfRaster.h"
 #include "support/PrintProgram.h"
 #include "support/SheetFixture.h"
@@ -39,12 +40,24 @@ protected:
 
 TEST_F(PrinterJobTest, ThePrinterGetsTheSheetAsDesignedOnItsPaper)
 {
+    // Corrections saved in turn: by the printer's name alone, which holds on
+    // every computer, then one computer's own, beside its host's name.
     const struct {
         const char *Name;
-        bool Calibrated;
+        std::optional<TPrinterCalibration> Saved;
+        const char *Host;
         QPointF ShiftMm;
         int Copies;
-    } cases[] = {{"as designed, twice", false, {}, 2}, {"calibrated", true, {2, 1.5}, 1}};
+    } cases[] = {
+        {"as designed, twice", std::nullopt, "blagajna-1", {}, 2},
+        {"calibrated", TPrinterCalibration{"Ured", 2_mm, 1.5_mm, 100, 100}, "blagajna-1", {2, 1.5}, 1},
+        {"calibrated on this computer",
+         TPrinterCalibration{"Ured", 1_mm, 0.5_mm, 100, 100, "blagajna-1"},
+         "blagajna-1",
+         {1, 0.5},
+         1},
+        {"another computer sharing the catalogue", std::nullopt, "blagajna-2", {2, 1.5}, 1},
+    };
     const QString reference = m_dir.File("sheet.pdf");
     ASSERT_EQ(RunPrintProgram({"--catalog", m_dir.Path(), "4", "--pdf", reference}).Status, 0);
     const auto expected = PdfWords(reference);
@@ -52,13 +65,13 @@ TEST_F(PrinterJobTest, ThePrinterGetsTheSheetAsDesignedOnItsPaper)
     ASSERT_EQ(expected->size(), 3u * 21u);  // "Cijena", the number and "kn" in every cell
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
-        if (c.Calibrated) {
-            ASSERT_TRUE(SaveCalibration(Catalogue,
-                                        {"Ured", TMillimetres(c.ShiftMm.x()), TMillimetres(c.ShiftMm.y()), 100, 100}));
+        if (c.Saved) {
+            ASSERT_TRUE(SaveCalibration(Catalogue, *c.Saved));
         }
         QFile::remove(m_cups.DeviceFile("Ured"));
         const ProgramRun run = RunPrintProgram(
-            {"--catalog", m_dir.Path(), "4", "--printer", "Ured", "--copies", QString::number(c.Copies)});
+            {"--catalog", m_dir.Path(), "4", "--printer", "Ured", "--copies", QString::number(c.Copies)}, {}, 120000,
+            {QStringLiteral("TESSAVO_HOST=") + c.Host});
         ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
         EXPECT_EQ(run.Err, "");  // a queue that prints gives no word
         ASSERT_TRUE(m_cups.WaitForJobs()) << m_cups.Error().toStdString();
@@ -81,6 +94,40 @@ TEST_F(PrinterJobTest, ThePrinterGetsTheSheetAsDesignedOnItsPaper)
             }
         }
     }
+}
+
+// Options of the printing system go with the job as lp -o passes them,
+// several in one value too; one that would change what is printed (the
+// paper, the scale, the copies that --copies makes) is refused before
+// anything is sent, and -o without a printer is a usage error.
+TEST_F(PrinterJobTest, PrinterOptionsGoWithTheJob)
+{
+    const ProgramRun run = RunPrintProgram({"--catalog", m_dir.Path(), "4", "--printer", "Ured", "-o",
+                                            "job-priority=80", "-o", "job-hold-until=no-hold Razina='vrlo visoka'"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    ASSERT_TRUE(m_cups.WaitForJobs()) << m_cups.Error().toStdString();
+    EXPECT_EQ(m_cups.JobValues("job-priority"), QStringList{"80"});
+    EXPECT_EQ(m_cups.JobValues("Razina"), QStringList{"vrlo visoka"});
+    EXPECT_EQ(m_cups.JobValues("media"), QStringList{"na_letter_8.5x11in"});  // the sheet's own paper still
+    EXPECT_EQ(m_cups.JobValues("print-scaling"), QStringList{"none"});
+
+    const struct {
+        QStringList Options;
+        const char *Says;
+    } refused[] = {
+        {{"--printer", "Ured", "-o", "media=iso_a5_148x210mm"}, "-o media is not passed on"},
+        {{"--printer", "Ured", "-o", "job-priority=10 fit-to-page"}, "-o fit-to-page is not passed on"},
+        {{"--printer", "Ured", "-o", "copies=2"}, "-o copies is not passed on: --copies gives the copies"},
+        {{"--printer", "Ured", "-o", ""}, "-o needs a value"},
+        {{"--pdf", m_dir.File("x.pdf"), "-o", "job-priority=80"}, "-o goes with --printer"},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.Says);
+        const ProgramRun wrong = RunPrintProgram(QStringList{"--catalog", m_dir.Path(), "4"} + c.Options);
+        EXPECT_EQ(wrong.Status, 1);
+        EXPECT_TRUE(wrong.Err.contains(QLatin1String(c.Says))) << wrong.Err.toStdString();
+    }
+    EXPECT_EQ(m_cups.JobValues("job-priority").size(), 1);  // no other job
 }
 
 TEST_F(PrinterJobTest, APrinterThatIsNotThereIsNamed)

@@ -19,6 +19,7 @@
 #include <QDoubleSpinBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTest>
 
 namespace {
@@ -109,6 +110,77 @@ TEST_F(CalibrationTest, KeptInTheCatalogueByPrinterName)
     EXPECT_EQ(Catalogue.Calibrations.size(), 1u);
 }
 
+// Two shops share a catalogue and both call their printer "Zebra": each
+// computer keeps its own correction beside the host's name; one kept by
+// printer name alone, as earlier versions kept it, holds on every computer
+// without its own, and stays where those versions read it. A computer that
+// sets its correction back to none keeps none, not the shared one.
+TEST_F(CalibrationTest, ComputersSharingACatalogueKeepTheirOwnCorrections)
+{
+    const TPrinterCalibration shared{"Zebra", 0.5_mm, 0_mm, 100, 100};
+    const TPrinterCalibration first{"Zebra", 1.5_mm, -0.8_mm, 100.5, 100, "blagajna-1"};
+    const TPrinterCalibration second{"Zebra", -2_mm, 0.25_mm, 99.5, 100.2, "Blagajna-2.local"};
+    // Each computer saves from a catalogue it loaded before the other saved.
+    TCatalogue other;
+    other.File = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
+    ASSERT_TRUE(SaveCalibration(Catalogue, shared));
+    ASSERT_TRUE(SaveCalibration(Catalogue, first));
+    ASSERT_TRUE(SaveCalibration(other, second));
+    EXPECT_FALSE(SaveCalibration(Catalogue, {"Zebra", 1_mm, 0_mm, 100, 100, "a;b"}));  // no host is named so
+
+    ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
+    EXPECT_EQ(Catalogue.Calibrations.size(), 3u);
+    const struct {
+        const char *Host;
+        const TPrinterCalibration &Expected;
+    } hosts[] = {{"blagajna-1", first}, {"BLAGAJNA-1", first}, {"blagajna-2.local", second}, {"skladiste", shared}};
+    for (const auto &h : hosts) {
+        SCOPED_TRACE(h.Host);
+        const TPrinterCalibration *found = FindCalibration(Catalogue, "Zebra", h.Host);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(*found, h.Expected);
+    }
+    EXPECT_EQ(FindCalibration(Catalogue, "Kyocera", "blagajna-1"), nullptr);
+    // The correction by name alone is written as before; the computers' own
+    // in a section that earlier versions and the original program pass by.
+    const IniFile file(m_dir.File("tessavo.ini"));
+    EXPECT_EQ(file.ReadString("PRINTERS", "1"), "0.5;0;100;100;Zebra");
+    EXPECT_EQ(file.Read().SectionEntries("PRINTERS").size(), 1u);
+    EXPECT_EQ(file.Read().SectionEntries("PRINTERS_BY_HOST").size(), 2u);
+
+    // Back to none on the first computer: it keeps none, the others theirs.
+    ASSERT_TRUE(SaveCalibration(Catalogue, {"Zebra", 0_mm, 0_mm, 100, 100, "blagajna-1"}));
+    ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
+    ASSERT_NE(FindCalibration(Catalogue, "Zebra", "blagajna-1"), nullptr);
+    EXPECT_EQ(FindCalibration(Catalogue, "Zebra", "blagajna-1")->OffsetX, 0_mm);
+    EXPECT_EQ(*FindCalibration(Catalogue, "Zebra", "skladiste"), shared);
+    // Without the shared one, a correction of none is no entry at all.
+    ASSERT_TRUE(SaveCalibration(Catalogue, {"Zebra"}));
+    ASSERT_TRUE(SaveCalibration(Catalogue, {"Zebra", 0_mm, 0_mm, 100, 100, "blagajna-1"}));
+    ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
+    EXPECT_EQ(FindCalibration(Catalogue, "Zebra", "blagajna-1"), nullptr);
+    EXPECT_EQ(*FindCalibration(Catalogue, "Zebra", "blagajna-2.local"), second);
+    EXPECT_EQ(Catalogue.Calibrations.size(), 1u);
+}
+
+// The computer's name is the host's, or what TESSAVO_HOST says.
+TEST_F(CalibrationTest, TheComputerIsNamedByItsHostOrTheEnvironment)
+{
+    const QByteArray before = qgetenv("TESSAVO_HOST");
+    qunsetenv("TESSAVO_HOST");
+    EXPECT_EQ(CalibrationHost(), QSysInfo::machineHostName());
+    qputenv("TESSAVO_HOST", "blagajna-7");
+    EXPECT_EQ(CalibrationHost(), "blagajna-7");
+    ASSERT_TRUE(SaveCalibration(Catalogue, {"Zebra", 1_mm, 0_mm, 100, 100, "blagajna-7"}));
+    EXPECT_DOUBLE_EQ(PrintCorrectionFor(Catalogue, "Zebra").OffsetX.Value(), 1);
+    qputenv("TESSAVO_HOST", "blagajna-8");
+    EXPECT_DOUBLE_EQ(PrintCorrectionFor(Catalogue, "Zebra").OffsetX.Value(), 0);
+    if (before.isNull())
+        qunsetenv("TESSAVO_HOST");
+    else
+        qputenv("TESSAVO_HOST", before);
+}
+
 // +1.5 mm across, −0.8 mm down and 100.5 % across, printed through QPrinter's
 // PDF output: every crosshair lies where the correction puts it; the same
 // page written as a PDF file stays exact.
@@ -166,6 +238,7 @@ TEST_F(CalibrationTest, TheDialogWorksOutAndKeepsTheCorrection)
     ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
     ASSERT_NE(FindCalibration(Catalogue, "Etikete"), nullptr);
     EXPECT_NEAR(FindCalibration(Catalogue, "Etikete")->OffsetY.Value(), expected.OffsetY.Value(), 0.005);
+    EXPECT_EQ(FindCalibration(Catalogue, "Etikete", "drugo-racunalo"), nullptr);  // kept for this computer
 
     // Opened again, the printer's correction is shown; a measurement far off
     // is refused.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 // tessavo-print run as a program, as scripts run it: without a display,
 // under the test's locale or the one named, with the environment's further
 // variables ("NAME=value").
@@ -13,12 +15,20 @@ struct ProgramRun {
     int Status = -1;
     QString Out;
     QString Err;
+    QByteArray OutBytes;  // standard output as it came
 };
 
-inline ProgramRun RunPrintProgram(const QStringList &arguments, const QString &locale = {}, int timeoutMs = 120000,
-                                  const QStringList &environment = {})
+// What a run of tessavo-print is given besides its arguments: the bytes on
+// its standard input through a pipe, or a file in its place.
+struct ProgramInput {
+    std::optional<QByteArray> Piped;
+    QString File;
+};
+
+// The environment that tessavo-print runs in: no display, the locale, the
+// further variables.
+inline QProcessEnvironment PrintProgramEnvironment(const QString &locale = {}, const QStringList &environment = {})
 {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!locale.isEmpty()) {
         env.insert("LANG", locale);
@@ -29,14 +39,28 @@ inline ProgramRun RunPrintProgram(const QStringList &arguments, const QString &l
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");
-    p.setProcessEnvironment(env);
+    return env;
+}
+
+inline ProgramRun RunPrintProgram(const QStringList &arguments, const QString &locale = {}, int timeoutMs = 120000,
+                                  const QStringList &environment = {}, const ProgramInput &input = {})
+{
+    QProcess p;
+    p.setProcessEnvironment(PrintProgramEnvironment(locale, environment));
+    if (!input.File.isEmpty())
+        p.setStandardInputFile(input.File);
     p.start(QStringLiteral(TESSAVO_PRINT_BINARY), arguments);
+    if (input.Piped) {
+        p.write(*input.Piped);
+        p.closeWriteChannel();
+    }
     if (!p.waitForFinished(timeoutMs)) {
         p.kill();
         p.waitForFinished();
         ADD_FAILURE() << "tessavo-print did not finish: " << arguments.join(' ').toStdString();
         return {};
     }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    const QByteArray out = p.readAllStandardOutput();
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(out),
+            QString::fromUtf8(p.readAllStandardError()), out};
 }

@@ -9,6 +9,7 @@
 #include <cups/cups.h>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -183,23 +184,48 @@ QStringList TestCups::JobValues(const char *attribute)
     const char *wanted[] = {"job-id", attribute};
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
     ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    // Each job's attributes form a group of their own, in any order.
     std::map<int, QString> values;
     int job = 0;
+    std::optional<QString> value;
+    const auto endOfJob = [&] {
+        if (job != 0 && value)
+            values[job] = *value;
+        job = 0;
+        value.reset();
+    };
     for (ipp_attribute_t *a = ippFirstAttribute(response); a; a = ippNextAttribute(response)) {
-        if (!ippGetName(a))
+        if (!ippGetName(a) || ippGetGroupTag(a) != IPP_TAG_JOB) {
+            endOfJob();
             continue;
-        if (qstrcmp(ippGetName(a), "job-id") == 0) {
+        }
+        if (qstrcmp(ippGetName(a), "job-id") == 0)
             job = ippGetInteger(a, 0);
-        } else if (qstrcmp(ippGetName(a), attribute) == 0) {
+        if (qstrcmp(ippGetName(a), attribute) == 0) {
             char text[256];
             ippAttributeString(a, text, sizeof text);
-            values[job] = QString::fromUtf8(text);
+            value = QString::fromUtf8(text);
         }
     }
+    endOfJob();
     ippDelete(response);
     QStringList ordered;
     for (const auto &[id, value] : values)
         ordered << value;
+    return ordered;
+}
+
+QStringList TestCups::JobNames()
+{
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    std::map<int, QString> names;
+    for (int i = 0; i < count; ++i)
+        names[jobs[i].id] = QString::fromUtf8(jobs[i].title);
+    cupsFreeJobs(count, jobs);
+    QStringList ordered;
+    for (const auto &[id, name] : names)
+        ordered << name;
     return ordered;
 }
 

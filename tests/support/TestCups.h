@@ -36,6 +36,9 @@ public:
     bool StartQueue(const QString &name);
     // The value of a job attribute ("media") of every job, oldest first.
     QStringList JobValues(const char *attribute);
+    // The name of every job, oldest first, as lpstat lists them: of a job
+    // that waits for its document too.
+    QStringList JobNames();
     // Waits until no job is pending or printing; then true when every job
     // completed (none stopped, aborted or cancelled), else false with
     // Error() naming the job and the scheduler's log.
