@@ -112,6 +112,13 @@
     </message>
 </context>
 <context>
+    <name>FileForms</name>
+    <message>
+        <source>Katalog je u kodnoj stranici Windows-1250, u kojoj ga čita i izvorni program, a ona nema ove znakove naziva: %1. Zamijenite ih drugima.</source>
+        <translation>The catalogue is in the Windows-1250 code page, which the original program reads it in, and that code page lacks these characters of the name: %1. Replace them with others.</translation>
+    </message>
+</context>
+<context>
     <name>FileLock</name>
     <message>
         <source>Katalog upravo mijenja drugi program (%1@%2, proces %3, od %4).</source>
@@ -2347,6 +2354,14 @@ Saving will replace that file with what is shown. Save anyway?</translation>
     <message>
         <source>Sprema naljepnicu i otvara novi arak njezine veličine, sa svim poljima ispunjenima njome.</source>
         <translation>Saves the label and opens a new sheet of its size with every cell filled with it.</translation>
+    </message>
+    <message>
+        <source>Izvorni program ne bi prikazao ove znakove, jer ih njegova kodna stranica Windows-1250 nema: %1.
+
+Spremiti ipak? Datoteka ove naljepnice tada se sprema u UTF-8, pa izvorni program krivo prikazuje i ostala njezina slova (č, ć, đ, š, ž).</source>
+        <translation>The original program would not show these characters, because its code page Windows-1250 lacks them: %1.
+
+Save anyway? The label&apos;s file is then saved in UTF-8, so the original program also shows its other letters (č, ć, đ, š, ž) wrongly.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "catalogue/LayoutFile.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/FileForms.h"
 #include "core/IniFile.h"
 #include "core/NumberFormat.h"
 #include "core/Paths.h"
@@ -245,7 +246,7 @@ bool VisitLayoutFile(const TCatalogue &catalogue, const QString &quireId, const 
     if (TextFile::IsAscii(*bytes)) {
         found = visitCells(Text<char>(bytes->constData(), size_t(bytes->size())), entry);
     } else {
-        const QString text = TextFile::Decode(*bytes);
+        const QString text = TextFile::Decode(*bytes, OwnFileLeaning(catalogue, TEntryKind::Quire, quireId, *bytes));
         found =
             visitCells(Text<char16_t>(reinterpret_cast<const char16_t *>(text.utf16()), size_t(text.size())), entry);
     }
@@ -315,7 +316,7 @@ std::optional<QString> LayoutFileText(const std::vector<TLayoutEntry> &entries, 
 bool WriteLayoutFile(const TCatalogue &catalogue, const QString &quireId, const std::vector<TLayoutEntry> &entries,
                      QString *error, const TLayoutExtras &extras)
 {
-    const QString path = catalogue.QuireDefFileName(quireId);
     const auto text = LayoutFileText(entries, extras);
-    return text ? TextFile::SaveText(path, *text, error) : TextFile::RemoveFile(path, error);
+    return text ? WriteOwnFile(catalogue, TEntryKind::Quire, quireId, *text, error)
+                : TextFile::RemoveFile(catalogue.QuireDefFileName(quireId), error);
 }

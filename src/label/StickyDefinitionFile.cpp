@@ -1,6 +1,7 @@
 #include "label/StickyDefinitionFile.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/FileForms.h"
 #include "core/IniFile.h"
 #include "core/NumberFormat.h"
 #include "core/Paths.h"
@@ -441,13 +442,6 @@ void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &p
                         .arg(unknown.join(QStringLiteral(", ")));
 }
 
-// This program writes every object's place in millimetres as well; a file
-// without them the original program wrote, in Windows-1250.
-TextFile::TLeaning definitionLeaning(const QByteArray &bytes)
-{
-    return bytes.contains("TopMm=") ? TextFile::TLeaning::Utf8 : TextFile::TLeaning::Cp1250;
-}
-
 }  // namespace
 
 void ReadStickyObjects(const QString &text, const TObjectParent &parent, TStickyObjectList &into, QStringList *skipped,
@@ -523,7 +517,7 @@ bool SaveStickyObjects(const TCatalogue &catalogue, const QString &stickyId, con
         return TextFile::RemoveFile(path, error);
     // A design without objects keeps an empty file, so that a missing file
     // always means something is wrong.
-    return TextFile::SaveText(path, StickyObjectsText(objects), error);
+    return WriteOwnFile(catalogue, TEntryKind::Sticky, stickyId, StickyObjectsText(objects), error);
 }
 
 bool LoadStickyObjects(const TCatalogue &catalogue, const QString &stickyId, const TObjectParent &parent,
@@ -541,7 +535,9 @@ bool LoadStickyObjects(const TCatalogue &catalogue, const QString &stickyId, con
     if (LeadsOutside(catalogue.Paths.DataFolder, path))
         return fail(QCoreApplication::translate("TextFile", "datoteka vodi izvan mape Data"));
     QString reason;
-    const auto text = TextFile::Read(path, &reason, definitionLeaning);
+    const auto text = TextFile::Read(path, &reason, [&](const QByteArray &bytes) {
+        return OwnFileLeaning(catalogue, TEntryKind::Sticky, stickyId, bytes);
+    });
     if (!text)
         return fail(reason);
     ReadStickyObjects(*text, parent, into, skipped, leftOut);

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueStore.h"
 #include "catalogue/EntrySave.h"
+#include "catalogue/FileForms.h"
 #include "core/ScopedFlag.h"
 #include "core/TextFile.h"
 #include "graphics/Colors.h"
@@ -783,6 +784,10 @@ void TfrmQuireDef::save()
         ShowMessage(this, problem);
         return;
     }
+    if (const QString problem = NameEncodingProblem(m_catalogue, edtName->text()); !problem.isEmpty()) {
+        ShowMessage(this, problem);
+        return;
+    }
     TQuire sheet = edited();
     if (const QString fit = sheet.Fit().Describe();
         !fit.isEmpty() && !ConfirmMessage(this, fit + tr("\n\nSpremiti ipak?")))
@@ -792,11 +797,19 @@ void TfrmQuireDef::save()
                            errors.join(QLatin1Char('\n'))
                                + tr("\n\nSpremanje će zapisati raspored kakav je prikazan. Spremiti ipak?")))
         return;
+    // What the original program reads of a layout file are its cells: a
+    // data file's or a product's name that Windows-1250 has not puts the
+    // file in UTF-8 without a question.
+    const auto layout = LayoutFileText(LayoutEntries(m_sheet->Regions()), m_sheet->LayoutExtras());
+    const bool inUtf8 = layout
+        && !MissingCharacters(*layout, OwnFileForm(m_catalogue, TEntryKind::Quire, m_onDisk.value_or(TEntryOnDisk{})))
+                .isEmpty();
+    sheet.SetMark(TEntryMark{true, inUtf8});
     const auto content = [&](const QString &id) {
         sheet.SetID(id);
-        return TEntryContent{QuireLine(sheet, m_catalogue.Format),
-                             LayoutFileText(LayoutEntries(m_sheet->Regions()), m_sheet->LayoutExtras()),
-                             {}};
+        TEntryContent c{QuireLine(sheet, m_catalogue.Format), layout, {}};
+        c.FileInUtf8 = inUtf8;
+        return c;
     };
     QString id = m_onDisk ? sheet.ID() : QString();
     QString error;

@@ -261,9 +261,9 @@ TEST(CatalogueLoadTest, TheFirstSaveTakesOverAnOriginalCatalogue)
     EXPECT_EQ(cat.Folder().ReadBytes("Data/STK_000002.def"), QByteArray());
     const QString text = cat.FileText();
     EXPECT_TRUE(text.contains("LastStickyID=3")) << text.toStdString();
-    EXPECT_TRUE(text.contains("\n2=Mali;70,00 x 37,00;0;0;0,5;0,5;2;2;0;0;\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\r\n2=Mali;70,00 x 37,00;0;0;0,5;0,5;2;2;0;0;Tessavo\r\n")) << text.toStdString();
     // The full sheet's line, which both read alike, is as it was.
-    EXPECT_TRUE(text.contains("\n3=Puni;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\r\n3=Puni;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;\r\n")) << text.toStdString();
     cat.LoadEmpty(Catalogue);
     EXPECT_TRUE(Catalogue.Settings.Marked);
     ASSERT_EQ(Catalogue.Quires.size(), 2u);
@@ -427,15 +427,15 @@ TEST(CatalogueWriteTest, WritersProduceTheCatalogueLines)
     // The highest ids ever given are kept beside the settings.
     EXPECT_EQ(cat.FileText(),
               QStringLiteral("[DIM]\n1=70,00;37,00;3;8;\n"
-                             "[STICKY]\n2=Cijena;70,00 x 37,00;2;2;2;2;\n"
+                             "[STICKY]\n2=Cijena;70,00 x 37,00;2;2;2;2;Tessavo\n"
                              "[SETTINGS]\nLastStickyID=2\nLastQuireID=2\n"
                              "Style=1\nWidth=1024\nHeight=768\n"
-                             "[QUIRE]\n2=Cijene A4;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;\n"));
+                             "[QUIRE]\n2=Cijene A4;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;Tessavo\n"));
 
     s.SetName("Nova cijena");
     s.SetLeftMargin(2.5_mm);
     ASSERT_TRUE(SaveSticky(Catalogue, s, false));
-    EXPECT_TRUE(cat.FileText().contains("[STICKY]\n2=Nova cijena;70,00 x 37,00;2,5;2;2;2;\n[SETTINGS]"));
+    EXPECT_TRUE(cat.FileText().contains("[STICKY]\n2=Nova cijena;70,00 x 37,00;2,5;2;2;2;Tessavo\n[SETTINGS]"));
 
     ASSERT_TRUE(SaveSticky(Catalogue, s, true));
     ASSERT_TRUE(SaveQuire(Catalogue, q, true));

@@ -124,7 +124,7 @@ TEST_F(QuireDefFormTest, AnExistingSheetKeepsAndSavesItsStoredMargins)
     // The right and bottom margins are written as the size's full 3 x 8
     // leave them beside the left and top ones, so that the original program
     // finds the labels where they are shown here.
-    EXPECT_TRUE(CatalogueText().contains("[QUIRE]\n2=Cijene;70,00 x 37,00;12,34;-12,34;20,05;-19,05;5;2;0;0;\n"))
+    EXPECT_TRUE(CatalogueText().contains("[QUIRE]\n2=Cijene;70,00 x 37,00;12,34;-12,34;20,05;-19,05;5;2;0;0;Tessavo\n"))
         << CatalogueText().toStdString();
     EXPECT_TRUE(QFile::exists(DataFile("QR_000002.def")));
 }
@@ -282,7 +282,7 @@ TEST_F(QuireDefFormTest, SaveWritesTheCatalogueLineAndTheLayout)
     EXPECT_EQ(form->result(), QDialog::Accepted);
     ASSERT_EQ(Catalogue.Quires.size(), 1u);
     EXPECT_EQ(Catalogue.Quires[0]->ID(), QStringLiteral("2"));
-    EXPECT_TRUE(CatalogueText().contains("[QUIRE]\n2=Cijene A4;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;\n"));
+    EXPECT_TRUE(CatalogueText().contains("[QUIRE]\n2=Cijene A4;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;Tessavo\n"));
     const QByteArray layout = DataBytes("QR_000002.def");
     EXPECT_TRUE(layout.startsWith("[0]\nRow=0\nCol=0\nSticky=4\n"));
     EXPECT_EQ(layout.count("Sticky=4"), 24);
