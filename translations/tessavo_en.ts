@@ -457,6 +457,10 @@ Cancel: go on editing</translation>
         <source>Tekst „%1” ne stane u svoj okvir.</source>
         <translation>The text “%1” does not fit its box.</translation>
     </message>
+    <message>
+        <source>Datoteka %1 ne postoji: nacrt %2 (%3) zadnji je spremio izvorni program, koji briše datoteku nacrta bez objekata, pa se ispisuje prazan.</source>
+        <translation>The file %1 does not exist: the design %2 (%3) was last saved by the original program, which deletes the file of a design without objects, so it prints empty.</translation>
+    </message>
 </context>
 <context>
     <name>ScanCheck</name>

@@ -21,6 +21,7 @@
 #include <set>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSet>
 
 namespace {
@@ -174,19 +175,29 @@ void TQuireSheet::loadDesign(const TSticky &sticky)
     QStringList &errors = design.Errors;
     QString error;
     QStringList skipped, leftOut;
-    // The original program writes no file for a design without objects; in
-    // a catalogue that only it wrote, a missing file is such a design.
-    const MissingDefinition missing =
-        m_catalogue.Settings.Marked ? MissingDefinition::Error : MissingDefinition::NoObjects;
-    if (!LoadStickyObjects(m_catalogue, sticky.ID(), TObjectParent{}, design.Objects, &error, missing, &skipped,
-                           &leftOut))
+    // The original program writes no file for a design without objects,
+    // and deletes the file when it saves a design so. In a catalogue that
+    // only it wrote, a missing file is such a design. Once this program has
+    // marked the catalogue, it is one only where the original rewrote the
+    // design's line since this program wrote it (the line lost this
+    // program's mark): otherwise the file is lost.
+    const QString path = m_catalogue.StickyDefFileName(sticky.ID());
+    const bool mustExist = m_catalogue.Settings.Marked && sticky.Mark().Written;
+    if (!LoadStickyObjects(m_catalogue, sticky.ID(), TObjectParent{}, design.Objects, &error,
+                           mustExist ? MissingDefinition::Error : MissingDefinition::NoObjects, &skipped, &leftOut))
         errors << error;
+    else if (m_catalogue.Settings.Marked && !mustExist && !QFileInfo::exists(path))
+        design.Notes << QCoreApplication::translate("QuireSheet",
+                                                    "Datoteka %1 ne postoji: nacrt %2 (%3) zadnji je spremio izvorni "
+                                                    "program, koji briše datoteku nacrta bez objekata, pa se "
+                                                    "ispisuje prazan.")
+                            .arg(path, sticky.ID(), sticky.Name());
     // A label that would print without part of its design is not printed.
     if (!skipped.isEmpty())
-        errors << SkippedMessage(m_catalogue.StickyDefFileName(sticky.ID()), skipped);
+        errors << SkippedMessage(path, skipped);
     // Lines after a gap were never part of the text as it is read.
     if (!leftOut.isEmpty())
-        design.Notes << LeftOutMessage(m_catalogue.StickyDefFileName(sticky.ID()), leftOut);
+        design.Notes << LeftOutMessage(path, leftOut);
     for (const auto &object : design.Objects) {
         for (const QString &name : objectFields(*object))
             if (!design.Fields.contains(name))
@@ -319,8 +330,8 @@ std::vector<TQuireSheet::TCellProblem> TQuireSheet::PrintProblems(TDotGrid grid)
             QString problem;
             if (columns.isEmpty() && !numbered) {
                 const auto known = fixed.find(object.get());
-                problem =
-                    known != fixed.end() ? known->second : fixed[object.get()] = objectProblem(*object, index, -1, grid);
+                problem = known != fixed.end() ? known->second
+                                               : fixed[object.get()] = objectProblem(*object, index, -1, grid);
             } else {
                 problem = objectProblem(*object, index, columns.isEmpty() ? -1 : record, grid);
             }

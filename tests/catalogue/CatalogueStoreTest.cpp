@@ -492,3 +492,33 @@ TEST(CatalogueWriteTest, AFailedWriteLeavesTheFileAndSaysSo)
 }
 
 }  // namespace
+
+namespace {
+
+// The mark is what follows a line's last ";": a name or a field that says
+// "Tessavo" is no mark, and "UTF-8" counts only after this program's mark.
+TEST(CatalogueWriteTest, TheMarkIsReadAfterTheLastField)
+{
+    const struct {
+        const char *Line;
+        TEntryMark Mark;
+    } cases[] = {
+        {"Cijena;70,00 x 37,00;0;0;0;0;", {}},
+        {"Cijena;70,00 x 37,00;0;0;0;0;Tessavo", {true, false}},
+        {"Cijena;70,00 x 37,00;0;0;0;0; Tessavo  UTF-8 ", {true, true}},
+        {"Cijena;70,00 x 37,00;0;0;0;0;UTF-8", {}},
+        {"Tessavo;70,00 x 37,00;0;0;0;0;", {}},
+        {"Cijena;Tessavo;0;0;0;0;TessavoX", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MarkOfLine(QString::fromUtf8(c.Line)), c.Mark) << c.Line;
+    // What the writers put there reads back.
+    TSticky design;
+    design.SetName(QStringLiteral("Tessavo"));
+    for (const TEntryMark mark : {TEntryMark{true, false}, TEntryMark{true, true}}) {
+        design.SetMark(mark);
+        EXPECT_EQ(MarkOfLine(StickyLine(design, DecimalComma())), mark);
+    }
+}
+
+}  // namespace

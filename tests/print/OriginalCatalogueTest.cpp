@@ -375,6 +375,73 @@ TEST_F(OriginalCatalogueTest, TextsOutsideWindows1250AreSavedInUtf8OnTheUsersWor
     EXPECT_EQ(m_dir.ReadBytes("tessavo.ini"), unchanged);
 }
 
+// Once this program has marked the catalogue, what the original program
+// leaves when it saves a design without objects (the design's line
+// rewritten without this program's mark, the file deleted) tells an emptied
+// design from a lost one: the emptied design's cells print empty, with their
+// outlines on a test print, and both the sheet editor and tessavo-print say
+// why; a file deleted by hand under a line this program wrote still stops
+// the sheet, --force or not, in either.
+TEST_F(OriginalCatalogueTest, ADesignTheOriginalEmptiedPrintsEmptyAndALostOneDoesNot)
+{
+    OpenAndSaveEverything();
+    // The original saves the price design without objects.
+    const QByteArray marked = m_dir.ReadBytes("tessavo.ini");
+    m_dir.Write("tessavo.ini",
+                Original::Write(marked, "STICKY", "2", QStringLiteral("Šljive 500 g;70,00 x 37,00;0;0;0;0;")));
+    ASSERT_TRUE(QFile::remove(DataFile("STK_000002.def")));
+
+    const QString png = m_dir.File("emptied.png");
+    const ProgramRun emptied = Print(png);
+    ASSERT_EQ(emptied.Status, 0) << emptied.Err.toStdString();
+    EXPECT_TRUE(emptied.Err.contains("STK_000002.def")) << emptied.Err.toStdString();
+    QImage page = QImage(png).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(page.isNull());
+    for (const QRectF &cell : {QRectF(0, 0.5, 70, 37), QRectF(70, 37.5, 70, 37)})
+        EXPECT_TRUE(blank(page, cell.adjusted(0.5, 0.5, -0.5, -0.5))) << "the emptied design";
+    EXPECT_FALSE(boxOf(page, QRectF(0, 37.5, 25, 12.5), qRgb(255, 0, 0)).isNull()) << "the logos still print";
+    // A test print frames the empty cells.
+    const ProgramRun outlined = Print(png, {"--outlines"});
+    ASSERT_EQ(outlined.Status, 0) << outlined.Err.toStdString();
+    page = QImage(png).convertToFormat(QImage::Format_RGB32);
+    EXPECT_FALSE(blank(page, QRectF(0, 0.5, 1, 37))) << "the first cell's left edge";
+
+    ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
+    {
+        FakeMessages messages;
+        TfrmQuireDef editor(Catalogue);
+        editor.QuireIndex = 0;
+        editor.Prepare();
+        EXPECT_EQ(editor.Sheet().FileErrors(), QStringList());
+        ASSERT_EQ(editor.Sheet().FileNotes().size(), 1);
+        EXPECT_TRUE(editor.Sheet().FileNotes()[0].contains("STK_000002.def"));
+        EXPECT_EQ(messages.Shown, editor.Sheet().FileNotes()) << "said when the sheet opens";
+    }
+
+    // The logos' file, deleted by hand: the line is this program's.
+    ASSERT_TRUE(QFile::remove(DataFile("STK_000004.def")));
+    for (const QStringList &more : {QStringList(), QStringList{"--force"}}) {
+        const ProgramRun lost = Print(m_dir.File("lost.png"), more);
+        EXPECT_EQ(lost.Status, 3);
+        EXPECT_TRUE(lost.Err.contains("STK_000004.def")) << lost.Err.toStdString();
+        EXPECT_FALSE(QFile::exists(m_dir.File("lost.png")));
+    }
+    FakeMessages messages;
+    TfrmQuireDef editor(Catalogue);
+    editor.QuireIndex = 0;
+    editor.Prepare();
+    ASSERT_EQ(editor.Sheet().FileErrors().size(), 1);
+    EXPECT_TRUE(editor.Sheet().FileErrors()[0].contains("STK_000004.def"));
+    messages.Shown.clear();
+    messages.PrintAnswer = true;
+    messages.PrintToFile = m_dir.File("printed.pdf");
+    editor.findChild<QPushButton *>("btnPrint")->click();
+    EXPECT_EQ(messages.PrintDialogs, 0);
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_TRUE(messages.Shown[0].contains("STK_000004.def")) << messages.Shown[0].toStdString();
+    EXPECT_FALSE(QFile::exists(m_dir.File("printed.pdf")));
+}
+
 // A logo that is missing or cannot be read stops the sheet, naming it;
 // --force prints the rest of the cell and says what it left out.
 TEST_F(OriginalCatalogueTest, PicturesThatCannotBeReadAreNamedAndForcedOut)

@@ -644,8 +644,11 @@ TEST_F(QuireDefFormTest, AnUnreadableFileIsNamedAndStopsPrinting)
         {"unreadable definition", "STK_000004.def", true},
         {"unreadable layout", "QR_000002.def", true},
     };
-    // A catalogue that this program wrote: a missing file is a lost one.
+    // A catalogue that this program wrote, its designs' lines too: a
+    // missing file is a lost one.
     Catalogue.Settings.Marked = true;
+    for (const auto &design : Catalogue.Stickies)
+        design->SetMark(TEntryMark{true, false});
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         Catalogue.Quires.clear();
