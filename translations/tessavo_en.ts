@@ -96,8 +96,12 @@
         <translation>object %1: there is no line Text_%2, so %3 are left out</translation>
     </message>
     <message>
-        <source>%1: tekst se čita do prvog retka koji nedostaje: %2.</source>
-        <translation>%1: a text is read up to its first missing line: %2.</translation>
+        <source>odjeljak [%1] nije objekt (objekti su odjeljci s brojem od 1), pa je izostavljen</source>
+        <translation>the section [%1] is no object (objects are the sections numbered from 1), so it was left out</translation>
+    </message>
+    <message>
+        <source>%1: izostavljeno je ono što ni izvorni program ne čita: %2.</source>
+        <translation>%1: what the original program does not read either was left out: %2.</translation>
     </message>
 </context>
 <context>

@@ -449,12 +449,22 @@ void ReadStickyObjects(const QString &text, const TObjectParent &parent, TSticky
 {
     // Sections named by a whole number from 1, in the order of the file,
     // which is the drawing order; the first section of a number counts.
+    // Other sections are no objects, as the original program reads the
+    // file: what they hold is left out, and named.
     std::set<std::int32_t> seen;
     ForEachIniSection(text, [&](const QString &name, std::vector<IniEntry> &&entries) {
-        if (!Numbers::IsDecimalDigits(name) || entries.empty())
+        if (entries.empty())
             return;
-        const auto number = Numbers::ParseInt64(name);
-        if (!number || *number < 1 || *number > MaxObjectTag) {
+        const auto number = Numbers::IsDecimalDigits(name) ? Numbers::ParseInt64(name) : std::nullopt;
+        if (!Numbers::IsDecimalDigits(name) || (number && *number < 1)) {
+            if (leftOut)
+                *leftOut << QCoreApplication::translate("DefinitionFile",
+                                                        "odjeljak [%1] nije objekt (objekti su odjeljci s brojem od "
+                                                        "1), pa je izostavljen")
+                                .arg(name);
+            return;
+        }
+        if (!number || *number > MaxObjectTag) {
             if (skipped)
                 *skipped << QCoreApplication::translate("DefinitionFile",
                                                         "objekt %1: broj objekta izvan raspona 1 do %2")
@@ -470,7 +480,7 @@ void ReadStickyObjects(const QString &text, const TObjectParent &parent, TSticky
 
 QString LeftOutMessage(const QString &path, const QStringList &leftOut)
 {
-    return QCoreApplication::translate("DefinitionFile", "%1: tekst se čita do prvog retka koji nedostaje: %2.")
+    return QCoreApplication::translate("DefinitionFile", "%1: izostavljeno je ono što ni izvorni program ne čita: %2.")
         .arg(path, leftOut.join(QStringLiteral("; ")));
 }
 

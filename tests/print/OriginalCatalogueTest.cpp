@@ -442,6 +442,31 @@ TEST_F(OriginalCatalogueTest, ADesignTheOriginalEmptiedPrintsEmptyAndALostOneDoe
     EXPECT_FALSE(QFile::exists(m_dir.File("printed.pdf")));
 }
 
+// A section [0], or another that is no object, is passed by as the original
+// program passes it by: the sheet prints as before, without --force, and
+// tessavo-print and the designer name what was left out.
+TEST_F(OriginalCatalogueTest, SectionsThatAreNoObjectsArePassedByAndNamed)
+{
+    WriteData("STK_000002.def", cp1250("[0]\r\nType=0\r\nText_0='Nacrt'\r\n[Opis]\r\nAutor=Ana\r\n") + priceDesign());
+    const QImage page = Printed();
+    expectAsTheOriginalPrints(page);
+    const ProgramRun run = Print(m_dir.File("page.png"));
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_TRUE(run.Err.contains("[0]")) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains("[Opis]")) << run.Err.toStdString();
+
+    ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
+    FakeMessages messages;
+    TfrmStickyDef designer(Catalogue);
+    designer.StickyIndex = 0;
+    designer.Prepare();
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_TRUE(messages.Shown[0].contains("STK_000002.def")) << messages.Shown[0].toStdString();
+    EXPECT_TRUE(messages.Shown[0].contains("[0]")) << messages.Shown[0].toStdString();
+    EXPECT_TRUE(messages.Shown[0].contains("[Opis]")) << messages.Shown[0].toStdString();
+    EXPECT_EQ(designer.Document().Objects().size(), 3u);
+}
+
 // A logo that is missing or cannot be read stops the sheet, naming it;
 // --force prints the rest of the cell and says what it left out.
 TEST_F(OriginalCatalogueTest, PicturesThatCannotBeReadAreNamedAndForcedOut)
