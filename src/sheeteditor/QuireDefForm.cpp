@@ -396,10 +396,11 @@ void TfrmQuireDef::applySize(bool keepStoredMargins)
             SetFieldRange(*m.Field, 0.1, 2 * m.Default.Value());
             m.Field->setValue(m.Default.Value());
         }
-        for (QWidget *w : {static_cast<QWidget *>(seLeft), static_cast<QWidget *>(seRight),
-                           static_cast<QWidget *>(seTop), static_cast<QWidget *>(seBottom),
-                           static_cast<QWidget *>(seRowCount), static_cast<QWidget *>(seColumnCount)})
+        for (QWidget *w :
+             {static_cast<QWidget *>(seLeft), static_cast<QWidget *>(seRight), static_cast<QWidget *>(seTop),
+              static_cast<QWidget *>(seBottom), static_cast<QWidget *>(seColumnCount)})
             w->setEnabled(true);
+        enableRowFields();
     }
     rebuild();
 }
@@ -541,9 +542,14 @@ void TfrmQuireDef::showPaper()
         w->setEnabled(paper.IsCustom());
         setRowVisible(w, paper.IsCustom() || paper.IsRoll());
     }
-    // A roll's page is one row.
+    enableRowFields();
+}
+
+void TfrmQuireDef::enableRowFields()
+{
+    // Rows come with a size; a roll's page is one row.
     for (QWidget *w : {static_cast<QWidget *>(seRowCount), static_cast<QWidget *>(seRowDistance)})
-        w->setEnabled(!paper.IsRoll() && m_quire->Dim());
+        w->setEnabled(!m_quire->IsRoll() && m_quire->Dim());
 }
 
 void TfrmQuireDef::setRowVisible(QWidget *field, bool visible)

@@ -94,6 +94,9 @@ private:
     void paperChanged();
     // The sheet's paper in its list, a custom one's size in its fields.
     void showPaper();
+    // The rows' count and gap take a value where the sheet has a size and
+    // is not on a roll.
+    void enableRowFields();
     // Shows or hides a field of a form with its caption.
     static void setRowVisible(QWidget *field, bool visible);
     void applySize(bool keepStoredMargins);

@@ -197,6 +197,60 @@ TEST_F(QuireDefFormTest, ANewSheetOffersUsedSizesAndSetsRanges)
     EXPECT_EQ(form->Sheet().Regions().size(), 16u);
 }
 
+// "Razmak između redova" takes a value as soon as the sheet has a size, on
+// a new sheet as on an opened one, however the sheet was started, and after
+// "Ispuni"; the rows move at once by what is typed. A roll, a single row,
+// has none.
+TEST_F(QuireDefFormTest, TheRowGapFollowsTheSizeOnANewSheetAsOnAnOpenedOne)
+{
+    const struct {
+        const char *Name;
+        std::function<void()> Start;
+    } starts[] = {
+        {"Kreiraj and a size",
+         [this] {
+             Open();
+             EXPECT_FALSE(Field("seRowDistance")->isEnabled()) << "no size yet";
+             ChooseSize(prices);
+         }},
+        {"Novi arak s ovom naljepnicom", [this] { Open().StartWith("4"); }},
+        {"a size and Ispuni",
+         [this] {
+             Open();
+             ChooseSize(prices);
+             SelectDesign("Design 4");
+             Click("btnFillQuire");
+         }},
+        {"an opened sheet",
+         [this] {
+             SavePriceSheet();
+             ASSERT_TRUE(SaveQuire(Catalogue, *Catalogue.Quires.back(), false));
+             Open(0);
+         }},
+    };
+    for (const auto &start : starts) {
+        SCOPED_TRACE(start.Name);
+        Catalogue.Quires.clear();
+        start.Start();
+        TNumberField *gap = Field("seRowDistance");
+        EXPECT_TRUE(gap->isEnabled());
+        EXPECT_TRUE(Count("seRowCount")->isEnabled());
+        const auto rowTop = [&](int row) { return form->Sheet().Regions()[size_t(row) * 3]->ppRegion->mmTop; };
+        gap->setValue(2.5);
+        EXPECT_EQ(rowTop(1) - rowTop(0), TThousandths(39500));
+        EXPECT_EQ(form->Quire().RowDistance(), 2.5_mm);
+        // A roll has one row and no gap between rows; paper brings both back.
+        auto *paper = W<QComboBox>("cbPaper");
+        paper->setCurrentIndex(paper->findData(RollPaper().Id));
+        emit paper->activated(paper->currentIndex());
+        EXPECT_FALSE(gap->isEnabled());
+        EXPECT_FALSE(Count("seRowCount")->isEnabled());
+        paper->setCurrentIndex(paper->findData(QStringLiteral("A4")));
+        emit paper->activated(paper->currentIndex());
+        EXPECT_TRUE(gap->isEnabled());
+    }
+}
+
 TEST_F(QuireDefFormTest, MarginCouplingShowsOnRectanglesNotOnCircles)
 {
     Open();
