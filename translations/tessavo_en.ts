@@ -465,6 +465,10 @@ Cancel: go on editing</translation>
         <source>Datoteka %1 ne postoji: nacrt %2 (%3) zadnji je spremio izvorni program, koji briše datoteku nacrta bez objekata, pa se ispisuje prazan.</source>
         <translation>The file %1 does not exist: the design %2 (%3) was last saved by the original program, which deletes the file of a design without objects, so it prints empty.</translation>
     </message>
+    <message>
+        <source>Nacrt %1 (%2): tekst „%3” broji do %4 („Završi sa”), pa od retka %5, stupca %6 ispisuje „%x%” kakav jest.</source>
+        <translation>Design %1 (%2): the text “%3” counts up to %4 (“Završi sa”), so from row %5, column %6 on it prints “%x%” as it is.</translation>
+    </message>
 </context>
 <context>
     <name>ScanCheck</name>
@@ -1274,6 +1278,10 @@ Cancel: go on editing</translation>
         <source>Papir „%1” ova inačica ne poznaje.</source>
         <translation>This version does not know the paper “%1”.</translation>
     </message>
+    <message>
+        <source>Smještaj „%1” ova inačica ne poznaje.</source>
+        <translation>This version does not know the placement “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>TTextElementView</name>
@@ -2018,6 +2026,14 @@ Print the labels without them?</translation>
     <message>
         <source>Rola</source>
         <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Smještaj kao u izvornom programu</source>
+        <translation>Placed as in the original program</translation>
+    </message>
+    <message>
+        <source>Naljepnice bez unutarnjih margina nacrta, a polja na cijelim pikselima (96 po inču), kao što ih je smještao izvorni program: za arke pretisnute prema njegovu ispisu</source>
+        <translation>Labels without the design&apos;s inner margins, and cells on whole pixels (96 to the inch), as the original program placed them: for sheets preprinted to match its printing</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <type_traits>
 
+const QString OriginalPlacementKey = QStringLiteral("Original");
+
 namespace {
 
 // The text of a layout file as code units: the bytes themselves when every
@@ -201,7 +203,7 @@ TLayoutExtras extrasOf(const QString &sections)
     return TLayoutExtras{
         doc.ReadString(QStringLiteral("Data"), QStringLiteral("File")),
         TProductRef{doc.ReadString(stock, QStringLiteral("Brand")), doc.ReadString(stock, QStringLiteral("Part"))},
-        doc.ReadString(stock, QStringLiteral("Paper"))};
+        doc.ReadString(stock, QStringLiteral("Paper")), doc.ReadString(stock, QStringLiteral("Placement"))};
 }
 
 // The entries of sections 0, 1, 2, ... up to the first missing one.
@@ -304,12 +306,14 @@ std::optional<QString> LayoutFileText(const std::vector<TLayoutEntry> &entries, 
     }
     if (!extras.DataFile.isEmpty())
         text += QStringLiteral("[Data]\nFile=%1\n").arg(extras.DataFile);
-    if (!extras.Product.IsEmpty() || !extras.Paper.isEmpty())
+    if (!extras.Product.IsEmpty() || !extras.Paper.isEmpty() || !extras.Placement.isEmpty())
         text += QStringLiteral("[Stock]\n");
     if (!extras.Product.IsEmpty())
         text += QStringLiteral("Brand=%1\nPart=%2\n").arg(oneLine(extras.Product.Brand), oneLine(extras.Product.Part));
     if (!extras.Paper.isEmpty())
         text += QStringLiteral("Paper=%1\n").arg(oneLine(extras.Paper));
+    if (!extras.Placement.isEmpty())
+        text += QStringLiteral("Placement=%1\n").arg(oneLine(extras.Placement));
     return text;
 }
 

@@ -168,6 +168,13 @@ void TfrmQuireDef::buildSheetBox(QVBoxLayout *column)
     seRowDistance = LengthField("seRowDistance", this);
     seColumnDistance = LengthField("seColumnDistance", this);
     sheetForm->addRow(cbLines);
+    cbOriginalPlacement = new QCheckBox(tr("Smještaj kao u izvornom programu"), this);
+    cbOriginalPlacement->setObjectName(QStringLiteral("cbOriginalPlacement"));
+    cbOriginalPlacement->setToolTip(tr("Naljepnice bez unutarnjih margina nacrta, a polja na cijelim pikselima "
+                                       "(96 po inču), kao što ih je smještao izvorni program: za arke pretisnute "
+                                       "prema njegovu ispisu"));
+    cbOriginalPlacement->setEnabled(false);
+    sheetForm->addRow(cbOriginalPlacement);
     cbPaper = new QComboBox(this);
     cbPaper->setObjectName(QStringLiteral("cbPaper"));
     for (const TPaper &paper : StandardPapers())
@@ -280,6 +287,10 @@ void TfrmQuireDef::connectControls()
                  [](TQuire &q, double v) { q.SetColumnDistance(TMillimetres(v)); });
     connect(m_workModes, &QButtonGroup::idClicked, this, [this] { workModeChanged(); });
     connect(cbLines, &QCheckBox::clicked, this, [this](bool on) { m_sheet->ShowFrames(on); });
+    connect(cbOriginalPlacement, &QCheckBox::toggled, this, [this](bool on) {
+        if (!m_drawDisabled)
+            m_sheet->SetOriginalPlacement(on);
+    });
     connect(btnFillQuire, &QPushButton::clicked, this, [this] { fillQuire(); });
     connect(btnClearQuire, &QPushButton::clicked, this, [this] { clearQuire(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { printQuire(); });
@@ -352,6 +363,7 @@ void TfrmQuireDef::Prepare()
     m_drawDisabled = false;
     showProduct();
     showPaper();
+    showPlacement();
     m_openedState = savedState();
 }
 
@@ -403,6 +415,14 @@ void TfrmQuireDef::applySize(bool keepStoredMargins)
         enableRowFields();
     }
     rebuild();
+    cbOriginalPlacement->setEnabled(true);
+    showPlacement();
+}
+
+void TfrmQuireDef::showPlacement()
+{
+    ScopedFlag guard(m_drawDisabled);
+    cbOriginalPlacement->setChecked(m_sheet->OriginalPlacement());
 }
 
 void TfrmQuireDef::showFields()
@@ -602,7 +622,8 @@ void TfrmQuireDef::clearQuire()
 
 void TfrmQuireDef::updateWarnings()
 {
-    QStringList lines = m_sheet->FileErrors() + m_sheet->PictureErrors() + m_sheet->FileNotes();
+    QStringList lines =
+        m_sheet->FileErrors() + m_sheet->PictureErrors() + m_sheet->FileNotes() + m_sheet->NumberingNotes();
     if (const QString fit = m_quire->Fit().Describe(); !fit.isEmpty())
         lines << fit;
     if (const auto problems = m_sheet->PrintProblems(); !problems.empty())
@@ -778,7 +799,7 @@ QString TfrmQuireDef::savedState() const
 {
     QString state = QuireLine(edited(), m_catalogue.Format) + QLatin1Char('|') + m_sheet->DataFile() + QLatin1Char('|')
         + m_sheet->Product().Brand + QLatin1Char('|') + m_sheet->Product().Part + QLatin1Char('|')
-        + PaperKey(m_quire->Paper());
+        + PaperKey(m_quire->Paper()) + QLatin1Char('|') + m_sheet->LayoutExtras().Placement;
     for (const auto &cell : m_sheet->Regions())
         state += QLatin1Char('|') + (cell->Sticky ? cell->Sticky->ID() : QString());
     return state;

@@ -91,6 +91,9 @@ private:
     void lockSize();
     // The label product the sheet was made from, under its size.
     void showProduct();
+    // Whether the labels are placed as the original program placed them, as
+    // the layout file says (the sheet's first build reads it).
+    void showPlacement();
     void paperChanged();
     // The sheet's paper in its list, a custom one's size in its fields.
     void showPaper();
@@ -131,6 +134,7 @@ private:
     TNumberField *seTop = nullptr;
     TNumberField *seBottom = nullptr;
     QCheckBox *cbLines = nullptr;
+    QCheckBox *cbOriginalPlacement = nullptr;
     QSpinBox *seRowCount = nullptr;
     QSpinBox *seColumnCount = nullptr;
     TNumberField *seRowDistance = nullptr;

@@ -136,7 +136,7 @@ void saveSheet(TCatalogue &catalogue, QString id, const QString &name, const std
     const auto content = [&](const QString &given) {
         sheet.SetID(given);
         return TEntryContent{
-            QuireLine(sheet, catalogue.Format), LayoutFileText(cells, TLayoutExtras{dataFile, {}, {}}), {}};
+            QuireLine(sheet, catalogue.Format), LayoutFileText(cells, TLayoutExtras{dataFile, {}, {}, {}}), {}};
     };
     QString message;
     ASSERT_EQ(SaveEntry(catalogue, TEntryKind::Quire, &id, content, opened, &message), TSaveOutcome::Saved)

@@ -4,6 +4,7 @@
 // program never reads, clip-art logos as WMF and EMF) prints where that
 // program put every element; the same after this program has opened and
 // saved it; and once it carries this program's marks, a lost file stops it.
+#include "support/ColourBoxes.h"
 #include "support/Metafiles.h"
 #include "support/PdfRaster.h"
 #include "support/PrintProgram.h"
@@ -74,29 +75,8 @@ constexpr int kDpi = 150;
 
 int px(double mm) { return int(std::lround(mm * kDpi / 25.4)); }
 
-bool near(QRgb pixel, QRgb wanted)
-{
-    return std::abs(qRed(pixel) - qRed(wanted)) < 60 && std::abs(qGreen(pixel) - qGreen(wanted)) < 60
-        && std::abs(qBlue(pixel) - qBlue(wanted)) < 60;
-}
-
 // The box, in mm, of the pixels of that colour inside the area (mm).
-QRectF boxOf(const QImage &page, QRectF areaMm, QRgb colour)
-{
-    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
-    for (int y = px(areaMm.top()); y < px(areaMm.bottom()); ++y)
-        for (int x = px(areaMm.left()); x < px(areaMm.right()); ++x)
-            if (near(page.pixel(x, y), colour)) {
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x + 1);
-                bottom = std::max(bottom, y + 1);
-            }
-    if (right < 0)
-        return {};
-    const double mm = 25.4 / kDpi;
-    return QRectF(left * mm, top * mm, (right - left) * mm, (bottom - top) * mm);
-}
+QRectF boxOf(const QImage &page, QRectF areaMm, QRgb colour) { return ColourBoxMm(page, kDpi, areaMm, colour); }
 
 bool blank(const QImage &page, QRectF areaMm)
 {

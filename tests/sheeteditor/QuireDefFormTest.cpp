@@ -251,6 +251,72 @@ TEST_F(QuireDefFormTest, TheRowGapFollowsTheSizeOnANewSheetAsOnAnOpenedOne)
     }
 }
 
+// "Smještaj kao u izvornom programu" places the labels of the preview as
+// the original program did, at the cell's corner on a whole pixel and
+// without the design's margins; it comes with the sheet's size, is saved in
+// the layout file, and opens as it was saved.
+TEST_F(QuireDefFormTest, TheOriginalPlacementMovesThePreviewAndIsSaved)
+{
+    Catalogue.Stickies.clear();
+    TDimension *size = prices;
+    TSticky *design = Design(
+        "9", size, [] { NumberedText({"%x%"}, 1); }, TMillimetres(2), TMillimetres(1.5));
+    Open();
+    auto *placement = W<QCheckBox>("cbOriginalPlacement");
+    EXPECT_FALSE(placement->isEnabled()) << "no size yet";
+    W<QLineEdit>("edtName")->setText("Stari arak");
+    ChooseSize(size);
+    ASSERT_TRUE(placement->isEnabled());
+    EXPECT_FALSE(placement->isChecked());
+    Count("seColumnCount")->setValue(2);
+    Field("seLeft")->setValue(0.5);
+    SelectDesign(design->Name());
+    Click("btnFillQuire");
+    const auto firstText = [&] {
+        const auto &children = form->Sheet().Regions()[0]->ppRegion->Children();
+        return QPointF(Units::ThousandthsToMm(children.back()->mmLeft).Value(),
+                       Units::ThousandthsToMm(children.back()->mmTop).Value());
+    };
+    const QPointF exact = firstText();
+    EXPECT_NEAR(exact.x(), 0.5 + 2, 0.001);
+    placement->setChecked(true);
+    const QPointF original = firstText();
+    // The left corner 0,5 mm is 1,89 pixels: the original put it at 1.
+    EXPECT_NEAR(original.x(), 25.4 / 96, 0.001);
+    EXPECT_NEAR(original.y(), std::floor(form->Quire().TopMargin().Value() * 96 / 25.4) * 25.4 / 96, 0.001);
+    Click("btnSave");
+    ASSERT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(messages.Asked, QStringList());
+    EXPECT_TRUE(DataBytes("QR_000002.def").contains("[Stock]\nPlacement=Original\n"));
+
+    Open(0);
+    EXPECT_TRUE(W<QCheckBox>("cbOriginalPlacement")->isChecked());
+    EXPECT_EQ(firstText(), original);
+    W<QCheckBox>("cbOriginalPlacement")->setChecked(false);
+    EXPECT_EQ(firstText(), exact);
+    messages.ThreeWayAnswer = Messages::Answer::No;
+    form->reject();
+    EXPECT_EQ(messages.Asked.size(), 1) << "a change of placement is a change";
+}
+
+// A numbered text past its "Završi sa" prints "%x%" as it is, which the
+// sheet's notes say, naming the text and its first such cell.
+TEST_F(QuireDefFormTest, NumbersPastTheEndAreNamedInTheNotes)
+{
+    TSticky *design = Design("9", prices, [] { NumberedText({"Serija %x%"}, 1, 4); });
+    Open();
+    ChooseSize(prices);
+    SelectDesign(design->Name());
+    Click("btnFillQuire");
+    const QStringList notes = form->Sheet().NumberingNotes();
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes[0],
+              QStringLiteral("Nacrt 9 (Design 9): tekst „Serija %x%” broji do 4 („Završi sa”), pa od "
+                             "retka 2, stupca 2 ispisuje „%x%” kakav jest."));
+    EXPECT_TRUE(W<QLabel>("lblSheetWarning")->text().contains(notes[0]));
+    EXPECT_EQ(MemoTexts(form->Sheet()).mid(3, 2), (QStringList{"Serija 4", "Serija %x%"}));
+}
+
 TEST_F(QuireDefFormTest, MarginCouplingShowsOnRectanglesNotOnCircles)
 {
     Open();
