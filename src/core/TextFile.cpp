@@ -250,41 +250,62 @@ bool readsAsCp1250(QByteArrayView bytes, TLeaning leaning)
     return !IsAscii(bytes) && mostlyCp1250(bytes, leaning) && (leaning == TLeaning::Cp1250 || !validUtf8(bytes));
 }
 
-// The characters Windows-1250 has bytes for beyond ASCII.
-const QSet<char32_t> &cp1250Characters()
+// Windows-1250 both ways, a byte at a time, as decodeCp1250 reads it: the
+// characters of the bytes, and the byte of each character beyond ASCII.
+struct Cp1250Table {
+    QString Characters;  // one for each byte
+    QHash<char32_t, char> Bytes;
+};
+
+const Cp1250Table &cp1250Table()
 {
-    static const QSet<char32_t> characters = [] {
-        QByteArray upper;
-        for (int b = 0x80; b < 0x100; ++b)
-            upper.append(char(b));
-        QSet<char32_t> set;
-        for (const char32_t c : decodeCp1250(upper).toUcs4())
-            set.insert(c);
-        return set;
+    static const Cp1250Table table = [] {
+        QByteArray all;
+        for (int b = 0; b < 0x100; ++b)
+            all.append(char(b));
+        Cp1250Table t{decodeCp1250(all), {}};
+        for (int b = 0x80; b < t.Characters.size(); ++b)
+            t.Bytes.insert(t.Characters.at(b).unicode(), char(b));
+        return t;
     }();
-    return characters;
+    return table;
 }
 
-bool inCp1250(QStringView text)
+bool inCp1250(char32_t c) { return c < 0x80 || cp1250Table().Bytes.contains(c); }
+
+QString fromCp1250(QByteArrayView bytes)
 {
-    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
-        return true;
-    for (const char32_t c : text.toUcs4())
-        if (c >= 0x80 && !cp1250Characters().contains(c))
-            return false;
-    return true;
+    const QString &characters = cp1250Table().Characters;
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        text[i] = characters.at(uchar(bytes[i]));
+    return text;
+}
+
+// The text in Windows-1250; nullopt when it has a character that code page
+// has not.
+std::optional<QByteArray> toCp1250(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 0x80) {
+            bytes.append(char(c));
+            continue;
+        }
+        const auto it = cp1250Table().Bytes.constFind(c);
+        if (it == cp1250Table().Bytes.constEnd())
+            return std::nullopt;
+        bytes.append(*it);
+    }
+    return bytes;
 }
 
 QByteArray encodeAs(QStringView text, TEncoding encoding)
 {
     switch (encoding) {
     case TEncoding::Cp1250:
-        if (inCp1250(text)) {
-            QStringEncoder cp1250("windows-1250");
-            if (cp1250.isValid())
-                return cp1250(text);
-        }
-        return text.toUtf8();
+        return toCp1250(text).value_or(text.toUtf8());
     case TEncoding::Utf16LE:
         return QStringEncoder(QStringEncoder::Utf16LE)(text);
     case TEncoding::Utf16BE:
@@ -365,7 +386,7 @@ QString NotInCp1250(QStringView text)
     QString missing;
     QSet<char32_t> seen;
     for (const char32_t c : text.toUcs4())
-        if (c >= 0x80 && !cp1250Characters().contains(c) && !seen.contains(c)) {
+        if (!inCp1250(c) && !seen.contains(c)) {
             seen.insert(c);
             missing += QString::fromUcs4(&c, 1);
         }
@@ -412,7 +433,7 @@ QByteArray EncodeOver(QStringView text, QByteArrayView old, TLeaning leaning, co
         const bool cp1250 = evidence == LineEvidence::Cp1250 || (evidence == LineEvidence::Either && cp1250File);
         const bool keeps = oldEncoding == form.Encoding || IsAscii(content)
             || (cp1250 ? TEncoding::Cp1250 : TEncoding::Utf8) == form.Encoding;
-        byText[cp1250 ? decodeCp1250(content) : QString::fromUtf8(content)].Lines.push_back(qsizetype(lines.size()));
+        byText[cp1250 ? fromCp1250(content) : QString::fromUtf8(content)].Lines.push_back(qsizetype(lines.size()));
         lines.push_back(OldLine{old.sliced(start, length + breakSize), old.sliced(start + length, breakSize), keeps});
     });
     QByteArray out = byteOrderMark(form);
@@ -766,11 +787,6 @@ bool unableToWrite(const QString &path, QString *error)
 }
 
 }  // namespace
-
-bool SaveText(const QString &path, const QString &text, QString *error)
-{
-    return WriteAtomic(path, text) || unableToWrite(path, error);
-}
 
 bool WriteInPlace(const QString &path, const QByteArray &bytes, QString *error)
 {

@@ -130,10 +130,6 @@ bool WriteBytesAtomic(const QString &path, const QByteArray &bytes, QString *err
 // could not make all of it.
 bool WriteStreamAtomic(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error = nullptr);
 
-// WriteAtomic for a file the user saves: on failure *error is what the user
-// is told, "Unable to write to <path>".
-bool SaveText(const QString &path, const QString &text, QString *error = nullptr);
-
 // Writes the bytes into a file that is not a regular one (a device, a FIFO)
 // in place, the way a shell's redirection would. False, with the system's
 // reason in *error, when not all of them were written.
