@@ -343,3 +343,47 @@ INSTANTIATE_TEST_SUITE_P(Catalogues, FileFormsTest,
                          });
 
 }  // namespace
+
+namespace {
+
+// A catalogue that this program starts (its first load writes the built-in
+// sizes, ASCII alone, nothing marked yet) is UTF-8 with LF, and its new
+// definition and layout files with it; the same sizes in a catalogue whose
+// lines end with CR LF, as the original's do, take Windows-1250.
+TEST(FileFormsStartTest, ACatalogueThisProgramStartsStaysUtf8)
+{
+    for (const bool original : {false, true}) {
+        SCOPED_TRACE(original ? "the original's" : "this program's");
+        CatalogueFolder cat;
+        TCatalogue catalogue;
+        if (original)
+            cat.Load(catalogue, "[DIM]\r\n1=70,00;37,00;3;8;\r\n");
+        else
+            cat.LoadEmpty(catalogue);
+        ASSERT_FALSE(catalogue.Settings.Marked);
+        ASSERT_EQ(cat.FileBytes().contains('\r'), original);
+        saveDesign(catalogue, QString(), QStringLiteral("Šljive"), {QStringLiteral("Žuta šljiva")});
+        saveSheet(catalogue, QString(), QStringLiteral("Arak Čakovec"), {{0, 0, "2"}}, kDataFile);
+        const QString id = catalogue.NextStickyID();
+        const std::pair<QString, QString> files[] = {{"tessavo.ini", "2=Šljive;"},
+                                                     {"Data/STK_000002.def", "Text_0='Žuta šljiva'"},
+                                                     {"Data/QR_000002.def", "File=" + kDataFile}};
+        for (const auto &[name, line] : files) {
+            SCOPED_TRACE(name.toStdString());
+            const QByteArray bytes = cat.Folder().ReadBytes(name);
+            EXPECT_EQ(bytes.contains('\r'), original);
+            EXPECT_TRUE(bytes.contains(original ? cp1250(line) : line.toUtf8()));
+            if (original) {
+                EXPECT_TRUE(Original::AllLinesEndCrLf(bytes));
+            }
+        }
+        TCatalogue again;
+        ASSERT_TRUE(LoadCatalogue(again, cat.Paths()));
+        ASSERT_EQ(again.Stickies.size(), 1u);
+        EXPECT_EQ(again.Stickies[0]->Name(), QStringLiteral("Šljive"));
+        EXPECT_EQ(ReadLayoutExtras(again, "2").DataFile, kDataFile);
+        EXPECT_EQ(id, QStringLiteral("3"));
+    }
+}
+
+}  // namespace
