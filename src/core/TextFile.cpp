@@ -74,16 +74,19 @@ QString decodeCp1250(QByteArrayView line)
     return cp1250.isValid() ? cp1250(line) : QString::fromLatin1(line);
 }
 
-// A line as the file shows it to be written: a line that decodes both ways
-// takes the encoding that more of the file's other lines show, and the
-// file's leaning when they are even; so a UTF-8 file with one stray byte
-// keeps its UTF-8.
+// Whether a line is Windows-1250 as the file shows it to be written: a line
+// that decodes both ways takes the encoding that more of the file's other
+// lines show, and the file's leaning when they are even; so a UTF-8 file
+// with one stray byte keeps its UTF-8.
+bool lineIsCp1250(LineEvidence evidence, bool cp1250File)
+{
+    return evidence == LineEvidence::Cp1250 || (evidence == LineEvidence::Either && cp1250File);
+}
+
+// The line as the file shows it to be written.
 QString decodeLine(QByteArrayView line, bool cp1250File)
 {
-    const LineEvidence evidence = evidenceOf(line);
-    if (evidence == LineEvidence::Cp1250 || (evidence == LineEvidence::Either && cp1250File))
-        return decodeCp1250(line);
-    return QString::fromUtf8(line);
+    return lineIsCp1250(evidenceOf(line), cp1250File) ? decodeCp1250(line) : QString::fromUtf8(line);
 }
 
 // Whether more lines of the bytes only Windows-1250 explains than show
@@ -217,7 +220,8 @@ void forEachLine(const Units &units, Line &&line)
     }
 }
 
-// The line end that more of the lines end with; nullopt where none does.
+// The line end that more of the lines end with; nullopt where as many end
+// with CR LF as otherwise (none ending at all among them).
 template <class Units>
 std::optional<TLineEnd> mostLineEnds(const Units &units)
 {
@@ -429,8 +433,7 @@ QByteArray EncodeOver(QStringView text, QByteArrayView old, TLeaning leaning, co
     QHash<QString, Occurrences> byText;
     forEachLine(old, [&](qsizetype start, qsizetype length, qsizetype breakSize) {
         const QByteArrayView content = old.sliced(start, length);
-        const LineEvidence evidence = evidenceOf(content);
-        const bool cp1250 = evidence == LineEvidence::Cp1250 || (evidence == LineEvidence::Either && cp1250File);
+        const bool cp1250 = lineIsCp1250(evidenceOf(content), cp1250File);
         const bool keeps = oldEncoding == form.Encoding || IsAscii(content)
             || (cp1250 ? TEncoding::Cp1250 : TEncoding::Utf8) == form.Encoding;
         byText[cp1250 ? fromCp1250(content) : QString::fromUtf8(content)].Lines.push_back(qsizetype(lines.size()));
