@@ -7,6 +7,7 @@
 #include "Growth.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -51,6 +52,30 @@ void BM_SaveLabel200(benchmark::State &state)
             state.SkipWithError("save failed");
 }
 BENCHMARK(BM_SaveLabel200)->Unit(benchmark::kMillisecond);
+
+// Saves a label of as many objects as the argument says over its own file,
+// in a catalogue of the original program (Windows-1250, CR LF), as the
+// designer saves it: every line of the text is looked for among the old
+// file's, to keep its bytes. The save grows with the lines, not with their
+// square.
+void BM_SaveLabelOverItsFile(benchmark::State &state)
+{
+    LabelFolder folder;
+    QFile catalogue(folder.Catalogue.Paths.CatalogFile);
+    if (!catalogue.open(QIODevice::WriteOnly) || catalogue.write("[DIM]\r\n1=70,00;37,00;3;8;\r\n") < 0)
+        state.SkipWithError("no catalogue");
+    catalogue.close();
+    TStickyObjectList objects = fillLabel(int(state.range(0)));
+    for (const auto &object : objects)
+        if (auto *text = dynamic_cast<TStickyText *>(object.get()))
+            text->Element().Lines.front().prepend(QStringLiteral("Šljive "));
+    SaveStickyObjects(folder.Catalogue, QStringLiteral("12"), objects);
+    for (auto _ : state)
+        if (!SaveStickyObjects(folder.Catalogue, QStringLiteral("12"), objects))
+            state.SkipWithError("save failed");
+}
+BENCHMARK(BM_SaveLabelOverItsFile)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLabelOverItsFile)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Reads a label of as many objects as the argument says back into its
 // objects. 100,000 objects make a 5 MB file: loading grows with the

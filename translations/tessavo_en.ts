@@ -107,8 +107,12 @@
         <translation>object %1: there is no line Text_%2, so %3 are left out</translation>
     </message>
     <message>
-        <source>%1: tekst se čita do prvog retka koji nedostaje: %2.</source>
-        <translation>%1: a text is read up to its first missing line: %2.</translation>
+        <source>odjeljak [%1] nije objekt (objekti su odjeljci s brojem od 1), pa je izostavljen</source>
+        <translation>the section [%1] is no object (objects are the sections numbered from 1), so it was left out</translation>
+    </message>
+    <message>
+        <source>%1: izostavljeno je ono što ni izvorni program ne čita: %2.</source>
+        <translation>%1: what the original program does not read either was left out: %2.</translation>
     </message>
 </context>
 <context>
@@ -120,6 +124,13 @@
     <message>
         <source>Spremanje nije dovršeno (%1); dovršit će se kad se katalog idući put učita.</source>
         <translation>The save could not be finished (%1); it will be finished the next time the catalogue is loaded.</translation>
+    </message>
+</context>
+<context>
+    <name>FileForms</name>
+    <message>
+        <source>Katalog je u kodnoj stranici Windows-1250, u kojoj ga čita i izvorni program, a ona nema ove znakove naziva: %1. Zamijenite ih drugima.</source>
+        <translation>The catalogue is in the Windows-1250 code page, which the original program reads it in, and that code page lacks these characters of the name: %1. Replace them with others.</translation>
     </message>
 </context>
 <context>
@@ -479,6 +490,14 @@ Cancel: go on editing</translation>
     <message>
         <source>Stranica bi ostala prazna: sve su naljepnice izvan nje.</source>
         <translation>The page would stay blank: every label lies off it.</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 ne postoji: nacrt %2 (%3) zadnji je spremio izvorni program, koji briše datoteku nacrta bez objekata, pa se ispisuje prazan.</source>
+        <translation>The file %1 does not exist: the design %2 (%3) was last saved by the original program, which deletes the file of a design without objects, so it prints empty.</translation>
+    </message>
+    <message>
+        <source>Nacrt %1 (%2): tekst „%3” broji do %4 („Završi sa”), pa od retka %5, stupca %6 ispisuje „%x%” kakav jest.</source>
+        <translation>Design %1 (%2): the text “%3” counts up to %4 (“Završi sa”), so from row %5, column %6 on it prints “%x%” as it is.</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1331,10 @@ Cancel: go on editing</translation>
         <source>Papir „%1” ova inačica ne poznaje.</source>
         <translation>This version does not know the paper “%1”.</translation>
     </message>
+    <message>
+        <source>Smještaj „%1” ova inačica ne poznaje.</source>
+        <translation>This version does not know the placement “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>TTextElementView</name>
@@ -2057,6 +2080,14 @@ Print the labels without them?</translation>
         <source>Rola</source>
         <translation>Roll</translation>
     </message>
+    <message>
+        <source>Smještaj kao u izvornom programu</source>
+        <translation>Placed as in the original program</translation>
+    </message>
+    <message>
+        <source>Naljepnice bez unutarnjih margina nacrta, a polja na cijelim pikselima (96 po inču), kao što ih je smještao izvorni program: za arke pretisnute prema njegovu ispisu</source>
+        <translation>Labels without the design&apos;s inner margins, and cells on whole pixels (96 to the inch), as the original program placed them: for sheets preprinted to match its printing</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSplash</name>
@@ -2400,6 +2431,14 @@ Saving will replace that file with what is shown. Save anyway?</translation>
     <message>
         <source>Sprema naljepnicu i otvara novi arak njezine veličine, sa svim poljima ispunjenima njome.</source>
         <translation>Saves the label and opens a new sheet of its size with every cell filled with it.</translation>
+    </message>
+    <message>
+        <source>Izvorni program ne bi prikazao ove znakove, jer ih njegova kodna stranica Windows-1250 nema: %1.
+
+Spremiti ipak? Datoteka ove naljepnice tada se sprema u UTF-8, pa izvorni program krivo prikazuje i ostala njezina slova (č, ć, đ, š, ž).</source>
+        <translation>The original program would not show these characters, because its code page Windows-1250 lacks them: %1.
+
+Save anyway? The label&apos;s file is then saved in UTF-8, so the original program also shows its other letters (č, ć, đ, š, ž) wrongly.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "core/IniFile.h"
 #include "core/NumberFormat.h"
 #include "core/Paths.h"
+#include "core/TextFile.h"
 
 #include <QSize>
 
@@ -59,6 +60,9 @@ public:
     // file. Every line written goes out in it, so a file never mixes the
     // two separators.
     NumberFormat Format;
+    // The encoding and line ends of the catalogue file as it was loaded
+    // (see FileForms.h); UTF-8 with LF for a new one.
+    TextFile::TTextForm TextForm;
 
     // The first design of the id, or of the size; nullptr when there is none.
     TSticky *FindStickyById(const QString &id) const;

@@ -3,6 +3,7 @@
 #include "catalogue/BuiltInSizes.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/EntrySave.h"
+#include "catalogue/FileForms.h"
 #include "catalogue/LayoutFile.h"
 #include "catalogue/PrinterCalibration.h"
 #include "core/NumberFormat.h"
@@ -148,16 +149,6 @@ void loadDimensions(TCatalogue &catalogue, const IniDocument &doc, LoadMode mode
     catalogue.SortDimensions();
 }
 
-// Only the original program, which writes Windows-1250, wrote the names of
-// a catalogue without this program's marks: a name that reads both ways is
-// Windows-1250 unless the file shows more UTF-8.
-TextFile::TLeaning catalogueLeaning(const QByteArray &bytes)
-{
-    const bool marked =
-        bytes.contains(LastStickyIDKey.toLatin1() + '=') || bytes.contains(LastQuireIDKey.toLatin1() + '=');
-    return marked ? TextFile::TLeaning::Utf8 : TextFile::TLeaning::Cp1250;
-}
-
 bool isMarked(const IniDocument &doc)
 {
     return doc.Value(kSettings, LastStickyIDKey).has_value() || doc.Value(kSettings, LastQuireIDKey).has_value();
@@ -248,6 +239,7 @@ void loadStickies(TOwningList<TSticky> &stickies, const IniDocument &doc, const 
         s->SetRightMargin(fields.NextLength());
         s->SetTopMargin(fields.NextLength());
         s->SetBottomMargin(fields.NextLength());
+        s->SetMark(MarkOfLine(e.Value));
         if (s->Dim() && !isBlankName(s->Name()))
             stickies.push_back(std::move(s));
     }
@@ -287,6 +279,7 @@ std::unique_ptr<TQuire> readQuire(const IniEntry &e, const CaptionIndex &sizes, 
     q->SetTopMargin(marked && chosenRows ? top : q->TopMargin());
     q->SetRowDistance(fields.NextLength());
     q->SetColumnDistance(fields.NextLength());
+    q->SetMark(MarkOfLine(e.Value));
     return q;
 }
 
@@ -337,11 +330,19 @@ void correctCounts(const TOwningList<TDimension> &sizes)
     }
 }
 
-QString fields(std::initializer_list<QString> values)
+const QString kMarkWritten = QStringLiteral("Tessavo");
+const QString kMarkUtf8 = QStringLiteral("UTF-8");
+
+// The fields, each closed by ";", and the mark of a line this program
+// writes.
+QString fields(std::initializer_list<QString> values, const TEntryMark &mark)
 {
     QString out;
     for (const QString &v : values)
         out += v + QLatin1Char(';');
+    out += kMarkWritten;
+    if (mark.FileInUtf8)
+        out += QLatin1Char(' ') + kMarkUtf8;
     return out;
 }
 
@@ -396,14 +397,17 @@ bool LoadCatalogue(TCatalogue &catalogue, CataloguePaths paths, LoadMode mode, Q
     catalogue.Paths = paths;
     if (mode == LoadMode::ReadWrite)
         QDir().mkpath(paths.DataFolder);
-    catalogue.File = std::make_unique<IniFile>(paths.CatalogFile, catalogueLeaning);
+    catalogue.File = std::make_unique<IniFile>(paths.CatalogFile, CatalogueLeaning);
     CompletePendingSaves(catalogue);
-    const auto text = TextFile::Read(paths.CatalogFile, error, catalogueLeaning);
+    const auto bytes = TextFile::ReadTextBytes(paths.CatalogFile, error);
     // A catalogue that cannot be read is not taken for an empty one: nothing
     // is written into it.
-    if (!text)
+    if (!bytes)
         mode = LoadMode::ReadOnly;
-    const IniDocument doc = IniDocument::Parse(text.value_or(QString()));
+    const QByteArray &content = bytes ? *bytes : QByteArray();
+    const TextFile::TLeaning leaning = CatalogueLeaning(content);
+    catalogue.TextForm = TextFile::FormOf(content, leaning);
+    const IniDocument doc = IniDocument::Parse(TextFile::Decode(content, leaning));
     catalogue.Dimensions.clear();
     catalogue.Stickies.clear();
     catalogue.Quires.clear();
@@ -416,7 +420,7 @@ bool LoadCatalogue(TCatalogue &catalogue, CataloguePaths paths, LoadMode mode, Q
     loadStickies(catalogue.Stickies, doc, sizes, scope.isEmpty() ? TDesignIds() : TDesignIds(designsPlaced(catalogue)));
     catalogue.Calibrations = ReadCalibrations(doc);
     correctCounts(catalogue.Dimensions);
-    return text.has_value();
+    return bytes.has_value();
 }
 
 bool SaveSettings(TCatalogue &catalogue)
@@ -478,8 +482,8 @@ QString CatalogueWriteError(const TCatalogue &catalogue)
 QString StickyLine(const TSticky &s, const NumberFormat &format)
 {
     return fields({s.Name(), caption(s.Dim(), format), general(s.LeftMargin(), format),
-                   general(s.RightMargin(), format), general(s.TopMargin(), format),
-                   general(s.BottomMargin(), format)});
+                   general(s.RightMargin(), format), general(s.TopMargin(), format), general(s.BottomMargin(), format)},
+                  s.Mark());
 }
 
 QString QuireLine(const TQuire &q, const NumberFormat &format)
@@ -487,7 +491,19 @@ QString QuireLine(const TQuire &q, const NumberFormat &format)
     return fields(
         {q.Name(), caption(q.Dim(), format), general(q.LeftMargin(), format), general(q.StoredRightMargin(), format),
          general(q.TopMargin(), format), general(q.StoredBottomMargin(), format), QString::number(q.RowUser()),
-         QString::number(q.ColumnUser()), general(q.RowDistance(), format), general(q.ColumnDistance(), format)});
+         QString::number(q.ColumnUser()), general(q.RowDistance(), format), general(q.ColumnDistance(), format)},
+        q.Mark());
+}
+
+TEntryMark MarkOfLine(QStringView line)
+{
+    const QStringView tail = line.sliced(line.lastIndexOf(QLatin1Char(';')) + 1);
+    TEntryMark mark;
+    for (const QStringView word : tail.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        mark.Written = mark.Written || word == kMarkWritten;
+        mark.FileInUtf8 = mark.FileInUtf8 || (mark.Written && word == kMarkUtf8);
+    }
+    return mark;
 }
 
 bool SaveEntryLine(TCatalogue &catalogue, const QString &section, const QString &id, const std::optional<QString> &line)

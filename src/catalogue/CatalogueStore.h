@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/EntryMark.h"
 #include "core/Paths.h"
 
 #include <QStringList>
@@ -60,6 +61,10 @@ extern const QString LastQuireIDKey;
 QString CatalogueWriteError(const TCatalogue &catalogue);
 
 // The catalogue lines of a design and of a sheet, as SaveSticky and
-// SaveQuire write them into a file of the number format.
+// SaveQuire write them into a file of the number format: the fields, each
+// closed by ";", then this program's mark (see TEntryMark), with the
+// entry's FileInUtf8.
 QString StickyLine(const TSticky &sticky, const NumberFormat &format);
 QString QuireLine(const TQuire &quire, const NumberFormat &format);
+// The mark that a line carries after its last ";".
+TEntryMark MarkOfLine(QStringView line);

@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueStore.h"
+#include "catalogue/FileForms.h"
 #include "core/NumberFormat.h"
 #include "core/TextFile.h"
 
@@ -339,7 +340,8 @@ TSaveOutcome SaveEntry(TCatalogue &catalogue, TEntryKind kind, QString *id,
     Commit commit{sectionOf(kind), *id, c.Line, {}};
     for (const TDataFile &picture : c.Pictures)
         commit.Files.emplace_back(picture.Name, picture.Bytes);
-    commit.Files.emplace_back(own, c.FileText ? std::optional<QByteArray>(c.FileText->toUtf8()) : std::nullopt);
+    commit.Files.emplace_back(
+        own, c.FileText ? std::optional(OwnFileBytes(catalogue, kind, now, *c.FileText, c.FileInUtf8)) : std::nullopt);
     const Commit undo = undoOf(catalogue.Paths.DataFolder, commit, now);
 
     const QString journal = ownPath + kCommitSuffix;

@@ -49,11 +49,14 @@ struct TDataFile {
 
 // What a save writes for an entry of the given id: its catalogue line, its
 // own file's text (nullopt removes the file), and further files of Data/
-// that the entry names (its pictures).
+// that the entry names (its pictures). The own file is written in the form
+// it has (see FileForms.h), in UTF-8 where FileInUtf8 says so; the line's
+// mark says the same then.
 struct TEntryContent {
     QString Line;
     std::optional<QString> FileText;
     std::vector<TDataFile> Pictures;
+    bool FileInUtf8 = false;
 };
 
 enum class TSaveOutcome {

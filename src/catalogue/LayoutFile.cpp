@@ -1,6 +1,7 @@
 #include "catalogue/LayoutFile.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/FileForms.h"
 #include "core/IniFile.h"
 #include "core/NumberFormat.h"
 #include "core/Paths.h"
@@ -12,6 +13,8 @@
 #include <optional>
 #include <string_view>
 #include <type_traits>
+
+const QString OriginalPlacementKey = QStringLiteral("Original");
 
 namespace {
 
@@ -200,7 +203,7 @@ TLayoutExtras extrasOf(const QString &sections)
     return TLayoutExtras{
         doc.ReadString(QStringLiteral("Data"), QStringLiteral("File")),
         TProductRef{doc.ReadString(stock, QStringLiteral("Brand")), doc.ReadString(stock, QStringLiteral("Part"))},
-        doc.ReadString(stock, QStringLiteral("Paper"))};
+        doc.ReadString(stock, QStringLiteral("Paper")), doc.ReadString(stock, QStringLiteral("Placement"))};
 }
 
 // The entries of sections 0, 1, 2, ... up to the first missing one.
@@ -245,7 +248,7 @@ bool VisitLayoutFile(const TCatalogue &catalogue, const QString &quireId, const 
     if (TextFile::IsAscii(*bytes)) {
         found = visitCells(Text<char>(bytes->constData(), size_t(bytes->size())), entry);
     } else {
-        const QString text = TextFile::Decode(*bytes);
+        const QString text = TextFile::Decode(*bytes, OwnFileLeaning(catalogue, TEntryKind::Quire, quireId, *bytes));
         found =
             visitCells(Text<char16_t>(reinterpret_cast<const char16_t *>(text.utf16()), size_t(text.size())), entry);
     }
@@ -303,19 +306,21 @@ std::optional<QString> LayoutFileText(const std::vector<TLayoutEntry> &entries, 
     }
     if (!extras.DataFile.isEmpty())
         text += QStringLiteral("[Data]\nFile=%1\n").arg(extras.DataFile);
-    if (!extras.Product.IsEmpty() || !extras.Paper.isEmpty())
+    if (!extras.Product.IsEmpty() || !extras.Paper.isEmpty() || !extras.Placement.isEmpty())
         text += QStringLiteral("[Stock]\n");
     if (!extras.Product.IsEmpty())
         text += QStringLiteral("Brand=%1\nPart=%2\n").arg(oneLine(extras.Product.Brand), oneLine(extras.Product.Part));
     if (!extras.Paper.isEmpty())
         text += QStringLiteral("Paper=%1\n").arg(oneLine(extras.Paper));
+    if (!extras.Placement.isEmpty())
+        text += QStringLiteral("Placement=%1\n").arg(oneLine(extras.Placement));
     return text;
 }
 
 bool WriteLayoutFile(const TCatalogue &catalogue, const QString &quireId, const std::vector<TLayoutEntry> &entries,
                      QString *error, const TLayoutExtras &extras)
 {
-    const QString path = catalogue.QuireDefFileName(quireId);
     const auto text = LayoutFileText(entries, extras);
-    return text ? TextFile::SaveText(path, *text, error) : TextFile::RemoveFile(path, error);
+    return text ? WriteOwnFile(catalogue, TEntryKind::Quire, quireId, *text, error)
+                : TextFile::RemoveFile(catalogue.QuireDefFileName(quireId), error);
 }

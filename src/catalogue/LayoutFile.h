@@ -13,8 +13,10 @@
 // cell); after them a section "Data" whose key File names the data file
 // whose records fill the designs' fields, when the sheet has one, and a
 // section "Stock" whose keys Brand and Part name the label product the
-// sheet was made from, when it was, and Paper its paper, when not A4. The original program reads the cells
-// and leaves the other sections be.
+// sheet was made from, when it was, Paper its paper, when not A4, and
+// Placement how the labels sit in their cells, when not as this program
+// places them. The original program reads the cells and leaves the other
+// sections be.
 class TCatalogue;
 
 struct TLayoutEntry {
@@ -36,7 +38,14 @@ struct TLayoutExtras {
     QString DataFile;
     TProductRef Product;
     QString Paper;  // as PaperKey writes it; empty for A4
+    // How the labels are placed in their cells: empty as this program
+    // places them, "Original" as the original program did (see
+    // TQuireSheet::OriginalPlacement).
+    QString Placement;
 };
+
+// The placement of the original program, as a layout file names it.
+extern const QString OriginalPlacementKey;
 
 // Called with each entry's row, column and design id, in the file's order.
 using TLayoutEntryVisitor = std::function<void(std::int32_t row, std::int32_t col, QAnyStringView stickyId)>;

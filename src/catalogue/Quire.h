@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/EntryMark.h"
 #include "catalogue/Paper.h"
 #include "core/Overhang.h"
 #include "core/Units.h"
@@ -67,6 +68,9 @@ public:
     void SetRowDistance(TMillimetres value) { m_rowDistance = value; }
     TMillimetres ColumnDistance() const { return m_columnDistance; }
     void SetColumnDistance(TMillimetres value) { m_columnDistance = value; }
+    // What the line read carries after its fields (see TEntryMark).
+    const TEntryMark &Mark() const { return m_mark; }
+    void SetMark(const TEntryMark &value) { m_mark = value; }
     // The paper the sheet is printed on, A4 unless set; its layout file
     // keeps any other. Another paper keeps the left and top margins, and the
     // right and bottom ones become what it leaves beside the labels.
@@ -123,4 +127,5 @@ private:
     TMillimetres m_rowDistance;
     TMillimetres m_columnDistance;
     TPaper m_paper = A4Paper();
+    TEntryMark m_mark;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/EntryMark.h"
 #include "core/Units.h"
 
 #include <QString>
@@ -24,6 +25,9 @@ public:
     void SetTopMargin(TMillimetres value) { m_topMargin = value; }
     TMillimetres BottomMargin() const { return m_bottomMargin; }
     void SetBottomMargin(TMillimetres value) { m_bottomMargin = value; }
+    // What the line read carries after its fields (see TEntryMark).
+    const TEntryMark &Mark() const { return m_mark; }
+    void SetMark(const TEntryMark &value) { m_mark = value; }
 
 private:
     QString m_id;
@@ -33,4 +37,5 @@ private:
     TMillimetres m_rightMargin;
     TMillimetres m_topMargin;
     TMillimetres m_bottomMargin;
+    TEntryMark m_mark;
 };

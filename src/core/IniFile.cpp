@@ -279,21 +279,25 @@ bool IniFile::Update(const std::function<void(IniDocument &)> &change)
     // Under the file's lock, so that a change made by another program
     // meanwhile is kept: read the file as it stands (refusing to overwrite
     // one that exists but cannot be read), apply the change, and write it
-    // back whole.
+    // back.
     const FileLock lock(LockFileName(m_path));
     if (!lock.Locked()) {
         m_error = lock.ErrorString();
         return false;
     }
     QString error;
-    const auto text = TextFile::Read(m_path, &error, m_leaning);
-    if (!text) {
+    const auto bytes = TextFile::ReadTextBytes(m_path, &error);
+    if (!bytes) {
         m_error = error;
         return false;
     }
-    IniDocument doc = IniDocument::Parse(*text);
+    const TextFile::TLeaning leaning = m_leaning ? m_leaning(*bytes) : TextFile::TLeaning::Utf8;
+    IniDocument doc = IniDocument::Parse(TextFile::Decode(*bytes, leaning));
     change(doc);
-    if (!TextFile::WriteAtomic(m_path, doc.Text(), &error)) {
+    // Written as the file came: its encoding and line ends, every line that
+    // the change left alone with its bytes.
+    const QByteArray written = TextFile::EncodeOver(doc.Text(), *bytes, leaning, TextFile::FormOf(*bytes, leaning));
+    if (!TextFile::WriteBytesAtomic(m_path, written, &error)) {
         m_error = error;
         return false;
     }

@@ -78,8 +78,10 @@ private:
 };
 
 // An INI file on disk. Every read sees the file as it is now; every write
-// changes the file before it returns, atomically (see TextFile::WriteAtomic).
-// A missing file reads as empty and comes into being with the first write.
+// changes the file before it returns, atomically (see TextFile::WriteAtomic),
+// in the encoding and line ends the file has (see TextFile::EncodeOver).
+// A missing file reads as empty and comes into being with the first write,
+// in the form the leaning gives for no bytes.
 class IniFile {
 public:
     // leaning, when given, tells from the file's bytes how its lines that

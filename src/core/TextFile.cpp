@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -71,16 +74,19 @@ QString decodeCp1250(QByteArrayView line)
     return cp1250.isValid() ? cp1250(line) : QString::fromLatin1(line);
 }
 
-// A line as the file shows it to be written: a line that decodes both ways
-// takes the encoding that more of the file's other lines show, and the
-// file's leaning when they are even; so a UTF-8 file with one stray byte
-// keeps its UTF-8.
+// Whether a line is Windows-1250 as the file shows it to be written: a line
+// that decodes both ways takes the encoding that more of the file's other
+// lines show, and the file's leaning when they are even; so a UTF-8 file
+// with one stray byte keeps its UTF-8.
+bool lineIsCp1250(LineEvidence evidence, bool cp1250File)
+{
+    return evidence == LineEvidence::Cp1250 || (evidence == LineEvidence::Either && cp1250File);
+}
+
+// The line as the file shows it to be written.
 QString decodeLine(QByteArrayView line, bool cp1250File)
 {
-    const LineEvidence evidence = evidenceOf(line);
-    if (evidence == LineEvidence::Cp1250 || (evidence == LineEvidence::Either && cp1250File))
-        return decodeCp1250(line);
-    return QString::fromUtf8(line);
+    return lineIsCp1250(evidenceOf(line), cp1250File) ? decodeCp1250(line) : QString::fromUtf8(line);
 }
 
 // Whether more lines of the bytes only Windows-1250 explains than show
@@ -192,6 +198,279 @@ QString TDecodedLines::Next()
     const qsizetype start = m_at;
     m_at = lineEnd(m_bytes, start);
     return decodeLine(m_bytes.sliced(start, m_at - start), m_cp1250);
+}
+
+namespace {
+
+// The lines of text or bytes as the INI reader takes them: CR LF, LF and a
+// lone CR each end a line. Calls line with where each starts, the length of
+// its content and the length of its line end (0 for a last line without).
+template <class Units, class Line>
+void forEachLine(const Units &units, Line &&line)
+{
+    const qsizetype n = units.size();
+    for (qsizetype start = 0; start < n;) {
+        qsizetype end = start;
+        while (end < n && units[end] != u'\n' && units[end] != u'\r')
+            ++end;
+        const qsizetype breakSize =
+            end == n ? 0 : (units[end] == u'\r' && end + 1 < n && units[end + 1] == u'\n' ? 2 : 1);
+        line(start, end - start, breakSize);
+        start = end + breakSize;
+    }
+}
+
+// The line end that more of the lines end with; nullopt where as many end
+// with CR LF as otherwise (none ending at all among them).
+template <class Units>
+std::optional<TLineEnd> mostLineEnds(const Units &units)
+{
+    qsizetype counts[3] = {0, 0, 0};
+    forEachLine(units, [&](qsizetype start, qsizetype length, qsizetype breakSize) {
+        if (breakSize == 2)
+            ++counts[int(TLineEnd::CrLf)];
+        else if (breakSize == 1)
+            ++counts[int(units[start + length] == u'\r' ? TLineEnd::Cr : TLineEnd::Lf)];
+    });
+    const qsizetype crlf = counts[int(TLineEnd::CrLf)], others = counts[int(TLineEnd::Lf)] + counts[int(TLineEnd::Cr)];
+    if (crlf > others)
+        return TLineEnd::CrLf;
+    if (others > crlf)
+        return counts[int(TLineEnd::Cr)] > counts[int(TLineEnd::Lf)] ? TLineEnd::Cr : TLineEnd::Lf;
+    return std::nullopt;
+}
+
+QString lineEndText(TLineEnd end)
+{
+    return end == TLineEnd::CrLf ? QStringLiteral("\r\n")
+        : end == TLineEnd::Cr    ? QStringLiteral("\r")
+                                 : QStringLiteral("\n");
+}
+
+// Whether the file's lines that decode both ways are read as Windows-1250,
+// as Decode reads them.
+bool readsAsCp1250(QByteArrayView bytes, TLeaning leaning)
+{
+    return !IsAscii(bytes) && mostlyCp1250(bytes, leaning) && (leaning == TLeaning::Cp1250 || !validUtf8(bytes));
+}
+
+// Windows-1250 both ways, a byte at a time, as decodeCp1250 reads it: the
+// characters of the bytes, and the byte of each character beyond ASCII.
+struct Cp1250Table {
+    QString Characters;  // one for each byte
+    QHash<char32_t, char> Bytes;
+};
+
+const Cp1250Table &cp1250Table()
+{
+    static const Cp1250Table table = [] {
+        QByteArray all;
+        for (int b = 0; b < 0x100; ++b)
+            all.append(char(b));
+        Cp1250Table t{decodeCp1250(all), {}};
+        for (int b = 0x80; b < t.Characters.size(); ++b)
+            t.Bytes.insert(t.Characters.at(b).unicode(), char(b));
+        return t;
+    }();
+    return table;
+}
+
+bool inCp1250(char32_t c) { return c < 0x80 || cp1250Table().Bytes.contains(c); }
+
+QString fromCp1250(QByteArrayView bytes)
+{
+    const QString &characters = cp1250Table().Characters;
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        text[i] = characters.at(uchar(bytes[i]));
+    return text;
+}
+
+// The text in Windows-1250; nullopt when it has a character that code page
+// has not.
+std::optional<QByteArray> toCp1250(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 0x80) {
+            bytes.append(char(c));
+            continue;
+        }
+        const auto it = cp1250Table().Bytes.constFind(c);
+        if (it == cp1250Table().Bytes.constEnd())
+            return std::nullopt;
+        bytes.append(*it);
+    }
+    return bytes;
+}
+
+QByteArray encodeAs(QStringView text, TEncoding encoding)
+{
+    switch (encoding) {
+    case TEncoding::Cp1250:
+        return toCp1250(text).value_or(text.toUtf8());
+    case TEncoding::Utf16LE:
+        return QStringEncoder(QStringEncoder::Utf16LE)(text);
+    case TEncoding::Utf16BE:
+        return QStringEncoder(QStringEncoder::Utf16BE)(text);
+    case TEncoding::Utf8:
+        break;
+    }
+    return text.toUtf8();
+}
+
+QByteArray byteOrderMark(const TTextForm &form)
+{
+    if (!form.ByteOrderMark)
+        return QByteArray();
+    switch (form.Encoding) {
+    case TEncoding::Utf16LE:
+        return QByteArrayLiteral("\xFF\xFE");
+    case TEncoding::Utf16BE:
+        return QByteArrayLiteral("\xFE\xFF");
+    case TEncoding::Utf8:
+        return QByteArrayLiteral("\xEF\xBB\xBF");
+    case TEncoding::Cp1250:
+        break;
+    }
+    return QByteArray();
+}
+
+bool isUtf16(TEncoding encoding) { return encoding == TEncoding::Utf16LE || encoding == TEncoding::Utf16BE; }
+
+// A line of an old file: its bytes with its line end, that line end, and
+// whether those bytes may stay in a file of the new form.
+struct OldLine {
+    QByteArrayView Bytes;
+    QByteArrayView End;
+    bool Keeps;
+};
+
+}  // namespace
+
+TTextForm NativeForm(TLeaning leaning)
+{
+    return leaning == TLeaning::Cp1250 ? TTextForm{TEncoding::Cp1250, false, TLineEnd::CrLf} : TTextForm{};
+}
+
+std::optional<TLeaning> LeaningOfLineEnds(QByteArrayView bytes)
+{
+    const auto end = mostLineEnds(bytes);
+    if (!end)
+        return std::nullopt;
+    return *end == TLineEnd::CrLf ? TLeaning::Cp1250 : TLeaning::Utf8;
+}
+
+TTextForm FormOf(QByteArrayView bytes, TLeaning leaning)
+{
+    TTextForm form;
+    std::optional<TLineEnd> ends;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const bool little = bytes.startsWith("\xFF\xFE");
+        form.Encoding = little ? TEncoding::Utf16LE : TEncoding::Utf16BE;
+        form.ByteOrderMark = true;
+        ends = mostLineEnds(decodeUtf16(bytes.sliced(2), little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE));
+    } else if (bytes.startsWith("\xEF\xBB\xBF")) {
+        form.ByteOrderMark = true;
+        ends = mostLineEnds(bytes.sliced(3));
+    } else {
+        const bool ascii = IsAscii(bytes);
+        form.Encoding =
+            (ascii ? leaning == TLeaning::Cp1250 : mostlyCp1250(bytes, leaning)) ? TEncoding::Cp1250 : TEncoding::Utf8;
+        ends = mostLineEnds(bytes);
+    }
+    form.LineEnd =
+        ends.value_or(NativeForm(form.Encoding == TEncoding::Cp1250 ? TLeaning::Cp1250 : TLeaning::Utf8).LineEnd);
+    return form;
+}
+
+QString NotInCp1250(QStringView text)
+{
+    QString missing;
+    QSet<char32_t> seen;
+    for (const char32_t c : text.toUcs4())
+        if (!inCp1250(c) && !seen.contains(c)) {
+            seen.insert(c);
+            missing += QString::fromUcs4(&c, 1);
+        }
+    return missing;
+}
+
+QByteArray Encode(QStringView text, const TTextForm &form)
+{
+    QByteArray out = byteOrderMark(form);
+    const QString end = lineEndText(form.LineEnd);
+    forEachLine(text, [&](qsizetype start, qsizetype length, qsizetype breakSize) {
+        out += encodeAs(text.sliced(start, length), form.Encoding);
+        if (breakSize > 0)
+            out += encodeAs(end, form.Encoding);
+    });
+    return out;
+}
+
+QByteArray EncodeOver(QStringView text, QByteArrayView old, TLeaning leaning, const TTextForm &form)
+{
+    if (isUtf16(form.Encoding) || old.startsWith("\xFF\xFE") || old.startsWith("\xFE\xFF"))
+        return Encode(text, form);
+    const bool bom = old.startsWith("\xEF\xBB\xBF");
+    if (bom) {
+        old = old.sliced(3);
+        leaning = TLeaning::Utf8;
+    }
+    // The old lines by their text, as Decode reads them. A line keeps its
+    // bytes unless the file changes its encoding and the line is not ASCII
+    // or not in the new encoding already.
+    const bool cp1250File = readsAsCp1250(old, leaning);
+    const TEncoding oldEncoding = IsAscii(old) ? form.Encoding
+        : mostlyCp1250(old, leaning)           ? TEncoding::Cp1250
+                                               : TEncoding::Utf8;
+    std::vector<OldLine> lines;
+    struct Occurrences {
+        std::vector<qsizetype> Lines;
+        size_t Next = 0;
+    };
+    QHash<QString, Occurrences> byText;
+    forEachLine(old, [&](qsizetype start, qsizetype length, qsizetype breakSize) {
+        const QByteArrayView content = old.sliced(start, length);
+        const bool cp1250 = lineIsCp1250(evidenceOf(content), cp1250File);
+        const bool keeps = oldEncoding == form.Encoding || IsAscii(content)
+            || (cp1250 ? TEncoding::Cp1250 : TEncoding::Utf8) == form.Encoding;
+        byText[cp1250 ? fromCp1250(content) : QString::fromUtf8(content)].Lines.push_back(qsizetype(lines.size()));
+        lines.push_back(OldLine{old.sliced(start, length + breakSize), old.sliced(start + length, breakSize), keeps});
+    });
+    QByteArray out = byteOrderMark(form);
+    const QByteArray end = encodeAs(lineEndText(form.LineEnd), form.Encoding);
+    qsizetype next = 0;  // the first old line not yet passed
+    forEachLine(text, [&](qsizetype start, qsizetype length, qsizetype breakSize) {
+        const QStringView line = text.sliced(start, length);
+        const bool last = start + length + breakSize == text.size();
+        std::optional<qsizetype> found;
+        if (const auto it = byText.find(line.toString()); it != byText.end()) {
+            Occurrences &at = *it;
+            while (at.Next < at.Lines.size() && at.Lines[at.Next] < next)
+                ++at.Next;
+            if (at.Next < at.Lines.size())
+                found = at.Lines[at.Next++];
+        }
+        if (!found) {
+            out += encodeAs(line, form.Encoding);
+            if (breakSize > 0)
+                out += end;
+            return;
+        }
+        next = *found + 1;
+        const OldLine &was = lines[size_t(*found)];
+        if (was.Keeps) {
+            out += was.Bytes;
+        } else {
+            out += encodeAs(line, form.Encoding);
+            out += was.End;
+        }
+        if (was.End.isEmpty() && !last)
+            out += end;
+    });
+    return out;
 }
 
 std::optional<QByteArray> ReadBytes(const QString &path, qint64 limit, QString *error)
@@ -511,11 +790,6 @@ bool unableToWrite(const QString &path, QString *error)
 }
 
 }  // namespace
-
-bool SaveText(const QString &path, const QString &text, QString *error)
-{
-    return WriteAtomic(path, text) || unableToWrite(path, error);
-}
 
 bool WriteInPlace(const QString &path, const QByteArray &bytes, QString *error)
 {

@@ -48,6 +48,51 @@ private:
     bool m_cp1250 = false;  // lines that decode both ways are Windows-1250
 };
 
+// How a file's text is written: its encoding, a byte-order mark before it,
+// and its line ends.
+enum class TEncoding { Utf8, Cp1250, Utf16LE, Utf16BE };
+enum class TLineEnd { Lf, CrLf, Cr };
+struct TTextForm {
+    TEncoding Encoding = TEncoding::Utf8;
+    bool ByteOrderMark = false;
+    TLineEnd LineEnd = TLineEnd::Lf;
+    bool operator==(const TTextForm &) const = default;
+};
+
+// The form of the files that a program writing only that encoding writes:
+// Windows-1250 with CR LF, as the original Windows program writes, or UTF-8
+// with LF.
+TTextForm NativeForm(TLeaning leaning);
+
+// The form the bytes show, as Decode reads them: a byte-order mark's
+// encoding, otherwise the encoding that more of the lines show (the
+// leaning's where as many show either, or none does: ASCII alone); the line
+// end that more lines end with (the native one of that encoding where as
+// many end either way, or none ends).
+TTextForm FormOf(QByteArrayView bytes, TLeaning leaning);
+
+// Which way a file leans by its line ends: to Windows-1250 where more lines
+// end with CR LF, as every file of the original Windows program does, to
+// UTF-8 where more end otherwise; nullopt where as many end either way.
+std::optional<TLeaning> LeaningOfLineEnds(QByteArrayView bytes);
+
+// The characters of the text that Windows-1250 has no byte for, each once,
+// in the order of the text.
+QString NotInCp1250(QStringView text);
+
+// The text in the form, every line ending with the form's line end. A line
+// holding characters that Windows-1250 has no byte for is written in UTF-8
+// in a form of Windows-1250.
+QByteArray Encode(QStringView text, const TTextForm &form);
+
+// The text written over a file that holds `old`, read with the leaning: a
+// line of the text that stands in the old file, in the same order, keeps its
+// bytes there, its line end too, so that what another program wrote in its
+// own encoding stays as it was; every other line is encoded as Encode
+// encodes it. Where the form's encoding is not the one the old file shows,
+// only lines of ASCII keep their bytes.
+QByteArray EncodeOver(QStringView text, QByteArrayView old, TLeaning leaning, const TTextForm &form);
+
 // Files beyond these sizes are refused: far above any real catalogue, label
 // or picture, and small enough to keep memory in bounds.
 inline constexpr qint64 MaxTextBytes = 32LL * 1024 * 1024;
@@ -84,10 +129,6 @@ bool WriteBytesAtomic(const QString &path, const QByteArray &bytes, QString *err
 // is made, so that it is never whole in memory. write returns false when it
 // could not make all of it.
 bool WriteStreamAtomic(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error = nullptr);
-
-// WriteAtomic for a file the user saves: on failure *error is what the user
-// is told, "Unable to write to <path>".
-bool SaveText(const QString &path, const QString &text, QString *error = nullptr);
 
 // Writes the bytes into a file that is not a regular one (a device, a FIFO)
 // in place, the way a shell's redirection would. False, with the system's

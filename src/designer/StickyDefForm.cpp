@@ -4,6 +4,7 @@
 #include "catalogue/CatalogueEdits.h"
 #include "catalogue/CatalogueStore.h"
 #include "catalogue/EntrySave.h"
+#include "catalogue/FileForms.h"
 #include "core/ScopedFlag.h"
 #include "core/TextFile.h"
 #include "core/Units.h"
@@ -1118,6 +1119,10 @@ void TfrmStickyDef::save()
         ShowMessage(this, problem);
         return;
     }
+    if (const QString problem = NameEncodingProblem(m_catalogue, edtName->text()); !problem.isEmpty()) {
+        ShowMessage(this, problem);
+        return;
+    }
     const QStringList scanProblems = ScanProblems(m_document->Objects());
     if (!scanProblems.isEmpty()
         && !ConfirmMessage(this,
@@ -1130,13 +1135,18 @@ void TfrmStickyDef::save()
                                + tr("\n\nSpremanje će tu datoteku zamijeniti onim što je "
                                     "prikazano. Spremiti ipak?")))
         return;
+    const std::optional<bool> inUtf8 = askFileEncoding();
+    if (!inUtf8)
+        return;
     TSticky design = edited();
+    design.SetMark(TEntryMark{true, *inUtf8});
     const auto content = [&](const QString &id) {
         design.SetID(id);
         TEntryContent c;
         c.Line = StickyLine(design, m_catalogue.Format);
         c.Pictures = takePendingPictures(id);
         c.FileText = StickyObjectsText(m_document->Objects());
+        c.FileInUtf8 = *inUtf8;
         return c;
     };
     QString id = m_onDisk ? design.ID() : QString();
@@ -1156,6 +1166,22 @@ void TfrmStickyDef::save()
     CommitEntry(m_catalogue.Stickies, StickyIndex, design);
     m_openedState = savedState();
     accept();
+}
+
+std::optional<bool> TfrmStickyDef::askFileEncoding()
+{
+    const TextFile::TTextForm form = OwnFileForm(m_catalogue, TEntryKind::Sticky, m_onDisk.value_or(TEntryOnDisk{}));
+    const QString missing = MissingCharacters(StickyObjectsText(m_document->Objects()), form);
+    if (missing.isEmpty())
+        return false;
+    if (!ConfirmMessage(this,
+                        tr("Izvorni program ne bi prikazao ove znakove, jer ih njegova kodna stranica "
+                           "Windows-1250 nema: %1.\n\nSpremiti ipak? Datoteka ove naljepnice tada se sprema "
+                           "u UTF-8, pa izvorni program krivo prikazuje i ostala njezina slova (č, ć, đ, š, "
+                           "ž).")
+                            .arg(missing)))
+        return std::nullopt;
+    return true;
 }
 
 std::vector<TDataFile> TfrmStickyDef::takePendingPictures(const QString &id)

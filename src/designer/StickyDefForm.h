@@ -148,6 +148,10 @@ private:
     void addDimension();
     void deleteAll();
     void save();
+    // Whether the design's file is written in UTF-8: where its text holds
+    // characters that Windows-1250, which the original program reads it in,
+    // has not, the user is asked; nullopt when the user says no.
+    std::optional<bool> askFileEncoding();
     std::vector<TDataFile> takePendingPictures(const QString &id);
     TSticky edited() const;
     // What a save would write, to tell whether anything changed.

@@ -1,6 +1,7 @@
 #include "label/StickyDefinitionFile.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/FileForms.h"
 #include "core/IniFile.h"
 #include "core/NumberFormat.h"
 #include "core/Paths.h"
@@ -518,13 +519,6 @@ void readObject(const SectionReader &r, std::int32_t tag, const TObjectParent &p
                         .arg(unknown.join(QStringLiteral(", ")));
 }
 
-// This program writes every object's place in millimetres as well; a file
-// without them the original program wrote, in Windows-1250.
-TextFile::TLeaning definitionLeaning(const QByteArray &bytes)
-{
-    return bytes.contains("TopMm=") ? TextFile::TLeaning::Utf8 : TextFile::TLeaning::Cp1250;
-}
-
 }  // namespace
 
 void ReadStickyObjects(const QString &text, const TObjectParent &parent, TStickyObjectList &into, QStringList *skipped,
@@ -532,12 +526,22 @@ void ReadStickyObjects(const QString &text, const TObjectParent &parent, TSticky
 {
     // Sections named by a whole number from 1, in the order of the file,
     // which is the drawing order; the first section of a number counts.
+    // Other sections are no objects, as the original program reads the
+    // file: what they hold is left out, and named.
     std::set<std::int32_t> seen;
     ForEachIniSection(text, [&](QStringView name, std::vector<IniEntryView> &&entries) {
-        if (!Numbers::IsDecimalDigits(name) || entries.empty())
+        if (entries.empty())
             return;
-        const auto number = Numbers::ParseInt64(name);
-        if (!number || *number < 1 || *number > MaxObjectTag) {
+        const auto number = Numbers::IsDecimalDigits(name) ? Numbers::ParseInt64(name) : std::nullopt;
+        if (!Numbers::IsDecimalDigits(name) || (number && *number < 1)) {
+            if (leftOut)
+                *leftOut << QCoreApplication::translate("DefinitionFile",
+                                                        "odjeljak [%1] nije objekt (objekti su odjeljci s brojem od "
+                                                        "1), pa je izostavljen")
+                                .arg(name);
+            return;
+        }
+        if (!number || *number > MaxObjectTag) {
             if (skipped)
                 *skipped << QCoreApplication::translate("DefinitionFile",
                                                         "objekt %1: broj objekta izvan raspona 1 do %2")
@@ -553,7 +557,7 @@ void ReadStickyObjects(const QString &text, const TObjectParent &parent, TSticky
 
 QString LeftOutMessage(const QString &path, const QStringList &leftOut)
 {
-    return QCoreApplication::translate("DefinitionFile", "%1: tekst se čita do prvog retka koji nedostaje: %2.")
+    return QCoreApplication::translate("DefinitionFile", "%1: izostavljeno je ono što ni izvorni program ne čita: %2.")
         .arg(path, leftOut.join(QStringLiteral("; ")));
 }
 
@@ -600,7 +604,7 @@ bool SaveStickyObjects(const TCatalogue &catalogue, const QString &stickyId, con
         return TextFile::RemoveFile(path, error);
     // A design without objects keeps an empty file, so that a missing file
     // always means something is wrong.
-    return TextFile::SaveText(path, StickyObjectsText(objects), error);
+    return WriteOwnFile(catalogue, TEntryKind::Sticky, stickyId, StickyObjectsText(objects), error);
 }
 
 bool LoadStickyObjects(const TCatalogue &catalogue, const QString &stickyId, const TObjectParent &parent,
@@ -618,7 +622,9 @@ bool LoadStickyObjects(const TCatalogue &catalogue, const QString &stickyId, con
     if (LeadsOutside(catalogue.Paths.DataFolder, path))
         return fail(QCoreApplication::translate("TextFile", "datoteka vodi izvan mape Data"));
     QString reason;
-    const auto text = TextFile::Read(path, &reason, definitionLeaning);
+    const auto text = TextFile::Read(path, &reason, [&](const QByteArray &bytes) {
+        return OwnFileLeaning(catalogue, TEntryKind::Sticky, stickyId, bytes);
+    });
     if (!text)
         return fail(reason);
     ReadStickyObjects(*text, parent, into, skipped, leftOut);

@@ -28,9 +28,11 @@ enum class MissingDefinition { NoObjects, Error };
 // cannot be read (or is missing, when that is an error) gives false and the
 // reason, naming the file, in *error. Damaged values take their defaults.
 // What the file holds that this program does not know (an object kind, a
-// key, a value) is left out, and *skipped gets a line for each object. A
-// text's lines are read up to the first missing "Text_<n>"; *leftOut gets a
-// line for each text with lines after such a gap.
+// key, a value) is left out, and *skipped gets a line for each object. What
+// the original program passes by is left out too, and *leftOut gets a line
+// for each: a section that is no object (one not numbered from 1, such as
+// [0], [-1] or [Opis]), and the lines of a text after its first missing
+// "Text_<n>", up to which a text's lines are read.
 bool LoadStickyObjects(const TCatalogue &catalogue, const QString &stickyId, const TObjectParent &parent,
                        TStickyObjectList &into, QString *error = nullptr,
                        MissingDefinition missing = MissingDefinition::NoObjects, QStringList *skipped = nullptr,
@@ -38,7 +40,8 @@ bool LoadStickyObjects(const TCatalogue &catalogue, const QString &stickyId, con
 
 // What the user is told about what was left out of the file at path.
 QString SkippedMessage(const QString &path, const QStringList &skipped);
-// What the user is told about text lines after a gap in the file at path.
+// What the user is told about what was left out of the file at path as the
+// original program leaves it out.
 QString LeftOutMessage(const QString &path, const QStringList &leftOut);
 
 // Appends the objects of a definition file's text to the list.

@@ -486,7 +486,7 @@ private:
             }
             if (const auto status = refuseMissingPictures(*sheet, o.Force))
                 return *status;
-            for (const QString &note : sheet->FileNotes())
+            for (const QString &note : sheet->FileNotes() + sheet->NumberingNotes())
                 fail(Ok, note);
             if (const auto status = refuseWrongLabels(*sheet, o.Force, grid))
                 return *status;

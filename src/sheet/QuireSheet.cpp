@@ -21,6 +21,7 @@
 #include <set>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSet>
 
 namespace {
@@ -36,6 +37,17 @@ QStringList objectFields(const TStickyObject &object)
 }
 
 TPenStyle frameStyle(bool show) { return show ? TPenStyle::psInsideFrame : TPenStyle::psClear; }
+
+// The original program's pixels: 96 to the inch.
+constexpr double kOriginalPixelsPerInch = 96;
+
+// A cell's corner as the original program placed it: on the whole pixel at
+// or before it.
+TThousandths originalCorner(TMillimetres corner)
+{
+    return Units::PixelsToThousandths(Units::MmToPixelsTruncated(corner, kOriginalPixelsPerInch),
+                                      kOriginalPixelsPerInch);
+}
 
 }  // namespace
 
@@ -58,6 +70,9 @@ void TQuireSheet::readExtras()
         m_paperError =
             QCoreApplication::translate("TQuireSheet", "Papir „%1” ova inačica ne poznaje.").arg(m_extras.Paper);
     }
+    if (!m_extras.Placement.isEmpty() && !OriginalPlacement())
+        m_placementError =
+            QCoreApplication::translate("TQuireSheet", "Smještaj „%1” ova inačica ne poznaje.").arg(m_extras.Placement);
 }
 
 TQuireSheet::~TQuireSheet() = default;
@@ -177,19 +192,29 @@ void TQuireSheet::loadDesign(const TSticky &sticky)
     QStringList &errors = design.Errors;
     QString error;
     QStringList skipped, leftOut;
-    // The original program writes no file for a design without objects; in
-    // a catalogue that only it wrote, a missing file is such a design.
-    const MissingDefinition missing =
-        m_catalogue.Settings.Marked ? MissingDefinition::Error : MissingDefinition::NoObjects;
-    if (!LoadStickyObjects(m_catalogue, sticky.ID(), TObjectParent{}, design.Objects, &error, missing, &skipped,
-                           &leftOut))
+    // The original program writes no file for a design without objects,
+    // and deletes the file when it saves a design so. In a catalogue that
+    // only it wrote, a missing file is such a design. Once this program has
+    // marked the catalogue, it is one only where the original rewrote the
+    // design's line since this program wrote it (the line lost this
+    // program's mark): otherwise the file is lost.
+    const QString path = m_catalogue.StickyDefFileName(sticky.ID());
+    const bool mustExist = m_catalogue.Settings.Marked && sticky.Mark().Written;
+    if (!LoadStickyObjects(m_catalogue, sticky.ID(), TObjectParent{}, design.Objects, &error,
+                           mustExist ? MissingDefinition::Error : MissingDefinition::NoObjects, &skipped, &leftOut))
         errors << error;
+    else if (m_catalogue.Settings.Marked && !mustExist && !QFileInfo::exists(path))
+        design.Notes << QCoreApplication::translate("QuireSheet",
+                                                    "Datoteka %1 ne postoji: nacrt %2 (%3) zadnji je spremio izvorni "
+                                                    "program, koji briše datoteku nacrta bez objekata, pa se "
+                                                    "ispisuje prazan.")
+                            .arg(path, sticky.ID(), sticky.Name());
     // A label that would print without part of its design is not printed.
     if (!skipped.isEmpty())
-        errors << SkippedMessage(m_catalogue.StickyDefFileName(sticky.ID()), skipped);
+        errors << SkippedMessage(path, skipped);
     // Lines after a gap were never part of the text as it is read.
     if (!leftOut.isEmpty())
-        design.Notes << LeftOutMessage(m_catalogue.StickyDefFileName(sticky.ID()), leftOut);
+        design.Notes << LeftOutMessage(path, leftOut);
     QSet<QString> fields;
     for (const auto &object : design.Objects) {
         for (const QString &name : objectFields(*object))
@@ -244,8 +269,9 @@ QStringList TQuireSheet::FileErrors() const
     QStringList errors;
     if (!m_layoutError.isEmpty())
         errors << m_layoutError;
-    if (!m_paperError.isEmpty())
-        errors << m_paperError;
+    for (const QString *error : {&m_paperError, &m_placementError})
+        if (!error->isEmpty())
+            errors << *error;
     return errors + ofPlacedDesigns(&TPlacedDesign::Errors) + mergeErrors();
 }
 
@@ -253,7 +279,17 @@ QString TQuireSheet::pagesTitle() const { return m_quire.Name(); }
 
 bool TQuireSheet::onRoll() const { return m_quire.IsRoll(); }
 
-TLayoutExtras TQuireSheet::LayoutExtras() const { return {m_dataPath, m_extras.Product, PaperKey(m_quire.Paper())}; }
+TLayoutExtras TQuireSheet::LayoutExtras() const
+{
+    return {m_dataPath, m_extras.Product, PaperKey(m_quire.Paper()), m_extras.Placement};
+}
+
+void TQuireSheet::SetOriginalPlacement(bool on)
+{
+    m_extras.Placement = on ? OriginalPlacementKey : QString();
+    m_placementError.clear();
+    ShowPage(m_page);
+}
 
 QStringList TQuireSheet::FileNotes() const { return ofPlacedDesigns(&TPlacedDesign::Notes); }
 
@@ -588,33 +624,88 @@ void TQuireSheet::addElement(TRegionDef &cell, const TStickyObject &object)
     }
     // The objects lie inside the design's own margins, as in the designer:
     // cell corner + margin + the object's place. The cell corner is taken in
-    // exact millimetres, not through whole pixels.
+    // exact millimetres, not through whole pixels. Placed as the original
+    // program placed them, they lie at the cell's corner on whole pixels,
+    // without the margins.
     const TElementBox &box = object.Box();
     const TSticky *design = cell.Sticky;
-    const TMillimetres leftMm =
-        Units::ThousandthsToMm(region->mmLeft) + (design ? design->LeftMargin() : TMillimetres());
-    const TMillimetres topMm = Units::ThousandthsToMm(region->mmTop) + (design ? design->TopMargin() : TMillimetres());
-    element->mmLeft = Units::AddThousandths(Units::MmToThousandths(leftMm), box.ExactLeft());
-    element->mmTop = Units::AddThousandths(Units::MmToThousandths(topMm), box.ExactTop());
+    TThousandths left, top;
+    if (OriginalPlacement()) {
+        left = originalCorner(m_quire.CalcLeft(cell.ColIx));
+        top = originalCorner(m_quire.CalcTop(cell.RowIx));
+    } else {
+        left = Units::MmToThousandths(Units::ThousandthsToMm(region->mmLeft)
+                                      + (design ? design->LeftMargin() : TMillimetres()));
+        top = Units::MmToThousandths(Units::ThousandthsToMm(region->mmTop)
+                                     + (design ? design->TopMargin() : TMillimetres()));
+    }
+    element->mmLeft = Units::AddThousandths(left, box.ExactLeft());
+    element->mmTop = Units::AddThousandths(top, box.ExactTop());
     element->mmWidth = box.ExactWidth();
     element->mmHeight = box.ExactHeight();
     element->Rotation = box.Rotation;
 }
+
+namespace {
+
+const QString kRunningNumber = QStringLiteral("%x%");
+
+// A numbered text's number in the cell: "Počni od" and a step of "Povećaj
+// za" (at least 1) for each cell before it.
+std::int64_t cellNumber(const TStickyText &text, int cellIndex)
+{
+    const std::int64_t step = std::max<std::int64_t>(1, text.AutoNumberStep());
+    return std::int64_t(text.AutoNumberStart()) + std::int64_t(cellIndex) * step;
+}
+
+// Whether the cell's number lies past the text's "Završi sa", where the
+// text keeps "%x%" as it is.
+bool pastTheEnd(const TStickyText &text, int cellIndex)
+{
+    return text.AutoNumber() && text.AutoNumberEnd() > 0 && cellNumber(text, cellIndex) > text.AutoNumberEnd();
+}
+
+}  // namespace
 
 QStringList TQuireSheet::NumberedLines(const TStickyText &text, int cellIndex)
 {
     // Lines that the designer wrapped flow again: what is drawn wraps anew
     // to the box, for its own values and its own font size.
     QStringList lines = text.Element().Paragraphs().split(QLatin1Char('\n'));
-    if (!text.AutoNumber())
-        return lines;
-    const std::int64_t step = std::max<std::int64_t>(1, text.AutoNumberStep());
-    const std::int64_t number = std::int64_t(text.AutoNumberStart()) + std::int64_t(cellIndex) * step;
-    if (text.AutoNumberEnd() > 0 && number > text.AutoNumberEnd())
+    if (!text.AutoNumber() || pastTheEnd(text, cellIndex))
         return lines;
     for (QString &line : lines)
-        line.replace(QStringLiteral("%x%"), QString::number(number));
+        line.replace(kRunningNumber, QString::number(cellNumber(text, cellIndex)));
     return lines;
+}
+
+QStringList TQuireSheet::NumberingNotes() const
+{
+    QStringList notes;
+    std::set<const TStickyObject *> said;
+    for (const auto &[index, record] : printedCells()) {
+        const TRegionDef &cell = *m_regionList[std::size_t(index)];
+        const auto design = m_designs.find(cell.Sticky->ID());
+        if (design == m_designs.end())
+            continue;
+        for (const auto &object : design->second.Objects) {
+            if (object->ObjectType() != sotText || said.count(object.get()))
+                continue;
+            const auto &text = static_cast<const TStickyText &>(*object);
+            const QString shown = text.Element().Paragraphs().simplified();
+            if (!pastTheEnd(text, index) || !shown.contains(kRunningNumber))
+                continue;
+            said.insert(object.get());
+            notes << QCoreApplication::translate("QuireSheet",
+                                                 "Nacrt %1 (%2): tekst „%3” broji do %4 („Završi sa”), pa od retka "
+                                                 "%5, stupca %6 ispisuje „%x%” kakav jest.")
+                         .arg(cell.Sticky->ID(), cell.Sticky->Name(),
+                              EscapeControlCharacters(shown.size() > 40 ? shown.left(39) + QStringLiteral("…") : shown),
+                              QString::number(text.AutoNumberEnd()), QString::number(cell.RowIx + 1),
+                              QString::number(cell.ColIx + 1));
+        }
+    }
+    return CapProblemLines(notes);
 }
 
 void TQuireSheet::ShowFrames(bool show)

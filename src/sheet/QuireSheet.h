@@ -117,6 +117,13 @@ public:
     void SetProduct(const TProductRef &product) { m_extras.Product = product; }
     // What the layout file keeps beside the cells.
     TLayoutExtras LayoutExtras() const;
+    // Whether the labels are placed as the original program placed them:
+    // at the cell's corner on whole pixels at 96 per inch (the corner's
+    // fraction of a pixel dropped), without the design's inner margins, so
+    // that stock printed to fit the original program's labels fits. Kept in
+    // the layout file; the first build reads it. Setting it redraws.
+    bool OriginalPlacement() const { return m_extras.Placement == OriginalPlacementKey; }
+    void SetOriginalPlacement(bool on);
     const QString &DataError() const { return m_dataError; }
     int RecordCount() const { return m_data ? m_data->RecordCount() : 0; }
     // Rows of the data file skipped for holding no value.
@@ -141,8 +148,12 @@ public:
     // each, naming the file.
     QStringList FileErrors() const;
     // What the user is told about the placed designs' files that does not
-    // stop the page: text lines left out after a gap in their numbers.
+    // stop the page: what was left out as the original program leaves it
+    // out, a design that the original saved without objects.
     QStringList FileNotes() const;
+    // Numbered texts that print "%x%" as it is in the cells past their
+    // "Završi sa": one line for each text, naming its first such cell.
+    QStringList NumberingNotes() const;
     // Pictures of the placed designs that could not be read, one line each
     // naming the file: the page may be printed without them, and is not
     // without being asked.
@@ -223,7 +234,8 @@ private:
     QString m_dataPath;
     // As the layout file had them; the product as set since.
     TLayoutExtras m_extras;
-    QString m_paperError;  // a paper this version does not know
+    QString m_paperError;      // a paper this version does not know
+    QString m_placementError;  // a placement this version does not know
     QString m_dataError;
     int m_firstCell = 1;
     int m_page = 0;

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueStore.h"
 #include "catalogue/EntrySave.h"
+#include "catalogue/FileForms.h"
 #include "core/ScopedFlag.h"
 #include "core/TextFile.h"
 #include "graphics/Colors.h"
@@ -167,6 +168,13 @@ void TfrmQuireDef::buildSheetBox(QVBoxLayout *column)
     seRowDistance = LengthField("seRowDistance", this);
     seColumnDistance = LengthField("seColumnDistance", this);
     sheetForm->addRow(cbLines);
+    cbOriginalPlacement = new QCheckBox(tr("Smještaj kao u izvornom programu"), this);
+    cbOriginalPlacement->setObjectName(QStringLiteral("cbOriginalPlacement"));
+    cbOriginalPlacement->setToolTip(tr("Naljepnice bez unutarnjih margina nacrta, a polja na cijelim pikselima "
+                                       "(96 po inču), kao što ih je smještao izvorni program: za arke pretisnute "
+                                       "prema njegovu ispisu"));
+    cbOriginalPlacement->setEnabled(false);
+    sheetForm->addRow(cbOriginalPlacement);
     cbPaper = new QComboBox(this);
     cbPaper->setObjectName(QStringLiteral("cbPaper"));
     for (const TPaper &paper : StandardPapers())
@@ -279,6 +287,10 @@ void TfrmQuireDef::connectControls()
                  [](TQuire &q, double v) { q.SetColumnDistance(TMillimetres(v)); });
     connect(m_workModes, &QButtonGroup::idClicked, this, [this] { workModeChanged(); });
     connect(cbLines, &QCheckBox::clicked, this, [this](bool on) { m_sheet->ShowFrames(on); });
+    connect(cbOriginalPlacement, &QCheckBox::toggled, this, [this](bool on) {
+        if (!m_drawDisabled)
+            m_sheet->SetOriginalPlacement(on);
+    });
     connect(btnFillQuire, &QPushButton::clicked, this, [this] { fillQuire(); });
     connect(btnClearQuire, &QPushButton::clicked, this, [this] { clearQuire(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { printQuire(); });
@@ -351,6 +363,7 @@ void TfrmQuireDef::Prepare()
     m_drawDisabled = false;
     showProduct();
     showPaper();
+    showPlacement();
     m_openedState = savedState();
 }
 
@@ -400,12 +413,21 @@ void TfrmQuireDef::applySize(bool keepStoredMargins)
             SetFieldRange(*m.Field, 0.1, 2 * m.Default.Value());
             ShowFieldValue(*m.Field, m_quire->IsRoll() ? m.Sheet : m.Default);
         }
-        for (QWidget *w : {static_cast<QWidget *>(seLeft), static_cast<QWidget *>(seRight),
-                           static_cast<QWidget *>(seTop), static_cast<QWidget *>(seBottom),
-                           static_cast<QWidget *>(seRowCount), static_cast<QWidget *>(seColumnCount)})
+        for (QWidget *w :
+             {static_cast<QWidget *>(seLeft), static_cast<QWidget *>(seRight), static_cast<QWidget *>(seTop),
+              static_cast<QWidget *>(seBottom), static_cast<QWidget *>(seColumnCount)})
             w->setEnabled(true);
+        enableRowFields();
     }
     rebuild();
+    cbOriginalPlacement->setEnabled(true);
+    showPlacement();
+}
+
+void TfrmQuireDef::showPlacement()
+{
+    ScopedFlag guard(m_drawDisabled);
+    cbOriginalPlacement->setChecked(m_sheet->OriginalPlacement());
 }
 
 void TfrmQuireDef::showFields()
@@ -545,9 +567,14 @@ void TfrmQuireDef::showPaper()
         w->setEnabled(paper.IsCustom());
         setRowVisible(w, paper.IsCustom() || paper.IsRoll());
     }
-    // A roll's page is one row.
+    enableRowFields();
+}
+
+void TfrmQuireDef::enableRowFields()
+{
+    // Rows come with a size; a roll's page is one row.
     for (QWidget *w : {static_cast<QWidget *>(seRowCount), static_cast<QWidget *>(seRowDistance)})
-        w->setEnabled(!paper.IsRoll() && m_quire->Dim());
+        w->setEnabled(!m_quire->IsRoll() && m_quire->Dim());
 }
 
 void TfrmQuireDef::setRowVisible(QWidget *field, bool visible)
@@ -600,7 +627,8 @@ void TfrmQuireDef::clearQuire()
 
 void TfrmQuireDef::updateWarnings()
 {
-    QStringList lines = m_sheet->FileErrors() + m_sheet->PictureErrors() + m_sheet->FileNotes();
+    QStringList lines =
+        m_sheet->FileErrors() + m_sheet->PictureErrors() + m_sheet->FileNotes() + m_sheet->NumberingNotes();
     if (const QString fit = m_quire->Fit().Describe(); !fit.isEmpty())
         lines << fit;
     if (const QString blank = m_sheet->PageProblem(); !blank.isEmpty())
@@ -780,7 +808,7 @@ QString TfrmQuireDef::savedState() const
 {
     QString state = QuireLine(edited(), m_catalogue.Format) + QLatin1Char('|') + m_sheet->DataFile() + QLatin1Char('|')
         + m_sheet->Product().Brand + QLatin1Char('|') + m_sheet->Product().Part + QLatin1Char('|')
-        + PaperKey(m_quire->Paper());
+        + PaperKey(m_quire->Paper()) + QLatin1Char('|') + m_sheet->LayoutExtras().Placement;
     for (const auto &cell : m_sheet->Regions())
         state += QLatin1Char('|') + (cell->Sticky ? cell->Sticky->ID() : QString());
     return state;
@@ -789,6 +817,10 @@ QString TfrmQuireDef::savedState() const
 void TfrmQuireDef::save()
 {
     if (const QString problem = EntryProblem(edtName->text(), cbDim->currentIndex() >= 0); !problem.isEmpty()) {
+        ShowMessage(this, problem);
+        return;
+    }
+    if (const QString problem = NameEncodingProblem(m_catalogue, edtName->text()); !problem.isEmpty()) {
         ShowMessage(this, problem);
         return;
     }
@@ -801,11 +833,19 @@ void TfrmQuireDef::save()
                            errors.join(QLatin1Char('\n'))
                                + tr("\n\nSpremanje će zapisati raspored kakav je prikazan. Spremiti ipak?")))
         return;
+    // What the original program reads of a layout file are its cells: a
+    // data file's or a product's name that Windows-1250 has not puts the
+    // file in UTF-8 without a question.
+    const auto layout = LayoutFileText(LayoutEntries(m_sheet->Regions()), m_sheet->LayoutExtras());
+    const bool inUtf8 = layout
+        && !MissingCharacters(*layout, OwnFileForm(m_catalogue, TEntryKind::Quire, m_onDisk.value_or(TEntryOnDisk{})))
+                .isEmpty();
+    sheet.SetMark(TEntryMark{true, inUtf8});
     const auto content = [&](const QString &id) {
         sheet.SetID(id);
-        return TEntryContent{QuireLine(sheet, m_catalogue.Format),
-                             LayoutFileText(LayoutEntries(m_sheet->Regions()), m_sheet->LayoutExtras()),
-                             {}};
+        TEntryContent c{QuireLine(sheet, m_catalogue.Format), layout, {}};
+        c.FileInUtf8 = inUtf8;
+        return c;
     };
     QString id = m_onDisk ? sheet.ID() : QString();
     QString error;

@@ -91,9 +91,15 @@ private:
     void lockSize();
     // The label product the sheet was made from, under its size.
     void showProduct();
+    // Whether the labels are placed as the original program placed them, as
+    // the layout file says (the sheet's first build reads it).
+    void showPlacement();
     void paperChanged();
     // The sheet's paper in its list, a custom one's size in its fields.
     void showPaper();
+    // The rows' count and gap take a value where the sheet has a size and
+    // is not on a roll.
+    void enableRowFields();
     // Shows or hides a field of a form with its caption.
     static void setRowVisible(QWidget *field, bool visible);
     void applySize(bool keepStoredMargins);
@@ -128,6 +134,7 @@ private:
     TNumberField *seTop = nullptr;
     TNumberField *seBottom = nullptr;
     QCheckBox *cbLines = nullptr;
+    QCheckBox *cbOriginalPlacement = nullptr;
     QSpinBox *seRowCount = nullptr;
     QSpinBox *seColumnCount = nullptr;
     TNumberField *seRowDistance = nullptr;

@@ -261,9 +261,9 @@ TEST(CatalogueLoadTest, TheFirstSaveTakesOverAnOriginalCatalogue)
     EXPECT_EQ(cat.Folder().ReadBytes("Data/STK_000002.def"), QByteArray());
     const QString text = cat.FileText();
     EXPECT_TRUE(text.contains("LastStickyID=3")) << text.toStdString();
-    EXPECT_TRUE(text.contains("\n2=Mali;70,00 x 37,00;0;0;0,5;0,5;2;2;0;0;\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\r\n2=Mali;70,00 x 37,00;0;0;0,5;0,5;2;2;0;0;Tessavo\r\n")) << text.toStdString();
     // The full sheet's line, which both read alike, is as it was.
-    EXPECT_TRUE(text.contains("\n3=Puni;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\r\n3=Puni;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;\r\n")) << text.toStdString();
     cat.LoadEmpty(Catalogue);
     EXPECT_TRUE(Catalogue.Settings.Marked);
     ASSERT_EQ(Catalogue.Quires.size(), 2u);
@@ -427,15 +427,15 @@ TEST(CatalogueWriteTest, WritersProduceTheCatalogueLines)
     // The highest ids ever given are kept beside the settings.
     EXPECT_EQ(cat.FileText(),
               QStringLiteral("[DIM]\n1=70,00;37,00;3;8;\n"
-                             "[STICKY]\n2=Cijena;70,00 x 37,00;2;2;2;2;\n"
+                             "[STICKY]\n2=Cijena;70,00 x 37,00;2;2;2;2;Tessavo\n"
                              "[SETTINGS]\nLastStickyID=2\nLastQuireID=2\n"
                              "Style=1\nWidth=1024\nHeight=768\n"
-                             "[QUIRE]\n2=Cijene A4;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;\n"));
+                             "[QUIRE]\n2=Cijene A4;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;Tessavo\n"));
 
     s.SetName("Nova cijena");
     s.SetLeftMargin(2.5_mm);
     ASSERT_TRUE(SaveSticky(Catalogue, s, false));
-    EXPECT_TRUE(cat.FileText().contains("[STICKY]\n2=Nova cijena;70,00 x 37,00;2,5;2;2;2;\n[SETTINGS]"));
+    EXPECT_TRUE(cat.FileText().contains("[STICKY]\n2=Nova cijena;70,00 x 37,00;2,5;2;2;2;Tessavo\n[SETTINGS]"));
 
     ASSERT_TRUE(SaveSticky(Catalogue, s, true));
     ASSERT_TRUE(SaveQuire(Catalogue, q, true));
@@ -489,6 +489,36 @@ TEST(CatalogueWriteTest, AFailedWriteLeavesTheFileAndSaysSo)
     EXPECT_FALSE(SaveSticky(Catalogue, s, false));
     EXPECT_FALSE(Catalogue.File->ErrorString().isEmpty());
     EXPECT_EQ(cat.FileBytes(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// The mark is what follows a line's last ";": a name or a field that says
+// "Tessavo" is no mark, and "UTF-8" counts only after this program's mark.
+TEST(CatalogueWriteTest, TheMarkIsReadAfterTheLastField)
+{
+    const struct {
+        const char *Line;
+        TEntryMark Mark;
+    } cases[] = {
+        {"Cijena;70,00 x 37,00;0;0;0;0;", {}},
+        {"Cijena;70,00 x 37,00;0;0;0;0;Tessavo", {true, false}},
+        {"Cijena;70,00 x 37,00;0;0;0;0; Tessavo  UTF-8 ", {true, true}},
+        {"Cijena;70,00 x 37,00;0;0;0;0;UTF-8", {}},
+        {"Tessavo;70,00 x 37,00;0;0;0;0;", {}},
+        {"Cijena;Tessavo;0;0;0;0;TessavoX", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MarkOfLine(QString::fromUtf8(c.Line)), c.Mark) << c.Line;
+    // What the writers put there reads back.
+    TSticky design;
+    design.SetName(QStringLiteral("Tessavo"));
+    for (const TEntryMark mark : {TEntryMark{true, false}, TEntryMark{true, true}}) {
+        design.SetMark(mark);
+        EXPECT_EQ(MarkOfLine(StickyLine(design, DecimalComma())), mark);
+    }
 }
 
 }  // namespace

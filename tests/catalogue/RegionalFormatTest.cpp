@@ -68,9 +68,10 @@ TEST(RegionalFormatTest, FirstStartWritesTheBuiltInSizesInTheUsersFormat)
 
 // A catalogue with every kind of line, written under a decimal comma.
 const char *const kCommaCatalogue = "[DIM]\n1=52,50;29,70;4;10;\n2=70,00;37,00;3;8;\n3=0;40,00;4;6;\n"
-                                    "[STICKY]\n2=Cijena;70,00 x 37,00;2,54;0,5;1,25;0;\n3=Krug;fi 40,00;1;1;1;1;\n"
-                                    "[QUIRE]\n2=Cijene A4;70,00 x 37,00;0;0;0,5;0,5;0;0;0,2;1,5;\n"
-                                    "3=Krugovi;fi 40,00;2,54;0,5;12,7;3,25;2;3;0,2;1,5;\n"
+                                    "[STICKY]\n2=Cijena;70,00 x 37,00;2,54;0,5;1,25;0;Tessavo\n"
+                                    "3=Krug;fi 40,00;1;1;1;1;Tessavo\n"
+                                    "[QUIRE]\n2=Cijene A4;70,00 x 37,00;0;0;0,5;0,5;0;0;0,2;1,5;Tessavo\n"
+                                    "3=Krugovi;fi 40,00;2,54;0,5;12,7;3,25;2;3;0,2;1,5;Tessavo\n"
                                     "[SETTINGS]\nStyle=1\nWidth=1024\nHeight=700\nLastStickyID=3\nLastQuireID=3\n";
 
 struct RoundTripCase {
@@ -170,7 +171,7 @@ TEST(RegionalFormatTest, ANewFileTakesTheRegionalSeparatorForEveryLine)
     s.SetDim(Catalogue.FindDimension("70.00 x 37.00"));
     s.SetLeftMargin(2.54_mm);
     ASSERT_TRUE(SaveSticky(Catalogue, s, false));
-    EXPECT_TRUE(cat.FileText().contains("\n2=Točka;70.00 x 37.00;2.54;0;0;0;\n"));
+    EXPECT_TRUE(cat.FileText().contains("\n2=Točka;70.00 x 37.00;2.54;0;0;0;Tessavo\n"));
     EXPECT_FALSE(cat.FileText().contains(','));
 }
 

@@ -148,6 +148,7 @@ struct EncodingCase {
     const char *Name;
     QByteArray Bytes;
     QString Line2, Line3;  // what keys 2 and 3 of [STICKY] read
+    QByteArray Added;      // the bytes that a new line adds at the end
 };
 
 QByteArray utf16(const QString &text, bool littleEndian)
@@ -161,25 +162,28 @@ QByteArray utf16(const QString &text, bool littleEndian)
 }
 
 // Every encoding and line end a catalogue comes in: what is read, and what a
-// save writes (UTF-8 of the same characters, every other line as it was).
+// save writes: the file in its own encoding and line ends, a new line in
+// them, every other line byte for byte as it was.
 TEST(IniFileTest, EncodingsAndLineEnds)
 {
     const QString text = QStringLiteral("[STICKY]\n2=Čokolada žuta;x;\n3=Šljive;y;\n");
     const QString second = QStringLiteral("Čokolada žuta;x;"), third = QStringLiteral("Šljive;y;");
+    const QString added = QStringLiteral("4=Žir;z;\n");
+    const QByteArray oneBadByte =
+        QByteArray("[STICKY]\n2=") + QStringLiteral("Čokolada žuta").toUtf8() + ";x;\n3=\x8Aljive;y;\n";
+    const QByteArray mixedEnds = QByteArray("[STICKY]\r\n2=") + QStringLiteral("Čokolada žuta").toUtf8()
+        + ";x;\r3=" + QStringLiteral("Šljive").toUtf8() + ";y;\n";
     const EncodingCase cases[] = {
-        {"UTF-8", text.toUtf8(), second, third},
-        {"UTF-8 with a BOM", "\xEF\xBB\xBF" + text.toUtf8(), second, third},
-        {"UTF-8, one bad byte in another line",
-         QByteArray("[STICKY]\n2=") + QStringLiteral("Čokolada žuta").toUtf8() + ";x;\n3=\x8Aljive;y;\n", second,
-         third},
-        {"Windows-1250", QByteArray("[STICKY]\r\n2=\xC8okolada \x9Euta;x;\r\n3=\x8Aljive;y;\r\n"), second, third},
-        {"UTF-16 LE with a BOM", utf16(text, true), second, third},
-        {"UTF-16 BE with a BOM", utf16(text, false), second, third},
-        {"CR only", QString(text).replace('\n', '\r').toUtf8(), second, third},
-        {"mixed line ends",
-         QByteArray("[STICKY]\r\n2=") + QStringLiteral("Čokolada žuta").toUtf8()
-             + ";x;\r3=" + QStringLiteral("Šljive").toUtf8() + ";y;\n",
-         second, third},
+        {"UTF-8", text.toUtf8(), second, third, added.toUtf8()},
+        {"UTF-8 with a BOM", "\xEF\xBB\xBF" + text.toUtf8(), second, third, added.toUtf8()},
+        {"UTF-8, one bad byte in another line", oneBadByte, second, third, added.toUtf8()},
+        {"Windows-1250", QByteArray("[STICKY]\r\n2=\xC8okolada \x9Euta;x;\r\n3=\x8Aljive;y;\r\n"), second, third,
+         "4=\x8Eir;z;\r\n"},
+        {"UTF-16 LE with a BOM", utf16(text, true), second, third, utf16(added, true).mid(2)},
+        {"UTF-16 BE with a BOM", utf16(text, false), second, third, utf16(added, false).mid(2)},
+        {"CR only", QString(text).replace('\n', '\r').toUtf8(), second, third,
+         QString(added).replace('\n', '\r').toUtf8()},
+        {"mixed line ends: LF and CR outnumber CR LF", mixedEnds, second, third, added.toUtf8()},
     };
     for (const auto &c : cases) {
         TempFolder dir;
@@ -188,7 +192,8 @@ TEST(IniFileTest, EncodingsAndLineEnds)
         EXPECT_EQ(ini.ReadString("STICKY", "2"), c.Line2) << c.Name;
         EXPECT_EQ(ini.ReadString("STICKY", "3"), c.Line3) << c.Name;
         ASSERT_TRUE(ini.WriteString("STICKY", "4", QStringLiteral("Žir;z;"))) << c.Name;
-        EXPECT_EQ(dir.ReadBytes("cat.ini"), (text + QStringLiteral("4=Žir;z;\n")).toUtf8()) << c.Name;
+        EXPECT_EQ(dir.ReadBytes("cat.ini"), c.Bytes + c.Added) << c.Name;
+        EXPECT_EQ(ini.ReadString("STICKY", "4"), QStringLiteral("Žir;z;")) << c.Name;
     }
 }
 

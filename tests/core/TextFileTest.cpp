@@ -1,4 +1,5 @@
 #include "core/TextFile.h"
+#include "core/IniFile.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringEncoder>
+
+#include <random>
 
 // A file of any name the file system allows can be written atomically: the
 // temporary name beside it stays within the limit on a name's length.
@@ -103,5 +106,82 @@ TEST(TextFileTest, LinesValidInBothEncodingsFollowTheFile)
         for (QString line = reader.Next(); !line.isEmpty(); line = reader.Next())
             lines << line.trimmed();
         EXPECT_EQ(lines, c.Lines);
+    }
+}
+
+namespace {
+
+// Bytes of the kinds a catalogue's lines are made of: ASCII, line ends of
+// every kind, Windows-1250 letters, UTF-8 letters and signs, stray bytes.
+QByteArray randomLines(std::mt19937 &random)
+{
+    static const QByteArray pieces[] = {
+        "Text_0='",
+        "=",
+        ";",
+        " ",
+        "\r\n",
+        "\n",
+        "\r",
+        "\r\r\n",
+        "[1]",
+        "\xC8",
+        "\x8A",
+        "\x9E\xE8",
+        "\xC8\x8A",
+        "\xD0\x8E",
+        QStringLiteral("Šljive").toUtf8(),
+        QStringLiteral("★").toUtf8(),
+        "\xEF\xBB",
+        "\xF0\x9F",
+        "\x81",
+        "\x98",
+        QByteArray("\0", 1),
+        "abc",
+        "\xFF",
+    };
+    QByteArray bytes;
+    const int count = int(random() % 40);
+    for (int i = 0; i < count; ++i)
+        bytes += pieces[random() % std::size(pieces)];
+    return bytes;
+}
+
+}  // namespace
+
+// A text written back over the bytes it was read from keeps every byte, in
+// whichever encodings and line ends its lines came: an INI file that a
+// change leaves alone is written as it was.
+TEST(TextFileTest, WritingBackUnchangedTextKeepsEveryByte)
+{
+    using TextFile::TLeaning;
+    std::mt19937 random(45);
+    std::vector<QByteArray> inputs = {
+        QByteArray(),
+        "\r\n",
+        "a",
+        "a\r\nb",
+        "\n\n\r\r\n",
+        cp1250(QStringLiteral("[STICKY]\r\n2=TOČŠ ĐŽ;\r\n")),
+        QByteArray("\xEF\xBB\xBF[A]\r\nx=") + QStringLiteral("Čep").toUtf8() + "\n",
+    };
+    for (int i = 0; i < 2000; ++i)
+        inputs.push_back(randomLines(random));
+    for (const QByteArray &bytes : inputs) {
+        for (const TLeaning leaning : {TLeaning::Utf8, TLeaning::Cp1250}) {
+            const QString text = TextFile::Decode(bytes, leaning);
+            const QByteArray written = TextFile::EncodeOver(text, bytes, leaning, TextFile::FormOf(bytes, leaning));
+            ASSERT_EQ(written, bytes) << bytes.toHex().toStdString()
+                                      << (leaning == TLeaning::Utf8 ? " UTF-8" : " 1250");
+            // And it reads back the same.
+            ASSERT_EQ(TextFile::Decode(written, leaning), text);
+        }
+    }
+    TempFolder dir;
+    for (const QByteArray &bytes : {inputs[5], inputs[6], inputs[100]}) {
+        dir.Write("cat.ini", bytes);
+        IniFile ini(dir.File("cat.ini"));
+        ASSERT_TRUE(ini.Update([](IniDocument &) {}));
+        EXPECT_EQ(dir.ReadBytes("cat.ini"), bytes) << bytes.toHex().toStdString();
     }
 }

@@ -235,7 +235,7 @@ TEST_F(StickyDefFormTest, SavingANewAndAnExistingDesign)
     W<QPushButton>("btnSave")->click();
     EXPECT_EQ(form->result(), QDialog::Accepted);
     ASSERT_EQ(Catalogue.Stickies.size(), 1u);
-    EXPECT_TRUE(CatalogueText().contains("[STICKY]\n2=Cijena;50,00 x 25,00;2;0;0;0;\n"));
+    EXPECT_TRUE(CatalogueText().contains("[STICKY]\n2=Cijena;50,00 x 25,00;2;0;0;0;Tessavo\n"));
     EXPECT_TRUE(QFile::exists(DataFile("STK_000002.def")));
 
     Open(0);
@@ -247,7 +247,7 @@ TEST_F(StickyDefFormTest, SavingANewAndAnExistingDesign)
     W<TNumberField>("seTop")->setValue(1.5);
     form->AddObject(sotText);
     W<QPushButton>("btnSave")->click();
-    EXPECT_TRUE(CatalogueText().contains("2=Cijena;50,00 x 25,00;2;0;1,5;0;\n"));
+    EXPECT_TRUE(CatalogueText().contains("2=Cijena;50,00 x 25,00;2;0;1,5;0;Tessavo\n"));
     EXPECT_EQ(Catalogue.Stickies.size(), 1u);
     EXPECT_EQ(Catalogue.Stickies[0]->TopMargin(), 1.5_mm);
     EXPECT_TRUE(DataBytes("STK_000002.def").contains("[2]\nType=0\n"));

@@ -502,31 +502,43 @@ TEST_F(DefinitionFileTest, KeysAreFoundWithoutRegardToCaseAndTheFirstWins)
 }
 
 // Every object number a file can hold is either read or reported: the
-// largest whole number a tag can be loads, numbers beyond it are named.
+// largest whole number a tag can be loads, numbers beyond it are named as
+// what this version cannot read; sections that are no objects ([0], a
+// negative number, a name), which the original program passes by, are left
+// out and named as such, and stop nothing.
 TEST_F(DefinitionFileTest, ObjectNumbersAtAndBeyondTheRange)
 {
+    const QString notAnObject = QStringLiteral("odjeljak [%1] nije objekt (objekti su odjeljci s brojem od 1), pa je "
+                                               "izostavljen");
     const struct {
         const char *Section;
         int Loaded;  // the tag read, or 0 when left out
         const char *Says;
+        bool LeftOut;  // named as what the original passes by
     } cases[] = {
-        {"2147483647", 2147483647, ""},
-        {"2147483648", 0, "objekt 2147483648: broj objekta izvan raspona 1 do 2147483647"},
-        {"0", 0, "objekt 0: broj objekta izvan raspona 1 do 2147483647"},
-        {"99999999999999999999", 0, "objekt 99999999999999999999: broj objekta izvan raspona 1 do 2147483647"},
+        {"2147483647", 2147483647, "", false},
+        {"2147483648", 0, "objekt 2147483648: broj objekta izvan raspona 1 do 2147483647", false},
+        {"99999999999999999999", 0, "objekt 99999999999999999999: broj objekta izvan raspona 1 do 2147483647", false},
+        {"0", 0, "", true},
+        {"000", 0, "", true},
+        {"-1", 0, "", true},
+        {"Opis", 0, "", true},
+        {"01", 1, "", false},
     };
     for (const auto &c : cases) {
-        WriteData("STK_000012.def", QByteArray("[") + c.Section + "]\nType=3\n");
+        WriteData("STK_000012.def", QByteArray("[") + c.Section + "]\nType=3\n[5]\nType=3\n");
         TestObjects.clear();
-        QStringList skipped;
-        ASSERT_TRUE(
-            LoadStickyObjects(Catalogue, "12", {}, TestObjects, nullptr, MissingDefinition::NoObjects, &skipped));
+        QStringList skipped, leftOut;
+        ASSERT_TRUE(LoadStickyObjects(Catalogue, "12", {}, TestObjects, nullptr, MissingDefinition::NoObjects, &skipped,
+                                      &leftOut));
         EXPECT_EQ(skipped.join('\n'), QString::fromUtf8(c.Says)) << c.Section;
-        ASSERT_EQ(TestObjects.size(), c.Loaded ? 1u : 0u) << c.Section;
+        EXPECT_EQ(leftOut, c.LeftOut ? QStringList{notAnObject.arg(c.Section)} : QStringList()) << c.Section;
+        ASSERT_EQ(TestObjects.size(), c.Loaded ? 2u : 1u) << c.Section;
+        EXPECT_EQ(TestObjects.back()->Box().Tag, 5) << c.Section;
         if (c.Loaded) {
             EXPECT_EQ(TestObjects[0]->Box().Tag, c.Loaded);
             // A new object beside it still gets a tag of its own.
-            EXPECT_EQ(NextObjectTag(TestObjects), 1);
+            EXPECT_EQ(NextObjectTag(TestObjects), c.Loaded == 1 ? 6 : 1);
         }
     }
 }

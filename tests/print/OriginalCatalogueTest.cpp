@@ -4,6 +4,7 @@
 // program never reads, clip-art logos as WMF and EMF) prints where that
 // program put every element; the same after this program has opened and
 // saved it; and once it carries this program's marks, a lost file stops it.
+#include "support/ColourBoxes.h"
 #include "support/Metafiles.h"
 #include "support/PdfRaster.h"
 #include "support/PrintProgram.h"
@@ -13,9 +14,13 @@
 #include "designer/StickyDefForm.h"
 #include "sheeteditor/QuireDefForm.h"
 #include "support/FakeMessages.h"
+#include "support/Keyboard.h"
+#include "support/OriginalProgram.h"
 
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringEncoder>
 
@@ -70,29 +75,8 @@ constexpr int kDpi = 150;
 
 int px(double mm) { return int(std::lround(mm * kDpi / 25.4)); }
 
-bool near(QRgb pixel, QRgb wanted)
-{
-    return std::abs(qRed(pixel) - qRed(wanted)) < 60 && std::abs(qGreen(pixel) - qGreen(wanted)) < 60
-        && std::abs(qBlue(pixel) - qBlue(wanted)) < 60;
-}
-
 // The box, in mm, of the pixels of that colour inside the area (mm).
-QRectF boxOf(const QImage &page, QRectF areaMm, QRgb colour)
-{
-    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
-    for (int y = px(areaMm.top()); y < px(areaMm.bottom()); ++y)
-        for (int x = px(areaMm.left()); x < px(areaMm.right()); ++x)
-            if (near(page.pixel(x, y), colour)) {
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x + 1);
-                bottom = std::max(bottom, y + 1);
-            }
-    if (right < 0)
-        return {};
-    const double mm = 25.4 / kDpi;
-    return QRectF(left * mm, top * mm, (right - left) * mm, (bottom - top) * mm);
-}
+QRectF boxOf(const QImage &page, QRectF areaMm, QRgb colour) { return ColourBoxMm(page, kDpi, areaMm, colour); }
 
 bool blank(const QImage &page, QRectF areaMm)
 {
@@ -218,6 +202,249 @@ TEST_F(OriginalCatalogueTest, PrintsAsTheOriginalDidBeforeAndAfterASave)
     EXPECT_EQ(lost.Status, 3);
     EXPECT_TRUE(lost.Err.contains("STK_000003.def")) << lost.Err.toStdString();
     EXPECT_FALSE(QFile::exists(m_dir.File("lost.png")));
+}
+
+// The files as the original program reads them: the designs' and sheets'
+// names, and the texts of every definition file, by file.
+struct OriginalView {
+    std::map<QString, QString> Designs, Sheets;
+    std::map<QString, std::map<int, QStringList>> Texts;
+    bool operator==(const OriginalView &) const = default;
+};
+
+const QStringList kFiles{"tessavo.ini", "Data/STK_000002.def", "Data/STK_000004.def", "Data/QR_000002.def"};
+
+OriginalView readByTheOriginal(const TempFolder &dir)
+{
+    const Original::Ini catalogue(dir.ReadBytes("tessavo.ini"));
+    OriginalView view{Original::Names(catalogue, "STICKY"), Original::Names(catalogue, "QUIRE"), {}};
+    for (const QString &name : kFiles)
+        if (name.contains("STK_"))
+            view.Texts[name] = Original::Texts(dir.ReadBytes(name));
+    return view;
+}
+
+// Opened and saved through the designer and the sheet editor, a catalogue
+// of the original program stays one: every file in Windows-1250 with CR LF,
+// the same names and texts by the original's rules, and every line that no
+// save wrote (the sizes, the settings, the sections) byte for byte.
+TEST_F(OriginalCatalogueTest, SavedThroughTheWindowsItReadsAsTheOriginalReadsIt)
+{
+    const OriginalView before = readByTheOriginal(m_dir);
+    ASSERT_EQ(before.Designs.at("4"), kLogoName);
+    ASSERT_EQ(before.Sheets.at("2"), kSheetName);
+    ASSERT_EQ(before.Texts.at("Data/STK_000002.def").at(1), QStringList{QStringLiteral("KOVAČ\u00A0100 g")});
+    std::map<QString, QByteArray> bytes;
+    for (const QString &name : kFiles)
+        bytes[name] = m_dir.ReadBytes(name);
+
+    OpenAndSaveEverything();
+    EXPECT_EQ(readByTheOriginal(m_dir), before);
+    for (const QString &name : kFiles)
+        EXPECT_TRUE(Original::AllLinesEndCrLf(m_dir.ReadBytes(name))) << name.toStdString();
+    // Only the lines of the designs and the sheet were written, with this
+    // program's mark after their fields.
+    const QByteArray catalogue = m_dir.ReadBytes("tessavo.ini");
+    for (const QByteArray &line : Original::Lines(bytes["tessavo.ini"])) {
+        if (!line.startsWith('2') && !line.startsWith('3') && !line.startsWith('4')) {
+            EXPECT_TRUE(catalogue.contains(line)) << line.toStdString();
+        }
+    }
+    EXPECT_TRUE(catalogue.contains(cp1250("\r\n2=Šljive 500 g;70,00 x 37,00;0;0;0;0;Tessavo\r\n")));
+    // The lines of the definition and layout files that say what they said
+    // keep their bytes.
+    for (const QString &name : {QStringLiteral("Data/STK_000002.def"), QStringLiteral("Data/QR_000002.def")}) {
+        const QByteArray now = m_dir.ReadBytes(name);
+        for (const QByteArray &line : Original::Lines(bytes[name]))
+            EXPECT_TRUE(now.contains(line)) << name.toStdString() << ": " << line.toStdString();
+    }
+    // And this program reads what it read before.
+    ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
+    EXPECT_EQ(Catalogue.Stickies[2]->Name(), kLogoName);
+    EXPECT_EQ(Catalogue.Quires[0]->Name(), kSheetName);
+    expectAsTheOriginalPrints(Printed());
+}
+
+// A text with characters that Windows-1250 has not: the designer names them
+// and saves only on the user's word; the design's file is then UTF-8, its
+// line says so, and both programs read the rest of the catalogue as before.
+// Once the text fits again, the file is Windows-1250 again. A name with such
+// characters is refused.
+TEST_F(OriginalCatalogueTest, TextsOutsideWindows1250AreSavedInUtf8OnTheUsersWord)
+{
+    ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
+    const OriginalView before = readByTheOriginal(m_dir);
+    const QByteArray file = DataBytes("STK_000002.def");
+    FakeMessages messages;
+    // Retypes design 2's texts and saves, the user answering as given.
+    const auto saveTexts = [&](const QStringList &texts, bool answer) {
+        TfrmStickyDef designer(Catalogue);
+        designer.StickyIndex = 0;
+        designer.Prepare();
+        designer.show();
+        int i = 0;
+        for (const auto &object : designer.Document().Objects()) {
+            if (object->ObjectType() != sotText)
+                continue;
+            designer.SelectObject(object.get());
+            auto *field = designer.findChild<QPlainTextEdit *>("edtText");
+            field->selectAll();
+            TypeText(*field, texts.value(i++));
+        }
+        messages.ConfirmAnswer = answer;
+        designer.findChild<QPushButton *>("btnSave")->click();
+        return designer.result() == QDialog::Accepted;
+    };
+    const QStringList starred{QStringLiteral("★ 100 g"), QStringLiteral("Šljive ★")};
+    EXPECT_FALSE(saveTexts(starred, false));
+    ASSERT_EQ(messages.Asked.size(), 1);
+    EXPECT_TRUE(messages.Asked[0].contains(QStringLiteral("„★”"))) << messages.Asked[0].toStdString();
+    EXPECT_EQ(DataBytes("STK_000002.def"), file);
+
+    ASSERT_TRUE(saveTexts(starred, true));
+    const QByteArray utf8 = DataBytes("STK_000002.def");
+    EXPECT_TRUE(utf8.contains(QStringLiteral("Text_0='★ 100 g'\r\n").toUtf8()));
+    EXPECT_TRUE(Original::AllLinesEndCrLf(utf8));
+    const QByteArray catalogue = m_dir.ReadBytes("tessavo.ini");
+    EXPECT_TRUE(catalogue.contains(cp1250("\r\n2=Šljive 500 g;70,00 x 37,00;0;0;0;0;Tessavo UTF-8\r\n")));
+    EXPECT_TRUE(Original::AllLinesEndCrLf(catalogue));
+    // The original reads the catalogue and the places as before.
+    OriginalView after = readByTheOriginal(m_dir);
+    EXPECT_EQ(after.Designs, before.Designs);
+    EXPECT_EQ(after.Sheets, before.Sheets);
+    EXPECT_EQ(Original::Ini(utf8).Value("2", "Top"), Original::Ini(file).Value("2", "Top"));
+    // This program reads the text, although its lines read both ways.
+    ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
+    TStickyObjectList objects;
+    ASSERT_TRUE(LoadStickyObjects(Catalogue, "2", {}, objects));
+    QStringList read;
+    for (const auto &object : objects)
+        if (object->ObjectType() == sotText)
+            read << static_cast<const TStickyText &>(*object).Element().Lines;
+    EXPECT_EQ(read, starred);
+
+    // Back to letters that Windows-1250 has: no question, Windows-1250.
+    messages.Asked.clear();
+    ASSERT_TRUE(saveTexts({QStringLiteral("KOVAČ 100 g"), QStringLiteral("Šljive")}, false));
+    EXPECT_EQ(messages.Asked, QStringList());
+    EXPECT_EQ(Original::Texts(DataBytes("STK_000002.def")).at(2), QStringList{QStringLiteral("Šljive")});
+    EXPECT_TRUE(
+        m_dir.ReadBytes("tessavo.ini").contains(cp1250("\r\n2=Šljive 500 g;70,00 x 37,00;0;0;0;0;Tessavo\r\n")));
+
+    // A name that the catalogue cannot hold is refused, in either window.
+    const QByteArray unchanged = m_dir.ReadBytes("tessavo.ini");
+    {
+        TfrmStickyDef designer(Catalogue);
+        designer.StickyIndex = 0;
+        designer.Prepare();
+        designer.findChild<QLineEdit *>("edtName")->setText(QStringLiteral("Šljive ★"));
+        designer.findChild<QPushButton *>("btnSave")->click();
+        EXPECT_NE(designer.result(), QDialog::Accepted);
+    }
+    {
+        TfrmQuireDef editor(Catalogue);
+        editor.QuireIndex = 0;
+        editor.Prepare();
+        editor.findChild<QLineEdit *>("edtName")->setText(QStringLiteral("Cijene ★"));
+        editor.findChild<QPushButton *>("btnSave")->click();
+        EXPECT_NE(editor.result(), QDialog::Accepted);
+    }
+    ASSERT_EQ(messages.Shown.size(), 2);
+    for (const QString &shown : messages.Shown)
+        EXPECT_TRUE(shown.contains(QStringLiteral("„★”"))) << shown.toStdString();
+    EXPECT_EQ(m_dir.ReadBytes("tessavo.ini"), unchanged);
+}
+
+// Once this program has marked the catalogue, what the original program
+// leaves when it saves a design without objects (the design's line
+// rewritten without this program's mark, the file deleted) tells an emptied
+// design from a lost one: the emptied design's cells print empty, with their
+// outlines on a test print, and both the sheet editor and tessavo-print say
+// why; a file deleted by hand under a line this program wrote still stops
+// the sheet, --force or not, in either.
+TEST_F(OriginalCatalogueTest, ADesignTheOriginalEmptiedPrintsEmptyAndALostOneDoesNot)
+{
+    OpenAndSaveEverything();
+    // The original saves the price design without objects.
+    const QByteArray marked = m_dir.ReadBytes("tessavo.ini");
+    m_dir.Write("tessavo.ini",
+                Original::Write(marked, "STICKY", "2", QStringLiteral("Šljive 500 g;70,00 x 37,00;0;0;0;0;")));
+    ASSERT_TRUE(QFile::remove(DataFile("STK_000002.def")));
+
+    const QString png = m_dir.File("emptied.png");
+    const ProgramRun emptied = Print(png);
+    ASSERT_EQ(emptied.Status, 0) << emptied.Err.toStdString();
+    EXPECT_TRUE(emptied.Err.contains("STK_000002.def")) << emptied.Err.toStdString();
+    QImage page = QImage(png).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(page.isNull());
+    for (const QRectF &cell : {QRectF(0, 0.5, 70, 37), QRectF(70, 37.5, 70, 37)})
+        EXPECT_TRUE(blank(page, cell.adjusted(0.5, 0.5, -0.5, -0.5))) << "the emptied design";
+    EXPECT_FALSE(boxOf(page, QRectF(0, 37.5, 25, 12.5), qRgb(255, 0, 0)).isNull()) << "the logos still print";
+    // A test print frames the empty cells.
+    const ProgramRun outlined = Print(png, {"--outlines"});
+    ASSERT_EQ(outlined.Status, 0) << outlined.Err.toStdString();
+    page = QImage(png).convertToFormat(QImage::Format_RGB32);
+    EXPECT_FALSE(blank(page, QRectF(0, 0.5, 1, 37))) << "the first cell's left edge";
+
+    ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
+    {
+        FakeMessages messages;
+        TfrmQuireDef editor(Catalogue);
+        editor.QuireIndex = 0;
+        editor.Prepare();
+        EXPECT_EQ(editor.Sheet().FileErrors(), QStringList());
+        ASSERT_EQ(editor.Sheet().FileNotes().size(), 1);
+        EXPECT_TRUE(editor.Sheet().FileNotes()[0].contains("STK_000002.def"));
+        EXPECT_EQ(messages.Shown, editor.Sheet().FileNotes()) << "said when the sheet opens";
+    }
+
+    // The logos' file, deleted by hand: the line is this program's.
+    ASSERT_TRUE(QFile::remove(DataFile("STK_000004.def")));
+    for (const QStringList &more : {QStringList(), QStringList{"--force"}}) {
+        const ProgramRun lost = Print(m_dir.File("lost.png"), more);
+        EXPECT_EQ(lost.Status, 3);
+        EXPECT_TRUE(lost.Err.contains("STK_000004.def")) << lost.Err.toStdString();
+        EXPECT_FALSE(QFile::exists(m_dir.File("lost.png")));
+    }
+    FakeMessages messages;
+    TfrmQuireDef editor(Catalogue);
+    editor.QuireIndex = 0;
+    editor.Prepare();
+    ASSERT_EQ(editor.Sheet().FileErrors().size(), 1);
+    EXPECT_TRUE(editor.Sheet().FileErrors()[0].contains("STK_000004.def"));
+    messages.Shown.clear();
+    messages.PrintAnswer = true;
+    messages.PrintToFile = m_dir.File("printed.pdf");
+    editor.findChild<QPushButton *>("btnPrint")->click();
+    EXPECT_EQ(messages.PrintDialogs, 0);
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_TRUE(messages.Shown[0].contains("STK_000004.def")) << messages.Shown[0].toStdString();
+    EXPECT_FALSE(QFile::exists(m_dir.File("printed.pdf")));
+}
+
+// A section [0], or another that is no object, is passed by as the original
+// program passes it by: the sheet prints as before, without --force, and
+// tessavo-print and the designer name what was left out.
+TEST_F(OriginalCatalogueTest, SectionsThatAreNoObjectsArePassedByAndNamed)
+{
+    WriteData("STK_000002.def", cp1250("[0]\r\nType=0\r\nText_0='Nacrt'\r\n[Opis]\r\nAutor=Ana\r\n") + priceDesign());
+    const QImage page = Printed();
+    expectAsTheOriginalPrints(page);
+    const ProgramRun run = Print(m_dir.File("page.png"));
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_TRUE(run.Err.contains("[0]")) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains("[Opis]")) << run.Err.toStdString();
+
+    ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
+    FakeMessages messages;
+    TfrmStickyDef designer(Catalogue);
+    designer.StickyIndex = 0;
+    designer.Prepare();
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_TRUE(messages.Shown[0].contains("STK_000002.def")) << messages.Shown[0].toStdString();
+    EXPECT_TRUE(messages.Shown[0].contains("[0]")) << messages.Shown[0].toStdString();
+    EXPECT_TRUE(messages.Shown[0].contains("[Opis]")) << messages.Shown[0].toStdString();
+    EXPECT_EQ(designer.Document().Objects().size(), 3u);
 }
 
 // A logo that is missing or cannot be read stops the sheet, naming it;

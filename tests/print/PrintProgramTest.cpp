@@ -98,6 +98,35 @@ protected:
     std::vector<std::pair<int, int>> filled;  // region corners in thousandths
 };
 
+// A numbered text past its "Završi sa" prints "%x%" as it is: the sheet
+// prints, and standard error names the text and its first such cell, in
+// the desktop's language.
+TEST_F(PrintProgramTest, NumbersPastTheEndAreNamed)
+{
+    TDimension *size = Catalogue.FindDimension("70,00 x 37,00");
+    TSticky *design = Design("7", size, [] { NumberedText({"Serija %x%"}, 1, 2); });
+    ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
+    TQuire &q = Sheet("7", size, 1, 3);
+    ASSERT_TRUE(SaveQuire(Catalogue, q, false));
+    TQuireSheet sheet(Catalogue, q);
+    sheet.BuildQuire();
+    sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
+    ASSERT_TRUE(SaveQuireLayout(Catalogue, "7", &sheet.Regions(), false));
+    for (const char *locale : {"hr_HR.UTF-8", "en_US.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const QString pdf = m_dir.File("numbers.pdf");
+        const ProgramRun run = Exec({"7", "--pdf", pdf}, true, QString::fromLatin1(locale));
+        ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+        EXPECT_TRUE(run.Err.contains(QStringLiteral("Serija %x%"))) << run.Err.toStdString();
+        EXPECT_TRUE(
+            run.Err.contains(QString::fromLatin1(locale).startsWith("hr") ? "retka 1, stupca 3" : "row 1, column 3"))
+            << run.Err.toStdString();
+        const auto words = PdfWords(pdf);
+        ASSERT_TRUE(words);
+        EXPECT_EQ(PdfLines(*words), (QStringList{"Serija 1 Serija 2 Serija %x%"}));
+    }
+}
+
 TEST_F(PrintProgramTest, ListsTheSavedSheets)
 {
     const ProgramRun r = Exec({"--list"});
@@ -223,7 +252,7 @@ TEST_F(PrintProgramTest, PdfAndPngFollowTheSheetsPaper)
         TQuireSheet sheet(Catalogue, q);
         sheet.BuildQuire();
         ASSERT_TRUE(SaveQuireLayout(Catalogue, "2", &sheet.Regions(), false, nullptr,
-                                    TLayoutExtras{QString(), TProductRef{}, QString::fromLatin1(paper.Key)}));
+                                    TLayoutExtras{QString(), TProductRef{}, QString::fromLatin1(paper.Key), {}}));
         const QString pdf = m_dir.File("paper.pdf"), png = m_dir.File("paper.png");
         QFile::remove(pdf);
         ProgramRun r = Exec({"2", "--pdf", pdf});

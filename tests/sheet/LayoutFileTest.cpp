@@ -53,24 +53,25 @@ TEST_F(LayoutFileTest, EveryCellIsWrittenInCellOrder)
     EXPECT_EQ(cells[2]->Sticky, nullptr);
 }
 
-// The data file and the label product go after the cells, in sections of
-// their own that the original program's reader of cells passes by; a
-// line break in a product's name cannot start a section.
+// The data file, the label product, the paper and the placement go after
+// the cells, in sections of their own that the original program's reader of
+// cells passes by; a line break in a product's name cannot start a section.
 TEST_F(LayoutFileTest, TheDataFileAndTheProductFollowTheCells)
 {
     TQuireSheet &s = Grid();
     s.Fill(ChooseCells(s.Regions(), 2, 1, 1), five);
     const TLayoutExtras extras{QStringLiteral("artikli.csv"), TProductRef{"Avery", "L7160\n[0]\nRow=9"},
-                               QStringLiteral("Letter")};
+                               QStringLiteral("Letter"), OriginalPlacementKey};
     ASSERT_TRUE(SaveQuireLayout(Catalogue, "12", &s.Regions(), false, nullptr, extras));
     const QByteArray text = DataBytes("QR_000012.def");
     EXPECT_TRUE(text.endsWith("[5]\nRow=2\nCol=1\nSticky=\n[Data]\nFile=artikli.csv\n[Stock]\nBrand=Avery\n"
-                              "Part=L7160 [0] Row=9\nPaper=Letter\n"))
+                              "Part=L7160 [0] Row=9\nPaper=Letter\nPlacement=Original\n"))
         << text.toStdString();
     const TLayoutExtras read = ReadLayoutExtras(Catalogue, "12");
     EXPECT_EQ(read.DataFile, QStringLiteral("artikli.csv"));
     EXPECT_EQ(read.Product, (TProductRef{"Avery", "L7160 [0] Row=9"}));
     EXPECT_EQ(read.Paper, QStringLiteral("Letter"));
+    EXPECT_EQ(read.Placement, QStringLiteral("Original"));
     // The cells read as without the extras.
     const auto entries = ReadLayoutFile(Catalogue, "12");
     ASSERT_TRUE(entries);
@@ -82,6 +83,7 @@ TEST_F(LayoutFileTest, TheDataFileAndTheProductFollowTheCells)
     again.BuildQuire();
     EXPECT_EQ(again.Product(), read.Product);
     EXPECT_EQ(again.Quire().Paper().Id, QStringLiteral("Letter"));
+    EXPECT_TRUE(again.OriginalPlacement());
     Catalogue.File = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
     ASSERT_TRUE(SaveQuire(Catalogue, *Catalogue.Quires.back(), false));
     QString error;
@@ -89,6 +91,7 @@ TEST_F(LayoutFileTest, TheDataFileAndTheProductFollowTheCells)
     EXPECT_EQ(ReadLayoutFile(Catalogue, "12")->at(0).StickyId, QString());  // the cell emptied
     EXPECT_EQ(ReadLayoutExtras(Catalogue, "12").Product, read.Product);
     EXPECT_EQ(ReadLayoutExtras(Catalogue, "12").DataFile, read.DataFile);
+    EXPECT_EQ(ReadLayoutExtras(Catalogue, "12").Placement, read.Placement);
 }
 
 // A design's definition file and a sheet's layout file hold no text that

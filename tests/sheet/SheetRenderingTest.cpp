@@ -290,14 +290,16 @@ struct PlacedFilesCase {
     bool Marked;        // the catalogue carries this program's marks
     QByteArray Design;  // the definition file; empty: there is none
     int Errors, Pictures, Notes;
-    size_t Drawn;  // elements drawn in the cell
+    size_t Drawn;          // elements drawn in the cell
+    bool LineOurs = true;  // the design's line carries this program's mark
 };
 
 }  // namespace
 
 // A design without a file is one without objects in a catalogue that only
 // the original program wrote, and a lost design in one that this program
-// wrote. A picture that cannot be read is named apart from the rest, which
+// wrote, unless the original saved the design last (its line has lost this
+// program's mark): then it is one without objects, and said so. A picture that cannot be read is named apart from the rest, which
 // is drawn; text lines after a gap are named, and the text is drawn.
 TEST_F(SheetRenderingTest, PlacedDesignsFilesAsTheirWriterMeantThem)
 {
@@ -305,6 +307,7 @@ TEST_F(SheetRenderingTest, PlacedDesignsFilesAsTheirWriterMeantThem)
     const PlacedFilesCase cases[] = {
         {"no file, the original's catalogue", false, {}, 0, 0, 0, 0},
         {"no file, this program's catalogue", true, {}, 1, 0, 0, 0},
+        {"no file, the original saved the design last", true, {}, 0, 0, 1, 0, false},
         {"missing picture", true, shape + "[2]\nType=1\nHeight=20\nWidth=20\nImageName=IMG_2_2.png\n", 0, 1, 0, 2},
         {"unreadable picture", false, shape + "[2]\nType=1\nHeight=20\nWidth=20\nImageName=IMG_2_3.emf\n", 0, 1, 0, 2},
         {"a gap in the text lines", true, shape + "[2]\nType=0\nHeight=40\nWidth=90\nText_0='Prvi'\nText_2='Treći'\n",
@@ -318,6 +321,7 @@ TEST_F(SheetRenderingTest, PlacedDesignsFilesAsTheirWriterMeantThem)
         Catalogue.Quires.clear();
         Catalogue.Settings.Marked = c.Marked;
         TSticky *design = Design("2", Size(70_mm, 37_mm, 3, 8));
+        design->SetMark(TEntryMark{c.LineOurs, false});
         QFile::remove(Catalogue.StickyDefFileName("2"));
         if (!c.Design.isEmpty())
             WriteData("STK_000002.def", c.Design);
@@ -328,7 +332,8 @@ TEST_F(SheetRenderingTest, PlacedDesignsFilesAsTheirWriterMeantThem)
         EXPECT_EQ(sheet.PictureErrors().size(), c.Pictures);
         EXPECT_EQ(sheet.FileNotes().size(), c.Notes);
         if (c.Notes) {
-            EXPECT_TRUE(sheet.FileNotes()[0].contains("Text_2")) << sheet.FileNotes()[0].toStdString();
+            EXPECT_TRUE(sheet.FileNotes()[0].contains(c.Design.isEmpty() ? "STK_000002.def" : "Text_2"))
+                << sheet.FileNotes()[0].toStdString();
         }
         if (c.Pictures) {
             EXPECT_TRUE(sheet.PictureErrors()[0].contains("IMG_2_")) << sheet.PictureErrors()[0].toStdString();

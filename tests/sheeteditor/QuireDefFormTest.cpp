@@ -124,7 +124,7 @@ TEST_F(QuireDefFormTest, AnExistingSheetKeepsAndSavesItsStoredMargins)
     // The right and bottom margins are written as the size's full 3 x 8
     // leave them beside the left and top ones, so that the original program
     // finds the labels where they are shown here.
-    EXPECT_TRUE(CatalogueText().contains("[QUIRE]\n2=Cijene;70,00 x 37,00;12,34;-12,34;20,05;-19,05;5;2;0;0;\n"))
+    EXPECT_TRUE(CatalogueText().contains("[QUIRE]\n2=Cijene;70,00 x 37,00;12,34;-12,34;20,05;-19,05;5;2;0;0;Tessavo\n"))
         << CatalogueText().toStdString();
     EXPECT_TRUE(QFile::exists(DataFile("QR_000002.def")));
 }
@@ -195,6 +195,126 @@ TEST_F(QuireDefFormTest, ANewSheetOffersUsedSizesAndSetsRanges)
     ChooseSize(prices);
     EXPECT_EQ(Count("seColumnCount")->value(), 2);
     EXPECT_EQ(form->Sheet().Regions().size(), 16u);
+}
+
+// "Razmak između redova" takes a value as soon as the sheet has a size, on
+// a new sheet as on an opened one, however the sheet was started, and after
+// "Ispuni"; the rows move at once by what is typed. A roll, a single row,
+// has none.
+TEST_F(QuireDefFormTest, TheRowGapFollowsTheSizeOnANewSheetAsOnAnOpenedOne)
+{
+    const struct {
+        const char *Name;
+        std::function<void()> Start;
+    } starts[] = {
+        {"Kreiraj and a size",
+         [this] {
+             Open();
+             EXPECT_FALSE(Field("seRowDistance")->isEnabled()) << "no size yet";
+             ChooseSize(prices);
+         }},
+        {"Novi arak s ovom naljepnicom", [this] { Open().StartWith("4"); }},
+        {"a size and Ispuni",
+         [this] {
+             Open();
+             ChooseSize(prices);
+             SelectDesign("Design 4");
+             Click("btnFillQuire");
+         }},
+        {"an opened sheet",
+         [this] {
+             SavePriceSheet();
+             ASSERT_TRUE(SaveQuire(Catalogue, *Catalogue.Quires.back(), false));
+             Open(0);
+         }},
+    };
+    for (const auto &start : starts) {
+        SCOPED_TRACE(start.Name);
+        Catalogue.Quires.clear();
+        start.Start();
+        TNumberField *gap = Field("seRowDistance");
+        EXPECT_TRUE(gap->isEnabled());
+        EXPECT_TRUE(Count("seRowCount")->isEnabled());
+        const auto rowTop = [&](int row) { return form->Sheet().Regions()[size_t(row) * 3]->ppRegion->mmTop; };
+        gap->setValue(2.5);
+        EXPECT_EQ(rowTop(1) - rowTop(0), TThousandths(39500));
+        EXPECT_EQ(form->Quire().RowDistance(), 2.5_mm);
+        // A roll has one row and no gap between rows; paper brings both back.
+        auto *paper = W<QComboBox>("cbPaper");
+        paper->setCurrentIndex(paper->findData(RollPaper().Id));
+        emit paper->activated(paper->currentIndex());
+        EXPECT_FALSE(gap->isEnabled());
+        EXPECT_FALSE(Count("seRowCount")->isEnabled());
+        paper->setCurrentIndex(paper->findData(QStringLiteral("A4")));
+        emit paper->activated(paper->currentIndex());
+        EXPECT_TRUE(gap->isEnabled());
+    }
+}
+
+// "Smještaj kao u izvornom programu" places the labels of the preview as
+// the original program did, at the cell's corner on a whole pixel and
+// without the design's margins; it comes with the sheet's size, is saved in
+// the layout file, and opens as it was saved.
+TEST_F(QuireDefFormTest, TheOriginalPlacementMovesThePreviewAndIsSaved)
+{
+    Catalogue.Stickies.clear();
+    TDimension *size = prices;
+    TSticky *design = Design(
+        "9", size, [] { NumberedText({"%x%"}, 1); }, TMillimetres(2), TMillimetres(1.5));
+    Open();
+    auto *placement = W<QCheckBox>("cbOriginalPlacement");
+    EXPECT_FALSE(placement->isEnabled()) << "no size yet";
+    W<QLineEdit>("edtName")->setText("Stari arak");
+    ChooseSize(size);
+    ASSERT_TRUE(placement->isEnabled());
+    EXPECT_FALSE(placement->isChecked());
+    Count("seColumnCount")->setValue(2);
+    Field("seLeft")->setValue(0.5);
+    SelectDesign(design->Name());
+    Click("btnFillQuire");
+    const auto firstText = [&] {
+        const auto &children = form->Sheet().Regions()[0]->ppRegion->Children();
+        return QPointF(Units::ThousandthsToMm(children.back()->mmLeft).Value(),
+                       Units::ThousandthsToMm(children.back()->mmTop).Value());
+    };
+    const QPointF exact = firstText();
+    EXPECT_NEAR(exact.x(), 0.5 + 2, 0.001);
+    placement->setChecked(true);
+    const QPointF original = firstText();
+    // The left corner 0,5 mm is 1,89 pixels: the original put it at 1.
+    EXPECT_NEAR(original.x(), 25.4 / 96, 0.001);
+    EXPECT_NEAR(original.y(), std::floor(form->Quire().TopMargin().Value() * 96 / 25.4) * 25.4 / 96, 0.001);
+    Click("btnSave");
+    ASSERT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(messages.Asked, QStringList());
+    EXPECT_TRUE(DataBytes("QR_000002.def").contains("[Stock]\nPlacement=Original\n"));
+
+    Open(0);
+    EXPECT_TRUE(W<QCheckBox>("cbOriginalPlacement")->isChecked());
+    EXPECT_EQ(firstText(), original);
+    W<QCheckBox>("cbOriginalPlacement")->setChecked(false);
+    EXPECT_EQ(firstText(), exact);
+    messages.ThreeWayAnswer = Messages::Answer::No;
+    form->reject();
+    EXPECT_EQ(messages.Asked.size(), 1) << "a change of placement is a change";
+}
+
+// A numbered text past its "Završi sa" prints "%x%" as it is, which the
+// sheet's notes say, naming the text and its first such cell.
+TEST_F(QuireDefFormTest, NumbersPastTheEndAreNamedInTheNotes)
+{
+    TSticky *design = Design("9", prices, [] { NumberedText({"Serija %x%"}, 1, 4); });
+    Open();
+    ChooseSize(prices);
+    SelectDesign(design->Name());
+    Click("btnFillQuire");
+    const QStringList notes = form->Sheet().NumberingNotes();
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes[0],
+              QStringLiteral("Nacrt 9 (Design 9): tekst „Serija %x%” broji do 4 („Završi sa”), pa od "
+                             "retka 2, stupca 2 ispisuje „%x%” kakav jest."));
+    EXPECT_TRUE(W<QLabel>("lblSheetWarning")->text().contains(notes[0]));
+    EXPECT_EQ(MemoTexts(form->Sheet()).mid(3, 2), (QStringList{"Serija 4", "Serija %x%"}));
 }
 
 TEST_F(QuireDefFormTest, MarginCouplingShowsOnRectanglesNotOnCircles)
@@ -282,7 +402,7 @@ TEST_F(QuireDefFormTest, SaveWritesTheCatalogueLineAndTheLayout)
     EXPECT_EQ(form->result(), QDialog::Accepted);
     ASSERT_EQ(Catalogue.Quires.size(), 1u);
     EXPECT_EQ(Catalogue.Quires[0]->ID(), QStringLiteral("2"));
-    EXPECT_TRUE(CatalogueText().contains("[QUIRE]\n2=Cijene A4;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;\n"));
+    EXPECT_TRUE(CatalogueText().contains("[QUIRE]\n2=Cijene A4;70,00 x 37,00;0;0;0,5;0,5;0;0;0;0;Tessavo\n"));
     const QByteArray layout = DataBytes("QR_000002.def");
     EXPECT_TRUE(layout.startsWith("[0]\nRow=0\nCol=0\nSticky=4\n"));
     EXPECT_EQ(layout.count("Sticky=4"), 24);
@@ -693,8 +813,11 @@ TEST_F(QuireDefFormTest, AnUnreadableFileIsNamedAndStopsPrinting)
         {"unreadable definition", "STK_000004.def", true},
         {"unreadable layout", "QR_000002.def", true},
     };
-    // A catalogue that this program wrote: a missing file is a lost one.
+    // A catalogue that this program wrote, its designs' lines too: a
+    // missing file is a lost one.
     Catalogue.Settings.Marked = true;
+    for (const auto &design : Catalogue.Stickies)
+        design->SetMark(TEntryMark{true, false});
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         Catalogue.Quires.clear();
