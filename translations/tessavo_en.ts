@@ -499,6 +499,10 @@ Cancel: go on editing</translation>
         <source>Nacrt %1 (%2): tekst „%3” broji do %4 („Završi sa”), pa od retka %5, stupca %6 ispisuje „%x%” kakav jest.</source>
         <translation>Design %1 (%2): the text “%3” counts up to %4 (“Završi sa”), so from row %5, column %6 on it prints “%x%” as it is.</translation>
     </message>
+    <message>
+        <source>Nacrt %1 (%2) zadnji je spremila ranija inačica ovog programa ili izvorni program; ako ga je izvorni program spremio bez objekata, otvorite ga i spremite ovdje.</source>
+        <translation>Design %1 (%2) was last saved by an earlier version of this program or by the original program; if the original program saved it without objects, open it and save it here.</translation>
+    </message>
 </context>
 <context>
     <name>ScanCheck</name>

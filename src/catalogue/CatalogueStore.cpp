@@ -154,6 +154,34 @@ bool isMarked(const IniDocument &doc)
     return doc.Value(kSettings, LastStickyIDKey).has_value() || doc.Value(kSettings, LastQuireIDKey).has_value();
 }
 
+// Since when the catalogue's lines carry this program's marks: from its
+// first line with one, or, in a catalogue that an earlier version marked
+// (whose lines carry none), from when this version first wrote into it,
+// which the key says; the section keeps the design lines it found then, as
+// they stood.
+const QString kLineMarksKey = QStringLiteral("LineMarks");
+const QString kBeforeMarksSection = QStringLiteral("STICKY_BEFORE_MARKS");
+
+bool linesMarked(const IniDocument &doc)
+{
+    if (doc.Value(kSettings, kLineMarksKey).has_value())
+        return true;
+    for (const QString &section : {StickySection, QuireSection})
+        for (const IniEntry &e : doc.SectionEntries(section))
+            if (MarkOfLine(e.Value).Written)
+                return true;
+    return false;
+}
+
+// Keeps the design lines of a catalogue that an earlier version marked as
+// they stand, before this version writes its first line into it.
+void keepLinesBeforeMarks(IniDocument &doc)
+{
+    for (const IniEntry &e : doc.SectionEntries(StickySection))
+        doc.WriteString(kBeforeMarksSection, e.Key, e.Value);
+    doc.WriteString(kSettings, kLineMarksKey, QStringLiteral("1"));
+}
+
 // A window's size by the keys "<name>Width" and "<name>Height"; empty when
 // either is missing or not a size.
 QSize readSize(const IniDocument &doc, const QString &name)
@@ -226,6 +254,12 @@ using TDesignIds = std::optional<QSet<QString>>;
 void loadStickies(TOwningList<TSticky> &stickies, const IniDocument &doc, const CaptionIndex &sizes,
                   const TDesignIds &only)
 {
+    // A line without a mark in a catalogue that an earlier version marked
+    // stands as it stood then, unless the original program rewrote it.
+    const bool marked = isMarked(doc), sinceMarks = linesMarked(doc);
+    const auto before = [&](const QString &id, const QString &line) {
+        return marked && (!sinceMarks || doc.Value(kBeforeMarksSection, id) == line);
+    };
     for (const IniEntry &e : doc.SectionEntries(StickySection)) {
         // The identifier becomes part of a file name: digits only.
         if (!Numbers::IsDecimalDigits(e.Key) || (only && !only->contains(e.Key)))
@@ -239,7 +273,9 @@ void loadStickies(TOwningList<TSticky> &stickies, const IniDocument &doc, const 
         s->SetRightMargin(fields.NextLength());
         s->SetTopMargin(fields.NextLength());
         s->SetBottomMargin(fields.NextLength());
-        s->SetMark(MarkOfLine(e.Value));
+        TEntryMark mark = MarkOfLine(e.Value);
+        mark.BeforeMarks = !mark.Written && before(e.Key, e.Value);
+        s->SetMark(mark);
         if (s->Dim() && !isBlankName(s->Name()))
             stickies.push_back(std::move(s));
     }
@@ -517,7 +553,10 @@ bool SaveEntryLine(TCatalogue &catalogue, const QString &section, const QString 
     return catalogue.File->Update([&](IniDocument &doc) {
         // The first save into a catalogue that only the original program
         // wrote takes it over; until that succeeds it stays unmarked.
-        const bool marking = !isMarked(doc) && adoptCatalogue(catalogue, doc);
+        const bool markedBefore = isMarked(doc);
+        if (markedBefore && !linesMarked(doc))
+            keepLinesBeforeMarks(doc);
+        const bool marking = !markedBefore && adoptCatalogue(catalogue, doc);
         if (line)
             doc.WriteString(section, id, *line);
         else

@@ -197,13 +197,20 @@ void TQuireSheet::loadDesign(const TSticky &sticky)
     // only it wrote, a missing file is such a design. Once this program has
     // marked the catalogue, it is one only where the original rewrote the
     // design's line since this program wrote it (the line lost this
-    // program's mark): otherwise the file is lost.
+    // program's mark, and is not as an earlier version left it): otherwise
+    // the file is lost.
     const QString path = m_catalogue.StickyDefFileName(sticky.ID());
-    const bool mustExist = m_catalogue.Settings.Marked && sticky.Mark().Written;
+    const bool mustExist = m_catalogue.Settings.Marked && sticky.Mark().MaybeThisProgram();
     if (!LoadStickyObjects(m_catalogue, sticky.ID(), TObjectParent{}, design.Objects, &error,
-                           mustExist ? MissingDefinition::Error : MissingDefinition::NoObjects, &skipped, &leftOut))
+                           mustExist ? MissingDefinition::Error : MissingDefinition::NoObjects, &skipped, &leftOut)) {
         errors << error;
-    else if (m_catalogue.Settings.Marked && !mustExist && !QFileInfo::exists(path))
+        if (!sticky.Mark().Written && !QFileInfo::exists(path))
+            errors << QCoreApplication::translate("QuireSheet",
+                                                  "Nacrt %1 (%2) zadnji je spremila ranija inačica ovog programa ili "
+                                                  "izvorni program; ako ga je izvorni program spremio bez objekata, "
+                                                  "otvorite ga i spremite ovdje.")
+                          .arg(sticky.ID(), sticky.Name());
+    } else if (m_catalogue.Settings.Marked && !mustExist && !QFileInfo::exists(path))
         design.Notes << QCoreApplication::translate("QuireSheet",
                                                     "Datoteka %1 ne postoji: nacrt %2 (%3) zadnji je spremio izvorni "
                                                     "program, koji briše datoteku nacrta bez objekata, pa se "

@@ -422,6 +422,43 @@ TEST_F(OriginalCatalogueTest, ADesignTheOriginalEmptiedPrintsEmptyAndALostOneDoe
     EXPECT_FALSE(QFile::exists(m_dir.File("printed.pdf")));
 }
 
+// A catalogue that an earlier version of this program marked has design
+// lines without a mark, which that version or the original may have written
+// last: a missing file under such a line is lost, as before. Once this
+// version has written into the catalogue, a line the original rewrote since
+// is told apart, and its design prints empty.
+TEST_F(OriginalCatalogueTest, UnderAnEarlierVersionsMarksAMissingFileIsLostUntilTheOriginalRewritesItsLine)
+{
+    // An earlier version's mark: the last identifiers, no mark in the lines.
+    m_dir.Write("tessavo.ini", Original::Write(originalCatalogue(), "SETTINGS", "LastStickyID", "4"));
+    ASSERT_TRUE(QFile::remove(DataFile("STK_000002.def")));
+    const QString png = m_dir.File("page.png");
+    ProgramRun run = Print(png);
+    EXPECT_EQ(run.Status, 3) << run.Err.toStdString();
+    // Design 3, which the original made without objects, cannot be told
+    // from a lost one either: what to do is said.
+    for (const char *said : {"STK_000002.def", "STK_000003.def", "otvorite ga i spremite ovdje"})
+        EXPECT_TRUE(run.Err.contains(QString::fromUtf8(said))) << said << ": " << run.Err.toStdString();
+
+    // This version writes a new design into the catalogue; then the original
+    // saves designs 2 and 3 without objects under new names, and design 4's
+    // file is deleted by hand.
+    ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
+    TSticky *added = Design("5", Catalogue.Dimensions.front().get());
+    ASSERT_TRUE(SaveSticky(Catalogue, *added, false));
+    QByteArray rewritten = Original::Write(m_dir.ReadBytes("tessavo.ini"), "STICKY", "2",
+                                           QStringLiteral("Šljive 1 kg;70,00 x 37,00;0;0;0;0;"));
+    rewritten = Original::Write(rewritten, "STICKY", "3", QStringLiteral("Prazna 2;70,00 x 37,00;0;0;0;0;"));
+    m_dir.Write("tessavo.ini", rewritten);
+    run = Print(png);
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains("STK_000002.def")) << "named as emptied: " << run.Err.toStdString();
+    ASSERT_TRUE(QFile::remove(DataFile("STK_000004.def")));
+    run = Print(png);
+    EXPECT_EQ(run.Status, 3) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains("STK_000004.def")) << run.Err.toStdString();
+}
+
 // A section [0], or another that is no object, is passed by as the original
 // program passes it by: the sheet prints as before, without --force, and
 // tessavo-print and the designer name what was left out.
