@@ -131,32 +131,24 @@ void TPicture::Draw(QPainter &painter, const QRectF &box) const
     if (!m_drawing)
         return;
     QSvgRenderer &renderer = m_drawing->Renderer;
-    if (!renderer.animated()) {
-        // A raster device takes the drawing as dots of its own; the cells of
-        // a sheet, all of one size, share them.
-        const auto dots = rasterDots(painter, box);
-        if (!dots) {
-            renderer.render(&painter, box);
-            return;
-        }
-        QImage &kept = m_drawing->Dots;
-        if (kept.size() != dots->size()) {
-            kept = QImage(dots->size(), QImage::Format_ARGB32_Premultiplied);
-            kept.fill(Qt::transparent);
-            QPainter onDots(&kept);
-            renderer.render(&onDots, QRectF(QPointF(), dots->size()));
-        }
-        painter.save();
-        painter.resetTransform();
-        painter.drawImage(dots->topLeft(), kept);
-        painter.restore();
+    // A raster device takes the drawing as dots of its own; the cells of a
+    // sheet, all of one size, share them.
+    const auto dots = rasterDots(painter, box);
+    if (!dots) {
+        renderer.render(&painter, box);
         return;
     }
-    // Qt counts an animation's time from a renderer's first draw and cannot
-    // set it back: the first frame comes from a renderer of its own.
-    QSvgRenderer first(m_drawing->Document);
-    first.setViewBox(renderer.viewBoxF());
-    first.render(&painter, box);
+    QImage &kept = m_drawing->Dots;
+    if (kept.size() != dots->size()) {
+        kept = QImage(dots->size(), QImage::Format_ARGB32_Premultiplied);
+        kept.fill(Qt::transparent);
+        QPainter onDots(&kept);
+        renderer.render(&onDots, QRectF(QPointF(), dots->size()));
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(dots->topLeft(), kept);
+    painter.restore();
 }
 
 QSizeF TPicture::NaturalInches(double pixelsPerInch) const

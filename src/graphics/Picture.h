@@ -32,8 +32,8 @@ public:
     const QSvgRenderer *Drawing() const;
     // Draws the drawing over the box (nothing for an image): as vector
     // graphics, or on a raster device as dots of its own, drawn once for
-    // each size in dots and placed on whole dots; an animated one at its
-    // first frame, as paper cannot move.
+    // each size in dots and placed on whole dots (a drawing holds no
+    // animation: PictureFile leaves it out).
     void Draw(QPainter &painter, const QRectF &box) const;
 
     // The size the picture has of itself, in inches: a drawing's width and

@@ -81,9 +81,20 @@ bool refersOutside(const QXmlStreamAttributes &attributes)
     return false;
 }
 
+// The elements that animate a drawing. Paper cannot move, and Qt's renderer
+// would draw each by the time that has passed since it began: a picture is
+// drawn as its elements stand without them.
+bool animates(QStringView element)
+{
+    for (const char *name : {"animate", "animateColor", "animateMotion", "animateTransform", "set"})
+        if (element == QLatin1String(name))
+            return true;
+    return false;
+}
+
 // Copies the document, leaving out every element that refers outside the
-// file with all it holds, and processing instructions and document type
-// declarations (which may name entities).
+// file or animates, with all it holds, and processing instructions and
+// document type declarations (which may name entities).
 QByteArray withoutOutsideReferences(const QByteArray &svg)
 {
     QXmlStreamReader in(svg);
@@ -93,7 +104,7 @@ QByteArray withoutOutsideReferences(const QByteArray &svg)
     while (!in.atEnd()) {
         switch (in.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (skipping > 0 || refersOutside(in.attributes())) {
+            if (skipping > 0 || refersOutside(in.attributes()) || animates(in.name())) {
                 ++skipping;
                 break;
             }

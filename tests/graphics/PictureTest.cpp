@@ -243,22 +243,25 @@ TEST_F(PictureSheetTest, EveryCellDrawsTheOneParsedDrawing)
     EXPECT_FALSE(first.Picture == TPicture());
 }
 
-// An animated SVG shows its first frame whenever it is drawn, however long
-// after the parse: paper cannot move.
-TEST(PictureTest, AnAnimatedDrawingShowsItsFirstFrame)
+// An animated SVG is drawn as its elements stand without the animation,
+// however long after the parse: paper cannot move, and no two prints of it
+// differ.
+TEST(PictureTest, AnAnimatedDrawingPrintsStill)
 {
     const auto picture = PictureFile::Read(
-        "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10' fill='red'>"
-        "<animateColor attributeName='fill' from='red' to='blue' begin='0s' dur='0.2s' fill='freeze'/></rect></svg>");
+        "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10' fill='lime'>"
+        "<animateColor attributeName='fill' from='red' to='blue' begin='0s' dur='0.2s' fill='freeze'/>"
+        "<set attributeName='width' to='2' begin='0s'/></rect></svg>");
     ASSERT_TRUE(picture);
-    ASSERT_TRUE(picture->Drawing() && picture->Drawing()->animated());
+    ASSERT_TRUE(picture->Drawing());
+    EXPECT_FALSE(picture->Drawing()->animated());
     for (int paint = 0; paint < 2; ++paint) {
         QImage image(10, 10, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
         PaintPicture(painter, QRectF(0, 0, 10, 10), *picture);
         painter.end();
-        EXPECT_EQ(image.pixel(5, 5), qRgb(255, 0, 0)) << "paint " << paint;
+        EXPECT_EQ(image.pixel(8, 5), qRgb(0, 255, 0)) << "paint " << paint;
         QThread::msleep(300);  // past the animation's end
     }
 }
