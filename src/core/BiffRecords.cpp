@@ -1,0 +1,283 @@
+#include "core/BiffRecords.h"
+
+#include "core/CellFormat.h"
+
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+
+constexpr quint32 endOfChain = 0xFFFFFFFE;
+
+// Little-endian numbers at an offset, 0 past the end.
+quint32 u32(const QByteArray &b, qsizetype at)
+{
+    return at >= 0 && at + 4 <= b.size() ? qFromLittleEndian<quint32>(b.constData() + at) : 0;
+}
+quint16 u16(const QByteArray &b, qsizetype at)
+{
+    return at >= 0 && at + 2 <= b.size() ? qFromLittleEndian<quint16>(b.constData() + at) : 0;
+}
+quint8 u8(const QByteArray &b, qsizetype at) { return at >= 0 && at < b.size() ? quint8(b.at(at)) : 0; }
+
+// The compound file: its sectors, allocation tables and streams.
+class TCompoundFile {
+public:
+    explicit TCompoundFile(const QByteArray &file) : m_file(file) {}
+
+    bool Open()
+    {
+        if (!m_file.startsWith(QByteArrayLiteral("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) || m_file.size() < 512)
+            return false;
+        const int shift = u16(m_file, 0x1E);
+        if (shift != 9 && shift != 12)
+            return false;
+        m_sector = 1 << shift;
+        m_sectors = quint32((m_file.size() + m_sector - 1) / m_sector);
+        // The sectors of the allocation table: 109 in the header, the rest
+        // in a chain of their own.
+        std::vector<quint32> fatSectors;
+        for (int i = 0; i < 109; ++i)
+            fatSectors.push_back(u32(m_file, 0x4C + 4 * i));
+        quint32 dif = u32(m_file, 0x44);
+        for (quint32 steps = 0; dif < m_sectors && steps < m_sectors; ++steps) {
+            const qsizetype at = offset(dif);
+            for (int i = 0; i < m_sector / 4 - 1; ++i)
+                fatSectors.push_back(u32(m_file, at + 4 * i));
+            dif = u32(m_file, at + m_sector - 4);
+        }
+        const quint32 fatCount = std::min<quint32>(u32(m_file, 0x2C), quint32(fatSectors.size()));
+        for (quint32 i = 0; i < fatCount; ++i) {
+            if (fatSectors[i] >= m_sectors)
+                return false;
+            const qsizetype at = offset(fatSectors[i]);
+            for (int k = 0; k < m_sector / 4; ++k)
+                m_fat.push_back(u32(m_file, at + 4 * k));
+        }
+        m_directory = chain(u32(m_file, 0x30));
+        m_miniFat = chain(u32(m_file, 0x3C));
+        m_cutoff = u32(m_file, 0x38);
+        return !m_directory.isEmpty();
+    }
+
+    // A stream by name ("Workbook"), or empty.
+    QByteArray Stream(const QString &name)
+    {
+        QByteArray miniStream;
+        for (qsizetype at = 0; at + 128 <= m_directory.size(); at += 128) {
+            const int length = std::clamp<int>(u16(m_directory, at + 0x40), 2, 64);
+            const QString entry =
+                QString::fromUtf16(reinterpret_cast<const char16_t *>(m_directory.constData() + at), length / 2 - 1);
+            const quint8 type = u8(m_directory, at + 0x42);
+            const quint32 start = u32(m_directory, at + 0x74);
+            const quint32 size = u32(m_directory, at + 0x78);
+            if (type == 5)
+                miniStream = chain(start);
+            if (type != 2 || entry.compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            if (size < m_cutoff)
+                return miniChain(miniStream, start).left(size);
+            return chain(start).left(size);
+        }
+        return QByteArray();
+    }
+
+private:
+    qsizetype offset(quint32 sector) const { return (qsizetype(sector) + 1) * m_sector; }
+
+    // A chain of sectors through the allocation table, at most as long as
+    // the file has sectors.
+    QByteArray chain(quint32 sector) const
+    {
+        QByteArray out;
+        for (quint32 steps = 0; sector < m_sectors && sector < m_fat.size() && steps < m_sectors; ++steps) {
+            out += m_file.mid(offset(sector), m_sector);
+            sector = m_fat[sector];
+        }
+        return out;
+    }
+
+    QByteArray miniChain(const QByteArray &container, quint32 sector) const
+    {
+        QByteArray out;
+        const quint32 count = quint32(m_miniFat.size() / 4);
+        for (quint32 steps = 0; sector != endOfChain && sector < count && steps < count; ++steps) {
+            out += container.mid(qsizetype(sector) * 64, 64);
+            sector = u32(m_miniFat, 4 * qsizetype(sector));
+        }
+        return out;
+    }
+
+    const QByteArray &m_file;
+    int m_sector = 512;
+    quint32 m_sectors = 0;
+    quint32 m_cutoff = 4096;
+    std::vector<quint32> m_fat;
+    QByteArray m_directory;
+    QByteArray m_miniFat;
+};
+
+// A BIFF8 string: its length (two bytes, or one), a byte of flags (bit 0:
+// two bytes a character), the characters; rich text and East Asian runs
+// after them are passed by.
+QString biffString(const QByteArray &record, qsizetype at, bool shortLength)
+{
+    const int length = shortLength ? u8(record, at) : u16(record, at);
+    at += shortLength ? 1 : 2;
+    const quint8 flags = u8(record, at++);
+    if (flags & 0x08)
+        at += 2;  // the count of rich text runs
+    if (flags & 0x04)
+        at += 4;  // the size of East Asian data
+    QString text;
+    for (int i = 0; i < length && at < record.size(); ++i) {
+        if (flags & 0x01) {
+            text += QChar(u16(record, at));
+            at += 2;
+        } else {
+            text += QChar(u8(record, at++));
+        }
+    }
+    return text;
+}
+
+QString errorText(quint8 code)
+{
+    switch (code) {
+    case 0x00:
+        return QStringLiteral("#NULL!");
+    case 0x07:
+        return QStringLiteral("#DIV/0!");
+    case 0x0F:
+        return QStringLiteral("#VALUE!");
+    case 0x17:
+        return QStringLiteral("#REF!");
+    case 0x1D:
+        return QStringLiteral("#NAME?");
+    case 0x24:
+        return QStringLiteral("#NUM!");
+    default:
+        return QStringLiteral("#N/A");
+    }
+}
+
+// Calls record with each record's type and data from the offset on, up to
+// the end of its substream.
+template <class Record>
+void forEachRecord(const QByteArray &stream, qsizetype at, Record &&record)
+{
+    while (at + 4 <= stream.size()) {
+        const quint16 type = u16(stream, at);
+        const quint16 length = u16(stream, at + 2);
+        const QByteArray data = stream.mid(at + 4, length);
+        at += 4 + length;
+        if (!record(type, data) || type == 0x000A)  // EOF
+            return;
+    }
+}
+
+// The cells of a sheet's records: the style of each, what formulas were
+// saved with, the merged areas, the hidden rows.
+void readSheetRecords(const QByteArray &stream, qsizetype at, TBiffSheet &sheet)
+{
+    quint32 pendingString = 0;  // the formula whose text the next STRING record holds
+    bool wantsString = false;
+    forEachRecord(stream, at, [&](quint16 type, const QByteArray &r) {
+        const int row = u16(r, 0);
+        const int column = u16(r, 2);
+        switch (type) {
+        case 0x0203:  // NUMBER
+        case 0x027E:  // RK
+        case 0x00FD:  // LABELSST
+        case 0x0204:  // LABEL
+        case 0x0205:  // BOOLERR
+        case 0x0201:  // BLANK
+            sheet.CellStyles.insert(TBiffSheet::Key(row, column), u16(r, 4));
+            break;
+        case 0x00BD:    // MULRK
+        case 0x00BE: {  // MULBLANK
+            const int step = type == 0x00BD ? 6 : 2;
+            for (qsizetype k = 4, c = column; k + step <= r.size() - 2 && c < 0x4000; k += step, ++c)
+                sheet.CellStyles.insert(TBiffSheet::Key(row, int(c)), u16(r, k));
+            break;
+        }
+        case 0x0006: {  // FORMULA
+            const quint32 key = TBiffSheet::Key(row, column);
+            sheet.CellStyles.insert(key, u16(r, 4));
+            TBiffSheet::TFormula f;
+            if (r.size() >= 14 && u16(r, 12) == 0xFFFF) {
+                const quint8 kind = u8(r, 6);
+                f.Kind = kind == 0 ? TBiffSheet::TFormula::TKind::Text
+                    : kind == 1    ? TBiffSheet::TFormula::TKind::Boolean
+                    : kind == 2    ? TBiffSheet::TFormula::TKind::Error
+                                   : TBiffSheet::TFormula::TKind::Text;
+                f.Number = u8(r, 8);
+                if (kind == 2)
+                    f.Text = errorText(u8(r, 8));
+                wantsString = kind == 0;
+                pendingString = key;
+            } else if (r.size() >= 14) {
+                f.Kind = TBiffSheet::TFormula::TKind::Number;
+                std::memcpy(&f.Number, r.constData() + 6, 8);
+                f.Number = qFromLittleEndian(f.Number);
+            }
+            sheet.Formulas.insert(key, f);
+            break;
+        }
+        case 0x0207:  // STRING: the text of the formula before
+            if (wantsString)
+                sheet.Formulas[pendingString].Text = biffString(r, 0, false);
+            wantsString = false;
+            break;
+        case 0x0208:  // ROW
+            if (u16(r, 12) & 0x0020)
+                sheet.HiddenRows.insert(row);
+            break;
+        case 0x00E5:  // MERGEDCELLS
+            for (qsizetype k = 2; k + 8 <= r.size() && k < 2 + 8 * qsizetype(u16(r, 0)); k += 8)
+                sheet.Merged.push_back({u16(r, k), u16(r, k + 2), u16(r, k + 4), u16(r, k + 6)});
+            break;
+        default:
+            break;
+        }
+        return true;
+    });
+}
+
+}  // namespace
+
+std::optional<TBiffSheet> ReadBiffSheet(const QByteArray &file, int sheetIndex)
+{
+    TCompoundFile compound(file);
+    if (!compound.Open())
+        return std::nullopt;
+    QByteArray stream = compound.Stream(QStringLiteral("Workbook"));
+    // BIFF8 only: its first record is a BOF of version 0x0600.
+    if (u16(stream, 0) != 0x0809 || u16(stream, 4) != 0x0600)
+        return std::nullopt;
+    TBiffSheet sheet;
+    QHash<int, QString> codes;
+    std::vector<int> styleFormats;
+    std::vector<qsizetype> sheetStarts;
+    forEachRecord(stream, 0, [&](quint16 type, const QByteArray &r) {
+        if (type == 0x0022)  // DATEMODE
+            sheet.From1904 = u16(r, 0) == 1;
+        else if (type == 0x041E)  // FORMAT
+            codes.insert(u16(r, 0), biffString(r, 2, false));
+        else if (type == 0x00E0)  // XF
+            styleFormats.push_back(u16(r, 2));
+        else if (type == 0x0085 && u8(r, 5) == 0) {  // BOUNDSHEET of a worksheet
+            sheetStarts.push_back(qsizetype(u32(r, 0)));
+            sheet.SheetHidden.push_back(u8(r, 4) != 0);
+            sheet.SheetNames << biffString(r, 6, true);
+        }
+        return true;
+    });
+    for (const int id : styleFormats)
+        sheet.StyleFormats.push_back(codes.contains(id) ? codes.value(id) : TCellFormat::BuiltIn(id));
+    if (sheetIndex < 0 || std::size_t(sheetIndex) >= sheetStarts.size())
+        return std::nullopt;
+    readSheetRecords(stream, sheetStarts[std::size_t(sheetIndex)], sheet);
+    return sheet;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <set>
+#include <vector>
+
+// What FreeXL leaves out of a legacy Excel workbook (BIFF8, Excel 97 to
+// 2003, as Excel and LibreOffice write .xls), read from its records: the
+// number format of each cell, the value each formula was saved with, the
+// merged areas and the hidden rows of a sheet. The records are found in
+// the workbook's compound file through its allocation tables, every read
+// within the file and every chain of sectors at most as long as the file
+// has sectors.
+struct TBiffSheet {
+    // A formula's saved value: a number, a text, a truth value, an error
+    // ("#DIV/0!"), or none (Kind Missing).
+    struct TFormula {
+        enum class TKind { Number, Text, Boolean, Error, Missing };
+        TKind Kind = TKind::Missing;
+        double Number = 0;
+        QString Text;
+    };
+    // By the cell, row << 16 | column, from 0.
+    QHash<quint32, int> CellStyles;  // the cell's format's index in Formats
+    QHash<quint32, TFormula> Formulas;
+    struct TMerged {
+        int Top, Bottom, Left, Right;
+    };
+    std::vector<TMerged> Merged;
+    std::set<int> HiddenRows;
+    // The workbook's: each style's format code, by the style's index, and
+    // its sheets' names and whether each is hidden.
+    std::vector<QString> StyleFormats;
+    QStringList SheetNames;
+    std::vector<bool> SheetHidden;
+    bool From1904 = false;
+
+    static quint32 Key(int row, int column) { return quint32(row) << 16 | quint32(column & 0xFFFF); }
+};
+
+// The records of the workbook's sheet (from 0); nullopt when the file is
+// not a compound file with a BIFF8 workbook stream that holds the sheet.
+std::optional<TBiffSheet> ReadBiffSheet(const QByteArray &file, int sheet);
