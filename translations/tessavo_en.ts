@@ -2520,6 +2520,10 @@ Saving will replace that file with what is shown. Save anyway?</translation>
         <source>radna knjiga zaštićena je lozinkom</source>
         <translation>the workbook is protected by a password</translation>
     </message>
+    <message>
+        <source>datoteka nije ispravna radna knjiga .xls: njezini sektori ili imenik ne drže se zajedno</source>
+        <translation>the file is not a sound .xls workbook: its sectors or directory do not hold together</translation>
+    </message>
 </context>
 <context>
     <name>XlsxFile</name>

@@ -61,6 +61,19 @@ public:
         return !m_directory.isEmpty();
     }
 
+    // Whether every entry of the directory has a name within its field and
+    // a kind that compound files have.
+    bool DirectoryIsSound() const
+    {
+        for (qsizetype at = 0; at + 128 <= m_directory.size(); at += 128) {
+            const quint16 length = u16(m_directory, at + 0x40);
+            const quint8 type = u8(m_directory, at + 0x42);
+            if (type > 5 || length > 64 || length % 2 != 0)
+                return false;
+        }
+        return true;
+    }
+
     // A stream by name ("Workbook"), or empty.
     QByteArray Stream(const QString &name)
     {
@@ -246,6 +259,12 @@ void readSheetRecords(const QByteArray &stream, qsizetype at, TBiffSheet &sheet)
 }
 
 }  // namespace
+
+bool IsSoundCompoundFile(const QByteArray &file)
+{
+    TCompoundFile compound(file);
+    return compound.Open() && compound.DirectoryIsSound();
+}
 
 std::optional<TBiffSheet> ReadBiffSheet(const QByteArray &file, int sheetIndex)
 {

@@ -43,6 +43,13 @@ struct TBiffSheet {
     static quint32 Key(int row, int column) { return quint32(row) << 16 | quint32(column & 0xFFFF); }
 };
 
+// Whether the compound file's header, allocation tables and directory hold
+// together: every sector they name within the file, every entry's name
+// within its 64 bytes. FreeXL reads a name as long as the entry says, past
+// its buffer (a damaged file would make it read 64 KB of its stack): such a
+// file never reaches it.
+bool IsSoundCompoundFile(const QByteArray &file);
+
 // The records of the workbook's sheet (from 0); nullopt when the file is
 // not a compound file with a BIFF8 workbook stream that holds the sheet.
 std::optional<TBiffSheet> ReadBiffSheet(const QByteArray &file, int sheet);

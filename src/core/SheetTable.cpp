@@ -183,7 +183,8 @@ bool TSheetTable::addRecord(int row, std::vector<TCell> &cells)
         m_width = width;
         QStringList names(width);
         for (const TCell &c : cells)
-            names[c.Column] = c.Shown.trimmed();
+            if (c.Column < width)  // an empty cell after the last name names nothing
+                names[c.Column] = c.Shown.trimmed();
         m_table.SetColumns(names);
         return true;
     }

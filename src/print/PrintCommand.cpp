@@ -343,10 +343,21 @@ private:
     {
         auto sheet = std::make_unique<TQuireSheet>(m_catalogue, quire);
         sheet->BuildQuire();
-        if (o.Data)
-            sheet->SetDataFile(QFileInfo(*o.Data).absoluteFilePath());
+        if (o.Data || !o.DataSheet.isEmpty())
+            sheet->SetDataFile(o.Data ? QFileInfo(*o.Data).absoluteFilePath() : sheet->DataFile(), o.DataSheet);
+        if (o.Records || o.Where)
+            sheet->SetRecordChoice({o.Records.value_or(QString()), o.Where.value_or(QString())});
         sheet->SetFirstCell(o.FirstCell);
         return sheet;
+    }
+
+    // Records asked for that the data lacks (a record past its last, a
+    // column it has not) are a wrong argument.
+    std::optional<int> refuseRecordChoice(const TQuireSheet &sheet, const PrintOptions &o)
+    {
+        if ((!o.Records && !o.Where) || sheet.ChoiceError().isEmpty())
+            return std::nullopt;
+        return fail(Usage, sheet.ChoiceError());
     }
 
     // The sheets to print, each built and checked: every one is found, holds
@@ -375,6 +386,8 @@ private:
                                 .arg(o.FirstCell)
                                 .arg(quire->ID())
                                 .arg(filled));
+            if (const auto status = refuseRecordChoice(*sheet, o))
+                return *status;
             // A page without some of what the user saved, or with a field
             // that no data fills, is not printed.
             if (const QStringList errors = sheet->FileErrors(); !errors.isEmpty()) {

@@ -119,7 +119,9 @@ TEST(WorkbookFileTest, HandMadeXlsxCellsShowAsExcelShowsThem)
         row(1,
             "<c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c><c r=\"C1\" t=\"s\"><v>2</v></c>"
             "<c r=\"D1\" t=\"inlineStr\"><is><t>Od</t></is></c><c r=\"E1\" t=\"inlineStr\"><is><t>Do</t></is></c>"
-            "<c r=\"F1\" t=\"inlineStr\"><is><t>Posto</t></is></c>")
+            "<c r=\"F1\" t=\"inlineStr\"><is><t>Posto</t></is></c>"
+            // An empty text after the last name names no column.
+            "<c r=\"H1\" t=\"inlineStr\"><is><t></t></is></c>")
         + row(2,
               "<c r=\"A2\" t=\"s\"><v>3</v></c><c r=\"B2\" s=\"1\"><v>1234.5</v></c><c r=\"C2\" t=\"b\"><v>1</v></c>"
               "<c r=\"D2\" s=\"2\"><v>46387</v></c><c r=\"E2\" s=\"3\"><v>46392</v></c>"
