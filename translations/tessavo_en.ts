@@ -1403,6 +1403,52 @@ Cancel: go on editing</translation>
     </message>
 </context>
 <context>
+    <name>TRecordsModel</name>
+    <message>
+        <source>Zapis ima %1 polja, a zaglavlje %2.</source>
+        <translation>The record has %1 fields, and the header %2.</translation>
+    </message>
+    <message>
+        <source>Zapis</source>
+        <translation>Record</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsPanel</name>
+    <message>
+        <source>sadrži</source>
+        <translation>contains</translation>
+    </message>
+    <message>
+        <source>svi, ili npr. 5-20, 33</source>
+        <translation>all, or such as 5-20, 33</translation>
+    </message>
+    <message>
+        <source>Svi</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Zapamti odabir</source>
+        <translation>Remember the choice</translation>
+    </message>
+    <message>
+        <source>Arak sprema i ovaj odabir zapisa; inače se pri otvaranju ispisuju svi zapisi</source>
+        <translation>The sheet saves this choice of records too; otherwise every record prints when it opens</translation>
+    </message>
+    <message>
+        <source>Zapisi</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Filtar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>(bez filtra)</source>
+        <translation>(no filter)</translation>
+    </message>
+</context>
+<context>
     <name>TTextElementView</name>
     <message>
         <source>Tekst ne stane u okvir: povećajte okvir, smanjite slova ili uključite „Smanji da stane”.</source>
@@ -2028,10 +2074,6 @@ Print anyway?</translation>
         <translation>Data file</translation>
     </message>
     <message>
-        <source>CSV i TSV (*.csv *.tsv *.txt);;Sve (*)</source>
-        <translation>CSV and TSV (*.csv *.tsv *.txt);;All (*)</translation>
-    </message>
-    <message>
         <source>
 
 Spremiti ipak?</source>
@@ -2145,6 +2187,26 @@ Print the labels without them?</translation>
     <message>
         <source>Rola</source>
         <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Pregled</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Zapisi</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Podaci: CSV, TSV, radne knjige (*.csv *.tsv *.txt *.xlsx *.ods *.xls);;Sve (*)</source>
+        <translation>Data: CSV, TSV, workbooks (*.csv *.tsv *.txt *.xlsx *.ods *.xls);;All (*)</translation>
+    </message>
+    <message>
+        <source>Zapisi: %1 od %2, stranice: %3</source>
+        <translation>Records: %1 of %2, pages: %3</translation>
+    </message>
+    <message>
+        <source>, izostavljeni skriveni retci: %1</source>
+        <translation>, hidden rows left out: %1</translation>
     </message>
 </context>
 <context>
@@ -2521,8 +2583,8 @@ Saving will replace that file with what is shown. Save anyway?</translation>
         <translation>the workbook is protected by a password</translation>
     </message>
     <message>
-        <source>datoteka nije ispravna radna knjiga .xls: njezini sektori ili imenik ne drže se zajedno</source>
-        <translation>the file is not a sound .xls workbook: its sectors or directory do not hold together</translation>
+        <source>datoteka nije ispravna radna knjiga .xls: njezini sektori, imenik ili zapisi ne drže se zajedno</source>
+        <translation>the file is not a sound .xls workbook: its sectors, directory or records do not hold together</translation>
     </message>
 </context>
 <context>

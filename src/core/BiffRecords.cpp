@@ -260,10 +260,124 @@ void readSheetRecords(const QByteArray &stream, qsizetype at, TBiffSheet &sheet)
 
 }  // namespace
 
-bool IsSoundCompoundFile(const QByteArray &file)
+namespace {
+
+// Whether a text of the record at the offset (its length in one or two
+// bytes, then, in BIFF8, a byte of flags and what they announce) ends
+// within it.
+bool textFits(const QByteArray &record, qsizetype at, bool shortLength, bool biff8)
+{
+    const qsizetype length = shortLength ? u8(record, at) : u16(record, at);
+    at += shortLength ? 1 : 2;
+    if (!biff8)
+        return at + length <= record.size();
+    if (at >= record.size())
+        return length == 0;
+    const quint8 flags = u8(record, at++);
+    qsizetype end = at + length * ((flags & 0x01) ? 2 : 1);
+    if (flags & 0x08)
+        end += 2 + 4 * qsizetype(u16(record, at));
+    if (flags & 0x04)
+        end += 4 + qsizetype(u32(record, at + ((flags & 0x08) ? 2 : 0)));
+    return end <= record.size();
+}
+
+// Whether the shared strings hold together across the record and its
+// continuations: each string's characters, rich text runs and East Asian
+// data within them, a continued string's characters starting with their
+// flags again.
+bool sharedStringsFit(const std::vector<QByteArray> &parts)
+{
+    std::size_t part = 0;
+    qsizetype at = 8;  // after the counts
+    const quint32 count = parts.empty() ? 0 : u32(parts[0], 4);
+    const auto left = [&] { return part < parts.size() ? parts[part].size() - at : 0; };
+    // Moves to the next part when this one is done; false past the last.
+    const auto advance = [&] {
+        while (part < parts.size() && at >= parts[part].size()) {
+            ++part;
+            at = 0;
+        }
+        return part < parts.size();
+    };
+    for (quint32 k = 0; k < count; ++k) {
+        if (!advance() || left() < 3)
+            return false;
+        const QByteArray &p = parts[part];
+        qsizetype chars = u16(p, at);
+        quint8 flags = u8(p, at + 2);
+        at += 3;
+        qsizetype runs = 0, extra = 0;
+        if (flags & 0x08) {
+            runs = u16(p, at);
+            at += 2;
+        }
+        if (flags & 0x04) {
+            extra = u32(p, at);
+            at += 4;
+        }
+        if (at > p.size())
+            return false;
+        while (chars > 0) {
+            if (at >= parts[part].size()) {
+                // A string continued: its next characters' flags first.
+                if (!advance())
+                    return false;
+                flags = u8(parts[part], at++);
+            }
+            const qsizetype size = (flags & 0x01) ? 2 : 1;
+            const qsizetype fit = std::min(chars, left() / size);
+            if (fit == 0)
+                return false;
+            chars -= fit;
+            at += fit * size;
+        }
+        // Rich text runs and East Asian data may run on into continuations.
+        for (qsizetype rest = 4 * runs + extra; rest > 0;) {
+            if (!advance())
+                return false;
+            const qsizetype step = std::min(rest, left());
+            rest -= step;
+            at += step;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsSoundLegacyWorkbook(const QByteArray &file)
 {
     TCompoundFile compound(file);
-    return compound.Open() && compound.DirectoryIsSound();
+    if (!compound.Open() || !compound.DirectoryIsSound())
+        return false;
+    QByteArray stream = compound.Stream(QStringLiteral("Workbook"));
+    if (stream.isEmpty())
+        stream = compound.Stream(QStringLiteral("Book"));
+    const bool biff8 = u16(stream, 4) == 0x0600;
+    std::vector<QByteArray> strings;  // the shared strings and their continuations
+    bool inStrings = false;
+    for (qsizetype at = 0; at + 4 <= stream.size();) {
+        const quint16 type = u16(stream, at);
+        const quint16 length = u16(stream, at + 2);
+        if (length > 8224 || at + 4 + length > stream.size())
+            return false;
+        const QByteArray r = stream.mid(at + 4, length);
+        at += 4 + length;
+        inStrings = type == 0x00FC || (inStrings && type == 0x003C);
+        if (type == 0x00FC)
+            strings.assign(1, r);
+        else if (inStrings)
+            strings.push_back(r);
+        const bool fits = type == 0x041E ? textFits(r, 2, !biff8, biff8)  // FORMAT
+            : type == 0x0085             ? textFits(r, 6, true, biff8)    // BOUNDSHEET
+            : type == 0x0204             ? textFits(r, 6, false, biff8)   // LABEL
+            : type == 0x0207             ? textFits(r, 0, false, biff8)   // STRING
+                                         : true;
+        if (!fits)
+            return false;
+    }
+    return !biff8 || strings.empty() || sharedStringsFit(strings);
 }
 
 std::optional<TBiffSheet> ReadBiffSheet(const QByteArray &file, int sheetIndex)

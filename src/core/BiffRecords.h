@@ -43,12 +43,15 @@ struct TBiffSheet {
     static quint32 Key(int row, int column) { return quint32(row) << 16 | quint32(column & 0xFFFF); }
 };
 
-// Whether the compound file's header, allocation tables and directory hold
-// together: every sector they name within the file, every entry's name
-// within its 64 bytes. FreeXL reads a name as long as the entry says, past
-// its buffer (a damaged file would make it read 64 KB of its stack): such a
-// file never reaches it.
-bool IsSoundCompoundFile(const QByteArray &file);
+// Whether a legacy workbook holds together as far as FreeXL trusts it: the
+// compound file's allocation tables and directory (every sector within the
+// file, every entry's name within its 64 bytes), and the workbook's records
+// (each within the stream and no longer than BIFF allows, each text as long
+// as its record holds, the shared strings as long as their records and
+// continuations hold). FreeXL copies a name or a text as long as the file
+// says, past its buffers (a damaged file made it read 64 KB of its stack,
+// or past a record on its heap): such a file never reaches it.
+bool IsSoundLegacyWorkbook(const QByteArray &file);
 
 // The records of the workbook's sheet (from 0); nullopt when the file is
 // not a compound file with a BIFF8 workbook stream that holds the sheet.

@@ -119,10 +119,10 @@ std::optional<TDataTable> ReadXls(const QByteArray &bytes, const QString &sheet,
             *error = why;
         return std::nullopt;
     };
-    if (!IsSoundCompoundFile(bytes))
+    if (!IsSoundLegacyWorkbook(bytes))
         return fail(QCoreApplication::translate("XlsFile",
                                                 "datoteka nije ispravna radna knjiga .xls: njezini "
-                                                "sektori ili imenik ne drže se zajedno"));
+                                                "sektori, imenik ili zapisi ne drže se zajedno"));
     // FreeXL reads files by name.
     QTemporaryFile file;
     if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())

@@ -490,7 +490,7 @@ void TQuireSheet::SetFirstCell(int cell)
 
 bool TQuireSheet::SetDataFile(const QString &path, const QString &sheet)
 {
-    if (path != m_dataPath)
+    if (path != m_dataPath || sheet != m_dataSheet)
         m_choice = TRecordChoice{};
     const bool read = readData(path, sheet);
     chooseRecords();

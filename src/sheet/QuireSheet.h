@@ -105,8 +105,8 @@ public:
     // Records of a data file fill the fields "${Column}" of the designs, one
     // chosen record to each filled cell in cell order, page after page; of
     // a workbook, those of the sheet named (empty: the first). An empty
-    // path takes the data away; another file than before chooses every
-    // record again. False, with the reason in DataError(), when the file
+    // path takes the data away; another file or sheet than before chooses
+    // every record again. False, with the reason in DataError(), when the file
     // cannot be read. The first build takes the data file, its sheet and
     // the records chosen that the layout file names.
     bool SetDataFile(const QString &path, const QString &sheet = QString());

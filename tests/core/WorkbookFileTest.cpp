@@ -98,6 +98,16 @@ TEST(WorkbookFileTest, ASheetIsChosenByName)
     EXPECT_TRUE(error.contains(QStringLiteral("nije radna knjiga"))) << error.toStdString();
 }
 
+QByteArray fuzzInput(const QString &name)
+{
+    QFile file(QStringLiteral(TESSAVO_FUZZ_REGRESSIONS "/") + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return file.readAll();
+}
+
+const char legacyRecordsApart[] =
+    "datoteka nije ispravna radna knjiga .xls: njezini sektori, imenik ili zapisi ne drže se zajedno";
+
 // A row of a hand-made sheet: cells given as (reference, attributes, inside).
 QByteArray row(int r, const QByteArray &cells, const QByteArray &attributes = {})
 {
@@ -286,6 +296,11 @@ TEST(WorkbookFileTest, DamagedAndHostileWorkbooksAreRefusedWithTheirReason)
          "list List1, redak 160002: list ima više od 16000000 ćelija"},
         {"a damaged legacy workbook", fixture(QStringLiteral("artikli.xls")).left(3000),
          "datoteka nije ispravna radna knjiga .xls"},
+        // What made FreeXL read past its buffers, found by fuzzing.
+        {"a legacy workbook's directory entry named past its field",
+         fuzzInput(QStringLiteral("xls/directory-name-longer-than-its-field")), legacyRecordsApart},
+        {"a legacy workbook's number format longer than its record",
+         fuzzInput(QStringLiteral("xls/format-text-longer-than-its-record")), legacyRecordsApart},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
