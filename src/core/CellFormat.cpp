@@ -474,7 +474,10 @@ QString TCellFormat::Format(double value, const NumberFormat &separators) const
     }
     const bool hasDigits = std::any_of(section->Tokens.begin(), section->Tokens.end(),
                                        [](const TToken &t) { return t.What == TToken::Digit; });
-    if (section->Fraction)
+    // A fraction, and a number in a text's format, show in general.
+    const bool textFormat = std::any_of(section->Tokens.begin(), section->Tokens.end(),
+                                        [](const TToken &t) { return t.What == TToken::Text; });
+    if (section->Fraction || (textFormat && !hasDigits))
         return Numbers::FormatGeneral(value, shown);
     QString out;
     bool numberDone = false;

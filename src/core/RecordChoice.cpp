@@ -2,6 +2,7 @@
 
 #include "core/CellFormat.h"
 
+#include <QCollator>
 #include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
@@ -88,10 +89,22 @@ bool compare(const T &field, const T &value, TRecordFilter::TOperator op)
     return false;
 }
 
+// Texts in the order of the Croatian alphabet (č after c, dž after d),
+// without regard to case, wherever the program runs.
+const QCollator &collator()
+{
+    static const QCollator croatian = [] {
+        QCollator c{QLocale(QLocale::Croatian, QLocale::Croatia)};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return croatian;
+}
+
 struct TCaseless {
     QString Text;
     bool operator==(const TCaseless &o) const { return Text.compare(o.Text, Qt::CaseInsensitive) == 0; }
-    bool operator<(const TCaseless &o) const { return Text.compare(o.Text, Qt::CaseInsensitive) < 0; }
+    bool operator<(const TCaseless &o) const { return collator().compare(Text, o.Text) < 0; }
 };
 
 }  // namespace
@@ -194,16 +207,21 @@ bool PassesFilter(const TRecordFilter &filter, const TDataTable &table, int reco
     const QString field = table.Field(record, column).trimmed();
     if (filter.Operator == TRecordFilter::Contains)
         return field.contains(filter.Value, Qt::CaseInsensitive);
+    // A field that is no date or number never equals, nor comes before or
+    // after, one: only "not equal" lets it through.
     if (const auto value = dateOf(filter.Value)) {
         if (const auto date = dateOf(field))
             return compare(*date, *value, filter.Operator);
         const TFieldValue kept = table.Value(record, column);
         if (kept.Kind == TValueKind::Date)
             return compare(std::floor(kept.Number), *value, filter.Operator);
+        return filter.Operator == TRecordFilter::NotEqual;
     }
-    if (const auto value = numberOf(filter.Value))
+    if (const auto value = numberOf(filter.Value)) {
         if (const auto number = numberOf(field))
             return compare(*number, *value, filter.Operator);
+        return filter.Operator == TRecordFilter::NotEqual;
+    }
     return compare(TCaseless{field}, TCaseless{filter.Value}, filter.Operator);
 }
 

@@ -33,10 +33,11 @@ QString RecordListText(const std::vector<int> &records);
 // The operators are = (equal), != or ≠ (not equal), <, >, <=, >= and ~
 // (contains); the column is what stands before the first operator, the
 // value what follows it, both trimmed (a value may be quoted). The field
-// is compared as it shows: when both it and the value read as dates
-// ("31.12.2026", "2026-12-31") as dates, when both read as numbers
-// ("1,99 €" as 1.99, "25%" as 25) as numbers, otherwise as texts without
-// regard to case.
+// is compared as it shows: with a value that reads as a date ("31.12.2026",
+// "2026-12-31") as a date, with one that reads as a number as a number
+// ("1,99 €" as 1.99, "25%" as 25), where a field that is no date or number
+// passes only "not equal"; otherwise as texts, without regard to case, in
+// the order of the Croatian alphabet.
 struct TRecordFilter {
     enum TOperator { Equal, NotEqual, Less, Greater, LessOrEqual, GreaterOrEqual, Contains };
     QString Column;

@@ -343,8 +343,12 @@ private:
     {
         auto sheet = std::make_unique<TQuireSheet>(m_catalogue, quire);
         sheet->BuildQuire();
-        if (o.Data || !o.DataSheet.isEmpty())
-            sheet->SetDataFile(o.Data ? QFileInfo(*o.Data).absoluteFilePath() : sheet->DataFile(), o.DataSheet);
+        if (o.Data || !o.DataSheet.isEmpty()) {
+            // The sheet's own data file named again keeps its sheet.
+            const QString path = o.Data ? QFileInfo(*o.Data).absoluteFilePath() : sheet->DataFile();
+            const bool same = path == sheet->DataFile() && o.DataSheet.isEmpty();
+            sheet->SetDataFile(path, same ? sheet->DataSheet() : o.DataSheet);
+        }
         if (o.Records || o.Where)
             sheet->SetRecordChoice({o.Records.value_or(QString()), o.Where.value_or(QString())});
         sheet->SetFirstCell(o.FirstCell);

@@ -7,6 +7,7 @@
 #include "support/Workbooks.h"
 
 #include "catalogue/CatalogueStore.h"
+#include "catalogue/LayoutFile.h"
 
 #include <QFile>
 
@@ -143,6 +144,29 @@ TEST_F(WorkbookPrintTest, OnlyTheRecordsChosenPrint)
             ExpectRecords(pdf, expected);
         }
     }
+}
+
+// The sheet's data file with its sheet, and the records chosen that the
+// user asked the sheet to keep, print without being named again; the
+// command line's choice goes before them.
+TEST_F(WorkbookPrintTest, TheChoiceKeptWithTheSheetPrints)
+{
+    const auto entries = ReadLayoutFile(Catalogue, QStringLiteral("4"));
+    ASSERT_TRUE(entries);
+    TLayoutExtras extras;
+    extras.DataFile = Workbook("artikli.ods");
+    extras.DataSheet = QStringLiteral("Artikli");
+    extras.Records = QStringLiteral("1, 3");
+    extras.Where = QStringLiteral("Cijena<100");
+    ASSERT_TRUE(WriteLayoutFile(Catalogue, QStringLiteral("4"), *entries, nullptr, extras));
+    const QString pdf = m_dir.File("kept.pdf");
+    ASSERT_EQ(Print({"--pdf", pdf}).Status, 0);
+    ExpectRecords(pdf, {shown[0], shown[2]});
+    ASSERT_EQ(Print({"--records", "2", "--pdf", pdf}).Status, 0);
+    ExpectRecords(pdf, {shown[1]});
+    // The same file named again keeps the choice; another sheet of it does not.
+    ASSERT_EQ(Print({"--data", Workbook("artikli.ods"), "--pdf", pdf}).Status, 0);
+    ExpectRecords(pdf, {shown[0], shown[2]});
 }
 
 // What the records chosen cannot be is a wrong argument, said before
