@@ -344,6 +344,46 @@ bool sharedStringsFit(const std::vector<QByteArray> &parts)
     return true;
 }
 
+// Whether a record holds what FreeXL reads of it: its texts within it, a
+// cell's value within it, a shared string that is there, a sheet's
+// dimensions within what a sheet of BIFF holds.
+bool recordFits(quint16 type, const QByteArray &r, bool biff8, quint32 sharedStrings)
+{
+    switch (type) {
+    case 0x041E:  // FORMAT
+        return textFits(r, 2, !biff8, biff8);
+    case 0x0085:  // BOUNDSHEET
+        return textFits(r, 6, true, biff8);
+    case 0x0204:  // LABEL
+        return textFits(r, 6, false, biff8);
+    case 0x0207:  // STRING
+        return textFits(r, 0, false, biff8);
+    case 0x00FD:  // LABELSST
+        return r.size() >= 10 && u32(r, 6) < sharedStrings;
+    case 0x0203:  // NUMBER
+        return r.size() >= 14;
+    case 0x027E:  // RK
+        return r.size() >= 10;
+    case 0x0205:  // BOOLERR
+        return r.size() >= 8;
+    case 0x0006:  // FORMULA
+        return r.size() >= 20;
+    case 0x00BD:  // MULRK: the first column, six bytes a cell, the last column
+        return r.size() >= 12 && (r.size() - 6) % 6 == 0 && u16(r, r.size() - 2) >= u16(r, 2)
+            && (u16(r, r.size() - 2) - u16(r, 2) + 1) * 6 == r.size() - 6;
+    case 0x0200: {  // DIMENSION: rows and columns up to where BIFF8 reaches
+        if (!biff8)
+            return r.size() >= 10;
+        const quint32 firstRow = u32(r, 0), lastRow = u32(r, 4);
+        const quint16 firstColumn = u16(r, 8), lastColumn = u16(r, 10);
+        return r.size() >= 12 && firstRow <= lastRow && lastRow <= 65536 && firstColumn <= lastColumn
+            && lastColumn <= 256;
+    }
+    default:
+        return true;
+    }
+}
+
 }  // namespace
 
 bool IsSoundLegacyWorkbook(const QByteArray &file)
@@ -369,12 +409,7 @@ bool IsSoundLegacyWorkbook(const QByteArray &file)
             strings.assign(1, r);
         else if (inStrings)
             strings.push_back(r);
-        const bool fits = type == 0x041E ? textFits(r, 2, !biff8, biff8)  // FORMAT
-            : type == 0x0085             ? textFits(r, 6, true, biff8)    // BOUNDSHEET
-            : type == 0x0204             ? textFits(r, 6, false, biff8)   // LABEL
-            : type == 0x0207             ? textFits(r, 0, false, biff8)   // STRING
-                                         : true;
-        if (!fits)
+        if (!recordFits(type, r, biff8, strings.empty() ? 0 : u32(strings.front(), 4)))
             return false;
     }
     return !biff8 || strings.empty() || sharedStringsFit(strings);
