@@ -56,9 +56,14 @@ public:
                 m_fat.push_back(u32(m_file, at + 4 * k));
         }
         m_directory = chain(u32(m_file, 0x30));
-        m_miniFat = chain(u32(m_file, 0x3C));
+        // The small streams' table: where the header says, within the file,
+        // or none.
+        const quint32 miniFat = u32(m_file, 0x3C);
+        if (miniFat != endOfChain && miniFat >= m_sectors)
+            return false;
+        m_miniFat = chain(miniFat);
         m_cutoff = u32(m_file, 0x38);
-        return !m_directory.isEmpty();
+        return !m_directory.isEmpty() && m_cutoff == 4096;
     }
 
     // Whether every entry of the directory has a name within its field and
@@ -74,7 +79,8 @@ public:
         return true;
     }
 
-    // A stream by name ("Workbook"), or empty.
+    // A stream by name ("Workbook"): empty when there is none, or when its
+    // sectors hold less than it says it has.
     QByteArray Stream(const QString &name)
     {
         QByteArray miniStream;
@@ -89,9 +95,8 @@ public:
                 miniStream = chain(start);
             if (type != 2 || entry.compare(name, Qt::CaseInsensitive) != 0)
                 continue;
-            if (size < m_cutoff)
-                return miniChain(miniStream, start).left(size);
-            return chain(start).left(size);
+            const QByteArray whole = size < m_cutoff ? miniChain(miniStream, start) : chain(start);
+            return whole.size() >= qsizetype(size) ? whole.left(size) : QByteArray();
         }
         return QByteArray();
     }
@@ -394,6 +399,8 @@ bool IsSoundLegacyWorkbook(const QByteArray &file)
     QByteArray stream = compound.Stream(QStringLiteral("Workbook"));
     if (stream.isEmpty())
         stream = compound.Stream(QStringLiteral("Book"));
+    if (stream.isEmpty())
+        return false;
     const bool biff8 = u16(stream, 4) == 0x0600;
     std::vector<QByteArray> strings;  // the shared strings and their continuations
     bool inStrings = false;

@@ -45,14 +45,16 @@ struct TBiffSheet {
 
 // Whether a legacy workbook holds together as far as FreeXL trusts it: the
 // compound file's allocation tables and directory (every sector within the
-// file, every entry's name within its 64 bytes), and the workbook's records
+// file, every entry's name within its 64 bytes, the workbook's stream as
+// long as it says it is), and the workbook's records
 // (each within the stream and no longer than BIFF allows, each text and
 // cell value as long as its record holds, the shared strings as long as
 // their records and continuations hold, every cell's shared string there,
 // a sheet's dimensions within BIFF8's 65,536 rows and 256 columns). FreeXL
 // trusts what the file says: fuzzing found it reading 64 KB of its stack
 // for a name, past a record on its heap for a number format, and at no
-// address for a shared string past the last. Such a file never reaches it.
+// address for a shared string past the last or a table of small streams
+// past the file's end. Such a file never reaches it.
 bool IsSoundLegacyWorkbook(const QByteArray &file);
 
 // The records of the workbook's sheet (from 0); nullopt when the file is

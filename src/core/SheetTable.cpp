@@ -101,7 +101,7 @@ bool TSheetTable::Merge(int row, int column, int rows, int columns)
     return true;
 }
 
-void TSheetTable::takeMergedValues(int row, const std::vector<TCell> &cells)
+void TSheetTable::takeMergedValues(int row, std::vector<TCell> &cells)
 {
     while (!m_waiting.empty() && m_waiting.begin()->first <= row) {
         TMerged merged = m_waiting.begin()->second;
@@ -112,8 +112,7 @@ void TSheetTable::takeMergedValues(int row, const std::vector<TCell> &cells)
         if (!top || m_headerRow < 0 || row <= m_headerRow || merged.Column >= m_width
             || m_spanning.count(merged.Column))
             continue;
-        const auto cell =
-            std::find_if(cells.begin(), cells.end(), [&](const TCell &c) { return c.Column == merged.Column; });
+        const auto cell = cellAt(cells, merged.Column);
         if (cell == cells.end() || cell->Shown.isEmpty())
             continue;
         merged.Shown = cell->Shown;
@@ -122,22 +121,35 @@ void TSheetTable::takeMergedValues(int row, const std::vector<TCell> &cells)
     }
 }
 
+std::vector<TSheetTable::TCell>::iterator TSheetTable::cellAt(std::vector<TCell> &cells, int column)
+{
+    const auto it = std::lower_bound(cells.begin(), cells.end(), column,
+                                     [](const TCell &c, int value) { return c.Column < value; });
+    return it != cells.end() && it->Column == column ? it : cells.end();
+}
+
 void TSheetTable::fillFromMerged(int row, std::vector<TCell> &cells)
 {
+    // The merged areas go by column, as the cells do: those the row lacks
+    // are added after it and merged into their places once.
+    const auto given = qsizetype(cells.size());
     for (auto it = m_spanning.begin(); it != m_spanning.end();) {
         if (it->second.Bottom < row) {
             it = m_spanning.erase(it);
             continue;
         }
         const TMerged &merged = it->second;
-        const auto own =
-            std::find_if(cells.begin(), cells.end(), [&](const TCell &c) { return c.Column == merged.Column; });
-        if (own == cells.end())
+        const auto end = cells.begin() + given;
+        const auto own = std::lower_bound(cells.begin(), end, merged.Column,
+                                          [](const TCell &c, int value) { return c.Column < value; });
+        if (own == end || own->Column != merged.Column)
             cells.push_back({merged.Column, merged.Shown, merged.Value, QString()});
         else if (own->Shown.isEmpty() && own->Problem.isEmpty())
             *own = {merged.Column, merged.Shown, merged.Value, QString()};
         ++it;
     }
+    std::inplace_merge(cells.begin(), cells.begin() + given, cells.end(),
+                       [](const TCell &a, const TCell &b) { return a.Column < b.Column; });
 }
 
 bool TSheetTable::passRows(int untilRow)
@@ -173,7 +185,6 @@ bool TSheetTable::addRecord(int row, std::vector<TCell> &cells)
             ++m_pending;
         return true;
     }
-    std::stable_sort(cells.begin(), cells.end(), [](const TCell &a, const TCell &b) { return a.Column < b.Column; });
     int width = 0;
     for (const TCell &c : cells)
         if (!c.Shown.isEmpty() || !c.Problem.isEmpty())
@@ -237,14 +248,17 @@ bool TSheetTable::EndRow(int row, bool hidden)
     std::vector<TCell> cells = std::move(m_row);
     m_row.clear();
     m_lastRow = row;
-    fillFromMerged(row, cells);
-    takeMergedValues(row, cells);
-    const bool holds = std::any_of(cells.begin(), cells.end(),
-                                   [](const TCell &c) { return !c.Shown.isEmpty() || !c.Problem.isEmpty(); });
-    if (hidden && holds && m_headerRow >= 0) {
-        ++m_table.HiddenRows;
+    std::stable_sort(cells.begin(), cells.end(), [](const TCell &a, const TCell &b) { return a.Column < b.Column; });
+    // A hidden row is left out: what merged areas above would give it is
+    // not filled in, and it counts as hidden for what it holds itself.
+    if (hidden && m_headerRow >= 0) {
+        takeMergedValues(row, cells);
+        m_table.HiddenRows += std::any_of(cells.begin(), cells.end(),
+                                          [](const TCell &c) { return !c.Shown.isEmpty() || !c.Problem.isEmpty(); });
         return true;
     }
+    fillFromMerged(row, cells);
+    takeMergedValues(row, cells);
     return addRecord(row, cells);
 }
 

@@ -89,10 +89,14 @@ private:
     // Rows between the last one given and this one, which hold no cells
     // but those of merged areas.
     bool passRows(int untilRow);
-    // The merged areas that start in the row take their values from it.
-    void takeMergedValues(int row, const std::vector<TCell> &cells);
-    // Empty cells of the row that merged areas above span take their
-    // values; the areas that end above it are let go.
+    // The merged areas that start in the row take their values from its
+    // cells, in the order of their columns.
+    void takeMergedValues(int row, std::vector<TCell> &cells);
+    // The cell of the column among cells in the order of their columns.
+    static std::vector<TCell>::iterator cellAt(std::vector<TCell> &cells, int column);
+    // Empty cells of the row (in the order of their columns) that merged
+    // areas above span take their values; the areas that end above it are
+    // let go.
     void fillFromMerged(int row, std::vector<TCell> &cells);
 
     TDataTable m_table;

@@ -169,6 +169,32 @@ TEST(WorkbookFileTest, HandMadeXlsxCellsShowAsExcelShowsThem)
               QStringLiteral("list Artikli, redak 3, stupac Akcija: ćelija pokazuje pogrešku #DIV/0!"));
 }
 
+// A group merged down over its articles belongs to each of them, hidden ones
+// left out; a merged area names in the header only its first column, and
+// across columns its value is the first column's.
+TEST(WorkbookFileTest, MergedCellsBelongToEveryRowTheySpan)
+{
+    const auto text = [](const char *ref, const char *t) {
+        return "<c r=\"" + QByteArray(ref) + "\" t=\"inlineStr\"><is><t>" + QByteArray(t) + "</t></is></c>";
+    };
+    const QByteArray cells = row(1, text("A1", "Grupa") + text("B1", "Naziv") + text("C1", "Opis"))
+        + row(2, text("A2", "Slatkiši") + text("B2", "Keks")) + row(3, text("B3", "Čokolada"))
+        + row(4, text("B4", "Bombon"), " hidden=\"1\"") + row(5, text("B5", "Lizalica"))
+        + row(6, text("A6", "Pića") + text("B6", "Sok") + text("C6", "jabuka"))
+        + "</sheetData><mergeCells><mergeCell ref=\"A2:A5\"/><mergeCell ref=\"B6:C6\"/>"
+          "<mergeCell ref=\"C1:D1\"/></mergeCells>";
+    QString error;
+    const auto table = ReadDataBytes(MakeXlsx({{"Artikli", cells}}), QString(), &error);
+    ASSERT_TRUE(table) << error.toStdString();
+    EXPECT_EQ(table->Columns(), QStringList({"Grupa", "Naziv", "Opis"}));
+    ASSERT_EQ(table->RecordCount(), 4);
+    EXPECT_EQ(table->Fields(0), QStringList({"Slatkiši", "Keks"}));
+    EXPECT_EQ(table->Fields(1), QStringList({"Slatkiši", "Čokolada"}));
+    EXPECT_EQ(table->Fields(2), QStringList({"Slatkiši", "Lizalica"}));
+    EXPECT_EQ(table->Fields(3), QStringList({"Pića", "Sok", "jabuka"}));
+    EXPECT_EQ(table->HiddenRows, 1);
+}
+
 TEST(WorkbookFileTest, HandMadeOdsCellsWithoutTheirTextsShowThroughTheirStyles)
 {
     const QByteArray styles =
