@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto parsed = ParseCsv(text);
     if (!parsed)
         return 0;  // a row or a field beyond the limits
-    const TCsvTable &table = *parsed;
+    const TDataTable &table = *parsed;
     if (!table.Columns().isEmpty() && table.RecordCount() > 0)
         FuzzSupport::Reached();
     int line = 1;

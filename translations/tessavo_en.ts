@@ -40,17 +40,6 @@
     </message>
 </context>
 <context>
-    <name>CsvFile</name>
-    <message>
-        <source>redak %1, stupac %2: redak ima više od %3 stupaca</source>
-        <translation>line %1, column %2: the row has more than %3 columns</translation>
-    </message>
-    <message>
-        <source>redak %1, stupac %2: polje je dulje od %3 KB</source>
-        <translation>line %1, column %2: the field is longer than %3 KB</translation>
-    </message>
-</context>
-<context>
     <name>CupsPrinting</name>
     <message>
         <source>Pisač %1 je zaustavljen: ispis čeka u redu pisača dok se pisač ponovno ne pokrene.</source>
@@ -59,6 +48,13 @@
     <message>
         <source>Sustav ispisa kaže: %1</source>
         <translation>The printing system says: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DataFile</name>
+    <message>
+        <source>list „%1” je zadan, a datoteka nije radna knjiga nego tekst (CSV)</source>
+        <translation>the sheet “%1” is named, and the file is no workbook but a text (CSV)</translation>
     </message>
 </context>
 <context>
@@ -82,6 +78,29 @@
     <message>
         <source>Stupac „%1” dolazi više puta u datoteci podataka %2.</source>
         <translation>The column “%1” appears more than once in the data file %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DataTable</name>
+    <message>
+        <source>redak %1 datoteke</source>
+        <translation>line %1 of the file</translation>
+    </message>
+    <message>
+        <source>list %1, redak %2</source>
+        <translation>sheet %1, row %2</translation>
+    </message>
+    <message>
+        <source>%1: redak ima više od %2 stupaca</source>
+        <translation>%1: the row has more than %2 columns</translation>
+    </message>
+    <message>
+        <source>%1: polje je dulje od %2 KB</source>
+        <translation>%1: the field is longer than %2 KB</translation>
+    </message>
+    <message>
+        <source>redak %1, stupac %2</source>
+        <translation>line %1, column %2</translation>
     </message>
 </context>
 <context>
@@ -382,6 +401,17 @@ Cancel: go on editing</translation>
     </message>
 </context>
 <context>
+    <name>OdsFile</name>
+    <message>
+        <source>nema nijednog lista</source>
+        <translation>it has no sheet</translation>
+    </message>
+    <message>
+        <source>datoteka nije ispravna proračunska tablica .ods: %1</source>
+        <translation>the file is not a sound .ods spreadsheet: %1</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
         <source>ime slike nije ime datoteke u mapi Data</source>
@@ -472,14 +502,6 @@ Cancel: go on editing</translation>
         <translation>Design %1 (%2)</translation>
     </message>
     <message>
-        <source>Zapis %1 (redak %2 datoteke, stupac %3) u retku %4, stupcu %5 (%6)</source>
-        <translation>Record %1 (line %2 of the file, column %3) in row %4, column %5 (%6)</translation>
-    </message>
-    <message>
-        <source>Zapis %1 (redak %2 datoteke, stupac %3) u nacrtu %4 (%5)</source>
-        <translation>Record %1 (line %2 of the file, column %3) in design %4 (%5)</translation>
-    </message>
-    <message>
         <source>Tekst „%1” ne stane u svoj okvir.</source>
         <translation>The text “%1” does not fit its box.</translation>
     </message>
@@ -502,6 +524,41 @@ Cancel: go on editing</translation>
     <message>
         <source>Nacrt %1 (%2) zadnji je spremila ranija inačica ovog programa ili izvorni program; ako ga je izvorni program spremio bez objekata, otvorite ga i spremite ovdje.</source>
         <translation>Design %1 (%2) was last saved by an earlier version of this program or by the original program; if the original program saved it without objects, open it and save it here.</translation>
+    </message>
+    <message>
+        <source>Zapis %1 (%2, stupac %3) u retku %4, stupcu %5 (%6)</source>
+        <translation>Record %1 (%2, column %3) in row %4, column %5 (%6)</translation>
+    </message>
+    <message>
+        <source>Zapis %1 (%2, stupac %3) u nacrtu %4 (%5)</source>
+        <translation>Record %1 (%2, column %3) in design %4 (%5)</translation>
+    </message>
+    <message>
+        <source>Odabir zapisa datoteke podataka %1: %2</source>
+        <translation>The records chosen of the data file %1: %2</translation>
+    </message>
+    <message>
+        <source>Nijedan zapis datoteke podataka %1 nije odabran.</source>
+        <translation>No record of the data file %1 is chosen.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordChoice</name>
+    <message>
+        <source>„%1” nije broj zapisa ni raspon (npr. 5-20, 33)</source>
+        <translation>“%1” is neither a record number nor a range (such as 5-20, 33)</translation>
+    </message>
+    <message>
+        <source>„%1” nije usporedba stupca s vrijednošću (npr. Cijena&gt;10, Akcija=da, Naziv~med)</source>
+        <translation>“%1” is not a column compared with a value (such as Cijena&gt;10, Akcija=da, Naziv~med)</translation>
+    </message>
+    <message>
+        <source>zapisa %1 nema: datoteka ima %2 zapisa</source>
+        <translation>there is no record %1: the file has %2 records</translation>
+    </message>
+    <message>
+        <source>stupca „%1” nema u datoteci podataka (stupci: %2)</source>
+        <translation>the data file has no column “%1” (columns: %2)</translation>
     </message>
 </context>
 <context>
@@ -593,6 +650,49 @@ Cancel: go on editing</translation>
     <message>
         <source>ITF-14 treba 13 znamenki bez kontrolnog broja ili 14 s njim (upisano: %1).</source>
         <translation>ITF-14 needs 13 digits without the check digit or 14 with it (typed: %1).</translation>
+    </message>
+</context>
+<context>
+    <name>SheetTable</name>
+    <message>
+        <source>radna knjiga nema lista „%1” (listovi: %2)</source>
+        <translation>the workbook has no sheet “%1” (sheets: %2)</translation>
+    </message>
+    <message>
+        <source>TOČNO</source>
+        <translation>TRUE</translation>
+    </message>
+    <message>
+        <source>NETOČNO</source>
+        <translation>FALSE</translation>
+    </message>
+    <message>
+        <source>formula %1 nema spremljenu vrijednost (spremite radnu knjigu u programu koji je izračunava)</source>
+        <translation>the formula %1 has no saved value (save the workbook in a program that computes it)</translation>
+    </message>
+    <message>
+        <source>ćelija pokazuje pogrešku %1</source>
+        <translation>the cell shows the error %1</translation>
+    </message>
+    <message>
+        <source>list %1, redak %2, stupac %3</source>
+        <translation>sheet %1, row %2, column %3</translation>
+    </message>
+    <message>
+        <source>list %1, redak %2: list ima više od %3 redaka</source>
+        <translation>sheet %1, row %2: the sheet has more than %3 rows</translation>
+    </message>
+    <message>
+        <source>list %1 ima više od %2 spojenih ćelija</source>
+        <translation>the sheet %1 has more than %2 merged cells</translation>
+    </message>
+    <message>
+        <source>list %1, redak %2: list ima više od %3 ćelija</source>
+        <translation>sheet %1, row %2: the sheet has more than %3 cells</translation>
+    </message>
+    <message>
+        <source>list %1, redak %2: retci nisu po redu</source>
+        <translation>sheet %1, row %2: the rows are out of order</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1441,52 @@ Cancel: go on editing</translation>
     </message>
 </context>
 <context>
+    <name>TRecordsModel</name>
+    <message>
+        <source>Zapis ima %1 polja, a zaglavlje %2.</source>
+        <translation>The record has %1 fields, and the header %2.</translation>
+    </message>
+    <message>
+        <source>Zapis</source>
+        <translation>Record</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsPanel</name>
+    <message>
+        <source>sadrži</source>
+        <translation>contains</translation>
+    </message>
+    <message>
+        <source>svi, ili npr. 5-20, 33</source>
+        <translation>all, or such as 5-20, 33</translation>
+    </message>
+    <message>
+        <source>Svi</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Zapamti odabir</source>
+        <translation>Remember the choice</translation>
+    </message>
+    <message>
+        <source>Arak sprema i ovaj odabir zapisa; inače se pri otvaranju ispisuju svi zapisi</source>
+        <translation>The sheet saves this choice of records too; otherwise every record prints when it opens</translation>
+    </message>
+    <message>
+        <source>Zapisi</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Filtar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>(bez filtra)</source>
+        <translation>(no filter)</translation>
+    </message>
+</context>
+<context>
     <name>TTextElementView</name>
     <message>
         <source>Tekst ne stane u okvir: povećajte okvir, smanjite slova ili uključite „Smanji da stane”.</source>
@@ -1966,10 +2112,6 @@ Print anyway?</translation>
         <translation>Data file</translation>
     </message>
     <message>
-        <source>CSV i TSV (*.csv *.tsv *.txt);;Sve (*)</source>
-        <translation>CSV and TSV (*.csv *.tsv *.txt);;All (*)</translation>
-    </message>
-    <message>
         <source>
 
 Spremiti ipak?</source>
@@ -2091,6 +2233,26 @@ Print the labels without them?</translation>
     <message>
         <source>Naljepnice bez unutarnjih margina nacrta, a polja na cijelim pikselima (96 po inču), kao što ih je smještao izvorni program: za arke pretisnute prema njegovu ispisu</source>
         <translation>Labels without the design&apos;s inner margins, and cells on whole pixels (96 to the inch), as the original program placed them: for sheets preprinted to match its printing</translation>
+    </message>
+    <message>
+        <source>Pregled</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Zapisi</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Podaci: CSV, TSV, radne knjige (*.csv *.tsv *.txt *.xlsx *.ods *.xls);;Sve (*)</source>
+        <translation>Data: CSV, TSV, workbooks (*.csv *.tsv *.txt *.xlsx *.ods *.xls);;All (*)</translation>
+    </message>
+    <message>
+        <source>Zapisi: %1 od %2, stranice: %3</source>
+        <translation>Records: %1 of %2, pages: %3</translation>
+    </message>
+    <message>
+        <source>, izostavljeni skriveni retci: %1</source>
+        <translation>, hidden rows left out: %1</translation>
     </message>
 </context>
 <context>
@@ -2443,6 +2605,86 @@ Spremiti ipak? Datoteka ove naljepnice tada se sprema u UTF-8, pa izvorni progra
         <translation>The original program would not show these characters, because its code page Windows-1250 lacks them: %1.
 
 Save anyway? The label&apos;s file is then saved in UTF-8, so the original program also shows its other letters (č, ć, đ, š, ž) wrongly.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkbookXml</name>
+    <message>
+        <source>dio %1 ima definiciju tipa dokumenta (DTD), a radne knjige je nemaju</source>
+        <translation>the part %1 has a document type definition (DTD), which workbooks have not</translation>
+    </message>
+    <message>
+        <source>dio %1 nije ispravan XML (redak %2: %3)</source>
+        <translation>the part %1 is not sound XML (line %2: %3)</translation>
+    </message>
+    <message>
+        <source>dio %1 prekinut je prije kraja</source>
+        <translation>the part %1 is cut off before its end</translation>
+    </message>
+</context>
+<context>
+    <name>XlsFile</name>
+    <message>
+        <source>datoteka nije ispravna radna knjiga .xls (FreeXL: pogreška %1)</source>
+        <translation>the file is not a sound .xls workbook (FreeXL: error %1)</translation>
+    </message>
+    <message>
+        <source>nije moguće zapisati privremenu datoteku: %1</source>
+        <translation>cannot write a temporary file: %1</translation>
+    </message>
+    <message>
+        <source>radna knjiga zaštićena je lozinkom</source>
+        <translation>the workbook is protected by a password</translation>
+    </message>
+    <message>
+        <source>datoteka nije ispravna radna knjiga .xls: njezini sektori, imenik ili zapisi ne drže se zajedno</source>
+        <translation>the file is not a sound .xls workbook: its sectors, directory or records do not hold together</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxFile</name>
+    <message>
+        <source>datoteka nije ispravna radna knjiga .xlsx: %1</source>
+        <translation>the file is not a sound .xlsx workbook: %1</translation>
+    </message>
+    <message>
+        <source>nema nijednog lista</source>
+        <translation>it has no sheet</translation>
+    </message>
+</context>
+<context>
+    <name>ZipArchive</name>
+    <message>
+        <source>datoteka nije ispravna zip-arhiva (%1)</source>
+        <translation>the file is not a sound zip archive (%1)</translation>
+    </message>
+    <message>
+        <source>u arhivi nema dijela %1</source>
+        <translation>the archive has no part %1</translation>
+    </message>
+    <message>
+        <source>dio %1 zaštićen je lozinkom</source>
+        <translation>the part %1 is protected by a password</translation>
+    </message>
+    <message>
+        <source>dio %1 raspakiran je veći od %2 MB</source>
+        <translation>the part %1 unpacks to more than %2 MB</translation>
+    </message>
+    <message>
+        <source>dio %1 ne može se raspakirati (%2)</source>
+        <translation>the part %1 cannot be unpacked (%2)</translation>
+    </message>
+    <message>
+        <source>dio %1 je oštećen (%2)</source>
+        <translation>the part %1 is damaged (%2)</translation>
+    </message>
+    <message>
+        <source>dio %1 raspakira se u više od %2 puta više podataka nego što zauzima: to je zip-bomba, a ne radna knjiga</source>
+        <translation>the part %1 unpacks to more than %2 times the data it takes: a zip bomb, not a workbook</translation>
+    </message>
+    <message>
+        <source>raspakirana radna knjiga veća je od %1 MB</source>
+        <translation>the workbook unpacks to more than %1 MB</translation>
     </message>
 </context>
 <context>

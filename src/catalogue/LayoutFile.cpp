@@ -200,10 +200,15 @@ TLayoutExtras extrasOf(const QString &sections)
         return TLayoutExtras{};
     const IniDocument doc = IniDocument::Parse(sections);
     const QString stock = QStringLiteral("Stock");
+    const QString data = QStringLiteral("Data");
     return TLayoutExtras{
-        doc.ReadString(QStringLiteral("Data"), QStringLiteral("File")),
+        doc.ReadString(data, QStringLiteral("File")),
         TProductRef{doc.ReadString(stock, QStringLiteral("Brand")), doc.ReadString(stock, QStringLiteral("Part"))},
-        doc.ReadString(stock, QStringLiteral("Paper")), doc.ReadString(stock, QStringLiteral("Placement"))};
+        doc.ReadString(stock, QStringLiteral("Paper")),
+        doc.ReadString(stock, QStringLiteral("Placement")),
+        doc.ReadString(data, QStringLiteral("Sheet")),
+        doc.ReadString(data, QStringLiteral("Records")),
+        doc.ReadString(data, QStringLiteral("Where"))};
 }
 
 // The entries of sections 0, 1, 2, ... up to the first missing one.
@@ -304,8 +309,14 @@ std::optional<QString> LayoutFileText(const std::vector<TLayoutEntry> &entries, 
         const TLayoutEntry &e = entries[i];
         text += QStringLiteral("[%1]\nRow=%2\nCol=%3\nSticky=%4\n").arg(i).arg(e.Row).arg(e.Col).arg(e.StickyId);
     }
-    if (!extras.DataFile.isEmpty())
+    if (!extras.DataFile.isEmpty()) {
         text += QStringLiteral("[Data]\nFile=%1\n").arg(extras.DataFile);
+        const std::pair<const char *, const QString &> keys[] = {
+            {"Sheet", extras.DataSheet}, {"Records", extras.Records}, {"Where", extras.Where}};
+        for (const auto &[key, value] : keys)
+            if (!value.isEmpty())
+                text += QStringLiteral("%1=%2\n").arg(QLatin1String(key), oneLine(value));
+    }
     if (!extras.Product.IsEmpty() || !extras.Paper.isEmpty() || !extras.Placement.isEmpty())
         text += QStringLiteral("[Stock]\n");
     if (!extras.Product.IsEmpty())

@@ -11,7 +11,9 @@
 // which cell. One section per cell, named by the cell index (0, 1, 2, ...),
 // with the keys Row, Col and Sticky (the design's id, empty for an empty
 // cell); after them a section "Data" whose key File names the data file
-// whose records fill the designs' fields, when the sheet has one, and a
+// whose records fill the designs' fields, when the sheet has one (Sheet
+// the workbook's sheet chosen, Records and Where the records chosen when
+// the user asked to keep them), and a
 // section "Stock" whose keys Brand and Part name the label product the
 // sheet was made from, when it was, Paper its paper, when not A4, and
 // Placement how the labels sit in their cells, when not as this program
@@ -42,6 +44,10 @@ struct TLayoutExtras {
     // places them, "Original" as the original program did (see
     // TQuireSheet::OriginalPlacement).
     QString Placement;
+    // Of the data file: the workbook's sheet, the records chosen.
+    QString DataSheet = {};
+    QString Records = {};
+    QString Where = {};
 };
 
 // The placement of the original program, as a layout file names it.

@@ -2,8 +2,6 @@
 
 #include "core/TextFile.h"
 
-#include <QCoreApplication>
-
 #include <array>
 #include <functional>
 #include <utility>
@@ -49,19 +47,6 @@ bool allEmpty(const QStringList &fields)
         if (!f.trimmed().isEmpty())
             return false;
     return true;
-}
-
-// Why a row or a field is refused, where it passes its limit.
-QString tooManyColumns(int line, int column)
-{
-    return QCoreApplication::translate("CsvFile", "redak %1, stupac %2: redak ima više od %3 stupaca")
-        .arg(QString::number(line), QString::number(column), QString::number(MaxCsvColumns));
-}
-
-QString tooLongField(int line, int column)
-{
-    return QCoreApplication::translate("CsvFile", "redak %1, stupac %2: polje je dulje od %3 KB")
-        .arg(QString::number(line), QString::number(column), QString::number(MaxCsvFieldBytes / 1024));
 }
 
 // Splits the text into rows of fields, each with the line it starts on. The
@@ -122,13 +107,13 @@ private:
         const auto add = [&](QChar c) {
             field += c;
             bytes += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 || c.isSurrogate() ? 2 : 3;
-            if (bytes > MaxCsvFieldBytes)
-                m_error = tooLongField(fieldLine, int(fields.size()) + 1);
+            if (bytes > MaxDataFieldBytes)
+                m_error = TooLongField(CsvPlace(fieldLine, int(fields.size()) + 1));
             return m_error.isEmpty();
         };
         const auto endField = [&] {
-            if (fields.size() >= MaxCsvColumns)
-                m_error = tooManyColumns(fieldLine, int(fields.size()) + 1);
+            if (fields.size() >= MaxDataColumns)
+                m_error = TooManyColumns(CsvPlace(fieldLine, int(fields.size()) + 1));
             fields << std::exchange(field, QString());
             bytes = 0;
             fieldLine = m_line;
@@ -177,9 +162,9 @@ private:
 
 // Reads the table from the pieces of its text, of about that many bytes;
 // nullopt, with the reason in *error, when it passes the limits.
-std::optional<TCsvTable> parse(const std::function<QString()> &next, qsizetype bytes, QString *error)
+std::optional<TDataTable> parse(const std::function<QString()> &next, qsizetype bytes, QString *error)
 {
-    TCsvTable table;
+    TDataTable table;
     table.Reserve(bytes);
     // The header's pieces, up to a line break outside quotes, tell the
     // delimiter; the reader then reads them again.
@@ -218,68 +203,19 @@ std::optional<TCsvTable> parse(const std::function<QString()> &next, qsizetype b
 
 }  // namespace
 
-void TCsvTable::SetColumns(QStringList names)
-{
-    m_columns = std::move(names);
-    m_columnIndex.clear();
-    m_columnIndex.reserve(m_columns.size());
-    for (int i = int(m_columns.size()) - 1; i >= 0; --i)
-        m_columnIndex.insert(m_columns[i], i);
-}
-
-int TCsvTable::ColumnIndex(const QString &name) const { return m_columnIndex.value(name, -1); }
-
-int TCsvTable::FieldCount(int record) const
-{
-    return int(m_firstField[std::size_t(record) + 1] - m_firstField[std::size_t(record)]);
-}
-
-QString TCsvTable::Field(int record, int column) const
-{
-    if (column < 0 || column >= FieldCount(record))
-        return QString();
-    const std::size_t field = m_firstField[std::size_t(record)] + std::size_t(column);
-    const std::uint32_t start = field == 0 ? 0 : m_fieldEnds[field - 1];
-    return QString::fromUtf8(QByteArrayView(m_text).sliced(start, m_fieldEnds[field] - start));
-}
-
-QStringList TCsvTable::Fields(int record) const
-{
-    QStringList fields;
-    for (int column = 0; column < FieldCount(record); ++column)
-        fields << Field(record, column);
-    return fields;
-}
-
-void TCsvTable::Reserve(qsizetype bytes) { m_text.reserve(bytes); }
-
-void TCsvTable::AddRecord(const QStringList &fields, int line)
-{
-    if (m_firstField.empty())
-        m_firstField.push_back(0);
-    for (const QString &field : fields) {
-        m_text += field.toUtf8();
-        m_fieldEnds.push_back(std::uint32_t(m_text.size()));
-    }
-    m_firstField.push_back(std::uint32_t(m_fieldEnds.size()));
-    m_lines.push_back(line);
-}
-
-std::optional<TCsvTable> ParseCsv(const QString &text, QString *error)
+std::optional<TDataTable> ParseCsv(const QString &text, QString *error)
 {
     bool given = false;
     return parse([&]() { return std::exchange(given, true) ? QString() : text; }, text.size(), error);
 }
 
-std::optional<TCsvTable> ReadCsvFile(const QString &path, QString *error)
+std::optional<TDataTable> ReadCsvFile(const QString &path, QString *error)
 {
     const auto bytes = TextFile::ReadBytes(path, TextFile::MaxTextBytes, error);
-    if (!bytes)
-        return std::nullopt;
-    return ParseCsvBytes(*bytes, error);
+    return bytes ? ParseCsvBytes(*bytes, error) : std::nullopt;
 }
 
-std::optional<TCsvTable> ParseCsvBytes(const QByteArray &bytes, QString *error)
+std::optional<TDataTable> ParseCsvBytes(const QByteArray &bytes, QString *error)
 {
     TextFile::TDecodedLines lines(bytes);
     return parse([&lines]() { return lines.Next(); }, bytes.size(), error);

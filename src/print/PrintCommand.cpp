@@ -443,12 +443,27 @@ private:
     {
         auto sheet = std::make_unique<TQuireSheet>(m_catalogue, quire);
         sheet->BuildQuire();
-        if (m_standardInput)
+        if (m_standardInput) {
             sheet->SetData(*m_standardInput, QCoreApplication::translate("PrintCommand", "standardni ulaz"));
-        else if (o.Data)
-            sheet->SetDataFile(QFileInfo(*o.Data).absoluteFilePath());
+        } else if (o.Data || !o.DataSheet.isEmpty()) {
+            // The sheet's own data file named again keeps its sheet.
+            const QString path = o.Data ? QFileInfo(*o.Data).absoluteFilePath() : sheet->DataFile();
+            const bool same = path == sheet->DataFile() && o.DataSheet.isEmpty();
+            sheet->SetDataFile(path, same ? sheet->DataSheet() : o.DataSheet);
+        }
+        if (o.Records || o.Where)
+            sheet->SetRecordChoice({o.Records.value_or(QString()), o.Where.value_or(QString())});
         sheet->SetFirstCell(o.FirstCell);
         return sheet;
+    }
+
+    // Records asked for that the data lacks (a record past its last, a
+    // column it has not) are a wrong argument.
+    std::optional<int> refuseRecordChoice(const TQuireSheet &sheet, const PrintOptions &o)
+    {
+        if ((!o.Records && !o.Where) || sheet.ChoiceError().isEmpty())
+            return std::nullopt;
+        return fail(Usage, sheet.ChoiceError());
     }
 
     // The sheets to print, each built and checked: every one is found, holds
@@ -477,6 +492,8 @@ private:
                                 .arg(o.FirstCell)
                                 .arg(quire->ID())
                                 .arg(filled));
+            if (const auto status = refuseRecordChoice(*sheet, o))
+                return *status;
             // A page without some of what the user saved, or with a field
             // that no data fills, is not printed.
             if (const QStringList errors = sheet->FileErrors(); !errors.isEmpty()) {
@@ -545,7 +562,7 @@ private:
     std::FILE *m_out;
     std::FILE *m_err;
     std::unique_ptr<TQuireSheet> m_lastChecked;  // the last sheet prepareSheets built
-    std::optional<TCsvTable> m_standardInput;    // the records of --data -
+    std::optional<TDataTable> m_standardInput;   // the records of --data -
     std::function<bool()> m_beforePrinting;      // asked before a job is handed to the printing system
 };
 

@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueStore.h"
 #include "core/ControlCharacters.h"
 #include "core/Paths.h"
+#include "core/RecordChoice.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -18,7 +19,8 @@ const char *const PrintUsageText =
     "       tessavo-print [--catalog DIR] --calibration-page (--pdf FILE | --printer [NAME])\n"
     "       tessavo-print [--catalog DIR] --watch DIR (--printer [NAME] | --pdf-dir OUT |\n"
     "                     --png-dir OUT)\n"
-    "       (each with --data FILE, --first-cell N, --copies N, --outlines, and\n"
+    "       (each with --data FILE [--data-sheet NAME], --records LIST, --where EXPR,\n"
+    "       --first-cell N, --copies N, --outlines, and\n"
     "       --force to print labels whose barcodes would not scan, whose texts do\n"
     "       not fit or whose pictures cannot be read; --printer with -o NAME=VALUE)\n"
     "\n"
@@ -42,10 +44,21 @@ const char *const PrintUsageText =
     "  --printer [NAME]  print on the named printer, or on the default one; a sheet\n"
     "                    on a roll goes to a label printer's queue, one row of\n"
     "                    labels a page\n"
-    "  --data FILE       fill the fields ${Column} from a CSV or TSV file, one record\n"
-    "                    to each filled cell, as many pages as the records need\n"
-    "                    (default: the data file saved with the sheet); - reads it\n"
-    "                    from standard input\n"
+    "  --data FILE       fill the fields ${Column} from a data file, one record to each\n"
+    "                    filled cell, as many pages as the records need (default: the\n"
+    "                    data file saved with the sheet): CSV or TSV, or a workbook\n"
+    "                    (.xlsx, .ods, .xls) whose cells print as the spreadsheet\n"
+    "                    shows them; - reads CSV or TSV from standard input\n"
+    "  --data-sheet NAME the workbook's sheet (default: its first sheet not hidden)\n"
+    "  --records LIST    print only these records, such as 5-20,33 or 100- (from 100\n"
+    "                    to the last). Record 1 is the first row after the header\n"
+    "                    that holds a value; empty rows, skipped, take no number\n"
+    "  --where EXPR      print only the records whose column compares so with a value:\n"
+    "                    COLUMN=VALUE, and !=, <, >, <=, >=, ~ (contains), such as\n"
+    "                    Cijena>10, Akcija=da, Naziv~med. Numbers and dates compare\n"
+    "                    as the file shows them (\"1,99 EUR\" as 1.99), texts without\n"
+    "                    regard to case; with --records, the records of both\n"
+    "                    (default: the records chosen and remembered with the sheet)\n"
     "  -o NAME=VALUE     pass an option of the printing system with the job, as\n"
     "                    lp -o does (darkness, cutter, media type of the printer's\n"
     "                    driver); may be given more than once\n"
@@ -82,8 +95,8 @@ namespace {
 // The options that take a value (--printer takes its name otherwise).
 const QStringList &valuedOptions()
 {
-    static const QStringList names{"catalog", "pdf",   "png",     "dpi",     "copies", "first-cell",
-                                   "data",    "watch", "pdf-dir", "png-dir", "o"};
+    static const QStringList names{"catalog", "pdf",     "png",     "dpi", "copies",     "first-cell", "data",
+                                   "watch",   "pdf-dir", "png-dir", "o",   "data-sheet", "records",    "where"};
     return names;
 }
 
@@ -159,6 +172,25 @@ QString watchError(const PrintOptions &o)
     return QString();
 }
 
+// The records chosen, checked as far as they can be without the data: a
+// list of numbers and ranges, a column compared with a value. Empty when
+// they can be read.
+QString readRecordChoice(const QCommandLineParser &parser, PrintOptions &o)
+{
+    if (parser.isSet("records")) {
+        o.Records = parser.value("records");
+        if (!ParseRecordList(*o.Records))
+            return QStringLiteral("--records takes record numbers and ranges such as 5-20,33 or 100-");
+    }
+    if (parser.isSet("where")) {
+        o.Where = parser.value("where");
+        if (!ParseRecordFilter(*o.Where))
+            return QStringLiteral("--where takes a column compared with a value, such as Cijena>10, Akcija=da or "
+                                  "Naziv~med (operators = != < > <= >= ~)");
+    }
+    return QString();
+}
+
 // What the options together allow; empty when they go together.
 QString combinationError(const PrintOptions &o)
 {
@@ -220,6 +252,7 @@ PrintRequest ParsePrintOptions(const QStringList &arguments, PrintOptions &o, st
     o.Watch = parser.value("watch");
     o.PdfDir = parser.value("pdf-dir");
     o.PngDir = parser.value("png-dir");
+    o.DataSheet = parser.value("data-sheet");
     o.List = parser.isSet("list");
     o.All = parser.isSet("all");
     o.CalibrationPage = parser.isSet("calibration-page");
@@ -233,6 +266,8 @@ PrintRequest ParsePrintOptions(const QStringList &arguments, PrintOptions &o, st
     if (error.isEmpty() && number(parser, "dpi", 10, 1200, o.Dpi, &error)
         && number(parser, "copies", 1, 999, o.Copies, &error)
         && number(parser, "first-cell", 1, 100000, o.FirstCell, &error))
+        error = readRecordChoice(parser, o);
+    if (error.isEmpty())
         error = combinationError(o);
     if (!error.isEmpty()) {
         PrintFailure(err, Usage, error);

@@ -32,6 +32,10 @@ struct PrintOptions {
     bool Force = false;
     bool Outlines = false;
     std::optional<QString> Data;  // "-": standard input
+    QString DataSheet;            // a workbook's sheet
+    // The records chosen: a list of numbers and ranges, a filter.
+    std::optional<QString> Records;
+    std::optional<QString> Where;
     int FirstCell = 1;
     QStringList JobOptions;  // -o: the printing system's options, as lp -o takes them
     QString Watch;           // the watched folder

@@ -35,7 +35,7 @@ QStringList FieldNames(const QString &text)
     return names;
 }
 
-QString FillFields(const QString &text, const TCsvTable &table, int record)
+QString FillFields(const QString &text, const TDataTable &table, int record)
 {
     if (!text.contains(QLatin1String("${")))
         return text;
@@ -91,7 +91,8 @@ QStringList CapProblemLines(const QStringList &lines, int shown)
     return capped.Lines();
 }
 
-QStringList MergeProblems(const TCsvTable &table, const QString &path, const QStringList &columns)
+QStringList MergeProblems(const TDataTable &table, const QString &path, const QStringList &columns,
+                          const std::vector<int> *records)
 {
     const QStringList &names = table.Columns();
     if (names.isEmpty() || table.RecordCount() == 0)
@@ -118,14 +119,22 @@ QStringList MergeProblems(const TCsvTable &table, const QString &path, const QSt
                     .arg(EscapeControlCharacters(column), path,
                          EscapeControlCharacters(names.join(QStringLiteral(", "))));
             });
-    for (int k = 0; k < table.RecordCount(); ++k)
-        if (table.FieldCount(k) < names.size())
+    const auto given = [&](int k) { return !records || std::binary_search(records->begin(), records->end(), k); };
+    for (int k = 0; k < table.RecordCount() && !table.MissingFieldsAreEmpty; ++k)
+        if (table.FieldCount(k) < names.size() && given(k))
             problems.Add([&] {
                 return QCoreApplication::translate("DataMerge",
                                                    "Zapis %1 (redak %2 datoteke %3) ima %4 polja, a zaglavlje %5.")
                     .arg(QString::number(k + 1), QString::number(table.Line(k)), path,
                          QString::number(table.FieldCount(k)), QString::number(names.size()));
             });
+    // A field whose value cannot be told matters where a field shows it.
+    QSet<int> shown;
+    for (const QString &column : columns)
+        shown.insert(table.ColumnIndex(column));
+    for (const auto &p : table.FieldProblems())
+        if (shown.contains(p.Column) && given(p.Record))
+            problems.Add([&] { return EscapeControlCharacters(p.Problem); });
     return problems.Lines();
 }
 

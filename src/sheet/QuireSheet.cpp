@@ -4,6 +4,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/LayoutFile.h"
 #include "core/ControlCharacters.h"
+#include "core/DataFile.h"
 #include "core/Rounding.h"
 #include "core/Units.h"
 #include "graphics/Colors.h"
@@ -123,8 +124,12 @@ void TQuireSheet::BuildQuire()
     for (const auto &cell : m_regionList)
         markCell(*cell);
     m_drawDisabled = false;
-    if (firstBuild)
-        readData(m_extras.DataFile);
+    if (firstBuild) {
+        readData(m_extras.DataFile, m_extras.DataSheet);
+        m_rememberChoice = !m_extras.Records.isEmpty() || !m_extras.Where.isEmpty();
+        m_choice = {m_extras.Records, m_extras.Where};
+        chooseRecords();
+    }
     m_page = std::clamp(m_page, 0, PageCount() - 1);
     DrawRegions(nullptr);
 }
@@ -288,7 +293,13 @@ bool TQuireSheet::onRoll() const { return m_quire.IsRoll(); }
 
 TLayoutExtras TQuireSheet::LayoutExtras() const
 {
-    return {m_dataPath, m_extras.Product, PaperKey(m_quire.Paper()), m_extras.Placement};
+    TLayoutExtras extras{m_dataPath, m_extras.Product, PaperKey(m_quire.Paper()), m_extras.Placement, m_dataSheet, {},
+                         {}};
+    if (m_rememberChoice) {
+        extras.Records = m_choice.Records.trimmed();
+        extras.Where = m_choice.Where.trimmed();
+    }
+    return extras;
 }
 
 void TQuireSheet::SetOriginalPlacement(bool on)
@@ -317,8 +328,8 @@ std::vector<std::pair<int, int>> TQuireSheet::printedCells() const
             printed.emplace_back(filled[std::size_t(f)], -1);
         return printed;
     }
-    for (int k = 0; k < RecordCount(); ++k)
-        printed.emplace_back(filled[std::size_t(SlotOfRecord(k, count, m_firstCell).Filled)], k);
+    for (int k = 0; k < ChosenCount(); ++k)
+        printed.emplace_back(filled[std::size_t(SlotOfRecord(k, count, m_firstCell).Filled)], m_chosen[std::size_t(k)]);
     return printed;
 }
 
@@ -372,7 +383,7 @@ std::vector<TQuireSheet::TCellProblem> TQuireSheet::PrintProblems(TDotGrid grid)
         const TRegionDef &cell = *m_regionList[std::size_t(index)];
         if (placed.insert(index).second)
             if (QString off = cellOffPage(cell); !off.isEmpty())
-                problems.push_back({index, cell.RowIx, cell.ColIx, cell.Sticky, off, -1, 0, {}, true});
+                problems.push_back({index, cell.RowIx, cell.ColIx, cell.Sticky, off, -1, 0, {}, {}, true});
         const auto design = m_designs.find(cell.Sticky->ID());
         if (design == m_designs.end())
             continue;
@@ -381,7 +392,7 @@ std::vector<TQuireSheet::TCellProblem> TQuireSheet::PrintProblems(TDotGrid grid)
             if (edge == edges.end())
                 edge = edges.emplace(object.get(), EdgeProblem(*object, *m_quire.Dim(), *cell.Sticky)).first;
             if (!edge->second.isEmpty())
-                problems.push_back({index, cell.RowIx, cell.ColIx, cell.Sticky, edge->second, -1, 0, {}});
+                problems.push_back({index, cell.RowIx, cell.ColIx, cell.Sticky, edge->second, -1, 0, {}, {}});
             const auto [named, first] = fields.try_emplace(object.get());
             if (first)
                 named->second = objectFields(*object);
@@ -398,10 +409,11 @@ std::vector<TQuireSheet::TCellProblem> TQuireSheet::PrintProblems(TDotGrid grid)
             }
             if (problem.isEmpty())
                 continue;
-            TCellProblem p{index, cell.RowIx, cell.ColIx, cell.Sticky, problem, -1, 0, {}};
+            TCellProblem p{index, cell.RowIx, cell.ColIx, cell.Sticky, problem, -1, 0, {}, {}};
             if (!columns.isEmpty()) {
                 p.Record = record;
                 p.Line = m_data->Line(record);
+                p.RecordPlace = m_data->RecordPlace(record);
                 p.Columns = columns;
             }
             problems.push_back(std::move(p));
@@ -437,14 +449,12 @@ QString problemPlace(const TQuireSheet::TCellProblem &p, TQuireSheet::TProblemPl
         return byCell ? QCoreApplication::translate("QuireSheet", "Redak %1, stupac %2 (%3)").arg(row, column, name)
                       : QCoreApplication::translate("QuireSheet", "Nacrt %1 (%2)").arg(id, name);
     const QString record = QString::number(p.Record + 1);
-    const QString line = QString::number(p.Line);
+    const QString at = EscapeControlCharacters(p.RecordPlace);
     const QString columns = EscapeControlCharacters(p.Columns.join(QStringLiteral(", ")));
-    return byCell
-        ? QCoreApplication::translate("QuireSheet",
-                                      "Zapis %1 (redak %2 datoteke, stupac %3) u retku %4, stupcu %5 (%6)")
-              .arg(record, line, columns, row, column, name)
-        : QCoreApplication::translate("QuireSheet", "Zapis %1 (redak %2 datoteke, stupac %3) u nacrtu %4 (%5)")
-              .arg(record, line, columns, id, name);
+    return byCell ? QCoreApplication::translate("QuireSheet", "Zapis %1 (%2, stupac %3) u retku %4, stupcu %5 (%6)")
+                        .arg(record, at, columns, row, column, name)
+                  : QCoreApplication::translate("QuireSheet", "Zapis %1 (%2, stupac %3) u nacrtu %4 (%5)")
+                        .arg(record, at, columns, id, name);
 }
 
 }  // namespace
@@ -488,9 +498,9 @@ bool TQuireSheet::cellPrinted(int filled, int &record) const
         return false;  // before the first cell: already used
     if (!m_data)
         return m_page == 0;
-    if (k >= RecordCount())
+    if (k >= ChosenCount())
         return false;
-    record = k;
+    record = m_chosen[std::size_t(k)];
     return true;
 }
 
@@ -502,7 +512,7 @@ int TQuireSheet::FilledCellCount() const
 
 int TQuireSheet::PageCount() const
 {
-    return m_data ? MergePageCount(RecordCount(), FilledCellCount(), m_firstCell) : 1;
+    return m_data ? MergePageCount(ChosenCount(), FilledCellCount(), m_firstCell) : 1;
 }
 
 void TQuireSheet::ShowPage(int page)
@@ -519,30 +529,56 @@ void TQuireSheet::SetFirstCell(int cell)
     ShowPage(0);
 }
 
-bool TQuireSheet::SetDataFile(const QString &path)
+bool TQuireSheet::SetDataFile(const QString &path, const QString &sheet)
 {
-    const bool read = readData(path);
+    if (path != m_dataPath || sheet != m_dataSheet)
+        m_choice = TRecordChoice{};
+    const bool read = readData(path, sheet);
+    chooseRecords();
     ShowPage(0);
     return read;
 }
 
-void TQuireSheet::SetData(const TCsvTable &table, const QString &name)
+void TQuireSheet::SetData(const TDataTable &table, const QString &name)
 {
     m_dataError.clear();
     m_dataPath = name;
+    m_dataSheet.clear();
     m_data = table;
+    chooseRecords();
     ShowPage(0);
 }
 
-bool TQuireSheet::readData(const QString &path)
+void TQuireSheet::SetRecordChoice(const TRecordChoice &choice)
+{
+    m_choice = choice;
+    chooseRecords();
+    ShowPage(0);
+}
+
+void TQuireSheet::chooseRecords()
+{
+    m_chosen.clear();
+    m_choiceError.clear();
+    if (!m_data)
+        return;
+    if (const auto chosen = ChooseRecords(*m_data, m_choice, &m_choiceError))
+        m_chosen = *chosen;
+    else
+        m_choiceError = QCoreApplication::translate("QuireSheet", "Odabir zapisa datoteke podataka %1: %2")
+                            .arg(m_dataPath, m_choiceError);
+}
+
+bool TQuireSheet::readData(const QString &path, const QString &sheet)
 {
     m_dataError.clear();
     m_dataPath = path;
+    m_dataSheet = sheet;
     m_data.reset();
     if (path.isEmpty())
         return true;
     QString reason;
-    m_data = ReadCsvFile(path, &reason);
+    m_data = ReadDataFile(path, sheet, &reason);
     if (!m_data)
         m_dataError = QCoreApplication::translate("QuireSheet", "Datoteka podataka %1 ne može se pročitati: %2")
                           .arg(path, reason);
@@ -580,7 +616,12 @@ QStringList TQuireSheet::mergeErrors() const
         return {m_dataError};
     if (!m_data)
         return withoutData;
-    return MergeProblems(*m_data, m_dataPath, columns);
+    if (!m_choiceError.isEmpty())
+        return {m_choiceError};
+    if (m_chosen.empty() && m_data->RecordCount() > 0)
+        return {QCoreApplication::translate("QuireSheet", "Nijedan zapis datoteke podataka %1 nije odabran.")
+                    .arg(m_dataPath)};
+    return MergeProblems(*m_data, m_dataPath, columns, &m_chosen);
 }
 
 void TQuireSheet::addElement(TRegionDef &cell, const TStickyObject &object)

@@ -2,7 +2,8 @@
 
 #include "barcode/Symbology.h"
 #include "catalogue/LayoutFile.h"
-#include "core/CsvFile.h"
+#include "core/DataTable.h"
+#include "core/RecordChoice.h"
 #include "report/Report.h"
 #include "report/ReportRenderer.h"
 #include "sheet/RegionDef.h"
@@ -102,15 +103,32 @@ public:
     }
 
     // Records of a data file fill the fields "${Column}" of the designs, one
-    // record to each filled cell in cell order, page after page. An empty
-    // path takes the data away. False, with the reason in DataError(), when
-    // the file cannot be read. The first build takes the data file the
-    // layout file names.
-    bool SetDataFile(const QString &path);
+    // chosen record to each filled cell in cell order, page after page; of
+    // a workbook, those of the sheet named (empty: the first). An empty
+    // path takes the data away; another file or sheet than before chooses
+    // every record again. False, with the reason in DataError(), when the file
+    // cannot be read. The first build takes the data file, its sheet and
+    // the records chosen that the layout file names.
+    bool SetDataFile(const QString &path, const QString &sheet = QString());
     // The same for records already read (from standard input), named in
     // messages as name.
-    void SetData(const TCsvTable &table, const QString &name);
+    void SetData(const TDataTable &table, const QString &name);
     const QString &DataFile() const { return m_dataPath; }
+    const QString &DataSheet() const { return m_dataSheet; }
+    // The table read from the data file, or none.
+    const TDataTable *Data() const { return m_data ? &*m_data : nullptr; }
+    // The records to print; a choice that cannot be made (a record or a
+    // column the file lacks) is said in ChoiceError() and, like a choice of
+    // no record, keeps the sheet from printing.
+    void SetRecordChoice(const TRecordChoice &choice);
+    const TRecordChoice &RecordChoice() const { return m_choice; }
+    const QString &ChoiceError() const { return m_choiceError; }
+    // The records chosen, from 0 in the file's order.
+    const std::vector<int> &ChosenRecords() const { return m_chosen; }
+    int ChosenCount() const { return int(m_chosen.size()); }
+    // Whether the layout file keeps the choice ("Zapamti odabir").
+    void SetRememberChoice(bool remember) { m_rememberChoice = remember; }
+    bool RemembersChoice() const { return m_rememberChoice; }
     // The label product the sheet was made from, kept in its layout file
     // and read with its paper when the sheet is made.
     const TProductRef &Product() const { return m_extras.Product; }
@@ -125,9 +143,12 @@ public:
     bool OriginalPlacement() const { return m_extras.Placement == OriginalPlacementKey; }
     void SetOriginalPlacement(bool on);
     const QString &DataError() const { return m_dataError; }
+    // The records of the file, chosen or not.
     int RecordCount() const { return m_data ? m_data->RecordCount() : 0; }
-    // Rows of the data file skipped for holding no value.
+    // Rows of the data file skipped for holding no value, and rows of a
+    // workbook's sheet left out for being hidden.
     int EmptyRows() const { return m_data ? m_data->EmptyRows : 0; }
+    int HiddenRows() const { return m_data ? m_data->HiddenRows : 0; }
     // The filled cell (from 1) where the first page starts; the cells before
     // it, already used on a partly used sheet, stay empty.
     void SetFirstCell(int cell);
@@ -162,8 +183,8 @@ public:
     // A cell that would print wrong: a code that would not scan as typed, a
     // text that does not fit its box, an object cut off at the label's
     // edge, a label off the page. A problem that comes from a data
-    // record's values names the record (from 0), its line in the file and
-    // the columns; otherwise Record is -1. A label off the page is a problem
+    // record's values names the record (from 0), its line in the file (its
+    // sheet and row in a workbook) and the columns; otherwise Record is -1. A label off the page is a problem
     // of its cell, not of its design (OfCell).
     struct TCellProblem {
         int Index;
@@ -173,6 +194,7 @@ public:
         QString Problem;
         int Record = -1;
         int Line = 0;
+        QString RecordPlace;  // as TDataTable::RecordPlace names it
         QStringList Columns;
         bool OfCell = false;
     };
@@ -196,7 +218,8 @@ private:
     // Whether a filled cell is printed on the current page, and its record.
     bool cellPrinted(int filled, int &record) const;
     QStringList mergeErrors() const;
-    bool readData(const QString &path);
+    bool readData(const QString &path, const QString &sheet);
+    void chooseRecords();
     void addElement(TRegionDef &cell, const TStickyObject &object);
     void pageChanged();
     void loadDesign(const TSticky &sticky);
@@ -230,8 +253,13 @@ private:
     bool onRoll() const;
     // The lines of each placed design that the member holds.
     QStringList ofPlacedDesigns(QStringList TPlacedDesign::*lines) const;
-    std::optional<TCsvTable> m_data;
+    std::optional<TDataTable> m_data;
     QString m_dataPath;
+    QString m_dataSheet;
+    TRecordChoice m_choice;
+    bool m_rememberChoice = false;
+    QString m_choiceError;
+    std::vector<int> m_chosen;  // the records chosen, from 0
     // As the layout file had them; the product as set since.
     TLayoutExtras m_extras;
     QString m_paperError;      // a paper this version does not know

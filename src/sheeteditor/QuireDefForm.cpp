@@ -15,6 +15,7 @@
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
 #include "sheeteditor/PrintDialog.h"
+#include "sheeteditor/RecordsPanel.h"
 #include "sheeteditor/ReportViewer.h"
 #include "widgets/FieldGuards.h"
 #include "widgets/Messages.h"
@@ -39,6 +40,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -98,9 +100,17 @@ void TfrmQuireDef::buildControls()
     lblSheetWarning->setWordWrap(true);
     lblSheetWarning->setStyleSheet(Colors::WarningStyle() + QStringLiteral("; font-weight: bold"));
     lblSheetWarning->hide();
+    // The page, and the records of its data file to choose from.
+    pnRecords = new TRecordsPanel(this);
+    // It gives way to the page as the window narrows.
+    pnRecords->setMinimumSize(240, 200);
+    auto *views = new QTabWidget(this);
+    views->setObjectName(QStringLiteral("twViews"));
+    views->addTab(vQuire, tr("Pregled"));
+    views->addTab(pnRecords, tr("Zapisi"));
     auto *right = new QVBoxLayout;
     right->addWidget(lblSheetWarning);
-    right->addWidget(vQuire, 1);
+    right->addWidget(views, 1);
     auto *layout = new QHBoxLayout(this);
     auto *leftSide = new QVBoxLayout;
     leftSide->addWidget(ScrollingColumn(left, "saControls", this), 1);
@@ -298,6 +308,8 @@ void TfrmQuireDef::connectControls()
     connect(btnSavePdf, &QPushButton::clicked, this, [this] { savePdf(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { save(); });
     connect(btnChooseData, &QPushButton::clicked, this, [this] { chooseData(); });
+    connect(cbDataSheet, &QComboBox::activated, this, [this] { chooseDataSheet(); });
+    connect(pnRecords, &TRecordsPanel::ChoiceChanged, this, [this] { showData(); });
     connect(btnClearData, &QPushButton::clicked, this, [this] {
         m_sheet->SetDataFile(QString());
         showData();
@@ -336,6 +348,7 @@ void TfrmQuireDef::Prepare()
         m_quire->SetID(m_catalogue.NextQuireID());
     }
     m_sheet = std::make_unique<TQuireSheet>(m_catalogue, *m_quire);
+    pnRecords->SetSheet(m_sheet.get());
     m_sheet->OnPageChanged = [this] {
         vQuire->RegenerateReport();
         showData();
@@ -745,6 +758,9 @@ void TfrmQuireDef::buildDataControls(QBoxLayout *column)
     btnClearData = button("btnClearData", tr("Ukloni"), this);
     lblDataInfo = new QLabel(this);
     lblDataInfo->setObjectName(QStringLiteral("lblDataInfo"));
+    // A workbook's sheets.
+    cbDataSheet = new QComboBox(this);
+    cbDataSheet->setObjectName(QStringLiteral("cbDataSheet"));
     // A cell beyond the filled ones is refused with the range, as every
     // number field refuses.
     seFirstCell = new TIntField(this);
@@ -762,18 +778,20 @@ void TfrmQuireDef::buildDataControls(QBoxLayout *column)
     buttons->addWidget(btnChooseData);
     buttons->addWidget(btnClearData);
     grid->addLayout(buttons, 1, 0, 1, 2);
-    grid->addWidget(lblDataInfo, 2, 0, 1, 2);
-    grid->addWidget(new QLabel(tr("Počni od polja"), this), 3, 0);
-    grid->addWidget(seFirstCell, 3, 1);
-    grid->addWidget(new QLabel(tr("Stranica"), this), 4, 0);
-    grid->addWidget(sePage, 4, 1);
+    grid->addWidget(cbDataSheet, 2, 0, 1, 2);
+    grid->addWidget(lblDataInfo, 3, 0, 1, 2);
+    grid->addWidget(new QLabel(tr("Počni od polja"), this), 4, 0);
+    grid->addWidget(seFirstCell, 4, 1);
+    grid->addWidget(new QLabel(tr("Stranica"), this), 5, 0);
+    grid->addWidget(sePage, 5, 1);
     column->addWidget(box);
 }
 
 void TfrmQuireDef::chooseData()
 {
-    const QString path =
-        Messages::Current().OpenFileName(this, tr("Datoteka podataka"), tr("CSV i TSV (*.csv *.tsv *.txt);;Sve (*)"));
+    const QString path = Messages::Current().OpenFileName(
+        this, tr("Datoteka podataka"),
+        tr("Podaci: CSV, TSV, radne knjige (*.csv *.tsv *.txt *.xlsx *.ods *.xls);;Sve (*)"));
     if (path.isEmpty())
         return;
     if (!m_sheet->SetDataFile(path))
@@ -781,7 +799,30 @@ void TfrmQuireDef::chooseData()
     showData();
 }
 
-// The data file, its records and pages, the starting cell and the page shown.
+void TfrmQuireDef::chooseDataSheet()
+{
+    if (!m_sheet->SetDataFile(m_sheet->DataFile(), cbDataSheet->currentText()))
+        ShowMessage(this, m_sheet->DataError());
+    showData();
+}
+
+QString TfrmQuireDef::dataLine() const
+{
+    if (m_sheet->DataFile().isEmpty())
+        return QString();
+    const int records = m_sheet->RecordCount();
+    QString info = m_sheet->ChosenCount() == records
+        ? tr("Zapisi: %1, stranice: %2").arg(records).arg(m_sheet->PageCount())
+        : tr("Zapisi: %1 od %2, stranice: %3").arg(m_sheet->ChosenCount()).arg(records).arg(m_sheet->PageCount());
+    if (const int skipped = m_sheet->EmptyRows(); skipped > 0)
+        info += tr(", preskočeni prazni retci: %1").arg(skipped);
+    if (const int hidden = m_sheet->HiddenRows(); hidden > 0)
+        info += tr(", izostavljeni skriveni retci: %1").arg(hidden);
+    return info;
+}
+
+// The data file, its sheet, records and pages, the starting cell and the
+// page shown.
 void TfrmQuireDef::showData()
 {
     const bool drawing = m_drawDisabled;
@@ -789,13 +830,13 @@ void TfrmQuireDef::showData()
     edtDataFile->setText(QFileInfo(m_sheet->DataFile()).fileName());
     edtDataFile->setToolTip(m_sheet->DataFile());
     btnClearData->setEnabled(!m_sheet->DataFile().isEmpty());
-    QString info;
-    if (!m_sheet->DataFile().isEmpty()) {
-        info = tr("Zapisi: %1, stranice: %2").arg(m_sheet->RecordCount()).arg(m_sheet->PageCount());
-        if (const int skipped = m_sheet->EmptyRows(); skipped > 0)
-            info += tr(", preskočeni prazni retci: %1").arg(skipped);
-    }
-    lblDataInfo->setText(info);
+    const QStringList sheets = m_sheet->Data() ? m_sheet->Data()->SheetNames : QStringList();
+    cbDataSheet->clear();
+    cbDataSheet->addItems(sheets);
+    cbDataSheet->setCurrentIndex(m_sheet->Data() ? int(sheets.indexOf(m_sheet->Data()->SheetName)) : -1);
+    cbDataSheet->setVisible(!sheets.isEmpty());
+    lblDataInfo->setText(dataLine());
+    pnRecords->Refresh();
     seFirstCell->setRange(1, std::max(1, m_sheet->FilledCellCount()));
     seFirstCell->setValue(m_sheet->FirstCell());
     sePage->setRange(1, m_sheet->PageCount());
@@ -806,9 +847,11 @@ void TfrmQuireDef::showData()
 
 QString TfrmQuireDef::savedState() const
 {
+    const TLayoutExtras extras = m_sheet->LayoutExtras();
     QString state = QuireLine(edited(), m_catalogue.Format) + QLatin1Char('|') + m_sheet->DataFile() + QLatin1Char('|')
         + m_sheet->Product().Brand + QLatin1Char('|') + m_sheet->Product().Part + QLatin1Char('|')
-        + PaperKey(m_quire->Paper()) + QLatin1Char('|') + m_sheet->LayoutExtras().Placement;
+        + PaperKey(m_quire->Paper()) + QLatin1Char('|') + extras.Placement + QLatin1Char('|') + extras.DataSheet
+        + QLatin1Char('|') + extras.Records + QLatin1Char('|') + extras.Where;
     for (const auto &cell : m_sheet->Regions())
         state += QLatin1Char('|') + (cell->Sticky ? cell->Sticky->ID() : QString());
     return state;

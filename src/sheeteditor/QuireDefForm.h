@@ -22,6 +22,7 @@ class TDimension;
 class TNumberField;
 class TQuire;
 class TQuireSheet;
+class TRecordsPanel;
 class TReportViewer;
 class TCatalogue;
 struct TPages;
@@ -119,7 +120,10 @@ private:
     void save();
     void buildDataControls(QBoxLayout *column);
     void chooseData();
+    void chooseDataSheet();
     void showData();
+    // The records of the file, and how many of them are chosen.
+    QString dataLine() const;
     TSticky *selectedSticky() const;
 
     bool m_drawDisabled = true;
@@ -160,6 +164,8 @@ private:
     QPushButton *btnChooseData = nullptr;
     QPushButton *btnClearData = nullptr;
     QLabel *lblDataInfo = nullptr;
+    QComboBox *cbDataSheet = nullptr;
+    TRecordsPanel *pnRecords = nullptr;
     QSpinBox *seFirstCell = nullptr;
     QSpinBox *sePage = nullptr;
     TReportViewer *vQuire = nullptr;

@@ -76,7 +76,7 @@ TEST(CsvFileTest, TablesAsTheyAreWritten)
         ASSERT_TRUE(read) << c.Name;
         const auto parsed = ParseCsv(QString::fromUtf8(c.Text));
         ASSERT_TRUE(parsed) << c.Name;
-        for (const TCsvTable &t : {*parsed, *read}) {
+        for (const TDataTable &t : {*parsed, *read}) {
             EXPECT_EQ(t.Delimiter, QLatin1Char(c.Delimiter)) << c.Name;
             EXPECT_EQ(t.Columns(), c.Columns) << c.Name;
             EXPECT_EQ(t.EmptyRows, c.EmptyRows) << c.Name;

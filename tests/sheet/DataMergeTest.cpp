@@ -1,5 +1,6 @@
 // Fields filled from a record, and where each record goes on the pages.
 #include "sheet/DataMerge.h"
+#include "core/CsvFile.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@ namespace {
 
 TEST(DataMergeTest, FieldsAreFilledFromTheRecord)
 {
-    const TCsvTable table = *ParseCsv(QStringLiteral("Naziv,EAN,Cijena\nDžem,590123412345,\"12,50\"\nKratki\n"));
+    const TDataTable table = *ParseCsv(QStringLiteral("Naziv,EAN,Cijena\nDžem,590123412345,\"12,50\"\nKratki\n"));
     const struct {
         const char *Text;
         QStringList Names;

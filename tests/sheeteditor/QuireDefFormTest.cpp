@@ -8,6 +8,7 @@
 #include "support/PdfRaster.h"
 #include "support/SheetFixture.h"
 #include "support/TestCups.h"
+#include "support/Workbooks.h"
 #include "support/ZplLabels.h"
 #include "widgets/NumberField.h"
 
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -1073,6 +1075,199 @@ TEST_F(QuireDefFormTest, LabelsThatWouldPrintWrongAreListedByCellAndRecord)
     EXPECT_EQ(form->Sheet().FirstCell(), filled);
     EXPECT_TRUE(RangeRefusal(*first).startsWith(QStringLiteral("Najviše %1").arg(filled)))
         << RangeRefusal(*first).toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A sheet of price labels whose one text is the field ${Naziv}, with the
+// workbook of LibreOffice as its data: its sheets offered, its records in a
+// table to choose from.
+class RecordChoiceTest : public QuireDefFormTest {
+protected:
+    void OpenWithWorkbook(const QString &path = QStringLiteral(TESSAVO_WORKBOOKS "/artikli.xlsx"))
+    {
+        Design("9", prices, [] {
+            auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, sotText, TestObjects));
+            t->Element().Lines = {"${Naziv}"};
+        });
+        Open();
+        W<QLineEdit>("edtName")->setText("Iz radne knjige");
+        ChooseSize(prices);
+        SelectDesign("Design 9");
+        Click("btnFillQuire");
+        messages.OpenAnswer = path;
+        Click("btnChooseData");
+    }
+    QAbstractItemModel *Records() const { return W<QTableView>("tvRecords")->model(); }
+    // The records printed: the names in the cells, in cell order, up to the
+    // first empty cell.
+    QStringList Printed() const
+    {
+        QStringList names;
+        for (const QString &text : MemoTexts(form->Sheet())) {
+            if (text.isEmpty())
+                break;
+            names << text;
+        }
+        return names;
+    }
+    void TypeRecords(const QString &list) const
+    {
+        auto *field = W<QLineEdit>("edtRecords");
+        form->activateWindow();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, list);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    void Filter(const QString &column, const QString &op, const QString &value) const
+    {
+        auto *columns = W<QComboBox>("cbWhereColumn");
+        columns->setCurrentIndex(columns->findData(column));
+        auto *ops = W<QComboBox>("cbWhereOperator");
+        ops->setCurrentIndex(ops->findData(op));
+        auto *field = W<QLineEdit>("edtWhereValue");
+        field->setText(value);
+        emit field->editingFinished();
+    }
+    bool Ticked(int row) const { return Records()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked; }
+
+    const QString keks = QStringLiteral("Keks");
+    const QString cokolada = QStringLiteral("Čokolada Šumska đžć");
+    const QString sok = QStringLiteral("Sok od jabuke");
+};
+
+// Ticks, a typed range, all, a filter: the labels shown and the PDF hold
+// exactly the records chosen, and the data line says how many of how many.
+TEST_F(RecordChoiceTest, TheRecordsTickedTypedOrFilteredAreThoseThatPrint)
+{
+    OpenWithWorkbook();
+    auto *sheets = W<QComboBox>("cbDataSheet");
+    EXPECT_FALSE(sheets->isHidden());
+    ASSERT_EQ(sheets->count(), 2);
+    EXPECT_EQ(sheets->currentText(), QStringLiteral("Artikli"));
+    EXPECT_EQ(W<QLabel>("lblDataInfo")->text(), QStringLiteral("Zapisi: 3, stranice: 1, preskočeni prazni retci: 1"));
+    ASSERT_EQ(Records()->rowCount(), 3);
+    ASSERT_EQ(Records()->columnCount(), 9);
+    EXPECT_EQ(Records()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Naziv"));
+    EXPECT_EQ(Records()->index(1, 3).data().toString(), QStringLiteral("1.234,50 €"));
+    EXPECT_EQ(Printed(), QStringList({cokolada, keks, sok}));
+
+    // A tick taken off the second record with the keyboard.
+    auto *view = W<QTableView>("tvRecords");
+    view->setCurrentIndex(Records()->index(1, 0));
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_EQ(W<QLineEdit>("edtRecords")->text(), QStringLiteral("1, 3"));
+    EXPECT_EQ(W<QLabel>("lblDataInfo")->text(),
+              QStringLiteral("Zapisi: 2 od 3, stranice: 1, preskočeni prazni retci: 1"));
+    EXPECT_EQ(Printed(), QStringList({cokolada, sok}));
+
+    TypeRecords(QStringLiteral("2-3"));
+    EXPECT_FALSE(Ticked(0));
+    EXPECT_TRUE(Ticked(1));
+    EXPECT_TRUE(Ticked(2));
+    EXPECT_EQ(Printed(), QStringList({keks, sok}));
+
+    Click("btnAllRecords");
+    EXPECT_TRUE(Ticked(0) && Ticked(1) && Ticked(2));
+    EXPECT_EQ(Printed(), QStringList({cokolada, keks, sok}));
+
+    // A filter greys what it leaves out.
+    Filter(QStringLiteral("Cijena"), QStringLiteral(">"), QStringLiteral("1"));
+    EXPECT_EQ(Printed(), QStringList({cokolada, keks}));
+    EXPECT_FALSE(Records()->index(2, 1).data(Qt::ForegroundRole).isNull());
+    EXPECT_TRUE(Records()->index(0, 1).data(Qt::ForegroundRole).isNull());
+    Filter(QStringLiteral("Naziv"), QStringLiteral("~"), QStringLiteral("SOK"));
+    EXPECT_EQ(Printed(), QStringList({sok}));
+    Filter(QStringLiteral("Grupa"), QStringLiteral("!="), QStringLiteral("pića"));
+    EXPECT_EQ(Printed(), QStringList({cokolada, keks}));
+    TypeRecords(QStringLiteral("2, 3"));
+    EXPECT_EQ(Printed(), QStringList({keks}));
+
+    messages.SaveAnswer = m_dir.File("odabrani.pdf");
+    Click("btnSavePdf");
+    const auto words = PdfWords(m_dir.File("odabrani.pdf"));
+    ASSERT_TRUE(words);
+    EXPECT_EQ(PdfLines(*words), QStringList({keks}));
+
+    // A record that the file lacks is said, and nothing prints.
+    TypeRecords(QStringLiteral("7"));
+    EXPECT_TRUE(W<QLabel>("lblChoiceError")->text().contains(QStringLiteral("zapisa 7 nema: datoteka ima 3 zapisa")))
+        << W<QLabel>("lblChoiceError")->text().toStdString();
+    EXPECT_TRUE(Printed().isEmpty());
+
+    // Another sheet of the workbook: its records, every one chosen.
+    sheets->setCurrentIndex(1);
+    emit sheets->activated(1);
+    EXPECT_EQ(Printed(), QStringList({QStringLiteral("Med bagremov")}));
+    EXPECT_TRUE(W<QLineEdit>("edtRecords")->text().isEmpty());
+    EXPECT_EQ(W<QLabel>("lblDataInfo")->text(), QStringLiteral("Zapisi: 1, stranice: 1"));
+}
+
+// The choice goes with the sheet only when the user asks ("Zapamti
+// odabir"); the workbook's sheet always does.
+TEST_F(RecordChoiceTest, TheChoiceIsKeptOnlyWhenAskedFor)
+{
+    OpenWithWorkbook();
+    TypeRecords(QStringLiteral("1, 3"));
+    Click("btnSave");
+    QByteArray layout = DataBytes("QR_000002.def");
+    EXPECT_FALSE(layout.contains("Records=")) << layout.toStdString();
+    Open(0);
+    EXPECT_EQ(Printed(), QStringList({cokolada, keks, sok}));
+    EXPECT_FALSE(W<QCheckBox>("cbRememberChoice")->isChecked());
+
+    TypeRecords(QStringLiteral("1, 3"));
+    Filter(QStringLiteral("Cijena"), QStringLiteral("<"), QStringLiteral("1"));
+    W<QCheckBox>("cbRememberChoice")->click();
+    W<QComboBox>("cbDataSheet")->setCurrentIndex(0);
+    emit W<QComboBox>("cbDataSheet")->activated(0);  // the same sheet, named
+    TypeRecords(QStringLiteral("1, 3"));
+    Filter(QStringLiteral("Cijena"), QStringLiteral("<"), QStringLiteral("1"));
+    Click("btnSave");
+    layout = DataBytes("QR_000002.def");
+    EXPECT_TRUE(layout.contains("Sheet=Artikli\nRecords=1, 3\nWhere=Cijena<1\n")) << layout.toStdString();
+    Open(0);
+    EXPECT_TRUE(W<QCheckBox>("cbRememberChoice")->isChecked());
+    EXPECT_EQ(W<QLineEdit>("edtRecords")->text(), QStringLiteral("1, 3"));
+    EXPECT_EQ(W<QLineEdit>("edtWhereValue")->text(), QStringLiteral("1"));
+    EXPECT_EQ(Printed(), QStringList({sok}));
+    // tessavo-print prints the sheet's remembered choice too.
+    W<QCheckBox>("cbRememberChoice")->click();
+    Click("btnSave");
+    layout = DataBytes("QR_000002.def");
+    EXPECT_FALSE(layout.contains("Records=") || layout.contains("Where=")) << layout.toStdString();
+    EXPECT_TRUE(layout.contains("Sheet=Artikli\n"));
+}
+
+// Each record's problems are marked in the table and named in its tool
+// tip; a record left out of the choice keeps none from printing.
+TEST_F(RecordChoiceTest, TheProblemsOfEachRecordAreMarked)
+{
+    const QByteArray cells = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Naziv</t></is></c></row>"
+                             "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>Med</t></is></c></row>"
+                             "<row r=\"3\"><c r=\"A3\"><f>A2&amp;\"!\"</f></c></row>"
+                             "<row r=\"4\"><c r=\"A4\" t=\"inlineStr\"><is><t>Čokoladne"
+        + QByteArray(" pločice s lješnjacima").repeated(20) + "</t></is></c></row>";
+    OpenWithWorkbook(m_dir.Write("problemi.xlsx", MakeXlsx({{"Cjenik", cells}})));
+    ASSERT_EQ(Records()->rowCount(), 3);
+    EXPECT_TRUE(Records()->index(0, 1).data(Qt::BackgroundRole).isNull());
+    EXPECT_FALSE(Records()->index(1, 1).data(Qt::BackgroundRole).isNull());
+    EXPECT_TRUE(Records()
+                    ->index(1, 0)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .startsWith(QStringLiteral(
+                        "list Cjenik, redak 3, stupac Naziv: formula =A2&\"!\" nema spremljenu vrijednost")))
+        << Records()->index(1, 0).data(Qt::ToolTipRole).toString().toStdString();
+    EXPECT_TRUE(W<QLabel>("lblSheetWarning")->text().contains(QStringLiteral("list Cjenik, redak 3, stupac Naziv")));
+    EXPECT_TRUE(Records()->index(2, 0).data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("Tekst „Čokoladne")))
+        << Records()->index(2, 0).data(Qt::ToolTipRole).toString().toStdString();
+    TypeRecords(QStringLiteral("1"));
+    EXPECT_TRUE(W<QLabel>("lblSheetWarning")->isHidden()) << W<QLabel>("lblSheetWarning")->text().toStdString();
+    EXPECT_EQ(Printed(), QStringList({QStringLiteral("Med")}));
 }
 
 }  // namespace
