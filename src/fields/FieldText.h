@@ -1,0 +1,88 @@
+#pragma once
+
+#include "fields/FieldContext.h"
+#include "fields/FieldExpression.h"
+#include "fields/FieldFormat.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+// A label's text or code with its fields, read once and filled for each
+// record:
+//   ${Column}               the column's field as the file shows it
+//   ${Column;FORMAT}        the field's value in a format (FieldFormat.h)
+//   ${=EXPRESSION}          a computed value (FieldExpression.h)
+//   ${=EXPRESSION;FORMAT}   in a format
+// A field runs from "${" to its "}":
+//   - "${=" begins an expression, which ends at the first "}" (an
+//     expression never holds one) or at a ";" outside parentheses, quotes
+//     and brackets, where its format begins: ${=round(a;0);0 %};
+//   - otherwise the column's name runs to the first ";" or "}", and is
+//     taken without the blanks around it, as it stands (brackets and all);
+//     "danas", "broj" and "zapis" stand for the built-in values where the
+//     data has no column so named;
+//   - a format runs to the first "}" not after a backslash: "\}" and "\;"
+//     write those characters, "\\" a backslash; an empty format is none.
+// A "${" that no "}" closes is text, as is everything that is not a field.
+class TFieldText {
+public:
+    TFieldText() = default;
+    explicit TFieldText(const QString &text);
+
+    const QString &Text() const { return m_text; }
+    bool HasFields() const { return !m_fields.empty(); }
+    // The columns the fields read, in order, each once, without the
+    // built-in names: for the list of a design's fields and the check that
+    // a data file has them.
+    const QStringList &Columns() const { return m_columns; }
+    // Why fields cannot be read, one for each such field: what the designer
+    // marks. Filling stops at the first of them.
+    std::vector<TFieldProblem> Problems() const;
+
+    // The text with every field filled from the context, or the first
+    // problem met.
+    std::variant<QString, TFieldProblem> Fill(const TFieldContext &context) const;
+
+private:
+    struct TField {
+        TFieldExpression Expression;
+        std::optional<TFieldFormat> Format;
+        std::optional<TFieldProblem> Problem;  // of the format
+    };
+    // Text, then a field, then text... the field -1 after the last text.
+    struct TPiece {
+        QString Literal;
+        int Field = -1;
+    };
+    std::variant<QString, TFieldProblem> fill(const TField &field, const TFieldContext &context) const;
+
+    QString m_text;
+    std::vector<TPiece> m_pieces;
+    std::vector<TField> m_fields;
+    QStringList m_columns;
+};
+
+// Whether an object prints ("Ispiši ako"): an expression without "${", as
+// a computed field writes it; a bare column is true when it is filled.
+// Empty, it always holds.
+class TFieldCondition {
+public:
+    TFieldCondition() = default;
+    explicit TFieldCondition(const QString &text);
+
+    const QString &Text() const { return m_text; }
+    bool IsAlways() const { return m_always; }
+    const QStringList &Columns() const { return m_expression.Columns(); }
+    const std::optional<TFieldProblem> &Problem() const { return m_expression.Problem(); }
+
+    std::variant<bool, TFieldProblem> Holds(const TFieldContext &context) const;
+
+private:
+    QString m_text;
+    bool m_always = true;
+    TFieldExpression m_expression;
+};

@@ -1,0 +1,97 @@
+// "Ispiši ako": whether an object prints on a record's label. A bare
+// column is true where the field is filled, so that the old price and the
+// lowest price of 30 days print only where the data has them.
+#include "core/CsvFile.h"
+#include "fields/FieldText.h"
+
+#include "support/Formats.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *const Prices = "Naziv;Cijena;StaraCijena;Najniza30;Do;Napomena\n"
+                           "Kava;4,99;6,49;5,99;31.12.2026;\n"
+                           "Med;2,49; ;;1.12.2026;  \n"
+                           "Sok;1,99;1,99;2,19;2026-11-30;0\n";
+
+TEST(FieldConditionTest, ConditionsDecidePerRecord)
+{
+    const TDataTable table = *ParseCsv(QString::fromUtf8(Prices));
+    const TColumnMarks marks(table, table.Columns());
+    const struct {
+        const char *Condition;
+        bool Holds[3];
+    } cases[] = {
+        {"", {true, true, true}},
+        {"  ", {true, true, true}},
+        {"StaraCijena", {true, false, true}},
+        {"Napomena", {false, false, true}},
+        {"not StaraCijena", {false, true, false}},
+        {"ne StaraCijena", {false, true, false}},
+        {"StaraCijena and StaraCijena > Cijena", {true, false, false}},
+        {"StaraCijena i Cijena < StaraCijena", {true, false, false}},
+        {"Najniza30 ili Cijena < 2", {true, false, true}},
+        {"Naziv = \"KAVA\"", {true, false, false}},
+        {"Naziv <> \"kava\"", {false, true, true}},
+        {"Naziv != \"kava\" and Naziv ≠ \"med\"", {false, false, true}},
+        {"Cijena >= 2.49", {true, true, false}},
+        {"Cijena <= 2.49", {false, true, true}},
+        {"Cijena = 1.99", {false, false, true}},
+        {"Cijena = StaraCijena", {false, false, true}},
+        {"Do < \"1.12.2026\"", {false, false, true}},
+        {"Do >= danas", {true, true, false}},
+        {"Do - danas > 7", {true, false, false}},
+        {"broj > 1", {true, true, true}},
+        {"zapis = 2", {false, true, false}},
+        {"Cijena", {true, true, true}},
+        {"Cijena - 1.99", {true, true, false}},
+        {"not (StaraCijena or Najniza30)", {false, true, false}},
+        {"if(StaraCijena; StaraCijena > Cijena; Cijena > 2)", {true, true, false}},
+    };
+    for (const auto &c : cases) {
+        const TFieldCondition condition(QString::fromUtf8(c.Condition));
+        for (int record = 0; record < 3; ++record) {
+            TFieldContext context;
+            context.Table = &table;
+            context.Marks = &marks;
+            context.Record = record;
+            context.RecordNumber = record + 1;
+            context.LabelNumber = 5;
+            context.Today = QDate(2026, 12, 1);
+            const auto holds = condition.Holds(context);
+            ASSERT_TRUE(std::holds_alternative<bool>(holds))
+                << c.Condition << ": " << std::get<TFieldProblem>(holds).Message.toStdString();
+            EXPECT_EQ(std::get<bool>(holds), c.Holds[record]) << c.Condition << " of record " << record;
+        }
+    }
+}
+
+// The condition's problems name it as "Ispiši ako" writes it; "and" stops
+// at a false left side, so a condition may guard what it compares.
+TEST(FieldConditionTest, ProblemsOfConditions)
+{
+    const TDataTable table = *ParseCsv(QString::fromUtf8(Prices));
+    const TColumnMarks marks(table, table.Columns());
+    TFieldContext context;
+    context.Table = &table;
+    context.Marks = &marks;
+    context.Record = 1;
+    const TFieldCondition incomplete(QStringLiteral("Cijena >"));
+    ASSERT_TRUE(incomplete.Problem());
+    EXPECT_EQ(incomplete.Problem()->Message, QStringLiteral("Ispiši ako „Cijena >”: izraz je nepotpun"));
+    EXPECT_EQ(std::get<TFieldProblem>(incomplete.Holds(context)), *incomplete.Problem());
+    const auto empty = TFieldCondition(QStringLiteral("StaraCijena > Cijena")).Holds(context);
+    EXPECT_EQ(std::get<TFieldProblem>(empty).Message,
+              QStringLiteral("Ispiši ako „StaraCijena > Cijena”: stupac „StaraCijena” je prazan, a treba broj"));
+    EXPECT_EQ(std::get<TFieldProblem>(empty).Column, QStringLiteral("StaraCijena"));
+    EXPECT_FALSE(
+        std::get<bool>(TFieldCondition(QStringLiteral("StaraCijena and StaraCijena > Cijena")).Holds(context)));
+    EXPECT_TRUE(
+        std::get<bool>(TFieldCondition(QStringLiteral("not StaraCijena or StaraCijena > Cijena")).Holds(context)));
+    EXPECT_EQ(TFieldCondition(QStringLiteral("StaraCijena > Cijena and [Neto g]")).Columns(),
+              (QStringList{"StaraCijena", "Cijena", "Neto g"}));
+    EXPECT_TRUE(TFieldCondition().IsAlways());
+}
+
+}  // namespace
