@@ -94,10 +94,17 @@ TWide dividedBySmall(const TWide &a, std::uint64_t divisor, std::uint64_t *remai
     return quotient;
 }
 
-// Long division, a bit at a time, by a divisor below 2^127 (a significand
-// is below 10^38), so that twice the remainder still fits.
+// Long division by a divisor below 2^127 (a significand is below 10^38):
+// a limb at a time where the divisor fits in one, else a bit at a time, so
+// that twice the remainder still fits.
 TWide dividedBy(const TWide &a, u128 divisor, u128 *remainder)
 {
+    if (divisor >> 64 == 0) {
+        std::uint64_t rest = 0;
+        const TWide quotient = dividedBySmall(a, std::uint64_t(divisor), &rest);
+        *remainder = rest;
+        return quotient;
+    }
     TWide quotient;
     u128 rest = 0;
     for (int i = a.BitLength() - 1; i >= 0; --i) {
@@ -128,12 +135,12 @@ const std::array<TWide, MaxPower + 1> &powersOfTen()
 
 const TWide &powerOfTen(int n) { return powersOfTen()[std::size_t(n)]; }
 
+// Between floor(log10) and one more, from the bit length (1233 / 4096 is
+// just above log10(2)), then one comparison.
 int digitCount(const TWide &a)
 {
-    const auto &powers = powersOfTen();
-    const auto above = std::upper_bound(powers.begin(), powers.end(), a,
-                                        [](const TWide &x, const TWide &p) { return compare(x, p) < 0; });
-    return std::max(1, int(above - powers.begin()));
+    const int estimate = std::min(MaxPower, (a.BitLength() * 1233) >> 12);
+    return std::max(1, estimate + (compare(a, powerOfTen(estimate)) >= 0 ? 1 : 0));
 }
 
 // a / 10^n, rounded down.
@@ -233,11 +240,13 @@ TDecimal TDecimal::FromInt(std::int64_t value)
 
 std::optional<TDecimal> TDecimal::FromText(QStringView text)
 {
+    constexpr int Narrow = 38;  // digits that fit in 128 bits
     qsizetype i = 0;
     const qsizetype n = text.size();
     bool negative = false;
     if (i < n && (text[i] == u'-' || text[i] == u'+'))
         negative = text[i++] == u'-';
+    u128 narrow = 0;  // the digits kept while they fit in 128 bits
     TWide significand;
     int kept = 0;      // significant digits kept (at most 76: rounding needs the 39th)
     int exponent = 0;  // of the last digit kept
@@ -253,7 +262,11 @@ std::optional<TDecimal> TDecimal::FromText(QStringView text)
             break;
         anyDigit = true;
         if (kept < MaxPower && (kept > 0 || c != u'0')) {
-            significand = plus(times(significand, TWide::Of(10)), TWide::Of(c - u'0'));
+            if (kept < Narrow)
+                narrow = narrow * 10 + u128(c - u'0');
+            else
+                significand =
+                    plus(times(kept == Narrow ? TWide::Of(narrow) : significand, TWide::Of(10)), TWide::Of(c - u'0'));
             ++kept;
             if (point)
                 --exponent;
@@ -282,7 +295,7 @@ std::optional<TDecimal> TDecimal::FromText(QStringView text)
         return std::nullopt;
     if (kept == 0)
         return TDecimal();
-    return TDecimalMath::Make(negative, significand, exponent);
+    return TDecimalMath::Make(negative, kept <= Narrow ? TWide::Of(narrow) : significand, exponent);
 }
 
 std::optional<TDecimal> TDecimal::FromDouble(double value)

@@ -462,6 +462,7 @@ TFieldExpression::TFieldExpression(const QString &expression, const QString &fie
     if (m_problem) {
         m_nodes.clear();
         m_arguments.clear();
+        m_columns.clear();
     }
 }
 

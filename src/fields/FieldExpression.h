@@ -56,7 +56,8 @@ public:
 
     // Why it cannot be read; nullopt when it can.
     const std::optional<TFieldProblem> &Problem() const { return m_problem; }
-    // The columns it reads, in order, each once, without the built-in names.
+    // The columns it reads, in order, each once, without the built-in names;
+    // none when it cannot be read.
     const QStringList &Columns() const { return m_columns; }
 
     std::variant<TExpressionValue, TFieldProblem> Evaluate(const TFieldContext &context) const;
