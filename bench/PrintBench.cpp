@@ -1,14 +1,7 @@
 // tessavo-print as a whole process: one sheet, and ten pages of the same
 // sheet filled from a data file of 2,700 records.
-#include "catalogue/Catalogue.h"
-#include "catalogue/CatalogueStore.h"
-#include "core/IniFile.h"
-#include "graphics/Screen.h"
-#include "sheet/QuireLayout.h"
-#include "sheet/QuireSheet.h"
-
+#include "DataSheet.h"
 #include "PrintProcess.h"
-#include "SmallLabels.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,55 +14,18 @@
 
 namespace {
 
-// A catalogue with a 10 x 27 sheet of 17.8 x 10 mm labels, each with a
-// name and an EAN-8 from the data, and a frame; and 2,700 records.
+// The data sheet's catalogue in a folder of its own, and 2,700 records.
 struct DataSheetCatalogue {
     QTemporaryDir Dir;
-    TCatalogue Catalogue;
     QString Data;
 
     DataSheetCatalogue()
     {
-        Screen::SetPixelsPerInch(96);
-        Catalogue.Paths = CataloguePaths::InFolder(Dir.path());
-        QDir().mkpath(Catalogue.Paths.DataFolder);
-        Catalogue.File = std::make_unique<IniFile>(Catalogue.Paths.CatalogFile);
-        TDimension *size = AddSmallLabelSize(Catalogue);
-        SaveDimensions(Catalogue);
-        SaveSmallLabelObjects(Catalogue, QStringLiteral("2"), QStringLiteral("${Naziv}"), false, TSymbology::Ean8,
-                              QStringLiteral("${EAN}"));
-        auto design = std::make_unique<TSticky>();
-        design->SetID(QStringLiteral("2"));
-        design->SetName(QStringLiteral("Mala"));
-        design->SetDim(size);
-        SaveSticky(Catalogue, *design, false);
-        TSticky *d = design.get();
-        Catalogue.Stickies.push_back(std::move(design));
-
-        TQuire quire;
-        quire.SetID(QStringLiteral("2"));
-        quire.SetName(QStringLiteral("Mali arak"));
-        quire.SetDim(size);
-        SaveQuire(Catalogue, quire, false);
-        TQuireSheet sheet(Catalogue, quire);
-        sheet.BuildQuire();
-        sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), d);
-        SaveQuireLayout(Catalogue, quire.ID(), &sheet.Regions(), false);
-
+        DataSheet::WriteCatalogue(Dir.path());
         Data = Records(2700);
     }
 
-    // A data file of that many records, each a name and an EAN-8's digits.
-    QString Records(int count) const
-    {
-        const QString path = Dir.filePath(QStringLiteral("artikli-%1.csv").arg(count));
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write("Naziv;EAN\n");
-        for (int k = 1; k <= count; ++k)
-            file.write("Artikl " + QByteArray::number(k) + ";" + QByteArray::number(1000000 + k % 9000000) + "\n");
-        return path;
-    }
+    QString Records(int count) const { return DataSheet::WriteRecords(Dir.path(), count); }
 };
 
 // Runs tessavo-print to a PDF of the sheet filled from the data file, and
@@ -78,7 +34,7 @@ void printWithData(benchmark::State &state, const DataSheetCatalogue &c, const Q
 {
     const QString pdf = c.Dir.filePath(QStringLiteral("out.pdf"));
     for (auto _ : state)
-        RunPrintProcess(state, {"--catalog", c.Dir.path(), "2", "--data", data, "--pdf", pdf});
+        RunPrintProcess(state, {"--catalog", c.Dir.path(), DataSheet::Sheet, "--data", data, "--pdf", pdf});
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
     const QRegularExpression count(QStringLiteral("Pages:\\s+%1\\n").arg(pages));
@@ -119,7 +75,7 @@ void BM_PeakMemoryOfRecords(benchmark::State &state)
     DataSheetCatalogue c;
     const QString data = c.Records(int(state.range(0)));
     const QString pdf = c.Dir.filePath(QStringLiteral("out.pdf"));
-    MeasurePeakMemory(state, {"--catalog", c.Dir.path(), "2", "--data", data, "--pdf", pdf});
+    MeasurePeakMemory(state, {"--catalog", c.Dir.path(), DataSheet::Sheet, "--data", data, "--pdf", pdf});
     state.counters["data_MB"] = double(QFileInfo(data).size()) / (1024 * 1024);
 }
 BENCHMARK(BM_PeakMemoryOfRecords)->Arg(270)->Arg(270000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
