@@ -134,6 +134,18 @@ void PaintCode(QPainter &painter, const QRectF &box, const TLabelCode &code, con
     }
 }
 
+QRectF CodeReach(const TLabelCode &code, const QRectF &box, const TCodeDevice &device)
+{
+    const double dot = device.OnGrid() ? device.Step : device.Dpi / device.GridDpi;
+    QSizeF size = box.size() + QSizeF(2 * dot, 2 * dot);
+    if (code.Symbology == TSymbology::PostNet) {
+        const QSizeF mm = PostNetSizeMm(code);
+        size = size.expandedTo(QSizeF(Units::MmToDots(TMillimetres(mm.width()), device.Dpi) + 2 * dot,
+                                      Units::MmToDots(TMillimetres(mm.height()), device.Dpi) + 2 * dot));
+    }
+    return QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
 double CodeModuleMm(const TLabelCode &code, const QSizeF &boxMm, TDotGrid grid)
 {
     return moduleOnGrid(code, boxMm, CodeGridDpi(code, boxMm, grid));

@@ -27,6 +27,11 @@ TCodeDevice CodeDevice(const TLabelCode &code, const QSizeF &boxMm, TDotGrid gri
 // device's grid. A code that cannot be encoded gives a thin empty box.
 void PaintCode(QPainter &painter, const QRectF &box, const TLabelCode &code, const TCodeDevice &device);
 
+// Where a code painted into the box may leave marks, about the box's centre:
+// the box and a dot of the device's grid beyond it each way (edges go to
+// the nearest dot), PostNet its own size where that is larger.
+QRectF CodeReach(const TLabelCode &code, const QRectF &box, const TCodeDevice &device);
+
 // The module, in millimetres, of the code in a box of that size made for
 // the grid; 0 when the code cannot be encoded.
 double CodeModuleMm(const TLabelCode &code, const QSizeF &boxMm, TDotGrid grid = TDotGrid::AnyPrinter());

@@ -56,7 +56,8 @@ QFont SymbolTextFont();
 
 // Fills the bars (or module runs) of a symbol black. A raster image fills
 // each on its own; a PDF or printer gets them as one drawing, without a
-// change of state for every bar.
+// change of state for every bar, and the painter keeps no pen and a black
+// brush.
 // Each bar loses the reduction (in the device's units) from its width, half
 // on either side, keeping one dot at least.
 void FillBars(QPainter &painter, const QList<QRectF> &bars, const TCodeDevice &device, double reduction = 0);

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,12 +24,15 @@ public:
     {
     }
 
+    // The painter's state comes back as it was.
     void Page(bool whitePage)
     {
+        m_painter.save();
         if (whitePage)
             m_painter.fillRect(rect({}, {}, m_report.PageWidth(), m_report.PageHeight()), Qt::white);
         for (const auto &element : m_report.Title())
             Element(*element);
+        m_painter.restore();
     }
 
 private:
@@ -42,11 +46,49 @@ private:
     // A pen width given in screen pixels, in device units.
     double screenPixels(double px) const { return px / m_report.PixelsPerInch() * m_map.DpiX; }
 
+    TCodeDevice codeDevice(const TReportBarCode &b) const
+    {
+        const QSizeF mm(Units::ThousandthsToMm(b.mmWidth).Value(), Units::ThousandthsToMm(b.mmHeight).Value());
+        return CodeDevice(b.Code, UnrotatedSize(mm, b.Rotation), m_map.Grid, m_map.DpiX,
+                          m_map.DeviceDpi > 0 ? m_map.DeviceDpi : m_map.DpiX);
+    }
+
+    // Where an element may leave marks: a shape and a text inside their
+    // boxes (a text clips itself where its ink reaches out), a picture
+    // clipped to its box, a line's stroke about the middle of its box, a
+    // code as CodeReach says.
+    QRectF reach(const TReportElement &e) const
+    {
+        const QRectF b = box(e);
+        const auto widened = [&b](double pen) {
+            return pen > std::min(b.width(), b.height()) ? b.adjusted(-pen / 2, -pen / 2, pen / 2, pen / 2) : b;
+        };
+        switch (e.ElementKind()) {
+        case TReportElement::Kind::Shape: {
+            const auto &s = static_cast<const TReportShape &>(e);
+            return widened(s.Pen.Style == TPenStyle::psClear ? 0 : screenPixels(s.Pen.Width));
+        }
+        case TReportElement::Kind::Line: {
+            const double pen = screenPixels(static_cast<const TReportLine &>(e).Pen.Width);
+            return b.adjusted(-pen / 2, -pen / 2, pen / 2, pen / 2);
+        }
+        case TReportElement::Kind::BarCode: {
+            // A turned code reaches as far about its box's centre, turned.
+            const auto &c = static_cast<const TReportBarCode &>(e);
+            const QSizeF turned = UnrotatedSize(b.size(), c.Rotation);
+            const QRectF upright = CodeReach(c.Code, QRectF(QPointF(), turned), codeDevice(c));
+            const QSizeF size = UnrotatedSize(upright.size(), c.Rotation);
+            return QRectF(b.center() - QPointF(size.width() / 2, size.height() / 2), size);
+        }
+        default:
+            return b;
+        }
+    }
+
     void Element(const TReportElement &e)
     {
         if (!e.Visible)
             return;
-        m_painter.save();
         switch (e.ElementKind()) {
         case TReportElement::Kind::Region:
             Region(static_cast<const TReportRegion &>(e));
@@ -69,9 +111,7 @@ private:
             break;
         case TReportElement::Kind::BarCode: {
             const auto &b = static_cast<const TReportBarCode &>(e);
-            const QSizeF mm(Units::ThousandthsToMm(b.mmWidth).Value(), Units::ThousandthsToMm(b.mmHeight).Value());
-            const TCodeDevice device = CodeDevice(b.Code, UnrotatedSize(mm, b.Rotation), m_map.Grid, m_map.DpiX,
-                                                  m_map.DeviceDpi > 0 ? m_map.DeviceDpi : m_map.DpiX);
+            const TCodeDevice device = codeDevice(b);
             PaintRotated(
                 m_painter, box(b), b.Rotation,
                 [&](const QRectF &turned) { PaintCode(m_painter, turned, b.Code, device); },
@@ -79,9 +119,10 @@ private:
             break;
         }
         }
-        m_painter.restore();
     }
 
+    // What lies inside a region is clipped to it where some of it may
+    // reach out; the rest is drawn as it is.
     void Region(const TReportRegion &r)
     {
         const QRectF b = box(r);
@@ -89,9 +130,18 @@ private:
             PaintShape(m_painter, b, TShapeType::stRectangle, TPenDef{r.PenColor, r.PenWidth, r.PenStyle},
                        screenPixels(r.PenWidth),
                        TBrushDef{clWhite, r.Transparent ? TBrushStyle::bsClear : TBrushStyle::bsSolid});
-        m_painter.setClipRect(b, Qt::IntersectClip);
+        const QRectF inside = b.adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+        const bool clipped = std::any_of(r.Children().begin(), r.Children().end(), [&](const auto &child) {
+            return child->Visible && !inside.contains(reach(*child));
+        });
+        if (clipped) {
+            m_painter.save();
+            m_painter.setClipRect(b, Qt::IntersectClip);
+        }
         for (const auto &child : r.Children())
             Element(*child);
+        if (clipped)
+            m_painter.restore();
     }
 
     void Memo(const TReportMemo &m)
@@ -102,9 +152,14 @@ private:
         });
     }
 
+    // A picture at its natural size is clipped to its box; one stretched
+    // to it stays there (a drawing clips itself, see PaintPicture).
     void Image(const TReportImage &i)
     {
-        m_painter.setClipRect(box(i), Qt::IntersectClip);
+        if (!i.Stretch) {
+            m_painter.save();
+            m_painter.setClipRect(box(i), Qt::IntersectClip);
+        }
         PaintRotated(m_painter, box(i), i.Rotation, [&](QRectF turned) {
             if (!i.Stretch) {
                 const QSizeF inches = i.Picture.NaturalInches(m_report.PixelsPerInch());
@@ -112,6 +167,8 @@ private:
             }
             PaintPicture(m_painter, turned, i.Picture);
         });
+        if (!i.Stretch)
+            m_painter.restore();
     }
 
     const TReport &m_report;
