@@ -137,13 +137,30 @@ void PaintCode(QPainter &painter, const QRectF &box, const TLabelCode &code, con
 QRectF CodeReach(const TLabelCode &code, const QRectF &box, const TCodeDevice &device)
 {
     const double dot = device.OnGrid() ? device.Step : device.Dpi / device.GridDpi;
-    QSizeF size = box.size() + QSizeF(2 * dot, 2 * dot);
+    const QRectF around = box.adjusted(-dot, -dot, dot, dot);
     if (code.Symbology == TSymbology::PostNet) {
         const QSizeF mm = PostNetSizeMm(code);
-        size = size.expandedTo(QSizeF(Units::MmToDots(TMillimetres(mm.width()), device.Dpi) + 2 * dot,
-                                      Units::MmToDots(TMillimetres(mm.height()), device.Dpi) + 2 * dot));
+        const QSizeF own(Units::MmToDots(TMillimetres(mm.width()), device.Dpi),
+                         Units::MmToDots(TMillimetres(mm.height()), device.Dpi));
+        return around.united(QRectF(box.center() - QPointF(own.width() / 2, own.height() / 2), own));
     }
-    return QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    if (IsTwoDimensional(code.Symbology))
+        return around;
+    const double boxMm = Units::DotsToMm(box.width(), device.Dpi).Value();
+    const bool ean = isEan(code.Symbology);
+    const QString addOn = code.Symbology == TSymbology::Ean13 ? code.AddOn : QString();
+    const double modules =
+        ean ? EanSymbolModules(code.Symbology == TSymbology::Ean13, addOn) : LinearSymbolModules(code);
+    const double moduleMm = ean
+        ? EanModuleMm(code.Symbology == TSymbology::Ean13, boxMm, addOn, code.ModuleMm, device.GridDpi)
+        : LinearModuleMm(code, boxMm, device.GridDpi);
+    if (modules <= 0 || moduleMm <= 0)
+        return around;  // the thin box of a code that cannot be encoded
+    // As the painters place the symbol: centred, its edges on the dots.
+    const double width = modules * device.ModuleUnits(moduleMm);
+    const double left = device.Snap(box.left() + (box.width() - width) / 2);
+    const double top = device.Snap(box.top());
+    return QRectF(left, top, width, device.Snap(box.bottom()) - top);
 }
 
 double CodeModuleMm(const TLabelCode &code, const QSizeF &boxMm, TDotGrid grid)

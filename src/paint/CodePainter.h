@@ -27,9 +27,11 @@ TCodeDevice CodeDevice(const TLabelCode &code, const QSizeF &boxMm, TDotGrid gri
 // device's grid. A code that cannot be encoded gives a thin empty box.
 void PaintCode(QPainter &painter, const QRectF &box, const TLabelCode &code, const TCodeDevice &device);
 
-// Where a code painted into the box may leave marks, about the box's centre:
-// the box and a dot of the device's grid beyond it each way (edges go to
-// the nearest dot), PostNet its own size where that is larger.
+// Where a code painted into the box (upright) may leave marks, about the
+// box's centre: a linear code within its symbol and light margins, across
+// the box from its top to its bottom, each edge on the dot the painter
+// takes; PostNet within its own size; a 2D code within the box and a dot of
+// the grid beyond it each way.
 QRectF CodeReach(const TLabelCode &code, const QRectF &box, const TCodeDevice &device);
 
 // The module, in millimetres, of the code in a box of that size made for

@@ -160,9 +160,11 @@ void paintSymbol(QPainter &painter, const QRectF &box, const EanLayout &layout,
 
 }  // namespace
 
+int EanSymbolModules(bool ean13, const QString &addOn) { return layoutFor(ean13, addOn).Total(); }
+
 double EanModuleMm(bool ean13, double boxWidthMm, const QString &addOn, double askedMm, double gridDpi)
 {
-    return SymbolModuleMm(layoutFor(ean13, addOn).Total(), boxWidthMm, askedMm, gridDpi);
+    return SymbolModuleMm(EanSymbolModules(ean13, addOn), boxWidthMm, askedMm, gridDpi);
 }
 
 void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, const TCodeDevice &device)

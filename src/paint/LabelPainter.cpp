@@ -85,10 +85,45 @@ size_t qHash(const TFontKey &k, size_t seed = 0)
     return qHashMulti(seed, k.Name, k.Size, k.Bold, k.Italic, k.Underline, k.Strikeout);
 }
 
-// A font at the layout's resolution with the height of its lines there.
+// Where the glyphs of a font's characters leave ink, each character found
+// once: its glyph's outline from the glyph's origin, and its advance.
+class TCharacterInk {
+public:
+    explicit TCharacterInk(const QFont &font) : m_font(QRawFont::fromFont(font)) {}
+
+    struct TGlyph {
+        QRectF Ink;
+        double Advance;
+    };
+    // Nothing for a character that the font lacks (another font draws it),
+    // a mark (placed over the character before it) or half of a pair.
+    std::optional<TGlyph> Of(QChar c)
+    {
+        if (const auto found = m_known.constFind(c.unicode()); found != m_known.cend())
+            return *found;
+        if (c.isSurrogate() || c.isMark() || !m_font.isValid())
+            return std::nullopt;
+        const QList<quint32> glyph = m_font.glyphIndexesForString(QString(c));
+        if (glyph.size() != 1 || glyph.front() == 0)
+            return std::nullopt;
+        const TGlyph known{m_font.boundingRect(glyph.front()), m_font.advancesForGlyphIndexes(glyph).value(0).x()};
+        m_known.insert(c.unicode(), known);
+        return known;
+    }
+    double Em() const { return m_font.pixelSize(); }
+
+private:
+    QRawFont m_font;
+    QHash<char16_t, TGlyph> m_known;
+};
+
+// A font at the layout's resolution (and for its device, so that a layout
+// takes it as it is) with the height of its lines there and the ink of its
+// characters.
 struct TLayoutFont {
     QFont Font;
     double LineHeight;  // layout dots
+    std::shared_ptr<TCharacterInk> Ink;
 };
 
 // The fonts of the texts laid out last, on each thread its own: a font
@@ -104,8 +139,10 @@ TLayoutFont layoutFont(const TFontDef &font)
     if (kept.size() >= KeptFonts)
         kept.clear();
     QPaintDevice &device = MeasuringDevice(LayoutDpi);
-    const QFont laid = DeviceFont(font, LayoutDpi, &device);
-    return *kept.insert(key, TLayoutFont{laid, LaidLine(QStringLiteral("a"), laid, &device).Advance()});
+    const QFont laid(DeviceFont(font, LayoutDpi, &device), &device);
+    return *kept.insert(key,
+                        TLayoutFont{laid, LaidLine(QStringLiteral("a"), laid, &device).Advance(),
+                                    std::make_shared<TCharacterInk>(laid)});
 }
 
 }  // namespace
@@ -289,27 +326,52 @@ size_t qHash(const TFitRequest &r, size_t seed = 0)
 constexpr qsizetype KeptFits = 1024;
 constexpr qsizetype KeptCharacters = 65536;
 
-// Where the ink of each line of the text lies, from the line's top-left
-// corner: the outlines of its glyphs as placed.
-const std::vector<QRectF> &inkOf(const TLaidText &laid)
+// Where the ink of a laid line may lie, from its top-left corner: within
+// what the glyphs of its characters reach left of their origins (none of
+// which lies left of the line's start), right of their advances (with room
+// for the kerning that moves the advances), above and below the baseline;
+// for a character whose glyph is not known so, the outlines of the line's
+// glyphs as placed.
+QRectF lineInk(const QTextLine &line, QStringView text, TCharacterInk &font)
+{
+    double left = 0, right = 0, top = 0, bottom = 0;
+    for (const QChar c : text) {
+        const auto glyph = font.Of(c);
+        if (!glyph) {
+            QRectF ink;
+            for (const QGlyphRun &run : line.glyphRuns()) {
+                const QRawFont raw = run.rawFont();
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> at = run.positions();
+                for (qsizetype i = 0; i < glyphs.size() && i < at.size(); ++i)
+                    ink |= raw.boundingRect(glyphs[i]).translated(at[i]);
+            }
+            return ink.translated(-line.position());
+        }
+        if (glyph->Ink.isNull())
+            continue;
+        left = std::min(left, glyph->Ink.left());
+        right = std::max(right, glyph->Ink.right() - glyph->Advance);
+        top = std::min(top, glyph->Ink.top());
+        bottom = std::max(bottom, glyph->Ink.bottom());
+    }
+    if (top == 0 && bottom == 0)
+        return QRectF();  // no ink
+    const double kerning = font.Em() / 4;
+    const double base = line.ascent() + std::max(0.0, line.leading());
+    return QRectF(QPointF(left, base + top), QPointF(line.naturalTextWidth() + right + kerning, base + bottom));
+}
+
+// Where the ink of each line of the text may lie, from the line's top-left
+// corner.
+const std::vector<QRectF> &inkOf(const TLaidText &laid, const QStringList &lines, TCharacterInk &font)
 {
     if (laid.Ink.size() == laid.Lines.size())
         return laid.Ink;
     laid.Ink.clear();
-    for (const TLayoutLine &kept : laid.Lines) {
-        QRectF ink;
-        const QTextLine line = kept.Line();
-        if (line.isValid()) {
-            for (const QGlyphRun &run : line.glyphRuns()) {
-                const QRawFont font = run.rawFont();
-                const QList<quint32> glyphs = run.glyphIndexes();
-                const QList<QPointF> at = run.positions();
-                for (qsizetype i = 0; i < glyphs.size() && i < at.size(); ++i)
-                    ink |= font.boundingRect(glyphs[i]).translated(at[i]);
-            }
-            ink.translate(-line.position());
-        }
-        laid.Ink.push_back(ink);
+    for (size_t k = 0; k < laid.Lines.size(); ++k) {
+        const QTextLine line = laid.Lines[k].Line();
+        laid.Ink.push_back(line.isValid() ? lineInk(line, lines[qsizetype(k)], font) : QRectF());
     }
     return laid.Ink;
 }
@@ -340,13 +402,13 @@ namespace {
 // from: the fit's own, or for a long text each line laid out again.
 class TDrawnLines {
 public:
-    explicit TDrawnLines(const TFittedText &fitted, const QFont &font) : m_fitted(fitted)
+    explicit TDrawnLines(const TFittedText &fitted, const TLayoutFont &font) : m_fitted(fitted), m_font(font)
     {
         if (fitted.Laid)
             return;
         QPaintDevice &device = MeasuringDevice(LayoutDpi);
         for (const QString &text : fitted.Lines)
-            m_relaid.push_back(std::make_unique<LaidLine>(text, font, &device));
+            m_relaid.push_back(std::make_unique<LaidLine>(text, font.Font, &device));
     }
 
     qsizetype Count() const { return m_fitted.Lines.size(); }
@@ -360,11 +422,12 @@ public:
     {
         if (!m_fitted.Laid || m_fitted.Font.Underline || m_fitted.Font.Strikeout)
             return std::nullopt;
-        return inkOf(*m_fitted.Laid)[size_t(k)];
+        return inkOf(*m_fitted.Laid, m_fitted.Lines, *m_font.Ink)[size_t(k)];
     }
 
 private:
     const TFittedText &m_fitted;
+    const TLayoutFont &m_font;
     std::vector<std::unique_ptr<LaidLine>> m_relaid;
 };
 
@@ -375,7 +438,7 @@ bool PaintText(QPainter &painter, const QRectF &box, const QSizeF &boxMm, const 
 {
     const TFittedText fitted = FitText(lines, font, boxMm, shrink);
     const TLayoutFont laidFont = layoutFont(fitted.Font);
-    const TDrawnLines drawn(fitted, laidFont.Font);
+    const TDrawnLines drawn(fitted, laidFont);
     const double scale = dpi / LayoutDpi;
     const double bottom = box.height() / scale;
     const double width = box.width() / scale;

@@ -84,6 +84,12 @@ double moduleMm(const Bars &bars, const TLabelCode &code, double boxWidthMm, dou
 
 }  // namespace
 
+double LinearSymbolModules(const TLabelCode &code)
+{
+    const auto bars = encode(code);
+    return bars && bars->Modules > 0 ? bars->Total() : 0;
+}
+
 double LinearModuleMm(const TLabelCode &code, double boxWidthMm, double gridDpi)
 {
     const auto bars = encode(code);

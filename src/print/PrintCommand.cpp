@@ -345,7 +345,9 @@ private:
         sheet->BuildQuire();
         if (o.Data)
             sheet->SetDataFile(QFileInfo(*o.Data).absoluteFilePath());
-        sheet->SetFirstCell(o.FirstCell);
+        // Each of these draws the first page again.
+        if (o.FirstCell != sheet->FirstCell())
+            sheet->SetFirstCell(o.FirstCell);
         return sheet;
     }
 
@@ -433,7 +435,9 @@ private:
                         current->Sheet->ShowFrames(o.Outlines);
                         current->Job = job;
                     }
-                    current->Sheet->ShowPage(k);
+                    // The page shown is drawn already.
+                    if (current->Sheet->Page() != k)
+                        current->Sheet->ShowPage(k);
                     return current->Sheet->Report();
                 },
                 names.join(QStringLiteral(", ")), jobs.front().Quire->IsRoll()};
