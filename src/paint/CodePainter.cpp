@@ -18,6 +18,11 @@ namespace {
 
 bool isEan(TSymbology symbology) { return symbology == TSymbology::Ean8 || symbology == TSymbology::Ean13; }
 
+std::optional<TMatrixSymbol> encodeMatrix(const TLabelCode &code)
+{
+    return KeptEncoding<std::optional<TMatrixSymbol>>(code, [&code] { return EncodeMatrix(code); });
+}
+
 TEanCode eanCode(const TLabelCode &code)
 {
     return TEanCode{code.Symbology == TSymbology::Ean13,
@@ -71,7 +76,7 @@ double moduleOnGrid(const TLabelCode &code, const QSizeF &boxMm, double gridDpi)
                            code.Symbology == TSymbology::Ean13 ? code.AddOn : QString(), code.ModuleMm, gridDpi);
     if (!IsTwoDimensional(code.Symbology))
         return LinearModuleMm(code, boxMm.width(), gridDpi);
-    const auto symbol = EncodeMatrix(code);
+    const auto symbol = encodeMatrix(code);
     return symbol ? matrixModuleMm(*symbol, boxMm, code.ModuleMm, gridDpi) : 0;
 }
 
@@ -127,7 +132,7 @@ void PaintCode(QPainter &painter, const QRectF &box, const TLabelCode &code, con
         PaintUpcE(painter, box, code, device);
     } else if (!IsTwoDimensional(code.Symbology)) {
         PaintLinear(painter, box, code, device);
-    } else if (const auto symbol = EncodeMatrix(code)) {
+    } else if (const auto symbol = encodeMatrix(code)) {
         paintMatrix(painter, box, *symbol, code, device);
     } else {
         PaintUnencodable(painter, box, device.Dpi);
