@@ -1,5 +1,6 @@
 #include "cups/CupsJob.h"
 #include "cups/CupsPrinting.h"
+#include "parallel/InOrder.h"
 
 #include <cups/raster.h>
 
@@ -88,15 +89,16 @@ QByteArray filterInput(const QByteArray &line)
     return quote < 0 ? QByteArray() : line.mid(quote + 1).replace('"', ' ').simplified().split(' ').value(0);
 }
 
-// The raster of each page, drawn at the resolution in black dots.
+// The raster of each page, drawn at the resolution in black dots, on
+// several threads where the pages allow it, and written in their order.
 bool writeRaster(const TPages &pages, int dpi, const TPrintCorrection &correction)
 {
     cups_raster_t *raster = cupsRasterOpenIO(writeToJob, nullptr, CUPS_RASTER_WRITE_COMPRESSED);
     if (!raster)
         return false;
-    bool written = true;
-    for (int k = 0; k < pages.Count && written; ++k)
-        written = writePage(raster, RenderPageImage(pages.Page(k), dpi, correction), dpi);
+    const bool written = ForEachPageInOrder<QImage>(
+        pages, [dpi, &correction](const TPages &from, int k) { return RenderPageImage(from.Page(k), dpi, correction); },
+        [raster, dpi](int, QImage &&page) { return writePage(raster, page, dpi); });
     cupsRasterClose(raster);
     return written;
 }

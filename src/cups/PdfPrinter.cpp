@@ -1,5 +1,6 @@
 #include "cups/CupsJob.h"
 #include "cups/CupsPrinting.h"
+#include "parallel/PdfOnThreads.h"
 
 #include "report/Report.h"
 
@@ -41,13 +42,23 @@ bool PrintPdfOnPrinter(const TPages &pages, const TCupsPrinter &printer, const T
                        QString *error)
 {
     // Codes on the printer's own dots, so that their bars keep their widths;
-    // on any printer's where the driver does not say.
-    return SubmitCupsJob(
+    // on any printer's where the driver does not say. Pages drawn on
+    // several threads are drawn before the job begins, so that the printing
+    // system waits for none of them.
+    TPdfOnThreads pdf(pages, PrinterGrid(printer), correction);
+    QString reason;
+    if (!pdf.Draw(&reason)) {
+        *error = QStringLiteral("cannot draw the pages for %1: %2").arg(printer.Name, reason);
+        return false;
+    }
+    const bool printed = SubmitCupsJob(
         printer, pages.Title, "application/pdf", {{"media", mediaOf(pages.Page(0))}, {"print-scaling", "none"}},
         [&] {
             JobDocument document;
-            WritePdf(pages, document, PrinterGrid(printer), correction);
-            return !document.Failed;
+            return pdf.Write(document, &reason) && !document.Failed;
         },
         error);
+    if (!printed && !reason.isEmpty())
+        *error = QStringLiteral("printing on %1 failed: %2").arg(printer.Name, reason);
+    return printed;
 }

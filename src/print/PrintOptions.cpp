@@ -16,9 +16,9 @@ const char *const PrintUsageText =
     "       tessavo-print [--catalog DIR] (SHEET... | --all) --png FILE [--dpi N] [--mono]\n"
     "       tessavo-print [--catalog DIR] (SHEET... | --all) --printer [NAME]\n"
     "       tessavo-print [--catalog DIR] --calibration-page (--pdf FILE | --printer [NAME])\n"
-    "       (each with --data FILE, --first-cell N, --copies N, --outlines, and\n"
-    "       --force to print labels whose barcodes would not scan, whose texts do\n"
-    "       not fit or whose pictures cannot be read)\n"
+    "       (each with --data FILE, --first-cell N, --copies N, --outlines, --jobs N,\n"
+    "       and --force to print labels whose barcodes would not scan, whose texts\n"
+    "       do not fit or whose pictures cannot be read)\n"
     "\n"
     "Prints or exports sheets saved in Tessavo, as the sheet editor prints them.\n"
     "SHEET is a sheet's number or its exact name; several sheets go out in one\n"
@@ -45,6 +45,8 @@ const char *const PrintUsageText =
     "  --first-cell N    start at the N-th filled cell of a partly used sheet (default 1)\n"
     "  --copies N        number of copies of every page, 1 to 999 (default 1); on a\n"
     "                    roll every label that many times in a row\n"
+    "  --jobs N          draw the pages on N threads at once, 1 to 256 (default: one\n"
+    "                    for each core); the pages come out in their order all the same\n"
     "  --calibration-page  the page that calibrates a printer: rulers and crosshairs,\n"
     "                    printed without correction; a printer's calibration, saved in\n"
     "                    Tessavo, corrects what is printed on it (files stay exact)\n"
@@ -69,7 +71,7 @@ namespace {
 // The options that take a value (--printer takes its name otherwise).
 const QStringList &valuedOptions()
 {
-    static const QStringList names{"catalog", "pdf", "png", "dpi", "copies", "first-cell", "data"};
+    static const QStringList names{"catalog", "pdf", "png", "dpi", "copies", "first-cell", "data", "jobs"};
     return names;
 }
 
@@ -186,7 +188,8 @@ PrintRequest ParsePrintOptions(const QStringList &arguments, PrintOptions &o, st
     o.DpiGiven = parser.isSet("dpi");
     if (error.isEmpty() && number(parser, "dpi", 10, 1200, o.Dpi, &error)
         && number(parser, "copies", 1, 999, o.Copies, &error)
-        && number(parser, "first-cell", 1, 100000, o.FirstCell, &error))
+        && number(parser, "first-cell", 1, 100000, o.FirstCell, &error)
+        && number(parser, "jobs", 1, MaxPrintJobs, o.Jobs, &error))
         error = combinationError(o);
     if (!error.isEmpty()) {
         PrintFailure(err, Usage, error);

@@ -33,7 +33,11 @@ struct PrintOptions {
     bool Outlines = false;
     std::optional<QString> Data;
     int FirstCell = 1;
+    int Jobs = 0;  // threads that draw pages; 0: one for each core
 };
+
+// The most threads --jobs asks for.
+inline constexpr int MaxPrintJobs = 256;
 
 // What the command line asks for: a run with the options, the help, the
 // version, or nothing (a usage error, already said).

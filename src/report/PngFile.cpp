@@ -1,5 +1,7 @@
 #include "report/PngFile.h"
 
+#include "report/ReportRenderer.h"
+
 #include <png.h>
 #include <zlib.h>
 
@@ -74,4 +76,12 @@ std::optional<QByteArray> EncodePng(const QImage &source, QString *error)
         return std::nullopt;
     }
     return bytes;
+}
+
+std::optional<QByteArray> PagePng(const TReport &report, double dpi, bool mono, QString *error)
+{
+    const QImage page = RenderPageImage(report, dpi);
+    if (mono)
+        return EncodePng(page.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither), error);
+    return EncodePng(GreyIfUncoloured(page), error);
 }

@@ -240,6 +240,8 @@ TPages RepeatPages(const TPages &pages, int copies)
     repeated.Page = [pages, copies](int k) -> const TReport & {
         return pages.Page(pages.OnRoll ? k / copies : k % pages.Count);
     };
+    if (pages.Copy)
+        repeated.Copy = [copy = pages.Copy, copies] { return RepeatPages(copy(), copies); };
     return repeated;
 }
 
@@ -257,16 +259,22 @@ int pdfResolution(TDotGrid grid)
 
 void WritePdf(const TPages &pages, QIODevice &device, TDotGrid grid, const TPrintCorrection &correction)
 {
+    WritePdfPages(pages, 0, pages.Count, device, grid, correction);
+}
+
+void WritePdfPages(const TPages &pages, int first, int end, QIODevice &device, TDotGrid grid,
+                   const TPrintCorrection &correction)
+{
     QPdfWriter pdf(&device);
     pdf.setTitle(pages.Title);
     pdf.setCreator(QStringLiteral("Tessavo"));
-    pdf.setPageLayout(PageLayoutOf(pages.Page(0)));
+    pdf.setPageLayout(PageLayoutOf(pages.Page(first)));
     pdf.setResolution(pdfResolution(grid));
     QPainter painter(&pdf);
     const TPageMapping mapping = CorrectedMapping(pdf.resolution(), correction, grid);
-    for (int k = 0; k < pages.Count; ++k) {
+    for (int k = first; k < end; ++k) {
         const TReport &page = pages.Page(k);
-        if (k > 0) {
+        if (k > first) {
             pdf.setPageLayout(PageLayoutOf(page));
             pdf.newPage();
         }

@@ -108,7 +108,7 @@ void TQuireSheet::BuildQuire()
     for (const auto &cell : m_regionList)
         markCell(*cell);
     m_drawDisabled = false;
-    if (firstBuild)
+    if (firstBuild && !m_dataTaken)
         readData(m_extras.DataFile);
     m_page = std::clamp(m_page, 0, PageCount() - 1);
     DrawRegions(nullptr);
@@ -483,6 +483,14 @@ bool TQuireSheet::SetDataFile(const QString &path)
     return read;
 }
 
+void TQuireSheet::UseData(const TReadData &data)
+{
+    m_data = data.Table;
+    m_dataPath = data.Path;
+    m_dataError = data.Error;
+    m_dataTaken = true;
+}
+
 bool TQuireSheet::readData(const QString &path)
 {
     m_dataError.clear();
@@ -491,11 +499,12 @@ bool TQuireSheet::readData(const QString &path)
     if (path.isEmpty())
         return true;
     QString reason;
-    m_data = ReadCsvFile(path, &reason);
-    if (!m_data)
+    if (auto table = ReadCsvFile(path, &reason))
+        m_data = std::make_shared<const TCsvTable>(std::move(*table));
+    else
         m_dataError = QCoreApplication::translate("QuireSheet", "Datoteka podataka %1 ne može se pročitati: %2")
                           .arg(path, reason);
-    return m_data.has_value();
+    return m_data != nullptr;
 }
 
 // Fields that no data can fill, or data that cannot fill them.

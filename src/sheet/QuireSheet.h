@@ -115,6 +115,17 @@ public:
     // What the layout file keeps beside the cells.
     TLayoutExtras LayoutExtras() const;
     const QString &DataError() const { return m_dataError; }
+    // The records as this sheet read them, and a second sheet of the same
+    // quire that draws the same pages on another thread taking them in
+    // place of reading the file again: before its first BuildQuire, which
+    // then reads no data file. The records are shared, never changed.
+    struct TReadData {
+        std::shared_ptr<const TCsvTable> Table;
+        QString Path;
+        QString Error;
+    };
+    TReadData ReadData() const { return {m_data, m_dataPath, m_dataError}; }
+    void UseData(const TReadData &data);
     int RecordCount() const { return m_data ? m_data->RecordCount() : 0; }
     // Rows of the data file skipped for holding no value.
     int EmptyRows() const { return m_data ? m_data->EmptyRows : 0; }
@@ -216,7 +227,8 @@ private:
     bool onRoll() const;
     // The lines of each placed design that the member holds.
     QStringList ofPlacedDesigns(QStringList TPlacedDesign::*lines) const;
-    std::optional<TCsvTable> m_data;
+    std::shared_ptr<const TCsvTable> m_data;
+    bool m_dataTaken = false;  // from another sheet (UseData)
     QString m_dataPath;
     // As the layout file had them; the product as set since.
     TLayoutExtras m_extras;
