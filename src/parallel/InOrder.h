@@ -83,10 +83,13 @@ bool MakeInOrder(int count, int threads, int ahead, const std::function<State()>
             auto found = made.find(unit);
             result = std::move(found->second);
             made.erase(found);
+        }
+        whole = take(unit, std::move(result));
+        {
+            const std::lock_guard lock(mutex);
             ++taken;
         }
         changed.notify_all();
-        whole = take(unit, std::move(result));
     }
     {
         const std::lock_guard lock(mutex);

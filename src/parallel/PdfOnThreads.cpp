@@ -2,7 +2,6 @@
 
 #include "parallel/InOrder.h"
 
-#include <QDir>
 #include <QFile>
 #include <QIODevice>
 
@@ -30,7 +29,11 @@ QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code
 // closed, or when the program ends however it ends.
 FILE *anonymousFile(QString *error)
 {
-    const QByteArray folder = QFile::encodeName(QDir::tempPath());
+    // The folder TMPDIR names, as it is: QDir::tempPath() makes one that is
+    // not there an empty path.
+    const QString named = qEnvironmentVariable("TMPDIR");
+    const QString path = named.isEmpty() ? QStringLiteral("/tmp") : named;
+    const QByteArray folder = QFile::encodeName(path);
     int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd < 0) {
         // A file system without such files: a named one, unlinked at once.
@@ -41,7 +44,7 @@ FILE *anonymousFile(QString *error)
     }
     FILE *file = fd >= 0 ? ::fdopen(fd, "w+b") : nullptr;
     if (!file) {
-        *error = QStringLiteral("cannot make a temporary file in %1: %2").arg(QDir::tempPath(), systemError(errno));
+        *error = QStringLiteral("cannot make a temporary file in %1: %2").arg(path, systemError(errno));
         if (fd >= 0)
             ::close(fd);
     }
