@@ -97,7 +97,8 @@ bool writeRaster(const TPages &pages, int dpi, const TPrintCorrection &correctio
     if (!raster)
         return false;
     const bool written = ForEachPageInOrder<QImage>(
-        pages, [dpi, &correction](const TPages &from, int k) { return RenderPageImage(from.Page(k), dpi, correction); },
+        pages,
+        [dpi, &correction](const TPages &from, int k) { return RenderPageImageInGrey(from.Page(k), dpi, correction); },
         [raster, dpi](int, QImage &&page) { return writePage(raster, page, dpi); });
     cupsRasterClose(raster);
     return written;

@@ -17,10 +17,90 @@
 
 namespace {
 
-class PagePainter {
+// Where the elements of a page lie on a device.
+class PageGeometry {
+public:
+    PageGeometry(const TReport &report, const TPageMapping &mapping) : m_report(report), m_map(mapping) {}
+
+protected:
+    QRectF rect(TThousandths left, TThousandths top, TThousandths width, TThousandths height) const
+    {
+        return QRectF(m_map.Origin.x() + Units::ThousandthsToDots(left, m_map.DpiX),
+                      m_map.Origin.y() + Units::ThousandthsToDots(top, m_map.DpiY),
+                      Units::ThousandthsToDots(width, m_map.DpiX), Units::ThousandthsToDots(height, m_map.DpiY));
+    }
+    QRectF box(const TReportElement &e) const { return rect(e.mmLeft, e.mmTop, e.mmWidth, e.mmHeight); }
+    // A pen width given in screen pixels, in device units.
+    double screenPixels(double px) const { return px / m_report.PixelsPerInch() * m_map.DpiX; }
+
+    const TReport &m_report;
+    TPageMapping m_map;
+};
+
+// Whether nothing visible on the page has colour, so that it draws in grey
+// alone: every pen, brush and text grey (a brush, a frame that is not drawn
+// aside), every picture grey as a raster device of the mapping draws it,
+// codes black.
+class PageColours : PageGeometry {
+public:
+    using PageGeometry::PageGeometry;
+
+    bool InGrey() const
+    {
+        return std::all_of(m_report.Title().begin(), m_report.Title().end(),
+                           [this](const auto &element) { return inGrey(*element); });
+    }
+
+private:
+    static bool grey(TColor color)
+    {
+        const QColor c = Colors::ToQColor(color);
+        return c.alpha() == 0 || (c.red() == c.green() && c.green() == c.blue());
+    }
+
+    bool inGrey(const TReportElement &e) const
+    {
+        if (!e.Visible)
+            return true;
+        switch (e.ElementKind()) {
+        case TReportElement::Kind::Region: {
+            const auto &r = static_cast<const TReportRegion &>(e);
+            return (r.PenStyle == TPenStyle::psClear || grey(r.PenColor))
+                && std::all_of(r.Children().begin(), r.Children().end(),
+                               [this](const auto &child) { return inGrey(*child); });
+        }
+        case TReportElement::Kind::Shape: {
+            const auto &s = static_cast<const TReportShape &>(e);
+            return (s.Pen.Style == TPenStyle::psClear || grey(s.Pen.Color))
+                && (s.Brush.Style == TBrushStyle::bsClear || grey(s.Brush.Color));
+        }
+        case TReportElement::Kind::Line:
+            return grey(static_cast<const TReportLine &>(e).Pen.Color);
+        case TReportElement::Kind::Memo:
+            return grey(static_cast<const TReportMemo &>(e).Font.Color);
+        case TReportElement::Kind::Image: {
+            // A turned picture is drawn straight, not as dots of its own.
+            const auto &i = static_cast<const TReportImage &>(e);
+            if (i.Rotation != 0)
+                return false;
+            QSizeF size = box(i).size();
+            if (!i.Stretch) {
+                const QSizeF inches = i.Picture.NaturalInches(m_report.PixelsPerInch());
+                size = QSizeF(inches.width() * m_map.DpiX, inches.height() * m_map.DpiY);
+            }
+            return i.Picture.IsNull() || i.Picture.GreyAt(QSize(qRound(size.width()), qRound(size.height())));
+        }
+        case TReportElement::Kind::BarCode:
+            return true;
+        }
+        return false;
+    }
+};
+
+class PagePainter : PageGeometry {
 public:
     PagePainter(const TReport &report, QPainter &painter, const TPageMapping &mapping)
-        : m_report(report), m_painter(painter), m_map(mapping)
+        : PageGeometry(report, mapping), m_painter(painter)
     {
     }
 
@@ -36,16 +116,6 @@ public:
     }
 
 private:
-    QRectF rect(TThousandths left, TThousandths top, TThousandths width, TThousandths height) const
-    {
-        return QRectF(m_map.Origin.x() + Units::ThousandthsToDots(left, m_map.DpiX),
-                      m_map.Origin.y() + Units::ThousandthsToDots(top, m_map.DpiY),
-                      Units::ThousandthsToDots(width, m_map.DpiX), Units::ThousandthsToDots(height, m_map.DpiY));
-    }
-    QRectF box(const TReportElement &e) const { return rect(e.mmLeft, e.mmTop, e.mmWidth, e.mmHeight); }
-    // A pen width given in screen pixels, in device units.
-    double screenPixels(double px) const { return px / m_report.PixelsPerInch() * m_map.DpiX; }
-
     TCodeDevice codeDevice(const TReportBarCode &b) const
     {
         const QSizeF mm(Units::ThousandthsToMm(b.mmWidth).Value(), Units::ThousandthsToMm(b.mmHeight).Value());
@@ -171,9 +241,7 @@ private:
             m_painter.restore();
     }
 
-    const TReport &m_report;
     QPainter &m_painter;
-    TPageMapping m_map;
 };
 
 }  // namespace
@@ -200,18 +268,34 @@ TPageMapping CorrectedMapping(double dpi, const TPrintCorrection &correction, TD
                         grid, dpi};
 }
 
-QImage RenderPageImage(const TReport &report, double dpi, const TPrintCorrection &correction)
+namespace {
+
+QImage renderPage(const TReport &report, const TPageMapping &mapping, double dpi, QImage::Format format)
 {
     const int w = int(std::lround(Units::ThousandthsToDots(report.PageWidth(), dpi)));
     const int h = int(std::lround(Units::ThousandthsToDots(report.PageHeight(), dpi)));
-    QImage image(w, h, QImage::Format_RGB32);
+    QImage image(w, h, format);
     const int dotsPerMeter = int(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     image.fill(Qt::white);
     QPainter painter(&image);
-    RenderPage(report, painter, CorrectedMapping(dpi, correction, TDotGrid::Device(dpi)), true);
+    RenderPage(report, painter, mapping, true);
     return image;
+}
+
+}  // namespace
+
+QImage RenderPageImage(const TReport &report, double dpi, const TPrintCorrection &correction)
+{
+    return renderPage(report, CorrectedMapping(dpi, correction, TDotGrid::Device(dpi)), dpi, QImage::Format_RGB32);
+}
+
+QImage RenderPageImageInGrey(const TReport &report, double dpi, const TPrintCorrection &correction)
+{
+    const TPageMapping mapping = CorrectedMapping(dpi, correction, TDotGrid::Device(dpi));
+    const bool inGrey = PageColours(report, mapping).InGrey();
+    return renderPage(report, mapping, dpi, inGrey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
 }
 
 QImage GreyIfUncoloured(const QImage &page)

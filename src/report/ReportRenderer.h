@@ -47,6 +47,10 @@ void RenderPage(const TReport &report, QPainter &painter, const TPageMapping &ma
 // The page as an image of the given resolution, its codes on the image's
 // dots; for a printer with its correction.
 QImage RenderPageImage(const TReport &report, double dpi, const TPrintCorrection &correction = {});
+// The same, drawn straight into 8-bit grey where nothing on the page has
+// colour (nor a picture that may have): the dots RenderPageImage gives,
+// without a copy of the page in colour. Else as RenderPageImage gives it.
+QImage RenderPageImageInGrey(const TReport &report, double dpi, const TPrintCorrection &correction = {});
 // The page in 8-bit grey when every dot of it is grey, else as it is.
 QImage GreyIfUncoloured(const QImage &page);
 
