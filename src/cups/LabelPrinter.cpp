@@ -1,8 +1,7 @@
 #include "cups/CupsJob.h"
+#include "cups/CupsLibrary.h"
 #include "cups/CupsPrinting.h"
 #include "parallel/InOrder.h"
-
-#include <cups/raster.h>
 
 #include <QFile>
 #include <QTemporaryFile>
@@ -47,7 +46,7 @@ bool writePage(cups_raster_t *raster, const QImage &drawn, int dpi)
 {
     const QImage page = drawn.convertToFormat(QImage::Format_Grayscale8);
     cups_page_header2_t header = rasterHeader(page.width(), page.height(), dpi);
-    if (!cupsRasterWriteHeader2(raster, &header))
+    if (!CupsLibrary()->RasterWriteHeader(raster, &header))
         return false;
     std::vector<unsigned char> line(header.cupsBytesPerLine);
     for (int y = 0; y < page.height(); ++y) {
@@ -56,7 +55,7 @@ bool writePage(cups_raster_t *raster, const QImage &drawn, int dpi)
         for (int x = 0; x < page.width(); ++x)
             if (dots[x] < 128)
                 line[size_t(x / 8)] |= static_cast<unsigned char>(0x80 >> (x % 8));
-        if (cupsRasterWritePixels(raster, line.data(), header.cupsBytesPerLine) != header.cupsBytesPerLine)
+        if (CupsLibrary()->RasterWritePixels(raster, line.data(), header.cupsBytesPerLine) != header.cupsBytesPerLine)
             return false;
     }
     return true;
@@ -75,7 +74,7 @@ QByteArray queuePpd(const QString &queue)
     if (!file.open())
         return {};
     const QByteArray resource = "/printers/" + QUrl::toPercentEncoding(queue) + ".ppd";
-    if (cupsGetFd(CUPS_HTTP_DEFAULT, resource.constData(), file.handle()) != HTTP_STATUS_OK)
+    if (CupsLibrary()->GetFd(CUPS_HTTP_DEFAULT, resource.constData(), file.handle()) != HTTP_STATUS_OK)
         return {};
     QFile ppd(file.fileName());
     return ppd.open(QIODevice::ReadOnly) ? ppd.readAll() : QByteArray();
@@ -93,14 +92,14 @@ QByteArray filterInput(const QByteArray &line)
 // several threads where the pages allow it, and written in their order.
 bool writeRaster(const TPages &pages, int dpi, const TPrintCorrection &correction)
 {
-    cups_raster_t *raster = cupsRasterOpenIO(writeToJob, nullptr, CUPS_RASTER_WRITE_COMPRESSED);
+    cups_raster_t *raster = CupsLibrary()->RasterOpen(writeToJob, nullptr, CUPS_RASTER_WRITE_COMPRESSED);
     if (!raster)
         return false;
     const bool written = ForEachPageInOrder<QImage>(
         pages,
         [dpi, &correction](const TPages &from, int k) { return RenderPageImageInGrey(from.Page(k), dpi, correction); },
         [raster, dpi](int, QImage &&page) { return writePage(raster, page, dpi); });
-    cupsRasterClose(raster);
+    CupsLibrary()->RasterClose(raster);
     return written;
 }
 

@@ -1,12 +1,10 @@
 #include "cups/CupsJob.h"
+#include "cups/CupsLibrary.h"
 #include "cups/CupsPrinting.h"
 #include "parallel/PdfOnThreads.h"
-
 #include "report/Report.h"
 
 #include <QIODevice>
-
-#include <cups/cups.h>
 
 #include <cmath>
 
@@ -32,7 +30,7 @@ protected:
 QByteArray mediaOf(const TReport &page)
 {
     const auto hundredths = [](TThousandths length) { return int(std::lround(length.Value() / 10.0)); };
-    const pwg_media_t *media = pwgMediaForSize(hundredths(page.PageWidth()), hundredths(page.PageHeight()));
+    const pwg_media_t *media = CupsLibrary()->MediaForSize(hundredths(page.PageWidth()), hundredths(page.PageHeight()));
     return media ? QByteArray(media->pwg) : QByteArray();
 }
 

@@ -1,14 +1,10 @@
 #include "parallel/PdfOnThreads.h"
 
 #include "parallel/InOrder.h"
+#include "parallel/PdfJoin.h"
 
 #include <QFile>
 #include <QIODevice>
-
-#include <qpdf/Pl_Function.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
 #include <cerrno>
@@ -83,59 +79,6 @@ TRun writeRun(const TPages &pages, int first, int end, TDotGrid grid, const TPri
     return run;
 }
 
-}  // namespace
-
-// The document the runs are joined into: each run read as it comes, its
-// pages added in order, its document information (title, creator) kept
-// from the first. A run's streams are read from its file when the whole is
-// written, so each stays open until then.
-class TPdfOnThreads::TJoined {
-public:
-    TJoined()
-    {
-        m_out.setSuppressWarnings(true);
-        m_out.emptyPDF();
-    }
-
-    void Add(TRun run, int index)
-    {
-        auto part = std::make_unique<QPDF>();
-        part->setSuppressWarnings(true);
-        part->processFile(QStringLiteral("pages %1").arg(index + 1).toUtf8().constData(), run.File.release(), true);
-        QPDFPageDocumentHelper pages(m_out);
-        for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(*part).getAllPages())
-            pages.addPage(page, false);
-        if (m_parts.empty()) {
-            QPDFObjectHandle info = part->getTrailer().getKey("/Info");
-            if (info.isDictionary())
-                m_out.getTrailer().replaceKey(
-                    "/Info", info.isIndirect() ? m_out.copyForeignObject(info) : m_out.makeIndirectObject(info));
-        }
-        m_parts.push_back(std::move(part));
-    }
-
-    // Writes the whole into the device, every stream as its run wrote it.
-    void Write(QIODevice &device)
-    {
-        Pl_Function out("device", nullptr, [&device](unsigned char const *bytes, size_t length) {
-            if (device.write(reinterpret_cast<const char *>(bytes), qint64(length)) != qint64(length))
-                throw std::runtime_error(device.errorString().toStdString());
-        });
-        QPDFWriter writer(m_out);
-        writer.setOutputPipeline(&out);
-        writer.setDecodeLevel(qpdf_dl_none);
-        writer.setCompressStreams(false);
-        writer.setMinimumPDFVersion("1.4");
-        writer.write();
-    }
-
-private:
-    QPDF m_out;
-    std::vector<std::unique_ptr<QPDF>> m_parts;
-};
-
-namespace {
-
 // The pages go in runs, two for each thread: each run pays a PDF's fixed
 // cost (its fonts) again, and a thread that a loaded machine slows holds
 // the others up by a run at most. A run has no more pages than this, so
@@ -170,26 +113,28 @@ bool TPdfOnThreads::Draw(QString *error)
     const int threads = std::min(m_pages.Jobs, runs);
     QString reason;
     try {
-        auto joined = std::make_unique<TJoined>();
-        const bool whole = MakeInOrder<TPages, TRun>(
-            runs, threads, 2 * threads, m_pages.Copy,
-            [&](TPages &copy, int run) {
-                return writeRun(copy, run * runPages, std::min(count, (run + 1) * runPages), m_grid, m_correction);
-            },
-            [&](int run, TRun &&written) {
-                if (!written.File) {
-                    reason = written.Error;
-                    return false;
-                }
-                try {
-                    joined->Add(std::move(written), run);
-                } catch (const std::exception &e) {
-                    reason =
-                        QStringLiteral("cannot read back pages drawn apart: %1").arg(QString::fromLocal8Bit(e.what()));
-                    return false;
-                }
-                return true;
-            });
+        std::unique_ptr<TPdfJoin> joined = NewPdfJoin(&reason);
+        const bool whole =
+            joined
+            && MakeInOrder<TPages, TRun>(
+                runs, threads, 2 * threads, m_pages.Copy,
+                [&](TPages &copy, int run) {
+                    return writeRun(copy, run * runPages, std::min(count, (run + 1) * runPages), m_grid, m_correction);
+                },
+                [&](int run, TRun &&written) {
+                    if (!written.File) {
+                        reason = written.Error;
+                        return false;
+                    }
+                    try {
+                        joined->Add(written.File.release(), QStringLiteral("pages %1").arg(run + 1).toStdString());
+                    } catch (const std::exception &e) {
+                        reason = QStringLiteral("cannot read back pages drawn apart: %1")
+                                     .arg(QString::fromLocal8Bit(e.what()));
+                        return false;
+                    }
+                    return true;
+                });
         if (whole)
             m_joined = std::move(joined);
     } catch (const std::exception &e) {
@@ -212,7 +157,10 @@ bool TPdfOnThreads::Write(QIODevice &device, QString *error)
         return false;
     }
     try {
-        m_joined->Write(device);
+        m_joined->Write([&device](const char *bytes, std::size_t length) {
+            if (device.write(bytes, qint64(length)) != qint64(length))
+                throw std::runtime_error(device.errorString().toStdString());
+        });
         return true;
     } catch (const std::exception &e) {
         if (error)

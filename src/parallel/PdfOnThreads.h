@@ -7,6 +7,7 @@
 #include <memory>
 
 class QIODevice;
+class TPdfJoin;
 
 // The pages as one PDF, as WritePdf writes them: on several threads where
 // the pages allow it (TPages::DrawnOnThreads), each thread writing runs of
@@ -27,11 +28,10 @@ public:
     bool Write(QIODevice &device, QString *error);
 
 private:
-    class TJoined;
     const TPages &m_pages;
     TDotGrid m_grid;
     TPrintCorrection m_correction;
-    std::unique_ptr<TJoined> m_joined;
+    std::unique_ptr<TPdfJoin> m_joined;
 };
 
 // Draws and writes such a PDF into the device.
