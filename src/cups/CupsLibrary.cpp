@@ -15,7 +15,7 @@ struct TLoaded {
 TLoaded load()
 {
     constexpr const char *Name = "libcups.so.2";
-    void *handle = ::dlopen(Name, RTLD_NOW | RTLD_LOCAL);
+    void *handle = ::dlopen(Name, RTLD_LAZY | RTLD_LOCAL);
     if (!handle)
         return {std::nullopt,
                 QStringLiteral("cannot load the printing system's library (CUPS): %1")

@@ -325,6 +325,15 @@ size_t qHash(const TFitRequest &r, size_t seed = 0)
 // within the budget (a layout holds a few dozen bytes for each).
 constexpr qsizetype KeptFits = 1024;
 constexpr qsizetype KeptCharacters = 65536;
+// A thread that draws page after page of other texts keeps this many.
+constexpr qsizetype FewKeptFits = 64;
+
+// The most fits this thread keeps.
+qsizetype &keptFitsHere()
+{
+    thread_local qsizetype most = KeptFits;
+    return most;
+}
 
 // Where the ink of a laid line may lie, from its top-left corner: within
 // what the glyphs of its characters reach left of their origins (none of
@@ -387,7 +396,7 @@ TFittedText FitText(const QStringList &lines, const TFontDef &font, const QSizeF
         return *found;
     TFittedText fitted = fitText(lines, font, boxMm, shrink);
     const qsizetype size = characters(lines);
-    if (kept.size() >= KeptFits || keptCharacters + size > KeptCharacters) {
+    if (kept.size() >= keptFitsHere() || keptCharacters + size > KeptCharacters) {
         kept.clear();
         keptCharacters = 0;
     }
@@ -395,6 +404,8 @@ TFittedText FitText(const QStringList &lines, const TFontDef &font, const QSizeF
     keptCharacters += size;
     return fitted;
 }
+
+void KeepFewTextFits() { keptFitsHere() = FewKeptFits; }
 
 namespace {
 

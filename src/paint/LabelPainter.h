@@ -58,6 +58,12 @@ struct TFittedText {
 // With shrink, a text that does not fit is laid out again half a point
 // smaller until it does, down to MinShrinkPoints.
 TFittedText FitText(const QStringList &lines, const TFontDef &font, const QSizeF &boxMm, bool shrink);
+// Each thread keeps the texts it fitted last, with their layouts, enough
+// for a sheet's page (which a preview repaints, and a print checks before
+// it draws it); a thread that draws page after page, each of texts of its
+// own (a drawing thread of a print), keeps a few, and less memory, after
+// this.
+void KeepFewTextFits();
 
 // Paints the text into the box (device units at dpi) one line under the
 // other from its top, each line placed across the box as aligned, clipped to

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "paint/LabelPainter.h"
 #include "report/ReportRenderer.h"
 
 #include <algorithm>
@@ -103,6 +104,16 @@ bool MakeInOrder(int count, int threads, int ahead, const std::function<State()>
     return whole;
 }
 
+// The start of a thread that draws some of the pages: its copy of them,
+// and few texts kept (see KeepFewTextFits).
+inline std::function<TPages()> DrawingThreadPages(const TPages &pages)
+{
+    return [&pages] {
+        KeepFewTextFits();
+        return pages.Copy();
+    };
+}
+
 // What draw(pages, k) makes of each page, handed to take(k, result) in page
 // order on this thread until it returns false: made on as many threads as
 // the pages allow (TPages::DrawnOnThreads), each drawing from its own copy
@@ -120,5 +131,6 @@ bool ForEachPageInOrder(const TPages &pages, const std::function<Result(const TP
     }
     const int threads = std::min(pages.Jobs, pages.Count);
     return MakeInOrder<TPages, Result>(
-        pages.Count, threads, 2 * threads, pages.Copy, [&draw](TPages &copy, int k) { return draw(copy, k); }, take);
+        pages.Count, threads, 2 * threads, DrawingThreadPages(pages),
+        [&draw](TPages &copy, int k) { return draw(copy, k); }, take);
 }

@@ -22,7 +22,7 @@ TModule load()
                                      folder + QStringLiteral("/../libexec/tessavo/tessavo-pdf-join.so")}) {
         if (!QFileInfo::exists(candidate))
             continue;
-        void *module = ::dlopen(QFile::encodeName(candidate).constData(), RTLD_NOW | RTLD_LOCAL);
+        void *module = ::dlopen(QFile::encodeName(candidate).constData(), RTLD_LAZY | RTLD_LOCAL);
         if (!module)
             return {nullptr, QStringLiteral("cannot load %1: %2").arg(candidate, QString::fromLocal8Bit(::dlerror()))};
         if (auto *make = reinterpret_cast<TNewPdfJoin *>(::dlsym(module, NewPdfJoinSymbol)))

@@ -117,7 +117,7 @@ bool TPdfOnThreads::Draw(QString *error)
         const bool whole =
             joined
             && MakeInOrder<TPages, TRun>(
-                runs, threads, 2 * threads, m_pages.Copy,
+                runs, threads, 2 * threads, DrawingThreadPages(m_pages),
                 [&](TPages &copy, int run) {
                     return writeRun(copy, run * runPages, std::min(count, (run + 1) * runPages), m_grid, m_correction);
                 },
