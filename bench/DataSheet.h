@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -65,5 +66,14 @@ inline QString WriteRecords(const QString &folder, int count)
         file.write("Artikl " + QByteArray::number(k) + ";" + QByteArray::number(1000000 + k % 9000000) + "\n");
     return path;
 }
+
+// The catalogue in a temporary folder of its own.
+struct TFolder {
+    QTemporaryDir Dir;
+
+    TFolder() { WriteCatalogue(Dir.path()); }
+    QString Records(int count) const { return WriteRecords(Dir.path(), count); }
+    QString File(const QString &name) const { return Dir.filePath(name); }
+};
 
 }  // namespace DataSheet

@@ -2,6 +2,7 @@
 // sheet filled from a data file of 2,700 records.
 #include "DataSheet.h"
 #include "PrintProcess.h"
+#include "SideBySide.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,17 +16,8 @@
 namespace {
 
 // The data sheet's catalogue in a folder of its own, and 2,700 records.
-struct DataSheetCatalogue {
-    QTemporaryDir Dir;
-    QString Data;
-
-    DataSheetCatalogue()
-    {
-        DataSheet::WriteCatalogue(Dir.path());
-        Data = Records(2700);
-    }
-
-    QString Records(int count) const { return DataSheet::WriteRecords(Dir.path(), count); }
+struct DataSheetCatalogue : DataSheet::TFolder {
+    QString Data = Records(2700);
 };
 
 // Runs tessavo-print to a PDF of the sheet filled from the data file, and
@@ -67,17 +59,61 @@ void BM_PrintTenDataPages(benchmark::State &state)
 }
 BENCHMARK(BM_PrintTenDataPages)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The most memory one run holds at once, for 270 records (one page) and
-// for 270,000 (a thousand pages). Goal: the second within 1.5 times the
-// first, plus the data file's own size.
+// The most memory one run holds at once, on one core, for 270 records (one
+// page) and for 270,000 (a thousand pages). Goal: the second within 1.5
+// times the first, plus the data file's own size.
 void BM_PeakMemoryOfRecords(benchmark::State &state)
 {
     DataSheetCatalogue c;
     const QString data = c.Records(int(state.range(0)));
     const QString pdf = c.Dir.filePath(QStringLiteral("out.pdf"));
-    MeasurePeakMemory(state, {"--catalog", c.Dir.path(), DataSheet::Sheet, "--data", data, "--pdf", pdf});
+    MeasurePeakMemory(state,
+                      {"--catalog", c.Dir.path(), DataSheet::Sheet, "--data", data, "--pdf", pdf, "--jobs", "1"});
     state.counters["data_MB"] = double(QFileInfo(data).size()) / (1024 * 1024);
 }
 BENCHMARK(BM_PeakMemoryOfRecords)->Arg(270)->Arg(270000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The data sheet's pages on one core beside the floor program, which draws
+// the same page content straight onto Qt's PDF writer with no label model
+// and no checks (bench/floor/PageFloor.cpp): one page and ten. The goals
+// are in instructions (callgrind, see README): one page within 1.2 times
+// the floor's, a further page within 1.15 times.
+void BM_DataPagesBesideTheFloor(benchmark::State &state)
+{
+    const DataSheetCatalogue c;
+    const int pages = int(state.range(0));
+    const QString data = pages == 1 ? c.Records(270) : c.Data;
+    MeasureSideBySide(
+        state,
+        {{"tessavo",
+          {},
+          {"--catalog", c.Dir.path(), DataSheet::Sheet, "--data", data, "--pdf", c.File(QStringLiteral("out.pdf")),
+           "--jobs", "1"}},
+         {"floor", QStringLiteral(TESSAVO_PAGE_FLOOR), {c.File(QStringLiteral("floor.pdf")), QString::number(pages)}}});
+}
+BENCHMARK(BM_DataPagesBesideTheFloor)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 27,000 records (a hundred pages) to PDF on four cores beside one, each
+// round both: the time and the most memory of each, and the ratios. Goals:
+// four cores in at most 0.35 of one core's time, with at most 1.5 times
+// its memory.
+void BM_HundredPagesOnFourCores(benchmark::State &state)
+{
+    const DataSheetCatalogue c;
+    const QString data = c.Records(27000);
+    const auto run = [&](const char *jobs) {
+        return QStringList{"--catalog",
+                           c.Dir.path(),
+                           DataSheet::Sheet,
+                           "--data",
+                           data,
+                           "--pdf",
+                           c.File(QStringLiteral("out-%1.pdf").arg(jobs)),
+                           "--jobs",
+                           jobs};
+    };
+    MeasureSideBySide(state, {{"four_cores", {}, run("4")}, {"one_core", {}, run("1")}}, true);
+}
+BENCHMARK(BM_HundredPagesOnFourCores)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
