@@ -4,9 +4,13 @@
 #include "parallel/PdfOnThreads.h"
 #include "report/Report.h"
 
+#include <QFile>
 #include <QIODevice>
 
 #include <cmath>
+#include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,22 +45,39 @@ bool PrintPdfOnPrinter(const TPages &pages, const TCupsPrinter &printer, const T
 {
     // Codes on the printer's own dots, so that their bars keep their widths;
     // on any printer's where the driver does not say. Pages drawn on
-    // several threads are drawn before the job begins, so that the printing
-    // system waits for none of them.
-    TPdfOnThreads pdf(pages, PrinterGrid(printer), correction);
+    // several threads are drawn into a temporary file before the job
+    // begins, so that the printing system waits for none of them.
+    const std::vector<std::pair<const char *, QByteArray>> options{{"media", mediaOf(pages.Page(0))},
+                                                                   {"print-scaling", "none"}};
+    const TDotGrid grid = PrinterGrid(printer);
+    if (!pages.DrawnOnThreads())
+        return SubmitCupsJob(
+            printer, pages.Title, "application/pdf", options,
+            [&] {
+                JobDocument document;
+                WritePdf(pages, document, grid, correction);
+                return !document.Failed;
+            },
+            error);
     QString reason;
-    if (!pdf.Draw(&reason)) {
-        *error = QStringLiteral("cannot draw the pages for %1: %2").arg(printer.Name, reason);
+    QFile drawn;
+    std::FILE *file = AnonymousTemporaryFile(&reason);
+    if (!file || !drawn.open(file, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)
+        || !WritePdfOnThreads(pages, drawn, grid, correction, &reason) || !drawn.flush() || !drawn.seek(0)) {
+        if (file && !drawn.isOpen())
+            std::fclose(file);
+        *error = QStringLiteral("cannot draw the pages for %1: %2")
+                     .arg(printer.Name, reason.isEmpty() ? drawn.errorString() : reason);
         return false;
     }
-    const bool printed = SubmitCupsJob(
-        printer, pages.Title, "application/pdf", {{"media", mediaOf(pages.Page(0))}, {"print-scaling", "none"}},
+    return SubmitCupsJob(
+        printer, pages.Title, "application/pdf", options,
         [&] {
             JobDocument document;
-            return pdf.Write(document, &reason) && !document.Failed;
+            for (QByteArray piece; !(piece = drawn.read(1 << 16)).isEmpty();)
+                if (document.write(piece) != piece.size())
+                    return false;
+            return !document.Failed && drawn.atEnd();
         },
         error);
-    if (!printed && !reason.isEmpty())
-        *error = QStringLiteral("printing on %1 failed: %2").arg(printer.Name, reason);
-    return printed;
 }

@@ -22,9 +22,9 @@
 // state with start and makes its units with make(state, unit); the state
 // lives and dies on that thread. take returning false stops the run: no
 // further unit is begun and the threads finish what they began. An
-// exception from start or make stops the run too and comes out of this
-// call once every thread has finished. Returns whether every unit was
-// taken.
+// exception from start, make or take stops the run too and comes out of
+// this call once every thread has finished. Returns whether every unit
+// was taken.
 template <class State, class Result>
 bool MakeInOrder(int count, int threads, int ahead, const std::function<State()> &start,
                  const std::function<Result(State &, int unit)> &make,
@@ -85,7 +85,14 @@ bool MakeInOrder(int count, int threads, int ahead, const std::function<State()>
             result = std::move(found->second);
             made.erase(found);
         }
-        whole = take(unit, std::move(result));
+        try {
+            whole = take(unit, std::move(result));
+        } catch (...) {
+            const std::lock_guard lock(mutex);
+            if (!failure)
+                failure = std::current_exception();
+            whole = false;
+        }
         {
             const std::lock_guard lock(mutex);
             ++taken;

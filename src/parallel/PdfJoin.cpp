@@ -34,10 +34,10 @@ TModule load()
 
 }  // namespace
 
-std::unique_ptr<TPdfJoin> NewPdfJoin(QString *error)
+std::unique_ptr<TPdfJoin> NewPdfJoin(const TPdfJoin::TWrite &write, QString *error)
 {
     static const TModule module = load();
-    std::unique_ptr<TPdfJoin> join(module.New ? module.New() : nullptr);
+    std::unique_ptr<TPdfJoin> join(module.New ? module.New(write) : nullptr);
     if (!join && error)
         *error = module.New ? QStringLiteral("QPDF does not start") : module.Error;
     return join;

@@ -21,9 +21,9 @@ namespace {
 
 QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
-// A file in the temporary folder that no name leads to: it goes when it is
-// closed, or when the program ends however it ends.
-FILE *anonymousFile(QString *error)
+}  // namespace
+
+std::FILE *AnonymousTemporaryFile(QString *error)
 {
     // The folder TMPDIR names, as it is: QDir::tempPath() makes one that is
     // not there an empty path.
@@ -47,6 +47,8 @@ FILE *anonymousFile(QString *error)
     return file;
 }
 
+namespace {
+
 using TFile = std::unique_ptr<FILE, int (*)(FILE *)>;
 
 // A run of pages written as a PDF of its own, read from its start; or why
@@ -59,7 +61,7 @@ struct TRun {
 TRun writeRun(const TPages &pages, int first, int end, TDotGrid grid, const TPrintCorrection &correction)
 {
     TRun run;
-    run.File.reset(anonymousFile(&run.Error));
+    run.File.reset(AnonymousTemporaryFile(&run.Error));
     if (!run.File)
         return run;
     QFile out;
@@ -96,30 +98,31 @@ int AvailableCores()
     return int(std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN)));
 }
 
-TPdfOnThreads::TPdfOnThreads(const TPages &pages, TDotGrid grid, const TPrintCorrection &correction)
-    : m_pages(pages), m_grid(grid), m_correction(correction)
+bool WritePdfOnThreads(const TPages &pages, QIODevice &device, TDotGrid grid, const TPrintCorrection &correction,
+                       QString *error)
 {
-}
-
-TPdfOnThreads::~TPdfOnThreads() = default;
-
-bool TPdfOnThreads::Draw(QString *error)
-{
-    if (!m_pages.DrawnOnThreads())
+    if (!pages.DrawnOnThreads()) {
+        WritePdf(pages, device, grid, correction);
         return true;
-    const int count = m_pages.Count;
-    const int runPages = std::clamp((count + 2 * m_pages.Jobs - 1) / (2 * m_pages.Jobs), 1, MaxRunPages);
-    const int runs = (count + runPages - 1) / runPages;
-    const int threads = std::min(m_pages.Jobs, runs);
+    }
+    const int runPages = std::clamp((pages.Count + 2 * pages.Jobs - 1) / (2 * pages.Jobs), 1, MaxRunPages);
+    const int runs = (pages.Count + runPages - 1) / runPages;
+    const int threads = std::min(pages.Jobs, runs);
     QString reason;
     try {
-        std::unique_ptr<TPdfJoin> joined = NewPdfJoin(&reason);
+        const std::unique_ptr<TPdfJoin> joined = NewPdfJoin(
+            [&device](const char *bytes, std::size_t length) {
+                if (device.write(bytes, qint64(length)) != qint64(length))
+                    throw std::runtime_error(device.errorString().toStdString());
+            },
+            &reason);
         const bool whole =
             joined
             && MakeInOrder<TPages, TRun>(
-                runs, threads, 2 * threads, DrawingThreadPages(m_pages),
+                runs, threads, 2 * threads, DrawingThreadPages(pages),
                 [&](TPages &copy, int run) {
-                    return writeRun(copy, run * runPages, std::min(count, (run + 1) * runPages), m_grid, m_correction);
+                    return writeRun(copy, run * runPages, std::min(pages.Count, (run + 1) * runPages), grid,
+                                    correction);
                 },
                 [&](int run, TRun &&written) {
                     if (!written.File) {
@@ -129,49 +132,20 @@ bool TPdfOnThreads::Draw(QString *error)
                     try {
                         joined->Add(written.File.release(), QStringLiteral("pages %1").arg(run + 1).toStdString());
                     } catch (const std::exception &e) {
-                        reason = QStringLiteral("cannot read back pages drawn apart: %1")
+                        reason = QStringLiteral("cannot join the pages drawn apart: %1")
                                      .arg(QString::fromLocal8Bit(e.what()));
                         return false;
                     }
                     return true;
                 });
         if (whole)
-            m_joined = std::move(joined);
-    } catch (const std::exception &e) {
-        reason = QString::fromLocal8Bit(e.what());
-    }
-    if (!m_joined && error)
-        *error = reason;
-    return m_joined != nullptr;
-}
-
-bool TPdfOnThreads::Write(QIODevice &device, QString *error)
-{
-    if (!m_pages.DrawnOnThreads()) {
-        WritePdf(m_pages, device, m_grid, m_correction);
-        return true;
-    }
-    if (!m_joined) {
-        if (error)
-            *error = QStringLiteral("the pages are not drawn");
-        return false;
-    }
-    try {
-        m_joined->Write([&device](const char *bytes, std::size_t length) {
-            if (device.write(bytes, qint64(length)) != qint64(length))
-                throw std::runtime_error(device.errorString().toStdString());
-        });
-        return true;
+            joined->Finish();
+        else if (error)
+            *error = reason;
+        return whole;
     } catch (const std::exception &e) {
         if (error)
-            *error = QString::fromLocal8Bit(e.what());
+            *error = reason.isEmpty() ? QString::fromLocal8Bit(e.what()) : reason;
         return false;
     }
-}
-
-bool WritePdfOnThreads(const TPages &pages, QIODevice &device, TDotGrid grid, const TPrintCorrection &correction,
-                       QString *error)
-{
-    TPdfOnThreads pdf(pages, grid, correction);
-    return pdf.Draw(error) && pdf.Write(device, error);
 }
