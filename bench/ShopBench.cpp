@@ -116,8 +116,8 @@ void BM_MonoPngAt300Dpi(benchmark::State &state)
 BENCHMARK(BM_MonoPngAt300Dpi)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The most memory one run holds at once: one 270-label sheet of the shop's
-// catalogue, and every one of its 2,000 sheets into one PDF. Goal: the
-// second within 1.5 times the first.
+// catalogue, and every one of its 2,000 sheets into one PDF, on one core
+// and on four. Goal: on one core within 1.5 times the one sheet.
 void BM_PeakMemoryOneShopSheet(benchmark::State &state)
 {
     const Catalogues &c = catalogues();
@@ -128,9 +128,10 @@ BENCHMARK(BM_PeakMemoryOneShopSheet)->Iterations(1)->Unit(benchmark::kMillisecon
 void BM_PeakMemoryAllShopSheets(benchmark::State &state)
 {
     const Catalogues &c = catalogues();
-    MeasurePeakMemory(state, {"--catalog", c.Shop, "--all", "--pdf", c.Out("all.pdf")});
+    MeasurePeakMemory(
+        state, {"--catalog", c.Shop, "--all", "--pdf", c.Out("all.pdf"), "--jobs", QString::number(state.range(0))});
 }
-BENCHMARK(BM_PeakMemoryAllShopSheets)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PeakMemoryAllShopSheets)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The shop's list beside the floor program that only opens and reads the
 // catalogue file and every layout file (bench/floor/ListFloor.cpp). Goal:

@@ -46,7 +46,7 @@ const char *const PrintUsageText =
     "  --copies N        number of copies of every page, 1 to 999 (default 1); on a\n"
     "                    roll every label that many times in a row\n"
     "  --jobs N          draw the pages on N threads at once, 1 to 256 (default: one\n"
-    "                    for each core); the pages come out in their order all the same\n"
+    "                    for each core); the pages keep their order\n"
     "  --calibration-page  the page that calibrates a printer: rulers and crosshairs,\n"
     "                    printed without correction; a printer's calibration, saved in\n"
     "                    Tessavo, corrects what is printed on it (files stay exact)\n"
