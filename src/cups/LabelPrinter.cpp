@@ -96,7 +96,7 @@ bool writeRaster(const TPages &pages, int dpi, const TPrintCorrection &correctio
     if (!raster)
         return false;
     const bool written = ForEachPageInOrder<QImage>(
-        pages,
+        RasterPages(pages, dpi),
         [dpi, &correction](const TPages &from, int k) { return RenderPageImageInGrey(from.Page(k), dpi, correction); },
         [raster, dpi](int, QImage &&page) { return writePage(raster, page, dpi); });
     CupsLibrary()->RasterClose(raster);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/Units.h"
 #include "paint/LabelPainter.h"
+#include "report/Report.h"
 #include "report/ReportRenderer.h"
 
 #include <algorithm>
@@ -119,6 +121,22 @@ inline std::function<TPages()> DrawingThreadPages(const TPages &pages)
         KeepFewTextFits();
         return pages.Copy();
     };
+}
+
+// The pages with as many threads as may draw them as raster images of that
+// resolution at once: no more than keep the images being drawn within a
+// budget of memory (each as large as the first page in colour), so that a
+// page of 1,200 dots an inch is drawn on one thread at a time, one of 300
+// on many.
+inline TPages RasterPages(const TPages &pages, double dpi)
+{
+    constexpr double Budget = 512.0 * 1024 * 1024;
+    const TReport &first = pages.Page(0);
+    const double dots =
+        Units::ThousandthsToDots(first.PageWidth(), dpi) * Units::ThousandthsToDots(first.PageHeight(), dpi);
+    TPages capped = pages;
+    capped.Jobs = std::clamp(int(Budget / std::max(1.0, 4 * dots)), 1, pages.Jobs);
+    return capped;
 }
 
 // What draw(pages, k) makes of each page, handed to take(k, result) in page

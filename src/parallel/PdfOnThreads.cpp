@@ -116,28 +116,30 @@ bool WritePdfOnThreads(const TPages &pages, QIODevice &device, TDotGrid grid, co
                     throw std::runtime_error(device.errorString().toStdString());
             },
             &reason);
-        const bool whole =
-            joined
-            && MakeInOrder<TPages, TRun>(
-                runs, threads, 2 * threads, DrawingThreadPages(pages),
-                [&](TPages &copy, int run) {
-                    return writeRun(copy, run * runPages, std::min(pages.Count, (run + 1) * runPages), grid,
-                                    correction);
-                },
-                [&](int run, TRun &&written) {
-                    if (!written.File) {
-                        reason = written.Error;
-                        return false;
-                    }
-                    try {
-                        joined->Add(written.File.release(), QStringLiteral("pages %1").arg(run + 1).toStdString());
-                    } catch (const std::exception &e) {
-                        reason = QStringLiteral("cannot join the pages drawn apart: %1")
-                                     .arg(QString::fromLocal8Bit(e.what()));
-                        return false;
-                    }
-                    return true;
-                });
+        // Without the module the pages are drawn on one thread.
+        if (!joined) {
+            WritePdf(pages, device, grid, correction);
+            return true;
+        }
+        const bool whole = MakeInOrder<TPages, TRun>(
+            runs, threads, 2 * threads, DrawingThreadPages(pages),
+            [&](TPages &copy, int run) {
+                return writeRun(copy, run * runPages, std::min(pages.Count, (run + 1) * runPages), grid, correction);
+            },
+            [&](int run, TRun &&written) {
+                if (!written.File) {
+                    reason = written.Error;
+                    return false;
+                }
+                try {
+                    joined->Add(written.File.release(), QStringLiteral("pages %1").arg(run + 1).toStdString());
+                } catch (const std::exception &e) {
+                    reason =
+                        QStringLiteral("cannot join the pages drawn apart: %1").arg(QString::fromLocal8Bit(e.what()));
+                    return false;
+                }
+                return true;
+            });
         if (whole)
             joined->Finish();
         else if (error)

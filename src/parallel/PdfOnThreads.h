@@ -12,7 +12,8 @@ class QIODevice;
 // threads where the pages allow it (TPages::DrawnOnThreads), each thread
 // writing runs of pages as PDFs of their own into temporary files that no
 // name leads to, joined in order into the device as they come (TPdfJoin),
-// every page's content as its thread drew it. False, with the reason in
+// every page's content as its thread drew it; on one thread where the
+// module that joins them cannot be loaded. False, with the reason in
 // *error, when a run could not be written or read back, or the device took
 // the PDF not.
 bool WritePdfOnThreads(const TPages &pages, QIODevice &device, TDotGrid grid, const TPrintCorrection &correction,

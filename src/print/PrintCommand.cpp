@@ -205,7 +205,7 @@ private:
             QString Error;
         };
         ForEachPageInOrder<TPng>(
-            pages,
+            RasterPages(pages, dpi),
             [dpi, mono](const TPages &from, int k) {
                 TPng png;
                 png.Bytes = PagePng(from.Page(k), dpi, mono, &png.Error);
