@@ -1,14 +1,8 @@
 // tessavo-print as a whole process: one sheet, and ten pages of the same
 // sheet filled from a data file of 2,700 records.
-#include "catalogue/Catalogue.h"
-#include "catalogue/CatalogueStore.h"
-#include "core/IniFile.h"
-#include "graphics/Screen.h"
-#include "sheet/QuireLayout.h"
-#include "sheet/QuireSheet.h"
-
+#include "DataSheet.h"
 #include "PrintProcess.h"
-#include "SmallLabels.h"
+#include "SideBySide.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,55 +15,9 @@
 
 namespace {
 
-// A catalogue with a 10 x 27 sheet of 17.8 x 10 mm labels, each with a
-// name and an EAN-8 from the data, and a frame; and 2,700 records.
-struct DataSheetCatalogue {
-    QTemporaryDir Dir;
-    TCatalogue Catalogue;
-    QString Data;
-
-    DataSheetCatalogue()
-    {
-        Screen::SetPixelsPerInch(96);
-        Catalogue.Paths = CataloguePaths::InFolder(Dir.path());
-        QDir().mkpath(Catalogue.Paths.DataFolder);
-        Catalogue.File = std::make_unique<IniFile>(Catalogue.Paths.CatalogFile);
-        TDimension *size = AddSmallLabelSize(Catalogue);
-        SaveDimensions(Catalogue);
-        SaveSmallLabelObjects(Catalogue, QStringLiteral("2"), QStringLiteral("${Naziv}"), false, TSymbology::Ean8,
-                              QStringLiteral("${EAN}"));
-        auto design = std::make_unique<TSticky>();
-        design->SetID(QStringLiteral("2"));
-        design->SetName(QStringLiteral("Mala"));
-        design->SetDim(size);
-        SaveSticky(Catalogue, *design, false);
-        TSticky *d = design.get();
-        Catalogue.Stickies.push_back(std::move(design));
-
-        TQuire quire;
-        quire.SetID(QStringLiteral("2"));
-        quire.SetName(QStringLiteral("Mali arak"));
-        quire.SetDim(size);
-        SaveQuire(Catalogue, quire, false);
-        TQuireSheet sheet(Catalogue, quire);
-        sheet.BuildQuire();
-        sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), d);
-        SaveQuireLayout(Catalogue, quire.ID(), &sheet.Regions(), false);
-
-        Data = Records(2700);
-    }
-
-    // A data file of that many records, each a name and an EAN-8's digits.
-    QString Records(int count) const
-    {
-        const QString path = Dir.filePath(QStringLiteral("artikli-%1.csv").arg(count));
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write("Naziv;EAN\n");
-        for (int k = 1; k <= count; ++k)
-            file.write("Artikl " + QByteArray::number(k) + ";" + QByteArray::number(1000000 + k % 9000000) + "\n");
-        return path;
-    }
+// The data sheet's catalogue in a folder of its own, and 2,700 records.
+struct DataSheetCatalogue : DataSheet::TFolder {
+    QString Data = Records(2700);
 };
 
 // Runs tessavo-print to a PDF of the sheet filled from the data file, and
@@ -78,7 +26,7 @@ void printWithData(benchmark::State &state, const DataSheetCatalogue &c, const Q
 {
     const QString pdf = c.Dir.filePath(QStringLiteral("out.pdf"));
     for (auto _ : state)
-        RunPrintProcess(state, {"--catalog", c.Dir.path(), "2", "--data", data, "--pdf", pdf});
+        RunPrintProcess(state, {"--catalog", c.Dir.path(), DataSheet::Sheet, "--data", data, "--pdf", pdf});
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
     const QRegularExpression count(QStringLiteral("Pages:\\s+%1\\n").arg(pages));
@@ -111,17 +59,61 @@ void BM_PrintTenDataPages(benchmark::State &state)
 }
 BENCHMARK(BM_PrintTenDataPages)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The most memory one run holds at once, for 270 records (one page) and
-// for 270,000 (a thousand pages). Goal: the second within 1.5 times the
-// first, plus the data file's own size.
+// The most memory one run holds at once, on one core, for 270 records (one
+// page) and for 270,000 (a thousand pages). Goal: the second within 1.5
+// times the first, plus the data file's own size.
 void BM_PeakMemoryOfRecords(benchmark::State &state)
 {
     DataSheetCatalogue c;
     const QString data = c.Records(int(state.range(0)));
     const QString pdf = c.Dir.filePath(QStringLiteral("out.pdf"));
-    MeasurePeakMemory(state, {"--catalog", c.Dir.path(), "2", "--data", data, "--pdf", pdf});
+    MeasurePeakMemory(state,
+                      {"--catalog", c.Dir.path(), DataSheet::Sheet, "--data", data, "--pdf", pdf, "--jobs", "1"});
     state.counters["data_MB"] = double(QFileInfo(data).size()) / (1024 * 1024);
 }
 BENCHMARK(BM_PeakMemoryOfRecords)->Arg(270)->Arg(270000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The data sheet's pages on one core beside the floor program, which draws
+// the same page content straight onto Qt's PDF writer with no label model
+// and no checks (bench/floor/PageFloor.cpp): one page and ten. The goals
+// are in instructions (callgrind, see README): one page within 1.2 times
+// the floor's, a further page within 1.15 times.
+void BM_DataPagesBesideTheFloor(benchmark::State &state)
+{
+    const DataSheetCatalogue c;
+    const int pages = int(state.range(0));
+    const QString data = pages == 1 ? c.Records(270) : c.Data;
+    MeasureSideBySide(
+        state,
+        {{"tessavo",
+          {},
+          {"--catalog", c.Dir.path(), DataSheet::Sheet, "--data", data, "--pdf", c.File(QStringLiteral("out.pdf")),
+           "--jobs", "1"}},
+         {"floor", QStringLiteral(TESSAVO_PAGE_FLOOR), {c.File(QStringLiteral("floor.pdf")), QString::number(pages)}}});
+}
+BENCHMARK(BM_DataPagesBesideTheFloor)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 27,000 records (a hundred pages) to PDF on four cores beside one, each
+// round both: the time and the most memory of each, and the ratios. Goals:
+// four cores in at most 0.35 of one core's time, with at most 1.5 times
+// its memory.
+void BM_HundredPagesOnFourCores(benchmark::State &state)
+{
+    const DataSheetCatalogue c;
+    const QString data = c.Records(27000);
+    const auto run = [&](const char *jobs) {
+        return QStringList{"--catalog",
+                           c.Dir.path(),
+                           DataSheet::Sheet,
+                           "--data",
+                           data,
+                           "--pdf",
+                           c.File(QStringLiteral("out-%1.pdf").arg(jobs)),
+                           "--jobs",
+                           jobs};
+    };
+    MeasureSideBySide(state, {{"four_cores", {}, run("4")}, {"one_core", {}, run("1")}}, true);
+}
+BENCHMARK(BM_HundredPagesOnFourCores)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

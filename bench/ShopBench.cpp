@@ -5,6 +5,7 @@
 #include "ShopCatalogue.h"
 
 #include "PrintProcess.h"
+#include "SideBySide.h"
 
 #include <QTemporaryDir>
 
@@ -115,8 +116,8 @@ void BM_MonoPngAt300Dpi(benchmark::State &state)
 BENCHMARK(BM_MonoPngAt300Dpi)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The most memory one run holds at once: one 270-label sheet of the shop's
-// catalogue, and every one of its 2,000 sheets into one PDF. Goal: the
-// second within 1.5 times the first.
+// catalogue, and every one of its 2,000 sheets into one PDF, on one core
+// and on four. Goal: on one core within 1.5 times the one sheet.
 void BM_PeakMemoryOneShopSheet(benchmark::State &state)
 {
     const Catalogues &c = catalogues();
@@ -127,8 +128,35 @@ BENCHMARK(BM_PeakMemoryOneShopSheet)->Iterations(1)->Unit(benchmark::kMillisecon
 void BM_PeakMemoryAllShopSheets(benchmark::State &state)
 {
     const Catalogues &c = catalogues();
-    MeasurePeakMemory(state, {"--catalog", c.Shop, "--all", "--pdf", c.Out("all.pdf")});
+    MeasurePeakMemory(
+        state, {"--catalog", c.Shop, "--all", "--pdf", c.Out("all.pdf"), "--jobs", QString::number(state.range(0))});
 }
-BENCHMARK(BM_PeakMemoryAllShopSheets)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PeakMemoryAllShopSheets)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The shop's list beside the floor program that only opens and reads the
+// catalogue file and every layout file (bench/floor/ListFloor.cpp). Goal:
+// within 1.5 times the floor's time.
+void BM_ListBesideTheFloor(benchmark::State &state)
+{
+    const Catalogues &c = catalogues();
+    MeasureSideBySide(
+        state,
+        {{"list", {}, {"--catalog", c.Shop, "--list"}}, {"floor", QStringLiteral(TESSAVO_LIST_FLOOR), {c.Shop}}});
+}
+BENCHMARK(BM_ListBesideTheFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The 270-label sheet as a 300-dpi PNG page (8-bit grey, or with --mono one
+// bit a dot) beside the same sheet as a PDF: the most memory each holds.
+// Goal: the PNG within 1.5 times the PDF's.
+void BM_PngMemoryBesidePdf(benchmark::State &state)
+{
+    const Catalogues &c = catalogues();
+    QStringList png{"--catalog", c.OneSheet, "5", "--png", c.Out("page.png"), "--dpi", "300"};
+    if (state.range(0) == 1)
+        png << "--mono";
+    MeasureSideBySide(state, {{"png", {}, png}, {"pdf", {}, {"--catalog", c.OneSheet, "5", "--pdf", c.Out("one.pdf")}}},
+                      true);
+}
+BENCHMARK(BM_PngMemoryBesidePdf)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -2,7 +2,10 @@
 // tessavo-print can be measured on them by hand (callgrind, perf):
 //   tessavo_bench_catalogues FOLDER
 // gives FOLDER/shop (2,000 designs and sheets; sheets 5, 9, 13, ... of 270
-// labels) and FOLDER/one-sheet (sheet 5 and its design alone).
+// labels), FOLDER/one-sheet (sheet 5 and its design alone) and FOLDER/data
+// (sheet 2, filled from a data file, with artikli-270.csv, artikli-2700.csv
+// and artikli-27000.csv: one, ten and a hundred pages).
+#include "../DataSheet.h"
 #include "../ShopCatalogue.h"
 
 #include <QGuiApplication>
@@ -18,6 +21,12 @@ int main(int argc, char *argv[])
         std::fputs("usage: tessavo_bench_catalogues FOLDER\n", stderr);
         return 1;
     }
-    Shop::WriteBenchCatalogues(QFile::decodeName(argv[1]));
+    const QString folder = QFile::decodeName(argv[1]);
+    Shop::WriteBenchCatalogues(folder);
+    const QString data = QDir(folder).filePath(QStringLiteral("data"));
+    QDir(data).removeRecursively();
+    DataSheet::WriteCatalogue(data);
+    for (int records : {270, 2700, 27000})
+        DataSheet::WriteRecords(data, records);
     return 0;
 }

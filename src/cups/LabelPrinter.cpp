@@ -1,8 +1,7 @@
 #include "cups/CupsJob.h"
+#include "cups/CupsLibrary.h"
 #include "cups/CupsPrinting.h"
-
-#include <cups/ppd.h>
-#include <cups/raster.h>
+#include "parallel/InOrder.h"
 
 #include <QFile>
 #include <QTemporaryFile>
@@ -52,7 +51,7 @@ bool writePage(cups_raster_t *raster, const QImage &drawn, int dpi, const cups_p
 {
     const QImage page = drawn.convertToFormat(QImage::Format_Grayscale8);
     cups_page_header2_t header = rasterHeader(page.width(), page.height(), dpi, settings);
-    if (!cupsRasterWriteHeader2(raster, &header))
+    if (!CupsLibrary()->RasterWriteHeader(raster, &header))
         return false;
     std::vector<unsigned char> line(header.cupsBytesPerLine);
     for (int y = 0; y < page.height(); ++y) {
@@ -61,7 +60,7 @@ bool writePage(cups_raster_t *raster, const QImage &drawn, int dpi, const cups_p
         for (int x = 0; x < page.width(); ++x)
             if (dots[x] < 128)
                 line[size_t(x / 8)] |= static_cast<unsigned char>(0x80 >> (x % 8));
-        if (cupsRasterWritePixels(raster, line.data(), header.cupsBytesPerLine) != header.cupsBytesPerLine)
+        if (CupsLibrary()->RasterWritePixels(raster, line.data(), header.cupsBytesPerLine) != header.cupsBytesPerLine)
             return false;
     }
     return true;
@@ -80,7 +79,7 @@ QByteArray queuePpd(const QString &queue)
     if (!file.open())
         return {};
     const QByteArray resource = "/printers/" + QUrl::toPercentEncoding(queue) + ".ppd";
-    if (cupsGetFd(CUPS_HTTP_DEFAULT, resource.constData(), file.handle()) != HTTP_STATUS_OK)
+    if (CupsLibrary()->GetFd(CUPS_HTTP_DEFAULT, resource.constData(), file.handle()) != HTTP_STATUS_OK)
         return {};
     QFile ppd(file.fileName());
     return ppd.open(QIODevice::ReadOnly) ? ppd.readAll() : QByteArray();
@@ -106,37 +105,35 @@ cups_page_header2_t driverSettings(const QByteArray &ppdText, const TJobOptions 
     QTemporaryFile file;
     if (!file.open() || file.write(ppdText) != ppdText.size() || !file.flush())
         return header;
-        // The drivers of label printers are PPD drivers, read through CUPS's
-        // PPD functions, which it keeps for them.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    ppd_file_t *ppd = ppdOpenFile(QFile::encodeName(file.fileName()).constData());
+    const TCupsLibrary &cups = *CupsLibrary();
+    ppd_file_t *ppd = cups.PpdOpenFile(QFile::encodeName(file.fileName()).constData());
     if (!ppd)
         return header;
     cups_option_t *chosen = nullptr;
     int count = 0;
     for (const auto &[name, value] : options)
-        count = cupsAddOption(name.constData(), value.constData(), count, &chosen);
-    ppdMarkDefaults(ppd);
-    cupsMarkOptions(ppd, count, chosen);
-    if (cupsRasterInterpretPPD(&header, ppd, count, chosen, nullptr) != 0)
+        count = cups.AddOption(name.constData(), value.constData(), count, &chosen);
+    cups.PpdMarkDefaults(ppd);
+    cups.MarkOptions(ppd, count, chosen);
+    if (cups.RasterInterpretPpd(&header, ppd, count, chosen, nullptr) != 0)
         std::memset(&header, 0, sizeof header);
-    cupsFreeOptions(count, chosen);
-    ppdClose(ppd);
-#pragma GCC diagnostic pop
+    cups.FreeOptions(count, chosen);
+    cups.PpdClose(ppd);
     return header;
 }
 
-// The raster of each page, drawn at the resolution in black dots.
+// The raster of each page, drawn at the resolution in black dots, on
+// several threads where the pages allow it, and written in their order.
 bool writeRaster(const TPages &pages, int dpi, const TPrintCorrection &correction, const cups_page_header2_t &settings)
 {
-    cups_raster_t *raster = cupsRasterOpenIO(writeToJob, nullptr, CUPS_RASTER_WRITE_COMPRESSED);
+    cups_raster_t *raster = CupsLibrary()->RasterOpen(writeToJob, nullptr, CUPS_RASTER_WRITE_COMPRESSED);
     if (!raster)
         return false;
-    bool written = true;
-    for (int k = 0; k < pages.Count && written; ++k)
-        written = writePage(raster, RenderPageImage(pages.Page(k), dpi, correction), dpi, settings);
-    cupsRasterClose(raster);
+    const bool written = ForEachPageInOrder<QImage>(
+        RasterPages(pages, dpi),
+        [dpi, &correction](const TPages &from, int k) { return RenderPageImageInGrey(from.Page(k), dpi, correction); },
+        [raster, dpi, &settings](int, QImage &&page) { return writePage(raster, page, dpi, settings); });
+    CupsLibrary()->RasterClose(raster);
     return written;
 }
 

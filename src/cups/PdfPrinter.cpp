@@ -1,13 +1,16 @@
 #include "cups/CupsJob.h"
+#include "cups/CupsLibrary.h"
 #include "cups/CupsPrinting.h"
-
+#include "parallel/PdfOnThreads.h"
 #include "report/Report.h"
 
+#include <QFile>
 #include <QIODevice>
 
-#include <cups/cups.h>
-
 #include <cmath>
+#include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -31,7 +34,7 @@ protected:
 QByteArray mediaOf(const TReport &page)
 {
     const auto hundredths = [](TThousandths length) { return int(std::lround(length.Value() / 10.0)); };
-    const pwg_media_t *media = pwgMediaForSize(hundredths(page.PageWidth()), hundredths(page.PageHeight()));
+    const pwg_media_t *media = CupsLibrary()->MediaForSize(hundredths(page.PageWidth()), hundredths(page.PageHeight()));
     return media ? QByteArray(media->pwg) : QByteArray();
 }
 
@@ -41,13 +44,40 @@ bool PrintPdfOnPrinter(const TPages &pages, const TCupsPrinter &printer, const T
                        QString *error)
 {
     // Codes on the printer's own dots, so that their bars keep their widths;
-    // on any printer's where the driver does not say.
+    // on any printer's where the driver does not say. Pages drawn on
+    // several threads are drawn into a temporary file before the job
+    // begins, so that the printing system waits for none of them.
+    const std::vector<std::pair<const char *, QByteArray>> options{{"media", mediaOf(pages.Page(0))},
+                                                                   {"print-scaling", "none"}};
+    const TDotGrid grid = PrinterGrid(printer);
+    if (!pages.DrawnOnThreads())
+        return SubmitCupsJob(
+            printer, pages.Title, "application/pdf", options,
+            [&] {
+                JobDocument document;
+                WritePdf(pages, document, grid, correction);
+                return !document.Failed;
+            },
+            error);
+    QString reason;
+    QFile drawn;
+    std::FILE *file = AnonymousTemporaryFile(&reason);
+    if (!file || !drawn.open(file, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)
+        || !WritePdfOnThreads(pages, drawn, grid, correction, &reason) || !drawn.flush() || !drawn.seek(0)) {
+        if (file && !drawn.isOpen())
+            std::fclose(file);
+        *error = QStringLiteral("cannot draw the pages for %1: %2")
+                     .arg(printer.Name, reason.isEmpty() ? drawn.errorString() : reason);
+        return false;
+    }
     return SubmitCupsJob(
-        printer, pages.Title, "application/pdf", {{"media", mediaOf(pages.Page(0))}, {"print-scaling", "none"}},
+        printer, pages.Title, "application/pdf", options,
         [&] {
             JobDocument document;
-            WritePdf(pages, document, PrinterGrid(printer), correction);
-            return !document.Failed;
+            for (QByteArray piece; !(piece = drawn.read(1 << 16)).isEmpty();)
+                if (document.write(piece) != piece.size())
+                    return false;
+            return !document.Failed && drawn.atEnd();
         },
         error);
 }

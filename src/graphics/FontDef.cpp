@@ -28,8 +28,9 @@ QFont TFontDef::ToQFont() const
 
 QPaintDevice &MeasuringDevice(double ppi)
 {
-    // One small image per resolution, kept for the run.
-    static std::map<long, QImage> devices;
+    // One small image per resolution, kept for the run, on each thread its
+    // own: a text laid out on one thread measures on that thread's device.
+    thread_local std::map<long, QImage> devices;
     const long key = std::lround(ppi * 100);
     auto it = devices.find(key);
     if (it == devices.end()) {

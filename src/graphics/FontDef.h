@@ -37,5 +37,5 @@ struct TFontDef {
 };
 
 // A paint device whose dots per inch are the given value, for measuring text
-// in label pixels.
+// in label pixels; each thread has its own.
 QPaintDevice &MeasuringDevice(double ppi);

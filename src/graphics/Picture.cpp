@@ -15,6 +15,21 @@ struct TPicture::TDrawing {
     QSvgRenderer Renderer;
     QSizeF Pixels;  // the natural size in CSS pixels
     QImage Dots;    // drawn at the size in dots that a raster device last took
+    bool DotsGrey = false;
+
+    // The drawing as dots of that size, kept for the next cell.
+    const QImage &DotsOf(QSize size)
+    {
+        if (Dots.size() != size) {
+            Dots = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            Dots.fill(Qt::transparent);
+            QPainter onDots(&Dots);
+            Renderer.render(&onDots, QRectF(QPointF(), size));
+            onDots.end();
+            DotsGrey = Dots.allGray();
+        }
+        return Dots;
+    }
 };
 
 namespace {
@@ -138,17 +153,21 @@ void TPicture::Draw(QPainter &painter, const QRectF &box) const
         renderer.render(&painter, box);
         return;
     }
-    QImage &kept = m_drawing->Dots;
-    if (kept.size() != dots->size()) {
-        kept = QImage(dots->size(), QImage::Format_ARGB32_Premultiplied);
-        kept.fill(Qt::transparent);
-        QPainter onDots(&kept);
-        renderer.render(&onDots, QRectF(QPointF(), dots->size()));
-    }
+    const QImage &kept = m_drawing->DotsOf(dots->size());
     painter.save();
     painter.resetTransform();
     painter.drawImage(dots->topLeft(), kept);
     painter.restore();
+}
+
+bool TPicture::GreyAt(QSize dots) const
+{
+    if (!m_drawing)
+        return m_image.allGray();
+    if (dots.isEmpty() || qint64(dots.width()) * dots.height() > MaxKeptDots)
+        return false;
+    m_drawing->DotsOf(dots);
+    return m_drawing->DotsGrey;
 }
 
 QSizeF TPicture::NaturalInches(double pixelsPerInch) const

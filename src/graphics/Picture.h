@@ -35,6 +35,11 @@ public:
     // each size in dots and placed on whole dots (a drawing holds no
     // animation: PictureFile leaves it out).
     void Draw(QPainter &painter, const QRectF &box) const;
+    // Whether the picture drawn over a raster device's box of that many
+    // dots holds no colour (every dot grey): an image by its pixels, a
+    // drawing by the dots Draw draws it as there; false for an animated
+    // drawing and one too large to keep as dots, which Draw draws straight.
+    bool GreyAt(QSize dots) const;
 
     // The size the picture has of itself, in inches: a drawing's width and
     // height in their units (px at 96 to the inch), a side left out or given

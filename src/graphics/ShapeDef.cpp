@@ -69,7 +69,9 @@ void PaintShape(QPainter &painter, const QRectF &box, TShapeType shape, const TP
     } else {
         painter.setPen(Qt::NoPen);
     }
-    painter.setBrush(QBrush(Colors::ToQColor(brush.Color), qtBrushStyle(brush.Style)));
+    // Set only where it changes: each change is written into a PDF's page.
+    if (const QBrush fill(Colors::ToQColor(brush.Color), qtBrushStyle(brush.Style)); painter.brush() != fill)
+        painter.setBrush(fill);
     switch (shape) {
     case TShapeType::stRectangle:
     case TShapeType::stSquare:
@@ -95,7 +97,8 @@ void PaintLine(QPainter &painter, const QRectF &box, TLineDirection direction, c
     QPen p(Colors::ToQColor(pen.Color), penWidth, qtPenStyle(pen.Style));
     p.setCapStyle(Qt::FlatCap);
     painter.setPen(p);
-    painter.setBrush(Qt::NoBrush);
+    if (painter.brush().style() != Qt::NoBrush)
+        painter.setBrush(Qt::NoBrush);
     const QPointF c = box.center();
     switch (direction) {
     case TLineDirection::ldHorizontal:

@@ -18,6 +18,11 @@ namespace {
 
 bool isEan(TSymbology symbology) { return symbology == TSymbology::Ean8 || symbology == TSymbology::Ean13; }
 
+std::optional<TMatrixSymbol> encodeMatrix(const TLabelCode &code)
+{
+    return KeptEncoding<std::optional<TMatrixSymbol>>(code, [&code] { return EncodeMatrix(code); });
+}
+
 TEanCode eanCode(const TLabelCode &code)
 {
     return TEanCode{code.Symbology == TSymbology::Ean13,
@@ -71,7 +76,7 @@ double moduleOnGrid(const TLabelCode &code, const QSizeF &boxMm, double gridDpi)
                            code.Symbology == TSymbology::Ean13 ? code.AddOn : QString(), code.ModuleMm, gridDpi);
     if (!IsTwoDimensional(code.Symbology))
         return LinearModuleMm(code, boxMm.width(), gridDpi);
-    const auto symbol = EncodeMatrix(code);
+    const auto symbol = encodeMatrix(code);
     return symbol ? matrixModuleMm(*symbol, boxMm, code.ModuleMm, gridDpi) : 0;
 }
 
@@ -127,11 +132,40 @@ void PaintCode(QPainter &painter, const QRectF &box, const TLabelCode &code, con
         PaintUpcE(painter, box, code, device);
     } else if (!IsTwoDimensional(code.Symbology)) {
         PaintLinear(painter, box, code, device);
-    } else if (const auto symbol = EncodeMatrix(code)) {
+    } else if (const auto symbol = encodeMatrix(code)) {
         paintMatrix(painter, box, *symbol, code, device);
     } else {
         PaintUnencodable(painter, box, device.Dpi);
     }
+}
+
+QRectF CodeReach(const TLabelCode &code, const QRectF &box, const TCodeDevice &device)
+{
+    const double dot = device.OnGrid() ? device.Step : device.Dpi / device.GridDpi;
+    const QRectF around = box.adjusted(-dot, -dot, dot, dot);
+    if (code.Symbology == TSymbology::PostNet) {
+        const QSizeF mm = PostNetSizeMm(code);
+        const QSizeF own(Units::MmToDots(TMillimetres(mm.width()), device.Dpi),
+                         Units::MmToDots(TMillimetres(mm.height()), device.Dpi));
+        return around.united(QRectF(box.center() - QPointF(own.width() / 2, own.height() / 2), own));
+    }
+    if (IsTwoDimensional(code.Symbology))
+        return around;
+    const double boxMm = Units::DotsToMm(box.width(), device.Dpi).Value();
+    const bool ean = isEan(code.Symbology);
+    const QString addOn = code.Symbology == TSymbology::Ean13 ? code.AddOn : QString();
+    const double modules =
+        ean ? EanSymbolModules(code.Symbology == TSymbology::Ean13, addOn) : LinearSymbolModules(code);
+    const double moduleMm = ean
+        ? EanModuleMm(code.Symbology == TSymbology::Ean13, boxMm, addOn, code.ModuleMm, device.GridDpi)
+        : LinearModuleMm(code, boxMm, device.GridDpi);
+    if (modules <= 0 || moduleMm <= 0)
+        return around;  // the thin box of a code that cannot be encoded
+    // As the painters place the symbol: centred, its edges on the dots.
+    const double width = modules * device.ModuleUnits(moduleMm);
+    const double left = device.Snap(box.left() + (box.width() - width) / 2);
+    const double top = device.Snap(box.top());
+    return QRectF(left, top, width, device.Snap(box.bottom()) - top);
 }
 
 double CodeModuleMm(const TLabelCode &code, const QSizeF &boxMm, TDotGrid grid)

@@ -27,6 +27,13 @@ TCodeDevice CodeDevice(const TLabelCode &code, const QSizeF &boxMm, TDotGrid gri
 // device's grid. A code that cannot be encoded gives a thin empty box.
 void PaintCode(QPainter &painter, const QRectF &box, const TLabelCode &code, const TCodeDevice &device);
 
+// Where a code painted into the box (upright) may leave marks, about the
+// box's centre: a linear code within its symbol and light margins, across
+// the box from its top to its bottom, each edge on the dot the painter
+// takes; PostNet within its own size; a 2D code within the box and a dot of
+// the grid beyond it each way.
+QRectF CodeReach(const TLabelCode &code, const QRectF &box, const TCodeDevice &device);
+
 // The module, in millimetres, of the code in a box of that size made for
 // the grid; 0 when the code cannot be encoded.
 double CodeModuleMm(const TLabelCode &code, const QSizeF &boxMm, TDotGrid grid = TDotGrid::AnyPrinter());

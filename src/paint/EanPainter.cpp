@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -160,27 +161,51 @@ void paintSymbol(QPainter &painter, const QRectF &box, const EanLayout &layout,
 
 }  // namespace
 
+int EanSymbolModules(bool ean13, const QString &addOn) { return layoutFor(ean13, addOn).Total(); }
+
 double EanModuleMm(bool ean13, double boxWidthMm, const QString &addOn, double askedMm, double gridDpi)
 {
-    return SymbolModuleMm(layoutFor(ean13, addOn).Total(), boxWidthMm, askedMm, gridDpi);
+    return SymbolModuleMm(EanSymbolModules(ean13, addOn), boxWidthMm, askedMm, gridDpi);
 }
+
+namespace {
+
+// An EAN's elements and the digits under them; nothing when it cannot be
+// encoded.
+struct TEanSymbol {
+    std::vector<TBarElement> Elements;
+    QString Digits;
+};
+
+std::optional<TEanSymbol> encodeEan(const TEanCode &code)
+{
+    const TSymbology type = code.Ean13 ? TSymbology::Ean13 : TSymbology::Ean8;
+    TLabelCode key;
+    key.Symbology = type;
+    key.Code = code.Code;
+    key.CalcCheckDigit = code.CalcCheckDigit;
+    return KeptEncoding<std::optional<TEanSymbol>>(key, [&]() -> std::optional<TEanSymbol> {
+        try {
+            const TLinearPattern encoded = EncodeLinear({type, code.Code, code.CalcCheckDigit});
+            return TEanSymbol{PatternElements(encoded.Pattern, WidthClasses(type)), encoded.Text};
+        } catch (const EBarcodeError &) {
+            return std::nullopt;
+        }
+    });
+}
+
+}  // namespace
 
 void PaintEan(QPainter &painter, const QRectF &box, const TEanCode &code, const TCodeDevice &device)
 {
-    const TSymbology type = code.Ean13 ? TSymbology::Ean13 : TSymbology::Ean8;
-    std::vector<TBarElement> elements;
-    QString digits;
-    try {
-        const TLinearPattern encoded = EncodeLinear({type, code.Code, code.CalcCheckDigit});
-        elements = PatternElements(encoded.Pattern, WidthClasses(type));
-        digits = encoded.Text;
-    } catch (const EBarcodeError &) {
+    const auto symbol = encodeEan(code);
+    if (!symbol) {
         PaintUnencodable(painter, box, device.Dpi);
         return;
     }
     const QString addOn = code.Ean13 ? code.AddOn : QString();
     paintSymbol(
-        painter, box, layoutFor(code.Ean13, addOn), elements, digits, addOn,
+        painter, box, layoutFor(code.Ean13, addOn), symbol->Elements, symbol->Digits, addOn,
         EanModuleMm(code.Ean13, Units::DotsToMm(box.width(), device.Dpi).Value(), addOn, code.ModuleMm, device.GridDpi),
         code.BarReductionMm, device);
 }

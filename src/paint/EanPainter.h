@@ -22,6 +22,10 @@ struct TEanCode {
 // nominal 0.33 mm).
 inline constexpr double MinRetailModuleMm = 0.264;
 
+// The modules of an EAN-8 or EAN-13 from the left edge of its light margin
+// to the right edge of its right one (or of its add-on's).
+int EanSymbolModules(bool ean13, const QString &addOn);
+
 // The width of one module, in millimetres, of a symbol fitted into a box of
 // the given width with its quiet zones, on the grid of gridDpi (see
 // GridModuleMm). It does not depend on the device that draws it: the

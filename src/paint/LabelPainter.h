@@ -11,6 +11,7 @@
 #include <QTextOption>
 
 #include <functional>
+#include <memory>
 
 class QPainter;
 class QPaintDevice;
@@ -33,11 +34,18 @@ QTextOption LabelTextOption();
 // The distance from one line of the text to the next, in dots.
 double TextLineHeight(const TFontDef &font, double dpi);
 
+// The layouts of a fitted text's lines, which PaintText draws.
+struct TLaidText;
+
 // A text laid out in its box, as it is drawn.
 struct TFittedText {
     QStringList Lines;  // every line drawn, wrapped to the box's width
     TFontDef Font;      // the font drawn, made smaller when shrunk to fit
     bool Fits = true;   // whether every line that holds a word lies in the box
+    // The lines as laid out, shaped once for the fit and the drawing; none
+    // for a text longer than a piece (see FitText), whose lines are laid
+    // out again as they are drawn.
+    std::shared_ptr<const TLaidText> Laid{};
 };
 
 // Lays the text's lines out in a box of the given size in millimetres. A
@@ -50,13 +58,20 @@ struct TFittedText {
 // With shrink, a text that does not fit is laid out again half a point
 // smaller until it does, down to MinShrinkPoints.
 TFittedText FitText(const QStringList &lines, const TFontDef &font, const QSizeF &boxMm, bool shrink);
+// Each thread keeps the texts it fitted last, with their layouts, enough
+// for a sheet's page (which a preview repaints, and a print checks before
+// it draws it); a thread that draws page after page, each of texts of its
+// own (a drawing thread of a print), keeps a few, and less memory, after
+// this.
+void KeepFewTextFits();
 
 // Paints the text into the box (device units at dpi) one line under the
 // other from its top, each line placed across the box as aligned, clipped to
-// the box: the lines that FitText gives for the box's size in millimetres,
-// boxMm, the one the text's fit is checked against, each a line height of
-// the font below the one before, as FitText counts them. Returns whether the
-// text fits.
+// the box where its ink reaches out of it: the lines that FitText gives for
+// the box's size in millimetres, boxMm, the one the text's fit is checked
+// against, drawn from the layout of that fit, each a line height of the font
+// below the one before, as FitText counts them. Returns whether the text
+// fits. Leaves the painter's pen the text's colour.
 bool PaintText(QPainter &painter, const QRectF &box, const QSizeF &boxMm, const QStringList &lines,
                const TFontDef &font, double dpi, TTextAlign align = TTextAlign::Left, bool shrink = false);
 

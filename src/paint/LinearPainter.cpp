@@ -31,7 +31,7 @@ struct Bars {
     }
 };
 
-std::optional<Bars> encode(const TLabelCode &code)
+std::optional<Bars> encodeBars(const TLabelCode &code)
 {
     const TLinearData data = LinearData(code);
     if (data.Data.isEmpty())
@@ -52,6 +52,11 @@ std::optional<Bars> encode(const TLabelCode &code)
     for (const TBarElement &e : bars.Elements)
         bars.Modules += e.Modules;
     return bars;
+}
+
+std::optional<Bars> encode(const TLabelCode &code)
+{
+    return KeptEncoding<std::optional<Bars>>(code, [&code] { return encodeBars(code); });
 }
 
 }  // namespace
@@ -83,6 +88,12 @@ double moduleMm(const Bars &bars, const TLabelCode &code, double boxWidthMm, dou
 }
 
 }  // namespace
+
+double LinearSymbolModules(const TLabelCode &code)
+{
+    const auto bars = encode(code);
+    return bars && bars->Modules > 0 ? bars->Total() : 0;
+}
 
 double LinearModuleMm(const TLabelCode &code, double boxWidthMm, double gridDpi)
 {

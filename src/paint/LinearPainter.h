@@ -12,6 +12,11 @@ struct TCodeDevice;
 // The light margin each side of the bars, in narrow modules.
 int QuietModules(TSymbology type);
 
+// The narrow modules of the symbol from the left edge of its light margin
+// to the right edge of its right one (or of its add-on's); 0 when the code
+// cannot be encoded.
+double LinearSymbolModules(const TLabelCode &code);
+
 // The narrow module, in millimetres, of the symbol fitted into a box of the
 // given width with its quiet zones: whole dots of the grid of gridDpi where
 // the box allows it, as EAN symbols are; 0 when the code cannot be encoded.

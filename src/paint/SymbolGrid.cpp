@@ -186,9 +186,10 @@ void FillBars(QPainter &painter, const QList<QRectF> &bars, const TCodeDevice &d
             painter.fillRect(bar, Qt::black);
         return;
     }
-    painter.save();
+    // The pen and brush are set only where they change: each change is
+    // written into a PDF's page.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
+    if (const QBrush black(Qt::black); painter.brush() != black)
+        painter.setBrush(black);
     painter.drawRects(drawn.constData(), int(drawn.size()));
-    painter.restore();
 }

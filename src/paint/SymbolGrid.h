@@ -1,10 +1,14 @@
 #pragma once
 
+#include "barcode/Symbology.h"
 #include "paint/DotGrid.h"
 
 #include <QFont>
 #include <QList>
 #include <QRectF>
+
+#include <deque>
+#include <utility>
 
 class QPainter;
 
@@ -51,12 +55,32 @@ struct TCodeDevice {
     double ModuleUnits(double moduleMm) const;
 };
 
+// What encode() gives for the code, kept for the last codes drawn on each
+// thread: a sheet repeats its codes in every cell of a design, and each
+// cell asks where its code reaches before it is drawn. A few are kept, so
+// that a sheet of codes that all differ (from a data file) pays no more
+// than a few comparisons for them. Encoded is copied out, so that no later
+// encoding moves it.
+template <class Encoded, class Encode>
+Encoded KeptEncoding(const TLabelCode &code, Encode &&encode)
+{
+    constexpr std::size_t kept = 8;
+    thread_local std::deque<std::pair<TLabelCode, Encoded>> encodings;
+    for (const auto &[known, encoded] : encodings)
+        if (known == code)
+            return encoded;
+    if (encodings.size() >= kept)
+        encodings.pop_back();
+    return encodings.emplace_front(code, encode()).second;
+}
+
 // The monospaced, unhinted font of the text under the bars.
 QFont SymbolTextFont();
 
 // Fills the bars (or module runs) of a symbol black. A raster image fills
 // each on its own; a PDF or printer gets them as one drawing, without a
-// change of state for every bar.
+// change of state for every bar, and the painter keeps no pen and a black
+// brush.
 // Each bar loses the reduction (in the device's units) from its width, half
 // on either side, keeping one dot at least.
 void FillBars(QPainter &painter, const QList<QRectF> &bars, const TCodeDevice &device, double reduction = 0);

@@ -14,6 +14,8 @@
 #include "cups/CupsPrinting.h"
 #include "graphics/Screen.h"
 #include "label/StickyObject.h"
+#include "parallel/InOrder.h"
+#include "parallel/PdfOnThreads.h"
 #include "report/PngFile.h"
 #include "report/ReportRenderer.h"
 #include "sheet/CalibrationPage.h"
@@ -127,7 +129,9 @@ private:
     // Writes the output: a regular file whole or not at all, through a
     // temporary file, as it is made; into a device or FIFO the way a shell's
     // redirection would, in place.
-    int writeOutput(const QString &path, const std::function<bool(QIODevice &)> &write)
+    // A writer that fails may say why in *reason, which the message then
+    // gives.
+    int writeOutput(const QString &path, const std::function<bool(QIODevice &)> &write, const QString *reason = nullptr)
     {
         if (path == QLatin1String(StandardStream))
             return writeStandardOutput(write);
@@ -142,7 +146,9 @@ private:
             written = TextFile::WriteStreamAtomic(path, write, &error);
         }
         if (!written)
-            return fail(Failed, QStringLiteral("cannot write %1: %2").arg(path, error));
+            return fail(
+                Failed,
+                QStringLiteral("cannot write %1: %2").arg(path, reason && !reason->isEmpty() ? *reason : error));
         return Ok;
     }
 
@@ -199,27 +205,14 @@ private:
 
     int writePdf(const QString &path, const TPages &pages, TDotGrid grid)
     {
-        return writeOutput(path, [&pages, grid](QIODevice &device) {
-            WritePdf(pages, device, grid);
-            return true;
-        });
+        QString reason;
+        return writeOutput(
+            path, [&](QIODevice &device) { return WritePdfOnThreads(pages, device, grid, {}, &reason); }, &reason);
     }
 
-    // The page in the fewest bits that hold it: one a dot when asked, 8-bit
-    // grey when the page has no colour, else colour. The resolution goes
-    // with it.
-    static QImage pngImage(const TReport &report, int dpi, bool mono)
+    // A page's PNG bytes into the file, or why they were not made.
+    int writePng(const QString &path, const std::optional<QByteArray> &bytes, const QString &error)
     {
-        const QImage page = RenderPageImage(report, dpi);
-        if (mono)
-            return page.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither);
-        return GreyIfUncoloured(page);
-    }
-
-    int writePng(const TReport &report, const QString &path, int dpi, bool mono)
-    {
-        QString error;
-        const auto bytes = EncodePng(pngImage(report, dpi, mono), &error);
         if (!bytes)
             return fail(Failed, QStringLiteral("cannot write %1: %2").arg(path, error));
         return writeOutput(path, [&bytes](QIODevice &device) { return device.write(*bytes) == bytes->size(); });
@@ -230,8 +223,11 @@ private:
     // the pages it wrote, so that none is taken for the whole run.
     int writePngs(const TPages &pages, const QString &path, int dpi, bool mono)
     {
-        if (pages.Count == 1)
-            return writePng(pages.Page(0), path, dpi, mono);
+        if (pages.Count == 1) {
+            QString error;
+            const auto bytes = PagePng(pages.Page(0), dpi, mono, &error);
+            return writePng(path, bytes, error);
+        }
         if (path == QLatin1String(StandardStream))
             return fail(Usage,
                         QStringLiteral("--png - writes one page, and this run has %1: name a file, which "
@@ -246,17 +242,42 @@ private:
             if (const QString refusal = refuseOutput(numbered.back()); !refusal.isEmpty())
                 return fail(Usage, refusal);
         }
-        for (int k = 0; k < pages.Count; ++k) {
+        int status = Ok;
+        int written = 0;
+        forEachPng(pages, dpi, mono, [&](int k, const std::optional<QByteArray> &bytes, const QString &error) {
             const bool inPlace = writesInPlace(numbered[k]);
-            if (const int status = writePng(pages.Page(k), numbered[k], dpi, mono); status != Ok) {
-                removeWritten(numbered.mid(0, k));
-                return status;
-            }
+            status = writePng(numbered[k], bytes, error);
+            if (status != Ok)
+                return false;
             // Pages written into a device or FIFO cannot be taken back.
             if (inPlace)
                 numbered[k].clear();
-        }
-        return Ok;
+            written = k + 1;
+            return true;
+        });
+        if (status != Ok)
+            removeWritten(numbered.mid(0, written));
+        return status;
+    }
+
+    // Makes the pages' PNG bytes, on several threads where the pages allow
+    // it, and hands them to take in page order on this thread until it
+    // returns false.
+    using TPngTaker = std::function<bool(int k, const std::optional<QByteArray> &bytes, const QString &error)>;
+    static void forEachPng(const TPages &pages, int dpi, bool mono, const TPngTaker &take)
+    {
+        struct TPng {
+            std::optional<QByteArray> Bytes;
+            QString Error;
+        };
+        ForEachPageInOrder<TPng>(
+            RasterPages(pages, dpi),
+            [dpi, mono](const TPages &from, int k) {
+                TPng png;
+                png.Bytes = PagePng(from.Page(k), dpi, mono, &png.Error);
+                return png;
+            },
+            [&take](int k, TPng &&png) { return take(k, png.Bytes, png.Error); });
     }
 
     // Removes the pages written, saying so where one stays.
@@ -432,10 +453,12 @@ private:
         return print(pages, *printer);
     }
 
-    // A sheet to print and the pages it takes.
+    // A sheet to print, the pages it takes and the records it was checked
+    // with.
     struct SheetJob {
         TQuire *Quire;
         int Pages;
+        TQuireSheet::TReadData Data;
     };
 
     // The sheet built as it prints: its data, its starting cell.
@@ -453,7 +476,23 @@ private:
         }
         if (o.Records || o.Where)
             sheet->SetRecordChoice({o.Records.value_or(QString()), o.Where.value_or(QString())});
-        sheet->SetFirstCell(o.FirstCell);
+        // Each of these draws the first page again.
+        if (o.FirstCell != sheet->FirstCell())
+            sheet->SetFirstCell(o.FirstCell);
+        return sheet;
+    }
+
+    // A job's sheet built again for its pages as it was checked, with the
+    // records read then, on the quire given: the job's, or another thread's
+    // copy of it. Without frames, or with them for --outlines.
+    std::unique_ptr<TQuireSheet> rebuildSheet(TQuire &quire, const SheetJob &job, const PrintOptions &o) const
+    {
+        auto sheet = std::make_unique<TQuireSheet>(m_catalogue, quire);
+        sheet->UseData(job.Data);
+        sheet->BuildQuire();
+        if (o.FirstCell != sheet->FirstCell())
+            sheet->SetFirstCell(o.FirstCell);
+        sheet->ShowFrames(o.Outlines);
         return sheet;
     }
 
@@ -507,7 +546,7 @@ private:
                 fail(Ok, note);
             if (const auto status = refuseWrongLabels(*sheet, o.Force, grid))
                 return *status;
-            jobs.push_back({quire, sheet->PageCount()});
+            jobs.push_back({quire, sheet->PageCount(), sheet->ReadData()});
             m_lastChecked = std::move(sheet);
         }
         if (jobs.empty())
@@ -522,11 +561,24 @@ private:
         return std::nullopt;
     }
 
-    // The pages of every sheet, one after another, without frames (with
-    // them for --outlines); each
-    // sheet is built again when its first page is asked for, and the one
-    // before it let go. The last sheet checked, already built, is kept.
+    // The pages of every sheet, one after another, on as many threads as
+    // --jobs says (every core by default), each thread drawing from sheets
+    // of its own (see sheetPages).
     TPages pagesOf(const std::vector<SheetJob> &jobs, const PrintOptions &o, std::unique_ptr<TQuireSheet> last) const
+    {
+        TPages pages = sheetPages(jobs, o, std::move(last), false);
+        pages.Jobs = o.Jobs > 0 ? o.Jobs : AvailableCores();
+        pages.Copy = [this, jobs, o] { return sheetPages(jobs, o, nullptr, true); };
+        return pages;
+    }
+
+    // The pages of every sheet, one after another, without frames (with
+    // them for --outlines); each sheet is built again when its first page
+    // is asked for (rebuildSheet; on a copy of its quire for ownQuires), and
+    // the one before it let go. The last sheet checked, already built, is
+    // kept.
+    TPages sheetPages(const std::vector<SheetJob> &jobs, const PrintOptions &o, std::unique_ptr<TQuireSheet> last,
+                      bool ownQuires) const
     {
         int count = 0;
         QStringList names;
@@ -536,23 +588,27 @@ private:
         }
         struct Current {
             std::size_t Job = 0;
+            std::unique_ptr<TQuire> Quire;  // the job's, for ownQuires
             std::unique_ptr<TQuireSheet> Sheet;
         };
-        auto current = std::make_shared<Current>(Current{jobs.size() - 1, std::move(last)});
+        auto current = std::make_shared<Current>(Current{jobs.size() - 1, nullptr, std::move(last)});
         if (current->Sheet)
             current->Sheet->ShowFrames(o.Outlines);
         return {count,
-                [this, jobs, o, current](int k) -> const TReport & {
+                [this, jobs, o, current, ownQuires](int k) -> const TReport & {
                     std::size_t job = 0;
                     while (k >= jobs[job].Pages)
                         k -= jobs[job++].Pages;
                     if (!current->Sheet || current->Job != job) {
                         current->Sheet.reset();
-                        current->Sheet = buildSheet(*jobs[job].Quire, o);
-                        current->Sheet->ShowFrames(o.Outlines);
+                        current->Quire = ownQuires ? std::make_unique<TQuire>(*jobs[job].Quire) : nullptr;
+                        current->Sheet =
+                            rebuildSheet(current->Quire ? *current->Quire : *jobs[job].Quire, jobs[job], o);
                         current->Job = job;
                     }
-                    current->Sheet->ShowPage(k);
+                    // The page shown is drawn already.
+                    if (current->Sheet->Page() != k)
+                        current->Sheet->ShowPage(k);
                     return current->Sheet->Report();
                 },
                 names.join(QStringLiteral(", ")), jobs.front().Quire->IsRoll()};

@@ -20,7 +20,7 @@ const char *const PrintUsageText =
     "       tessavo-print [--catalog DIR] --watch DIR (--printer [NAME] | --pdf-dir OUT |\n"
     "                     --png-dir OUT)\n"
     "       (each with --data FILE [--data-sheet NAME], --records LIST, --where EXPR,\n"
-    "       --first-cell N, --copies N, --outlines, and\n"
+    "       --first-cell N, --copies N, --outlines, --jobs N, and\n"
     "       --force to print labels whose barcodes would not scan, whose texts do\n"
     "       not fit or whose pictures cannot be read; --printer with -o NAME=VALUE)\n"
     "\n"
@@ -71,6 +71,8 @@ const char *const PrintUsageText =
     "  --first-cell N    start at the N-th filled cell of a partly used sheet (default 1)\n"
     "  --copies N        number of copies of every page, 1 to 999 (default 1); on a\n"
     "                    roll every label that many times in a row\n"
+    "  --jobs N          draw the pages on N threads at once, 1 to 256 (default: one\n"
+    "                    for each core); the pages keep their order\n"
     "  --calibration-page  the page that calibrates a printer: rulers and crosshairs,\n"
     "                    printed without correction; a printer's calibration, saved in\n"
     "                    Tessavo, corrects what is printed on it (files stay exact)\n"
@@ -95,8 +97,8 @@ namespace {
 // The options that take a value (--printer takes its name otherwise).
 const QStringList &valuedOptions()
 {
-    static const QStringList names{"catalog", "pdf",     "png",     "dpi", "copies",     "first-cell", "data",
-                                   "watch",   "pdf-dir", "png-dir", "o",   "data-sheet", "records",    "where"};
+    static const QStringList names{"catalog", "pdf",     "png", "dpi",        "copies",  "first-cell", "data", "watch",
+                                   "pdf-dir", "png-dir", "o",   "data-sheet", "records", "where",      "jobs"};
     return names;
 }
 
@@ -265,7 +267,8 @@ PrintRequest ParsePrintOptions(const QStringList &arguments, PrintOptions &o, st
     o.DpiGiven = parser.isSet("dpi");
     if (error.isEmpty() && number(parser, "dpi", 10, 1200, o.Dpi, &error)
         && number(parser, "copies", 1, 999, o.Copies, &error)
-        && number(parser, "first-cell", 1, 100000, o.FirstCell, &error))
+        && number(parser, "first-cell", 1, 100000, o.FirstCell, &error)
+        && number(parser, "jobs", 1, MaxPrintJobs, o.Jobs, &error))
         error = readRecordChoice(parser, o);
     if (error.isEmpty())
         error = combinationError(o);

@@ -41,7 +41,11 @@ struct PrintOptions {
     QString Watch;           // the watched folder
     QString PdfDir;          // where a watched folder's PDF files go
     QString PngDir;          // and its PNG files
+    int Jobs = 0;            // threads that draw pages; 0: one for each core
 };
+
+// The most threads --jobs asks for.
+inline constexpr int MaxPrintJobs = 256;
 
 // The name of standard input and output where a file is named.
 inline constexpr char StandardStream[] = "-";

@@ -12,26 +12,17 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-class PagePainter {
+// Where the elements of a page lie on a device.
+class PageGeometry {
 public:
-    PagePainter(const TReport &report, QPainter &painter, const TPageMapping &mapping)
-        : m_report(report), m_painter(painter), m_map(mapping)
-    {
-    }
+    PageGeometry(const TReport &report, const TPageMapping &mapping) : m_report(report), m_map(mapping) {}
 
-    void Page(bool whitePage)
-    {
-        if (whitePage)
-            m_painter.fillRect(rect({}, {}, m_report.PageWidth(), m_report.PageHeight()), Qt::white);
-        for (const auto &element : m_report.Title())
-            Element(*element);
-    }
-
-private:
+protected:
     QRectF rect(TThousandths left, TThousandths top, TThousandths width, TThousandths height) const
     {
         return QRectF(m_map.Origin.x() + Units::ThousandthsToDots(left, m_map.DpiX),
@@ -42,11 +33,132 @@ private:
     // A pen width given in screen pixels, in device units.
     double screenPixels(double px) const { return px / m_report.PixelsPerInch() * m_map.DpiX; }
 
+    const TReport &m_report;
+    TPageMapping m_map;
+};
+
+// Whether nothing visible on the page has colour, so that it draws in grey
+// alone: every pen, brush and text grey (a brush, a frame that is not drawn
+// aside), every picture grey as a raster device of the mapping draws it,
+// codes black.
+class PageColours : PageGeometry {
+public:
+    using PageGeometry::PageGeometry;
+
+    bool InGrey() const
+    {
+        return std::all_of(m_report.Title().begin(), m_report.Title().end(),
+                           [this](const auto &element) { return inGrey(*element); });
+    }
+
+private:
+    static bool grey(TColor color)
+    {
+        const QColor c = Colors::ToQColor(color);
+        return c.alpha() == 0 || (c.red() == c.green() && c.green() == c.blue());
+    }
+
+    bool inGrey(const TReportElement &e) const
+    {
+        if (!e.Visible)
+            return true;
+        switch (e.ElementKind()) {
+        case TReportElement::Kind::Region: {
+            const auto &r = static_cast<const TReportRegion &>(e);
+            return (r.PenStyle == TPenStyle::psClear || grey(r.PenColor))
+                && std::all_of(r.Children().begin(), r.Children().end(),
+                               [this](const auto &child) { return inGrey(*child); });
+        }
+        case TReportElement::Kind::Shape: {
+            const auto &s = static_cast<const TReportShape &>(e);
+            return (s.Pen.Style == TPenStyle::psClear || grey(s.Pen.Color))
+                && (s.Brush.Style == TBrushStyle::bsClear || grey(s.Brush.Color));
+        }
+        case TReportElement::Kind::Line:
+            return grey(static_cast<const TReportLine &>(e).Pen.Color);
+        case TReportElement::Kind::Memo:
+            return grey(static_cast<const TReportMemo &>(e).Font.Color);
+        case TReportElement::Kind::Image: {
+            // A turned picture is drawn straight, not as dots of its own.
+            const auto &i = static_cast<const TReportImage &>(e);
+            if (i.Rotation != 0)
+                return false;
+            QSizeF size = box(i).size();
+            if (!i.Stretch) {
+                const QSizeF inches = i.Picture.NaturalInches(m_report.PixelsPerInch());
+                size = QSizeF(inches.width() * m_map.DpiX, inches.height() * m_map.DpiY);
+            }
+            return i.Picture.IsNull() || i.Picture.GreyAt(QSize(qRound(size.width()), qRound(size.height())));
+        }
+        case TReportElement::Kind::BarCode:
+            return true;
+        }
+        return false;
+    }
+};
+
+class PagePainter : PageGeometry {
+public:
+    PagePainter(const TReport &report, QPainter &painter, const TPageMapping &mapping)
+        : PageGeometry(report, mapping), m_painter(painter)
+    {
+    }
+
+    // The painter's state comes back as it was.
+    void Page(bool whitePage)
+    {
+        m_painter.save();
+        if (whitePage)
+            m_painter.fillRect(rect({}, {}, m_report.PageWidth(), m_report.PageHeight()), Qt::white);
+        for (const auto &element : m_report.Title())
+            Element(*element);
+        m_painter.restore();
+    }
+
+private:
+    TCodeDevice codeDevice(const TReportBarCode &b) const
+    {
+        const QSizeF mm(Units::ThousandthsToMm(b.mmWidth).Value(), Units::ThousandthsToMm(b.mmHeight).Value());
+        return CodeDevice(b.Code, UnrotatedSize(mm, b.Rotation), m_map.Grid, m_map.DpiX,
+                          m_map.DeviceDpi > 0 ? m_map.DeviceDpi : m_map.DpiX);
+    }
+
+    // Where an element may leave marks: a shape and a text inside their
+    // boxes (a text clips itself where its ink reaches out), a picture
+    // clipped to its box, a line's stroke about the middle of its box, a
+    // code as CodeReach says.
+    QRectF reach(const TReportElement &e) const
+    {
+        const QRectF b = box(e);
+        const auto widened = [&b](double pen) {
+            return pen > std::min(b.width(), b.height()) ? b.adjusted(-pen / 2, -pen / 2, pen / 2, pen / 2) : b;
+        };
+        switch (e.ElementKind()) {
+        case TReportElement::Kind::Shape: {
+            const auto &s = static_cast<const TReportShape &>(e);
+            return widened(s.Pen.Style == TPenStyle::psClear ? 0 : screenPixels(s.Pen.Width));
+        }
+        case TReportElement::Kind::Line: {
+            const double pen = screenPixels(static_cast<const TReportLine &>(e).Pen.Width);
+            return b.adjusted(-pen / 2, -pen / 2, pen / 2, pen / 2);
+        }
+        case TReportElement::Kind::BarCode: {
+            // A turned code reaches as far about its box's centre, turned.
+            const auto &c = static_cast<const TReportBarCode &>(e);
+            const QSizeF turned = UnrotatedSize(b.size(), c.Rotation);
+            const QRectF upright = CodeReach(c.Code, QRectF(QPointF(), turned), codeDevice(c));
+            const QSizeF size = UnrotatedSize(upright.size(), c.Rotation);
+            return QRectF(b.center() - QPointF(size.width() / 2, size.height() / 2), size);
+        }
+        default:
+            return b;
+        }
+    }
+
     void Element(const TReportElement &e)
     {
         if (!e.Visible)
             return;
-        m_painter.save();
         switch (e.ElementKind()) {
         case TReportElement::Kind::Region:
             Region(static_cast<const TReportRegion &>(e));
@@ -69,9 +181,7 @@ private:
             break;
         case TReportElement::Kind::BarCode: {
             const auto &b = static_cast<const TReportBarCode &>(e);
-            const QSizeF mm(Units::ThousandthsToMm(b.mmWidth).Value(), Units::ThousandthsToMm(b.mmHeight).Value());
-            const TCodeDevice device = CodeDevice(b.Code, UnrotatedSize(mm, b.Rotation), m_map.Grid, m_map.DpiX,
-                                                  m_map.DeviceDpi > 0 ? m_map.DeviceDpi : m_map.DpiX);
+            const TCodeDevice device = codeDevice(b);
             PaintRotated(
                 m_painter, box(b), b.Rotation,
                 [&](const QRectF &turned) { PaintCode(m_painter, turned, b.Code, device); },
@@ -79,9 +189,10 @@ private:
             break;
         }
         }
-        m_painter.restore();
     }
 
+    // What lies inside a region is clipped to it where some of it may
+    // reach out; the rest is drawn as it is.
     void Region(const TReportRegion &r)
     {
         const QRectF b = box(r);
@@ -89,9 +200,18 @@ private:
             PaintShape(m_painter, b, TShapeType::stRectangle, TPenDef{r.PenColor, r.PenWidth, r.PenStyle},
                        screenPixels(r.PenWidth),
                        TBrushDef{clWhite, r.Transparent ? TBrushStyle::bsClear : TBrushStyle::bsSolid});
-        m_painter.setClipRect(b, Qt::IntersectClip);
+        const QRectF inside = b.adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+        const bool clipped = std::any_of(r.Children().begin(), r.Children().end(), [&](const auto &child) {
+            return child->Visible && !inside.contains(reach(*child));
+        });
+        if (clipped) {
+            m_painter.save();
+            m_painter.setClipRect(b, Qt::IntersectClip);
+        }
         for (const auto &child : r.Children())
             Element(*child);
+        if (clipped)
+            m_painter.restore();
     }
 
     void Memo(const TReportMemo &m)
@@ -102,9 +222,14 @@ private:
         });
     }
 
+    // A picture at its natural size is clipped to its box; one stretched
+    // to it stays there (a drawing clips itself, see PaintPicture).
     void Image(const TReportImage &i)
     {
-        m_painter.setClipRect(box(i), Qt::IntersectClip);
+        if (!i.Stretch) {
+            m_painter.save();
+            m_painter.setClipRect(box(i), Qt::IntersectClip);
+        }
         PaintRotated(m_painter, box(i), i.Rotation, [&](QRectF turned) {
             if (!i.Stretch) {
                 const QSizeF inches = i.Picture.NaturalInches(m_report.PixelsPerInch());
@@ -112,11 +237,11 @@ private:
             }
             PaintPicture(m_painter, turned, i.Picture);
         });
+        if (!i.Stretch)
+            m_painter.restore();
     }
 
-    const TReport &m_report;
     QPainter &m_painter;
-    TPageMapping m_map;
 };
 
 }  // namespace
@@ -143,18 +268,34 @@ TPageMapping CorrectedMapping(double dpi, const TPrintCorrection &correction, TD
                         grid, dpi};
 }
 
-QImage RenderPageImage(const TReport &report, double dpi, const TPrintCorrection &correction)
+namespace {
+
+QImage renderPage(const TReport &report, const TPageMapping &mapping, double dpi, QImage::Format format)
 {
     const int w = int(std::lround(Units::ThousandthsToDots(report.PageWidth(), dpi)));
     const int h = int(std::lround(Units::ThousandthsToDots(report.PageHeight(), dpi)));
-    QImage image(w, h, QImage::Format_RGB32);
+    QImage image(w, h, format);
     const int dotsPerMeter = int(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     image.fill(Qt::white);
     QPainter painter(&image);
-    RenderPage(report, painter, CorrectedMapping(dpi, correction, TDotGrid::Device(dpi)), true);
+    RenderPage(report, painter, mapping, true);
     return image;
+}
+
+}  // namespace
+
+QImage RenderPageImage(const TReport &report, double dpi, const TPrintCorrection &correction)
+{
+    return renderPage(report, CorrectedMapping(dpi, correction, TDotGrid::Device(dpi)), dpi, QImage::Format_RGB32);
+}
+
+QImage RenderPageImageInGrey(const TReport &report, double dpi, const TPrintCorrection &correction)
+{
+    const TPageMapping mapping = CorrectedMapping(dpi, correction, TDotGrid::Device(dpi));
+    const bool inGrey = PageColours(report, mapping).InGrey();
+    return renderPage(report, mapping, dpi, inGrey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
 }
 
 QImage GreyIfUncoloured(const QImage &page)
@@ -183,6 +324,8 @@ TPages RepeatPages(const TPages &pages, int copies)
     repeated.Page = [pages, copies](int k) -> const TReport & {
         return pages.Page(pages.OnRoll ? k / copies : k % pages.Count);
     };
+    if (pages.Copy)
+        repeated.Copy = [copy = pages.Copy, copies] { return RepeatPages(copy(), copies); };
     return repeated;
 }
 
@@ -200,16 +343,22 @@ int pdfResolution(TDotGrid grid)
 
 void WritePdf(const TPages &pages, QIODevice &device, TDotGrid grid, const TPrintCorrection &correction)
 {
+    WritePdfPages(pages, 0, pages.Count, device, grid, correction);
+}
+
+void WritePdfPages(const TPages &pages, int first, int end, QIODevice &device, TDotGrid grid,
+                   const TPrintCorrection &correction)
+{
     QPdfWriter pdf(&device);
     pdf.setTitle(pages.Title);
     pdf.setCreator(QStringLiteral("Tessavo"));
-    pdf.setPageLayout(PageLayoutOf(pages.Page(0)));
+    pdf.setPageLayout(PageLayoutOf(pages.Page(first)));
     pdf.setResolution(pdfResolution(grid));
     QPainter painter(&pdf);
     const TPageMapping mapping = CorrectedMapping(pdf.resolution(), correction, grid);
-    for (int k = 0; k < pages.Count; ++k) {
+    for (int k = first; k < end; ++k) {
         const TReport &page = pages.Page(k);
-        if (k > 0) {
+        if (k > first) {
             pdf.setPageLayout(PageLayoutOf(page));
             pdf.newPage();
         }

@@ -47,6 +47,10 @@ void RenderPage(const TReport &report, QPainter &painter, const TPageMapping &ma
 // The page as an image of the given resolution, its codes on the image's
 // dots; for a printer with its correction.
 QImage RenderPageImage(const TReport &report, double dpi, const TPrintCorrection &correction = {});
+// The same, drawn straight into 8-bit grey where nothing on the page has
+// colour (nor a picture that may have): the dots RenderPageImage gives,
+// without a copy of the page in colour. Else as RenderPageImage gives it.
+QImage RenderPageImageInGrey(const TReport &report, double dpi, const TPrintCorrection &correction = {});
 // The page in 8-bit grey when every dot of it is grey, else as it is.
 QImage GreyIfUncoloured(const QImage &page);
 
@@ -59,11 +63,18 @@ struct TPages {
     QString Title{};
     // Labels on a roll, a page for each row.
     bool OnRoll = false;
+    // Drawing on several threads: at most Jobs threads draw at once, each
+    // from its own copy of the pages that Copy makes (on that thread, with
+    // reports of its own); without Copy the pages are drawn on one thread.
+    int Jobs = 1;
+    std::function<TPages()> Copy{};
 
     static TPages One(const TReport &report)
     {
         return {1, [&report](int) -> const TReport & { return report; }};
     }
+    // Whether more than one thread may draw the pages.
+    bool DrawnOnThreads() const { return Jobs > 1 && Count > 1 && Copy; }
 };
 
 // Every page the copies times over: the whole run again and again, or on a
@@ -78,6 +89,9 @@ bool WritePagesPdf(const TPages &pages, const QString &path, QString *error = nu
 // on the grid's dots; for a printer with its correction.
 void WritePdf(const TPages &pages, QIODevice &device, TDotGrid grid = TDotGrid::AnyPrinter(),
               const TPrintCorrection &correction = {});
+// The same for the pages from first to end - 1 alone.
+void WritePdfPages(const TPages &pages, int first, int end, QIODevice &device, TDotGrid grid,
+                   const TPrintCorrection &correction);
 // The pages as the bytes of a PDF.
 QByteArray PagesPdf(const TPages &pages);
 

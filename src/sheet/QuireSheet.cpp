@@ -124,7 +124,7 @@ void TQuireSheet::BuildQuire()
     for (const auto &cell : m_regionList)
         markCell(*cell);
     m_drawDisabled = false;
-    if (firstBuild) {
+    if (firstBuild && !m_dataTaken) {
         readData(m_extras.DataFile, m_extras.DataSheet);
         m_rememberChoice = !m_extras.Records.isEmpty() || !m_extras.Where.isEmpty();
         m_choice = {m_extras.Records, m_extras.Where};
@@ -544,7 +544,7 @@ void TQuireSheet::SetData(const TDataTable &table, const QString &name)
     m_dataError.clear();
     m_dataPath = name;
     m_dataSheet.clear();
-    m_data = table;
+    m_data = std::make_shared<const TDataTable>(table);
     chooseRecords();
     ShowPage(0);
 }
@@ -569,6 +569,16 @@ void TQuireSheet::chooseRecords()
                             .arg(m_dataPath, m_choiceError);
 }
 
+void TQuireSheet::UseData(const TReadData &data)
+{
+    m_data = data.Table;
+    m_dataPath = data.Path;
+    m_dataSheet = data.Sheet;
+    m_dataError = data.Error;
+    m_chosen = data.Chosen;
+    m_dataTaken = true;
+}
+
 bool TQuireSheet::readData(const QString &path, const QString &sheet)
 {
     m_dataError.clear();
@@ -578,11 +588,12 @@ bool TQuireSheet::readData(const QString &path, const QString &sheet)
     if (path.isEmpty())
         return true;
     QString reason;
-    m_data = ReadDataFile(path, sheet, &reason);
-    if (!m_data)
+    if (auto table = ReadDataFile(path, sheet, &reason))
+        m_data = std::make_shared<const TDataTable>(std::move(*table));
+    else
         m_dataError = QCoreApplication::translate("QuireSheet", "Datoteka podataka %1 ne može se pročitati: %2")
                           .arg(path, reason);
-    return m_data.has_value();
+    return m_data != nullptr;
 }
 
 // Fields that no data can fill, or data that cannot fill them.

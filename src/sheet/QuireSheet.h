@@ -143,6 +143,20 @@ public:
     bool OriginalPlacement() const { return m_extras.Placement == OriginalPlacementKey; }
     void SetOriginalPlacement(bool on);
     const QString &DataError() const { return m_dataError; }
+    // The records as this sheet read and chose them, and a second sheet of
+    // the same quire that draws the same pages on another thread taking
+    // them in place of reading the file again: before its first
+    // BuildQuire, which then reads no data file. The records are shared,
+    // never changed.
+    struct TReadData {
+        std::shared_ptr<const TDataTable> Table;
+        QString Path;
+        QString Sheet;
+        QString Error;
+        std::vector<int> Chosen;
+    };
+    TReadData ReadData() const { return {m_data, m_dataPath, m_dataSheet, m_dataError, m_chosen}; }
+    void UseData(const TReadData &data);
     // The records of the file, chosen or not.
     int RecordCount() const { return m_data ? m_data->RecordCount() : 0; }
     // Rows of the data file skipped for holding no value, and rows of a
@@ -253,7 +267,8 @@ private:
     bool onRoll() const;
     // The lines of each placed design that the member holds.
     QStringList ofPlacedDesigns(QStringList TPlacedDesign::*lines) const;
-    std::optional<TDataTable> m_data;
+    std::shared_ptr<const TDataTable> m_data;
+    bool m_dataTaken = false;  // from another sheet (UseData)
     QString m_dataPath;
     QString m_dataSheet;
     TRecordChoice m_choice;

@@ -364,6 +364,10 @@ TEST_F(PrintProgramTest, ErrorsAreOneLineAndNonZero)
         {"two outputs", {"2", "--pdf", "a.pdf", "--png", "b.png"}, 1, "choose one of"},
         {"bad dpi", {"2", "--png", "a.png", "--dpi", "5000"}, 1, "--dpi takes a whole number"},
         {"missing value", {"2", "--pdf"}, 1, "--pdf needs a value"},
+        {"no threads", {"2", "--pdf", "a.pdf", "--jobs", "0"}, 1, "--jobs takes a whole number from 1 to 256"},
+        {"too many threads", {"2", "--pdf", "a.pdf", "--jobs", "257"}, 1, "--jobs takes a whole number from 1 to 256"},
+        {"threads in words", {"2", "--pdf", "a.pdf", "--jobs", "four"}, 1, "--jobs takes a whole number"},
+        {"threads without a number", {"2", "--pdf", "a.pdf", "--jobs"}, 1, "--jobs needs a value"},
         {"value of a flag", {"2", "--printer=Ured"}, 1, "Unexpected value after '--printer'"},
         {"no printer", {"2", "--printer", "Nema-takvog-pisaca"}, 2, "there is no printer Nema-takvog-pisaca"},
         {"unwritable pdf", {"2", "--pdf", "/nonexistent-folder/x.pdf"}, 3, "cannot write /nonexistent-folder/x.pdf"},
@@ -693,8 +697,8 @@ TEST_F(PrintProgramTest, HelpAndVersion)
 {
     ProgramRun r = Exec({"--help"});
     EXPECT_EQ(r.Status, 0);
-    for (const char *option :
-         {"--printer [NAME]", "--data FILE", "--first-cell N", "--copies N", "--calibration-page", "--outlines"})
+    for (const char *option : {"--printer [NAME]", "--data FILE", "--first-cell N", "--copies N", "--calibration-page",
+                               "--outlines", "--jobs N"})
         EXPECT_TRUE(r.Out.contains(QLatin1String(option))) << option;
     r = Exec({"--version"}, false);
     EXPECT_EQ(r.Status, 0);

@@ -11,6 +11,9 @@
 
 #include <QPainter>
 
+#include <cctype>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -464,5 +467,108 @@ TEST(ReportTest, APngPageReadsBackDotForDot)
         EXPECT_EQ(differ, 0) << c.Name;
     }
 }
+
+}  // namespace
+
+namespace {
+
+// A small page of the elements a label holds, each colour of which the
+// case gives: a text, a framed shape, an EAN-13 and a picture (an SVG
+// drawing or a raster image), turned or not.
+struct GreyCase {
+    const char *Name;
+    TColor Text;
+    TColor Frame;
+    const char *SvgStroke;  // the drawing's stroke; nullptr: a raster image
+    int PictureRotation;
+    bool DrawnInGrey;  // what RenderPageImageInGrey draws in
+};
+
+void PrintTo(const GreyCase &c, std::ostream *os) { *os << c.Name; }
+
+void buildPage(TReport &report, const GreyCase &c)
+{
+    report.SetPageSize(TThousandths(60000), TThousandths(40000));
+    auto *text = report.Create<TReportMemo>();
+    report.SetBounds(*text, 2_mm, 2_mm, 40_mm, 6_mm);
+    text->Lines = {QStringLiteral("Čokolada 100 g")};
+    text->Font = TFontDef{QStringLiteral("DejaVu Sans"), 10, c.Text};
+    auto *shape = report.Create<TReportShape>();
+    report.SetBounds(*shape, 44_mm, 2_mm, 10_mm, 6_mm);
+    shape->Pen = TPenDef{c.Frame, 2, TPenStyle::psSolid};
+    shape->Brush = TBrushDef{clWhite, TBrushStyle::bsSolid};
+    auto *code = report.Create<TReportBarCode>();
+    report.SetBounds(*code, 2_mm, 10_mm, 38_mm, 20_mm);
+    code->Code = labelCode(TSymbology::Ean13, "590123412345", true);
+    auto *picture = report.Create<TReportImage>();
+    report.SetBounds(*picture, 42_mm, 12_mm, 15_mm, 15_mm);
+    picture->Rotation = c.PictureRotation;
+    if (c.SvgStroke) {
+        picture->Picture = TPicture::FromSvg(QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='40' "
+                                                            "height='40'><circle cx='20' cy='20' r='15' fill='none' "
+                                                            "stroke='%1' stroke-width='3'/></svg>")
+                                                 .arg(QLatin1String(c.SvgStroke))
+                                                 .toUtf8());
+    } else {
+        QImage logo(20, 20, QImage::Format_RGB32);
+        logo.fill(qRgb(90, 90, 90));
+        picture->Picture = TPicture(logo);
+    }
+}
+
+class GreyPageTest : public ::testing::TestWithParam<GreyCase> {};
+
+// A page without colour is drawn straight in grey, dot for dot what the page
+// drawn in colour gives in grey, and one bit a dot made row by row from it
+// is what Qt's threshold makes of the page in colour; a page with colour,
+// or with a picture whose colour is not known before it is drawn, is drawn
+// in colour as before.
+TEST_P(GreyPageTest, AGreyPageIsDrawnStraightInGreyDotForDot)
+{
+    const GreyCase &c = GetParam();
+    TReport report;
+    buildPage(report, c);
+    const QImage colour = RenderPageImage(report, 300);
+    const QImage drawn = RenderPageImageInGrey(report, 300);
+    ASSERT_EQ(drawn.format(), c.DrawnInGrey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    ASSERT_EQ(drawn.size(), colour.size());
+    EXPECT_EQ(drawn.dotsPerMeterX(), colour.dotsPerMeterX());
+    if (!c.DrawnInGrey) {
+        EXPECT_TRUE(drawn == colour);
+        return;
+    }
+    const QImage grey = GreyIfUncoloured(colour);
+    ASSERT_EQ(grey.format(), QImage::Format_Grayscale8);
+    int differ = 0;
+    for (int y = 0; y < grey.height(); ++y)
+        differ += std::memcmp(grey.constScanLine(y), drawn.constScanLine(y), size_t(grey.width())) != 0;
+    EXPECT_EQ(differ, 0) << "rows";
+    const auto mono = EncodeMonoPng(drawn);
+    ASSERT_TRUE(mono);
+    QImage back;
+    ASSERT_TRUE(back.loadFromData(*mono, "PNG"));
+    EXPECT_EQ(back.depth(), 1);
+    const QImage expected = colour.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither);
+    differ = 0;
+    for (int y = 0; y < back.height(); ++y)
+        for (int x = 0; x < back.width(); ++x)
+            differ += qGray(back.pixel(x, y)) != qGray(expected.pixel(x, y));
+    EXPECT_EQ(differ, 0) << "dots of one bit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, GreyPageTest,
+                         ::testing::Values(GreyCase{"black and grey", clBlack, 0x00808080, "black", 0, true},
+                                           GreyCase{"a grey raster image", clBlack, clBlack, nullptr, 0, true},
+                                           GreyCase{"a red text", clRed, clBlack, "black", 0, false},
+                                           GreyCase{"a frame a hair off grey", clBlack, 0x00808081, "black", 0, false},
+                                           GreyCase{"a drawing with colour", clBlack, clBlack, "#2040c0", 0, false},
+                                           GreyCase{"a turned drawing", clBlack, clBlack, "black", 90, false}),
+                         [](const auto &info) {
+                             std::string name = info.param.Name;
+                             for (char &ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
 
 }  // namespace
