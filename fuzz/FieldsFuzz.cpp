@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const TDataTable &table = *parsed;
     const TFieldText fields(text);
     const TFieldCondition condition(QString::fromUtf8(parts.value(2)));
-    const TColumnMarks marks(table, fields.Columns() + condition.Columns());
+    const TFieldData fieldData(table, fields.Columns() + condition.Columns());
     const auto problems = fields.Problems();
     for (const TFieldProblem &problem : problems)
         checkProblem(problem);
@@ -63,8 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                           [&](const QString &c) { return table.ColumnIndex(c) >= 0; });
     for (int record = 0; record < std::min(table.RecordCount(), 8); ++record) {
         TFieldContext context;
-        context.Table = &table;
-        context.Marks = &marks;
+        context.Data = &fieldData;
         context.Record = record;
         context.LabelNumber = record + 1;
         context.RecordNumber = record + 1;

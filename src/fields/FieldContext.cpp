@@ -10,8 +10,8 @@ const QStringList &BuiltInNames()
 
 bool IsBuiltInName(const QString &name) { return BuiltInNames().contains(name); }
 
-TColumnMarks::TColumnMarks(const TDataTable &table, const QStringList &columns)
-    : m_marks(std::size_t(table.Columns().size()), TDecimalMark::Unknown)
+TFieldData::TFieldData(const TDataTable &table, const QStringList &columns)
+    : m_table(&table), m_marks(std::size_t(table.Columns().size()), TDecimalMark::Unknown)
 {
     QStringList named = columns + BuiltInNames();
     named.removeDuplicates();
@@ -22,7 +22,7 @@ TColumnMarks::TColumnMarks(const TDataTable &table, const QStringList &columns)
     }
 }
 
-TDecimalMark TColumnMarks::Of(int column) const
+TDecimalMark TFieldData::MarkOf(int column) const
 {
     return column >= 0 && std::size_t(column) < m_marks.size() ? m_marks[std::size_t(column)] : TDecimalMark::Unknown;
 }

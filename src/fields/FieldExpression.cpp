@@ -59,7 +59,7 @@ public:
         if (!tokenize())
             return;
         if (m_tokens.front().Kind == TToken::TKind::End) {
-            fail(QCoreApplication::translate("Fields", "%1: izraz je prazan").arg(m_field));
+            fail(QCoreApplication::translate("Fields", "%1: izraz je prazan").arg(m_field), 0);
             return;
         }
         if (parseOr() >= 0 && peek().Kind != TToken::TKind::End)
@@ -76,10 +76,10 @@ private:
     std::vector<int> m_depths;  // of each node
 
     bool failed() const { return m_e.m_problem.has_value(); }
-    int fail(const QString &message)
+    int fail(const QString &message, qsizetype position, TFieldFault fault = TFieldFault::Unreadable)
     {
         if (!failed())
-            m_e.m_problem = TFieldProblem{m_e.m_field, QString(), message};
+            m_e.m_problem = TFieldProblem{fault, m_e.m_field, QString(), message, 0, position};
         return -1;
     }
     QString at(qsizetype position) const { return QString::number(position + 1); }
@@ -107,7 +107,8 @@ private:
                 const auto value = TDecimal::FromText(QStringView(m_text).mid(i, j - i));
                 if (!value) {
                     fail(QCoreApplication::translate("Fields", "%1: broj %2 je prevelik")
-                             .arg(m_field, m_text.mid(i, j - i)));
+                             .arg(m_field, m_text.mid(i, j - i)),
+                         i, TFieldFault::TooLarge);
                     return false;
                 }
                 t.Kind = TToken::TKind::Number;
@@ -121,7 +122,8 @@ private:
                         fail(QCoreApplication::translate("Fields",
                                                          "%1: tekstu pod navodnicima od %2. znaka izraza "
                                                          "nedostaje završni navodnik")
-                                 .arg(m_field, at(i)));
+                                 .arg(m_field, at(i)),
+                             i);
                         return false;
                     }
                     if (m_text[j] == u'"') {
@@ -138,7 +140,8 @@ private:
                 if (close < 0) {
                     fail(QCoreApplication::translate("Fields",
                                                      "%1: imenu stupca od %2. znaka izraza nedostaje završna „]”")
-                             .arg(m_field, at(i)));
+                             .arg(m_field, at(i)),
+                         i);
                     return false;
                 }
                 t.Kind = TToken::TKind::Bracketed;
@@ -158,7 +161,8 @@ private:
                 fail(QCoreApplication::translate("Fields",
                                                  "%1: zarez na %2. znaku izraza: u izrazu se decimale pišu točkom "
                                                  "(1.25), a argumenti funkcije odvajaju s „;”")
-                         .arg(m_field, at(i)));
+                         .arg(m_field, at(i)),
+                     i);
                 return false;
             } else {
                 static const char16_t *const operators[] = {u"<>", u"<=", u">=", u"!=", u"+", u"-",
@@ -168,7 +172,8 @@ private:
                 });
                 if (op == std::end(operators)) {
                     fail(QCoreApplication::translate("Fields", "%1: znak „%2” na %3. znaku izraza nije dio izraza")
-                             .arg(m_field, EscapeControlCharacters(QString(c)), at(i)));
+                             .arg(m_field, EscapeControlCharacters(QString(c)), at(i)),
+                         i);
                     return false;
                 }
                 t.Kind = TToken::TKind::Operator;
@@ -194,9 +199,10 @@ private:
     int outOfPlace(const TToken &t)
     {
         if (t.Kind == TToken::TKind::End)
-            return fail(QCoreApplication::translate("Fields", "%1: izraz je nepotpun").arg(m_field));
+            return fail(QCoreApplication::translate("Fields", "%1: izraz je nepotpun").arg(m_field), t.Position);
         return fail(QCoreApplication::translate("Fields", "%1: „%2” na %3. znaku izraza nije na svom mjestu")
-                        .arg(m_field, EscapeControlCharacters(m_text.mid(t.Position, t.Length)), at(t.Position)));
+                        .arg(m_field, EscapeControlCharacters(m_text.mid(t.Position, t.Length)), at(t.Position)),
+                    t.Position);
     }
 
     int add(TNode node, std::initializer_list<int> children)
@@ -205,18 +211,25 @@ private:
         for (const int child : children)
             depth = std::max(depth, m_depths[std::size_t(child)] + 1);
         if (depth > MaxDepth)
-            return fail(QCoreApplication::translate("Fields", "%1: izraz je previše složen").arg(m_field));
+            return tooComplex(node.Position);
         m_e.m_nodes.push_back(std::move(node));
         m_depths.push_back(depth);
         return int(m_e.m_nodes.size()) - 1;
     }
 
-    int binary(TNodeKind kind, int left, int right)
+    int tooComplex(qsizetype position)
+    {
+        return fail(QCoreApplication::translate("Fields", "%1: izraz je previše složen").arg(m_field), position);
+    }
+
+    // A node of an operator at that position, on its operands.
+    int binary(TNodeKind kind, qsizetype position, int left, int right)
     {
         if (left < 0 || right < 0)
             return -1;
         TNode node;
         node.Kind = kind;
+        node.Position = position;
         node.Left = left;
         node.Right = right;
         return add(std::move(node), {left, right});
@@ -227,7 +240,7 @@ private:
     {
         if (++m_nesting <= MaxDepth)
             return true;
-        fail(QCoreApplication::translate("Fields", "%1: izraz je previše složen").arg(m_field));
+        tooComplex(peek().Position);
         return false;
     }
 
@@ -235,8 +248,8 @@ private:
     {
         int left = parseAnd();
         while (left >= 0 && isWord(peek(), "or", "ili")) {
-            next();
-            left = binary(TNodeKind::Or, left, parseAnd());
+            const qsizetype position = next().Position;
+            left = binary(TNodeKind::Or, position, left, parseAnd());
         }
         return left;
     }
@@ -245,8 +258,8 @@ private:
     {
         int left = parseNot();
         while (left >= 0 && isWord(peek(), "and", "i")) {
-            next();
-            left = binary(TNodeKind::And, left, parseNot());
+            const qsizetype position = next().Position;
+            left = binary(TNodeKind::And, position, left, parseNot());
         }
         return left;
     }
@@ -255,7 +268,7 @@ private:
     {
         if (!isWord(peek(), "not", "ne"))
             return parseComparison();
-        next();
+        const qsizetype position = next().Position;
         if (!deeper())
             return -1;
         const int operand = parseNot();
@@ -264,6 +277,7 @@ private:
             return -1;
         TNode node;
         node.Kind = TNodeKind::Not;
+        node.Position = position;
         node.Left = operand;
         return add(std::move(node), {operand});
     }
@@ -288,13 +302,14 @@ private:
         const auto *first = left >= 0 ? comparison() : nullptr;
         if (!first)
             return left;
-        next();
-        const int node = binary(first->Kind, left, parseAdditive());
+        const qsizetype position = next().Position;
+        const int node = binary(first->Kind, position, left, parseAdditive());
         if (node >= 0 && comparison())
             return fail(QCoreApplication::translate("Fields",
                                                     "%1: „%2” na %3. znaku izraza: uspoređuju se dvije vrijednosti "
                                                     "odjednom (više usporedbi spaja and)")
-                            .arg(m_field, peek().Text, at(peek().Position)));
+                            .arg(m_field, peek().Text, at(peek().Position)),
+                        peek().Position);
         return node;
     }
 
@@ -302,8 +317,9 @@ private:
     {
         int left = parseTerm();
         while (left >= 0 && (isOperator("+") || isOperator("-"))) {
-            const TNodeKind kind = next().Text == QLatin1String("+") ? TNodeKind::Add : TNodeKind::Subtract;
-            left = binary(kind, left, parseTerm());
+            const TToken &op = next();
+            const TNodeKind kind = op.Text == QLatin1String("+") ? TNodeKind::Add : TNodeKind::Subtract;
+            left = binary(kind, op.Position, left, parseTerm());
         }
         return left;
     }
@@ -312,8 +328,9 @@ private:
     {
         int left = parseUnary();
         while (left >= 0 && (isOperator("*") || isOperator("/"))) {
-            const TNodeKind kind = next().Text == QLatin1String("*") ? TNodeKind::Multiply : TNodeKind::Divide;
-            left = binary(kind, left, parseUnary());
+            const TToken &op = next();
+            const TNodeKind kind = op.Text == QLatin1String("*") ? TNodeKind::Multiply : TNodeKind::Divide;
+            left = binary(kind, op.Position, left, parseUnary());
         }
         return left;
     }
@@ -322,7 +339,8 @@ private:
     {
         if (!isOperator("-") && !isOperator("+"))
             return parsePrimary();
-        const bool negate = next().Text == QLatin1String("-");
+        const TToken &sign = next();
+        const bool negate = sign.Text == QLatin1String("-");
         if (!deeper())
             return -1;
         const int operand = parseUnary();
@@ -331,6 +349,7 @@ private:
             return operand;
         TNode node;
         node.Kind = TNodeKind::Negate;
+        node.Position = sign.Position;
         node.Left = operand;
         return add(std::move(node), {operand});
     }
@@ -339,6 +358,7 @@ private:
     {
         const TToken &t = next();
         TNode node;
+        node.Position = t.Position;
         switch (t.Kind) {
         case TToken::TKind::Number:
             node.Kind = TNodeKind::Number;
@@ -349,13 +369,13 @@ private:
             node.Text = t.Text;
             return add(std::move(node), {});
         case TToken::TKind::Bracketed:
-            return column(t.Text, false);
+            return column(t.Text, false, t.Position);
         case TToken::TKind::Name:
             if (peek().Kind == TToken::TKind::Open)
                 return function(t);
             if (isWord(t, "and", "i") || isWord(t, "or", "ili") || isWord(t, "not", "ne"))
                 return outOfPlace(t);
-            return column(t.Text, IsBuiltInName(t.Text));
+            return column(t.Text, IsBuiltInName(t.Text), t.Position);
         case TToken::TKind::Open: {
             if (!deeper())
                 return -1;
@@ -378,12 +398,14 @@ private:
         if (peek().Kind != TToken::TKind::End)
             return outOfPlace(peek());
         return fail(QCoreApplication::translate("Fields", "%1: zagradi na %2. znaku izraza nedostaje „)”")
-                        .arg(m_field, at(open.Position)));
+                        .arg(m_field, at(open.Position)),
+                    open.Position);
     }
 
-    int column(const QString &name, bool builtIn)
+    int column(const QString &name, bool builtIn, qsizetype position)
     {
         TNode node;
+        node.Position = position;
         node.Kind = builtIn ? TNodeKind::BuiltIn : TNodeKind::Column;
         node.Text = name;
         if (!builtIn && !m_e.m_columns.contains(name))
@@ -395,6 +417,7 @@ private:
     {
         const QString lower = name.Text.toLower();
         TNode node;
+        node.Position = name.Position;
         node.Kind = lower == QLatin1String("min") ? TNodeKind::Min
             : lower == QLatin1String("max")       ? TNodeKind::Max
             : lower == QLatin1String("round")     ? TNodeKind::Round
@@ -403,7 +426,8 @@ private:
         if (node.Kind == TNodeKind::Number)
             return fail(
                 QCoreApplication::translate("Fields", "%1: nepoznata funkcija „%2” (poznate su min, max, round i if)")
-                    .arg(m_field, EscapeControlCharacters(name.Text)));
+                    .arg(m_field, EscapeControlCharacters(name.Text)),
+                name.Position, TFieldFault::UnknownFunction);
         const TToken &open = next();
         if (!deeper())
             return -1;
@@ -439,7 +463,8 @@ private:
                                                           "vrijednost kad ne vrijedi: if(uvjet;a;b)")
                                   .arg(m_field)
                             : QCoreApplication::translate("Fields", "%1: %2 uzima barem jednu vrijednost: %2(a;b)")
-                                  .arg(m_field, lower));
+                                  .arg(m_field, lower),
+                        name.Position);
         }
         node.First = int(m_e.m_arguments.size());
         node.Count = count;
@@ -448,7 +473,7 @@ private:
         for (const int argument : arguments)
             depth = std::max(depth, m_depths[std::size_t(argument)] + 1);
         if (depth > MaxDepth)
-            return fail(QCoreApplication::translate("Fields", "%1: izraz je previše složen").arg(m_field));
+            return tooComplex(name.Position);
         m_e.m_nodes.push_back(std::move(node));
         m_depths.push_back(depth);
         return int(m_e.m_nodes.size()) - 1;
@@ -474,6 +499,7 @@ TFieldExpression TFieldExpression::OfName(const QString &name, const QString &fi
     TNode node;
     node.Kind = IsBuiltInName(name) ? TNodeKind::BuiltIn : TNodeKind::Column;
     node.Text = name;
+    node.Position = 0;
     if (node.Kind == TNodeKind::Column)
         e.m_columns << name;
     e.m_nodes.push_back(std::move(node));
@@ -491,9 +517,19 @@ public:
 
     std::optional<TFieldProblem> Problem;
 
+    // The node's value, placed where the node stands unless it comes from
+    // another node (a column through an "if").
     std::optional<TExpressionValue> Value(int index)
     {
         const TNode &node = m_e.m_nodes[std::size_t(index)];
+        auto value = valueOf(node);
+        if (value && value->Position < 0)
+            value->Position = node.Position;
+        return value;
+    }
+
+    std::optional<TExpressionValue> valueOf(const TNode &node)
+    {
         switch (node.Kind) {
         case TNodeKind::Number:
             return number(node.Value);
@@ -504,7 +540,7 @@ public:
         }
         case TNodeKind::Column:
         case TNodeKind::BuiltIn:
-            return name(node.Text, node.Kind == TNodeKind::BuiltIn);
+            return name(node.Text, node.Kind == TNodeKind::BuiltIn, node.Position);
         case TNodeKind::Negate: {
             const auto operand = NumberOf(node.Left);
             return operand ? std::optional(number(operand->Negated())) : std::nullopt;
@@ -564,29 +600,33 @@ public:
         case TExpressionKind::Number:
             return v.Number;
         case TExpressionKind::Truth:
-            return fail(QCoreApplication::translate("Fields", "%1: vrijednost %2 nije broj")
+            return fail(TFieldFault::NotANumber, v.Position,
+                        QCoreApplication::translate("Fields", "%1: vrijednost %2 nije broj")
                             .arg(m_field, TSheetTable::Truth(v.Truth)));
         case TExpressionKind::Date:
-            return fail(QCoreApplication::translate("Fields", "%1: datum %2 nije broj").arg(m_field, dateText(v.Date)));
+            return fail(TFieldFault::NotANumber, v.Position,
+                        QCoreApplication::translate("Fields", "%1: datum %2 nije broj").arg(m_field, dateText(v.Date)));
         case TExpressionKind::Text:
-            return readNumber(v.Text, TDecimalMark::Unknown, nullptr);
+            return readNumber(v.Text, TDecimalMark::Unknown, nullptr, v.Position);
         case TExpressionKind::Column:
             break;
         }
-        const TFieldValue kept = m_context.Table->Value(m_context.Record, v.Column);
+        const TFieldValue kept = table().Value(m_context.Record, v.Column);
         if (kept.Kind == TValueKind::Number || kept.Kind == TValueKind::Boolean) {
             if (const auto d = TDecimal::FromDouble(kept.Number))
                 return d;
-            return fail(QCoreApplication::translate("Fields", "%1: broj „%3” u stupcu „%2” je prevelik")
+            return fail(TFieldFault::TooLarge, v.Position,
+                        QCoreApplication::translate("Fields", "%1: broj „%3” u stupcu „%2” je prevelik")
                             .arg(m_field, EscapeControlCharacters(columnOf(v)), quoted(v.Text)),
                         columnOf(v));
         }
         if (kept.Kind == TValueKind::Date)
-            return fail(QCoreApplication::translate("Fields", "%1: u stupcu „%2” nije broj nego datum %3")
+            return fail(TFieldFault::NotANumber, v.Position,
+                        QCoreApplication::translate("Fields", "%1: u stupcu „%2” nije broj nego datum %3")
                             .arg(m_field, EscapeControlCharacters(columnOf(v)), quoted(v.Text)),
                         columnOf(v));
         const QString name = columnOf(v);
-        return readNumber(v.Text, m_context.Marks ? m_context.Marks->Of(v.Column) : TDecimalMark::Unknown, &name);
+        return readNumber(v.Text, m_context.Data->MarkOf(v.Column), &name, v.Position);
     }
 
     std::optional<QDate> ToDate(const TExpressionValue &v)
@@ -595,19 +635,22 @@ public:
         case TExpressionKind::Date:
             return v.Date;
         case TExpressionKind::Number:
-            return fail(QCoreApplication::translate("Fields", "%1: broj %2 nije datum")
+            return fail(TFieldFault::NotADate, v.Position,
+                        QCoreApplication::translate("Fields", "%1: broj %2 nije datum")
                             .arg(m_field, v.Number.ToString(m_context.Separators.DecimalSeparator)));
         case TExpressionKind::Truth:
-            return fail(QCoreApplication::translate("Fields", "%1: vrijednost %2 nije datum")
+            return fail(TFieldFault::NotADate, v.Position,
+                        QCoreApplication::translate("Fields", "%1: vrijednost %2 nije datum")
                             .arg(m_field, TSheetTable::Truth(v.Truth)));
         case TExpressionKind::Text:
             if (const auto date = ReadDateText(v.Text))
                 return date;
-            return fail(QCoreApplication::translate("Fields", "%1: „%2” nije datum").arg(m_field, quoted(v.Text)));
+            return fail(TFieldFault::NotADate, v.Position,
+                        QCoreApplication::translate("Fields", "%1: „%2” nije datum").arg(m_field, quoted(v.Text)));
         case TExpressionKind::Column:
             break;
         }
-        const TFieldValue kept = m_context.Table->Value(m_context.Record, v.Column);
+        const TFieldValue kept = table().Value(m_context.Record, v.Column);
         if (kept.Kind == TValueKind::Date) {
             const QDate date = SerialToDateTime(kept.Number).date();
             if (date.isValid())
@@ -617,10 +660,12 @@ public:
                 return date;
         }
         if (v.Text.trimmed().isEmpty())
-            return fail(QCoreApplication::translate("Fields", "%1: stupac „%2” je prazan, a treba datum")
+            return fail(TFieldFault::NotADate, v.Position,
+                        QCoreApplication::translate("Fields", "%1: stupac „%2” je prazan, a treba datum")
                             .arg(m_field, EscapeControlCharacters(columnOf(v))),
                         columnOf(v));
-        return fail(QCoreApplication::translate("Fields", "%1: u stupcu „%2” nije datum nego „%3”")
+        return fail(TFieldFault::NotADate, v.Position,
+                    QCoreApplication::translate("Fields", "%1: u stupcu „%2” nije datum nego „%3”")
                         .arg(m_field, EscapeControlCharacters(columnOf(v)), quoted(v.Text)),
                     columnOf(v));
     }
@@ -639,7 +684,7 @@ public:
         case TExpressionKind::Column:
             break;
         }
-        const TFieldValue kept = m_context.Table->Value(m_context.Record, v.Column);
+        const TFieldValue kept = table().Value(m_context.Record, v.Column);
         if (kept.Kind == TValueKind::Boolean)
             return kept.Number != 0;
         return !v.Text.trimmed().isEmpty();
@@ -650,16 +695,21 @@ private:
     const TFieldContext &m_context;
     const QString &m_field;  // as messages name it
 
-    std::nullopt_t fail(const QString &message, const QString &column = QString())
+    const TDataTable &table() const { return m_context.Data->Table(); }
+
+    std::nullopt_t fail(TFieldFault fault, qsizetype position, const QString &message,
+                        const QString &column = QString())
     {
         if (!Problem)
-            Problem = TFieldProblem{m_e.m_field, column, message};
+            Problem = TFieldProblem{fault, m_e.m_field, column, message, 0, position};
         return std::nullopt;
     }
-    std::nullopt_t overflow()
+    std::nullopt_t overflow(qsizetype position)
     {
-        if (!Problem)
+        if (!Problem) {
             Problem = m_e.TooLarge();
+            Problem->Position = position;
+        }
         return std::nullopt;
     }
 
@@ -688,39 +738,43 @@ private:
     }
 
     // A field's column, as the table names it.
-    QString columnOf(const TExpressionValue &v) const { return m_context.Table->Columns().value(v.Column); }
+    QString columnOf(const TExpressionValue &v) const { return table().Columns().value(v.Column); }
 
     // A column's field, or the built-in value where no column is so named.
-    std::optional<TExpressionValue> name(const QString &name, bool builtIn)
+    std::optional<TExpressionValue> name(const QString &name, bool builtIn, qsizetype position)
     {
-        const int column = m_context.Table ? m_context.Table->ColumnIndex(name) : -1;
+        const int column = m_context.Data ? table().ColumnIndex(name) : -1;
         if (column < 0 && builtIn) {
             if (name == QLatin1String("danas"))
                 return date(m_context.Today);
             return number(
                 TDecimal::FromInt(name == QLatin1String("broj") ? m_context.LabelNumber : m_context.RecordNumber));
         }
-        if (!m_context.Table)
-            return fail(QCoreApplication::translate("Fields", "%1: nema podataka za stupac „%2”")
+        if (!m_context.Data)
+            return fail(TFieldFault::UnknownColumn, position,
+                        QCoreApplication::translate("Fields", "%1: nema podataka za stupac „%2”")
                             .arg(m_field, EscapeControlCharacters(name)),
                         name);
         if (column < 0)
-            return fail(QCoreApplication::translate("Fields", "%1: stupca „%2” nema u podacima")
+            return fail(TFieldFault::UnknownColumn, position,
+                        QCoreApplication::translate("Fields", "%1: stupca „%2” nema u podacima")
                             .arg(m_field, EscapeControlCharacters(name)),
                         name);
-        if (m_context.Record < 0 || m_context.Record >= m_context.Table->RecordCount())
-            return fail(QCoreApplication::translate("Fields", "%1: zapisa %2 nema u podacima")
+        if (m_context.Record < 0 || m_context.Record >= table().RecordCount())
+            return fail(TFieldFault::NoRecord, position,
+                        QCoreApplication::translate("Fields", "%1: zapisa %2 nema u podacima")
                             .arg(m_field, QString::number(qint64(m_context.Record) + 1)),
                         name);
         TExpressionValue v;
         v.Kind = TExpressionKind::Column;
         v.Column = column;
-        v.Text = m_context.Table->Field(m_context.Record, column);
+        v.Text = table().Field(m_context.Record, column);
         return v;
     }
 
     // A text as a number, by the column's decimal mark; a column names it.
-    std::optional<TDecimal> readNumber(const QString &text, TDecimalMark mark, const QString *column)
+    std::optional<TDecimal> readNumber(const QString &text, TDecimalMark mark, const QString *column,
+                                       qsizetype position)
     {
         const TNumberReading r = ReadNumberText(text);
         const QString raw = column ? *column : QString();
@@ -737,18 +791,18 @@ private:
             if (mark == TDecimalMark::Point)
                 return r.Point;
             if (!column)
-                return fail(QCoreApplication::translate("Fields",
+                return fail(TFieldFault::Ambiguous, position, QCoreApplication::translate("Fields",
                                                         "%1: u „%2” nije jasno je li „%3” decimalni znak ili "
                                                         "razdjelnik tisućica")
                                 .arg(m_field, quoted(text), QString(r.Mark)));
             if (mark == TDecimalMark::Both)
-                return fail(QCoreApplication::translate("Fields",
+                return fail(TFieldFault::Ambiguous, position, QCoreApplication::translate("Fields",
                                                         "%1: u stupcu „%2” nije jasno je li „%4” u „%3” decimalni "
                                                         "znak ili razdjelnik tisućica: stupac ima brojeve i s "
                                                         "decimalnim zarezom i s decimalnom točkom")
                                 .arg(m_field, c, quoted(text), QString(r.Mark)),
                             raw);
-            return fail(QCoreApplication::translate("Fields",
+            return fail(TFieldFault::Ambiguous, position, QCoreApplication::translate("Fields",
                                                     "%1: u stupcu „%2” nije jasno je li „%4” u „%3” decimalni znak "
                                                     "ili razdjelnik tisućica, a ostale vrijednosti stupca to ne "
                                                     "odlučuju")
@@ -756,20 +810,18 @@ private:
                         raw);
         case TNumberReading::TooLarge:
             if (!column)
-                return fail(
-                    QCoreApplication::translate("Fields", "%1: broj „%2” je prevelik").arg(m_field, quoted(text)));
-            return fail(QCoreApplication::translate("Fields", "%1: broj „%3” u stupcu „%2” je prevelik")
+                return fail(TFieldFault::TooLarge, position, QCoreApplication::translate("Fields", "%1: broj „%2” je prevelik").arg(m_field, quoted(text)));
+            return fail(TFieldFault::TooLarge, position, QCoreApplication::translate("Fields", "%1: broj „%3” u stupcu „%2” je prevelik")
                             .arg(m_field, c, quoted(text)),
                         raw);
         case TNumberReading::NotANumber:
             break;
         }
         if (!column)
-            return fail(QCoreApplication::translate("Fields", "%1: „%2” nije broj").arg(m_field, quoted(text)));
+            return fail(TFieldFault::NotANumber, position, QCoreApplication::translate("Fields", "%1: „%2” nije broj").arg(m_field, quoted(text)));
         if (text.trimmed().isEmpty())
-            return fail(
-                QCoreApplication::translate("Fields", "%1: stupac „%2” je prazan, a treba broj").arg(m_field, c), raw);
-        return fail(QCoreApplication::translate("Fields", "%1: u stupcu „%2” nije broj nego „%3”")
+            return fail(TFieldFault::NotANumber, position, QCoreApplication::translate("Fields", "%1: stupac „%2” je prazan, a treba broj").arg(m_field, c), raw);
+        return fail(TFieldFault::NotANumber, position, QCoreApplication::translate("Fields", "%1: u stupcu „%2” nije broj nego „%3”")
                         .arg(m_field, c, quoted(text)),
                     raw);
     }
@@ -785,7 +837,7 @@ private:
             return v;
         if (v->Kind == TExpressionKind::Column || v->Kind == TExpressionKind::Text) {
             const bool typedDate = v->Kind == TExpressionKind::Column
-                && m_context.Table->Value(m_context.Record, v->Column).Kind == TValueKind::Date;
+                && table().Value(m_context.Record, v->Column).Kind == TValueKind::Date;
             if (typedDate || (ReadNumberText(v->Text).Kind == TNumberReading::NotANumber && ReadDateText(v->Text))) {
                 const auto d = ToDate(*v);
                 return d ? std::optional(date(*d)) : std::nullopt;
@@ -795,17 +847,18 @@ private:
         return n ? std::optional(number(*n)) : std::nullopt;
     }
 
-    std::optional<TExpressionValue> dateAfter(const QDate &from, const TDecimal &days, bool back)
+    std::optional<TExpressionValue> dateAfter(const QDate &from, const TDecimal &days, bool back, qsizetype position)
     {
         const auto whole = days.ToInt64();
         if (!whole)
-            return fail(QCoreApplication::translate("Fields", "%1: datumu se dodaju cijeli dani, a ne %2")
+            return fail(TFieldFault::WrongKind, position, QCoreApplication::translate("Fields", "%1: datumu se dodaju cijeli dani, a ne %2")
                             .arg(m_field, days.ToString(m_context.Separators.DecimalSeparator)));
         // Far past any calendar a label needs, and within QDate's.
         constexpr std::int64_t MaxDays = 10'000'000;
         const QDate to = std::abs(*whole) <= MaxDays ? from.addDays(back ? -*whole : *whole) : QDate();
         if (!to.isValid())
-            return fail(QCoreApplication::translate("Fields", "%1: datum je izvan kalendara").arg(m_field));
+            return fail(TFieldFault::TooLarge, position,
+                        QCoreApplication::translate("Fields", "%1: datum je izvan kalendara").arg(m_field));
         return date(to);
     }
 
@@ -820,18 +873,20 @@ private:
         const bool bDate = b->Kind == TExpressionKind::Date;
         if (aDate && bDate) {
             if (plus)
-                return fail(QCoreApplication::translate("Fields", "%1: datumi se ne zbrajaju").arg(m_field));
+                return fail(TFieldFault::WrongKind, node.Position,
+                            QCoreApplication::translate("Fields", "%1: datumi se ne zbrajaju").arg(m_field));
             return number(TDecimal::FromInt(b->Date.daysTo(a->Date)));
         }
         if (aDate)
-            return dateAfter(a->Date, b->Number, !plus);
+            return dateAfter(a->Date, b->Number, !plus, node.Position);
         if (bDate) {
             if (!plus)
-                return fail(QCoreApplication::translate("Fields", "%1: od broja se ne oduzima datum").arg(m_field));
-            return dateAfter(b->Date, a->Number, false);
+                return fail(TFieldFault::WrongKind, node.Position,
+                            QCoreApplication::translate("Fields", "%1: od broja se ne oduzima datum").arg(m_field));
+            return dateAfter(b->Date, a->Number, false, node.Position);
         }
         const auto result = plus ? a->Number.Plus(b->Number) : a->Number.Minus(b->Number);
-        return result ? std::optional(number(*result)) : overflow();
+        return result ? std::optional(number(*result)) : overflow(node.Position);
     }
 
     std::optional<TExpressionValue> product(const TNode &node)
@@ -845,17 +900,18 @@ private:
             return std::nullopt;
         if (node.Kind == TNodeKind::Multiply) {
             const auto result = a->Times(*b);
-            return result ? std::optional(number(*result)) : overflow();
+            return result ? std::optional(number(*result)) : overflow(node.Position);
         }
         if (b->IsZero()) {
             if (right->Kind == TExpressionKind::Column)
-                return fail(QCoreApplication::translate("Fields", "%1: dijeljenje nulom: stupac „%2” je 0")
+                return fail(TFieldFault::DivisionByZero, right->Position, QCoreApplication::translate("Fields", "%1: dijeljenje nulom: stupac „%2” je 0")
                                 .arg(m_field, EscapeControlCharacters(columnOf(*right))),
                             columnOf(*right));
-            return fail(QCoreApplication::translate("Fields", "%1: dijeljenje nulom").arg(m_field));
+            return fail(TFieldFault::DivisionByZero, node.Position,
+                        QCoreApplication::translate("Fields", "%1: dijeljenje nulom").arg(m_field));
         }
         const auto result = a->DividedBy(*b);
-        return result ? std::optional(number(*result)) : overflow();
+        return result ? std::optional(number(*result)) : overflow(node.Position);
     }
 
     std::optional<TExpressionValue> extreme(const TNode &node)
@@ -867,7 +923,8 @@ private:
             if (!v)
                 return std::nullopt;
             if (best && (best->Kind == TExpressionKind::Date) != (v->Kind == TExpressionKind::Date))
-                return fail(QCoreApplication::translate("Fields", "%1: %2 uspoređuje brojeve ili datume, ne oboje")
+                return fail(TFieldFault::WrongKind, node.Position,
+                            QCoreApplication::translate("Fields", "%1: %2 uspoređuje brojeve ili datume, ne oboje")
                                 .arg(m_field, max ? QStringLiteral("max") : QStringLiteral("min")));
             const int order = !best                ? 0
                 : v->Kind == TExpressionKind::Date ? (v->Date < best->Date ? -1 : v->Date > best->Date)
@@ -890,14 +947,15 @@ private:
                 return std::nullopt;
             const auto whole = d->ToInt64();
             if (!whole || *whole < -TDecimal::MaxIntegerDigits || *whole > TDecimal::MaxIntegerDigits)
-                return fail(QCoreApplication::translate("Fields",
+                return fail(TFieldFault::WrongKind, node.Position,
+                            QCoreApplication::translate("Fields",
                                                         "%1: round zaokružuje na cijeli broj decimala od -28 do 28, "
                                                         "a ne %2")
                                 .arg(m_field, d->ToString(m_context.Separators.DecimalSeparator)));
             decimals = *whole;
         }
         const auto result = x->Rounded(int(decimals));
-        return result ? std::optional(number(*result)) : overflow();
+        return result ? std::optional(number(*result)) : overflow(node.Position);
     }
 
     std::optional<TExpressionValue> compare(const TNode &node)
@@ -931,7 +989,7 @@ private:
                 return kind != TNumberReading::NotANumber && kind != TNumberReading::TooLarge;
             };
             const auto keptKind = [&](const TExpressionValue &v) {
-                return v.Kind == TExpressionKind::Column ? m_context.Table->Value(m_context.Record, v.Column).Kind
+                return v.Kind == TExpressionKind::Column ? table().Value(m_context.Record, v.Column).Kind
                                                          : TValueKind::Text;
             };
             const auto number = [&](const TExpressionValue &v) {
@@ -955,7 +1013,8 @@ private:
                     return std::nullopt;
                 order = *x < *y ? -1 : *x > *y;
             } else if (ordering) {
-                return fail(QCoreApplication::translate("Fields",
+                return fail(TFieldFault::WrongKind, node.Position,
+                            QCoreApplication::translate("Fields",
                                                         "%1: „%2” i „%3” nisu ni brojevi ni datumi, a tekstovi se "
                                                         "uspoređuju samo s = i <>")
                                 .arg(m_field, quoted(a->Text), quoted(b->Text)));
@@ -1036,6 +1095,6 @@ QString TFieldExpression::ToText(const TExpressionValue &value, const TFieldCont
 
 TFieldProblem TFieldExpression::TooLarge() const
 {
-    return {m_field, QString(),
-            QCoreApplication::translate("Fields", "%1: rezultat je prevelik (10^28 ili više)").arg(m_label)};
+    return {TFieldFault::TooLarge, m_field, QString(),
+            QCoreApplication::translate("Fields", "%1: rezultat je prevelik (10^28 ili više)").arg(m_label), 0, -1};
 }

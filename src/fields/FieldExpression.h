@@ -23,6 +23,7 @@ struct TExpressionValue {
     bool Truth = false;
     QString Text;     // a text; a column's field as the file shows it
     int Column = -1;  // the column of a field
+    qsizetype Position = -1;  // in the expression, of what gave it
 };
 
 // An expression of a computed field or a condition ("Ispiši ako"):
@@ -54,7 +55,10 @@ public:
     // as it stands, no brackets.
     static TFieldExpression OfName(const QString &name, const QString &field);
 
-    // Why it cannot be read; nullopt when it can.
+    // Why it cannot be read; nullopt when it can. Its problems, and those of
+    // Evaluate and the conversions, place their fault in the expression's
+    // own text (TFieldProblem::Position, -1 where no part is to blame) and
+    // leave the field's Start at 0: the text that holds it moves them.
     const std::optional<TFieldProblem> &Problem() const { return m_problem; }
     // The columns it reads, in order, each once, without the built-in names;
     // none when it cannot be read.
@@ -114,4 +118,5 @@ struct TFieldExpression::TNode {
     int First = 0, Count = 0;   // a function's arguments in m_arguments
     TDecimal Value;             // a number
     QString Text;               // a text, a column's or built-in's name
+    qsizetype Position = 0;     // in the expression: the name, the operator, the value
 };

@@ -78,11 +78,20 @@ TFieldText::TFieldText(const QString &text) : m_text(text)
         const QString written = text.mid(start, end.Close + 1 - start);
         const qsizetype bodyEnd = end.Semicolon >= 0 ? end.Semicolon : end.Close;
         TField field;
-        if (text[start + 2] == u'=')
+        field.Start = start;
+        if (text[start + 2] == u'=') {
+            field.ExpressionStart = start + 3;
             field.Expression = TFieldExpression(text.mid(start + 3, bodyEnd - start - 3), written);
-        else
-            field.Expression = TFieldExpression::OfName(text.mid(start + 2, bodyEnd - start - 2).trimmed(), written);
+        } else {
+            const QString name = text.mid(start + 2, bodyEnd - start - 2);
+            qsizetype blanks = 0;
+            while (blanks < name.size() && name[blanks].isSpace())
+                ++blanks;
+            field.ExpressionStart = start + 2 + blanks;
+            field.Expression = TFieldExpression::OfName(name.trimmed(), written);
+        }
         if (end.Semicolon >= 0 && end.Close > end.Semicolon + 1) {
+            field.FormatStart = end.Semicolon + 1;
             TFieldFormat::TReadFault fault{};
             field.Format =
                 TFieldFormat::Read(QStringView(text).mid(end.Semicolon + 1, end.Close - end.Semicolon - 1), &fault);
@@ -111,7 +120,8 @@ TFieldText::TFieldText(const QString &text) : m_text(text)
                                   .arg(shown, fault.Detail);
                     break;
                 }
-                field.Problem = TFieldProblem{written, QString(), message};
+                field.Problem =
+                    TFieldProblem{TFieldFault::Unreadable, written, QString(), message, start, field.FormatStart};
             }
         }
         for (const QString &column : field.Expression.Columns())
@@ -130,7 +140,7 @@ std::vector<TFieldProblem> TFieldText::Problems() const
     std::vector<TFieldProblem> problems;
     for (const TField &field : m_fields) {
         if (field.Expression.Problem())
-            problems.push_back(*field.Expression.Problem());
+            problems.push_back(located(*field.Expression.Problem(), field));
         else if (field.Problem)
             problems.push_back(*field.Problem);
     }
@@ -156,33 +166,54 @@ std::variant<QString, TFieldProblem> TFieldText::Fill(const TFieldContext &conte
 
 std::variant<QString, TFieldProblem> TFieldText::fill(const TField &field, const TFieldContext &context) const
 {
+    if (field.Expression.Problem())
+        return located(*field.Expression.Problem(), field);
     if (field.Problem)
         return *field.Problem;
     const auto evaluated = field.Expression.Evaluate(context);
     if (const auto *problem = std::get_if<TFieldProblem>(&evaluated))
-        return *problem;
+        return located(*problem, field);
     const auto &value = std::get<TExpressionValue>(evaluated);
     if (!field.Format)
         return field.Expression.ToText(value, context);
     if (field.Format->IsDate()) {
         const auto date = field.Expression.ToDate(value, context);
         if (const auto *problem = std::get_if<TFieldProblem>(&date))
-            return *problem;
+            return located(*problem, field);
         return field.Format->Date(std::get<QDate>(date));
     }
     const auto number = field.Expression.ToNumber(value, context);
     if (const auto *problem = std::get_if<TFieldProblem>(&number))
-        return *problem;
+        return located(*problem, field);
     if (const auto text = field.Format->Number(std::get<TDecimal>(number)))
         return *text;
-    return field.Expression.TooLarge();
+    TFieldProblem tooLarge = field.Expression.TooLarge();
+    tooLarge.Start = field.Start;
+    tooLarge.Position = field.FormatStart;
+    return tooLarge;
+}
+
+TFieldProblem TFieldText::located(TFieldProblem problem, const TField &field)
+{
+    problem.Start = field.Start;
+    problem.Position = problem.Position >= 0 ? field.ExpressionStart + problem.Position : field.Start;
+    return problem;
 }
 
 TFieldCondition::TFieldCondition(const QString &text) : m_text(text), m_always(text.trimmed().isEmpty())
 {
-    if (!m_always)
-        m_expression = TFieldExpression(
-            text, text, QCoreApplication::translate("Fields", "Ispiši ako „%1”").arg(EscapeControlCharacters(text)));
+    if (m_always)
+        return;
+    m_expression = TFieldExpression(
+        text, text, QCoreApplication::translate("Fields", "Ispiši ako „%1”").arg(EscapeControlCharacters(text)));
+    if (m_expression.Problem())
+        m_problem = located(*m_expression.Problem());
+}
+
+TFieldProblem TFieldCondition::located(TFieldProblem problem)
+{
+    problem.Position = std::max<qsizetype>(0, problem.Position);
+    return problem;
 }
 
 std::variant<bool, TFieldProblem> TFieldCondition::Holds(const TFieldContext &context) const
@@ -191,6 +222,6 @@ std::variant<bool, TFieldProblem> TFieldCondition::Holds(const TFieldContext &co
         return true;
     const auto evaluated = m_expression.Evaluate(context);
     if (const auto *problem = std::get_if<TFieldProblem>(&evaluated))
-        return *problem;
+        return located(*problem);
     return m_expression.ToTruth(std::get<TExpressionValue>(evaluated), context);
 }

@@ -11,6 +11,27 @@
 #include <variant>
 #include <vector>
 
+// The fields of labels: what a print, a preview or the designer calls.
+//
+//   Once per text (a text object's text, a code's data) and per condition:
+//     const TFieldText text(written);          // reads every field
+//     const TFieldCondition printIf(written);  // an object's "Ispiši ako"
+//     text.Problems(), printIf.Problem()       // what cannot be read: what
+//                                              // the designer marks
+//   Once per data table, for the columns that all those read:
+//     const TFieldData data(table, text.Columns() + printIf.Columns());
+//   Per label:
+//     TFieldContext context{&data, record, labelNumber, recordNumber, today};
+//     printIf.Holds(context)  -> bool, or a TFieldProblem
+//     text.Fill(context)      -> the text to print, or a TFieldProblem
+//
+// A problem (FieldContext.h) says what (Fault, a Croatian Message), which
+// field and column, and where in the text (Start, Position); the caller
+// adds the record and the data file's line. Nothing is printed in place of
+// what cannot be filled. Reading and filling depend only on the text and
+// the context: not on the process's locale. All of it is const after
+// reading, so that pages drawn on several threads fill from one TFieldText.
+//
 // A label's text or code with its fields, read once and filled for each
 // record:
 //   ${Column}               the column's field as the file shows it
@@ -39,16 +60,20 @@ public:
     // built-in names: for the list of a design's fields and the check that
     // a data file has them.
     const QStringList &Columns() const { return m_columns; }
-    // Why fields cannot be read, one for each such field: what the designer
-    // marks. Filling stops at the first of them.
+    // Why fields cannot be read, one for each such field, in order: what the
+    // designer marks (Start and Position in this text). Filling stops at the
+    // first of them.
     std::vector<TFieldProblem> Problems() const;
 
     // The text with every field filled from the context, or the first
-    // problem met.
+    // problem met. A text without fields is itself, data or none.
     std::variant<QString, TFieldProblem> Fill(const TFieldContext &context) const;
 
 private:
     struct TField {
+        qsizetype Start = 0;            // of "${" in the text
+        qsizetype ExpressionStart = 0;  // of the expression or the column's name
+        qsizetype FormatStart = -1;     // after the ";"; -1 without a format
         TFieldExpression Expression;
         std::optional<TFieldFormat> Format;
         std::optional<TFieldProblem> Problem;  // of the format
@@ -59,6 +84,8 @@ private:
         int Field = -1;
     };
     std::variant<QString, TFieldProblem> fill(const TField &field, const TFieldContext &context) const;
+    // An expression's problem placed in this text.
+    static TFieldProblem located(TFieldProblem problem, const TField &field);
 
     QString m_text;
     std::vector<TPiece> m_pieces;
@@ -77,12 +104,16 @@ public:
     const QString &Text() const { return m_text; }
     bool IsAlways() const { return m_always; }
     const QStringList &Columns() const { return m_expression.Columns(); }
-    const std::optional<TFieldProblem> &Problem() const { return m_expression.Problem(); }
+    // Why it cannot be read (Position in the condition's text).
+    const std::optional<TFieldProblem> &Problem() const { return m_problem; }
 
     std::variant<bool, TFieldProblem> Holds(const TFieldContext &context) const;
 
 private:
+    static TFieldProblem located(TFieldProblem problem);
+
     QString m_text;
     bool m_always = true;
     TFieldExpression m_expression;
+    std::optional<TFieldProblem> m_problem;
 };

@@ -18,7 +18,7 @@ const char *const Prices = "Naziv;Cijena;StaraCijena;Najniza30;Do;Napomena\n"
 TEST(FieldConditionTest, ConditionsDecidePerRecord)
 {
     const TDataTable table = *ParseCsv(QString::fromUtf8(Prices));
-    const TColumnMarks marks(table, table.Columns());
+    const TFieldData data(table, table.Columns());
     const struct {
         const char *Condition;
         bool Holds[3];
@@ -53,8 +53,7 @@ TEST(FieldConditionTest, ConditionsDecidePerRecord)
         const TFieldCondition condition(QString::fromUtf8(c.Condition));
         for (int record = 0; record < 3; ++record) {
             TFieldContext context;
-            context.Table = &table;
-            context.Marks = &marks;
+            context.Data = &data;
             context.Record = record;
             context.RecordNumber = record + 1;
             context.LabelNumber = 5;
@@ -72,10 +71,9 @@ TEST(FieldConditionTest, ConditionsDecidePerRecord)
 TEST(FieldConditionTest, ProblemsOfConditions)
 {
     const TDataTable table = *ParseCsv(QString::fromUtf8(Prices));
-    const TColumnMarks marks(table, table.Columns());
+    const TFieldData data(table, table.Columns());
     TFieldContext context;
-    context.Table = &table;
-    context.Marks = &marks;
+    context.Data = &data;
     context.Record = 1;
     const TFieldCondition incomplete(QStringLiteral("Cijena >"));
     ASSERT_TRUE(incomplete.Problem());

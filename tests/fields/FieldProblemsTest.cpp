@@ -19,12 +19,11 @@ const char *const Articles = "Naziv;Cijena;Neto_g;Dvojbeno;Mjesovito;Datum\n"
 
 struct TRecords {
     TDataTable Table = *ParseCsv(QString::fromUtf8(Articles));
-    TColumnMarks Marks{Table, Table.Columns()};
+    TFieldData Data{Table, Table.Columns()};
     TFieldContext Context(int record) const
     {
         TFieldContext c;
-        c.Table = &Table;
-        c.Marks = &Marks;
+        c.Data = &Data;
         c.Record = record;
         c.Today = QDate(2026, 12, 1);
         c.Separators = DecimalComma();
@@ -146,7 +145,7 @@ TEST(FieldProblemsTest, NoDataToFillFrom)
 {
     const TRecords records;
     TFieldContext none;
-    none.Table = nullptr;
+    none.Data = nullptr;
     const auto noTable = TFieldText(QStringLiteral("${Naziv} ${broj}")).Fill(none);
     EXPECT_EQ(std::get<TFieldProblem>(noTable).Message, QStringLiteral("${Naziv}: nema podataka za stupac „Naziv”"));
     EXPECT_EQ(std::get<QString>(TFieldText(QStringLiteral("${broj;000} ${=danas-danas}")).Fill(none)),

@@ -31,14 +31,13 @@ const char *const PointPrices = "Naziv;Cijena;Neto_g;Najniza30;StaraCijena;Datum
 // A table with its columns' decimal marks decided, and a context on it.
 struct TRecords {
     TDataTable Table;
-    TColumnMarks Marks;
-    explicit TRecords(const char *csv) : Table(*ParseCsv(QString::fromUtf8(csv))), Marks(Table, Table.Columns()) {}
-    explicit TRecords(TDataTable table) : Table(std::move(table)), Marks(Table, Table.Columns()) {}
+    TFieldData Data;
+    explicit TRecords(const char *csv) : Table(*ParseCsv(QString::fromUtf8(csv))), Data(Table, Table.Columns()) {}
+    explicit TRecords(TDataTable table) : Table(std::move(table)), Data(Table, Table.Columns()) {}
     TFieldContext Context(int record) const
     {
         TFieldContext c;
-        c.Table = &Table;
-        c.Marks = &Marks;
+        c.Data = &Data;
         c.Record = record;
         c.LabelNumber = 7;
         c.RecordNumber = record + 1;
