@@ -3,7 +3,8 @@
 // read keeps every record from filling; and a text of plain fields fills
 // as the data merge always filled it. The input is a text, then after the
 // byte 0x1E a data file (a shop's articles with both decimal marks when
-// none is given) and after another a condition.
+// none is given) and after another a condition. Every problem lies in the
+// text it names.
 #include "FuzzSupport.h"
 
 #include "core/CsvFile.h"
@@ -22,10 +23,15 @@ const char *const Articles = "Naziv;Cijena;Neto_g;Neto g;Najniza30;Datum;broj\n"
                              "Sok;1.005;1000;;;2026-12-31;\n"
                              "Med;\"1.234,56\";abc;0;1,99;x;2,5\n";
 
-void checkProblem(const TFieldProblem &problem)
+// A problem says something, and about its field where it stands in the
+// text it was read from.
+void checkProblem(const TFieldProblem &problem, const QString &text)
 {
     if (problem.Message.isEmpty())
         std::abort();  // a problem that says nothing
+    if (problem.Start < 0 || problem.Position < problem.Start || problem.Position > text.size()
+        || text.mid(problem.Start, problem.Field.size()) != problem.Field)
+        std::abort();  // a problem placed outside its field's text
 }
 
 }  // namespace
@@ -50,7 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const TFieldData fieldData(table, fields.Columns() + condition.Columns());
     const auto problems = fields.Problems();
     for (const TFieldProblem &problem : problems)
-        checkProblem(problem);
+        checkProblem(problem, text);
+    if (condition.Problem())
+        checkProblem(*condition.Problem(), condition.Text());
     if ((fields.HasFields() && problems.empty()) || (!condition.IsAlways() && !condition.Problem()))
         FuzzSupport::Reached();
     // Plain fields: no format, no expression, no built-in value.
@@ -70,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         context.Today = QDate(2026, 12, 1);
         const auto filled = fields.Fill(context);
         if (const auto *problem = std::get_if<TFieldProblem>(&filled)) {
-            checkProblem(*problem);
+            checkProblem(*problem, text);
             if (plain && columnsExist)
                 std::abort();  // plain fields of columns the data has always fill
         } else {
@@ -84,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         const auto holds = condition.Holds(context);
         if (const auto *problem = std::get_if<TFieldProblem>(&holds))
-            checkProblem(*problem);
+            checkProblem(*problem, condition.Text());
         else if (condition.Problem())
             std::abort();
     }

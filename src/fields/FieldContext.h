@@ -22,8 +22,8 @@ enum class TFieldFault : std::uint8_t {
     NotADate,         // a value (or an empty field) where a date is needed
     Ambiguous,        // "1.234" reads two ways and its column does not decide
     DivisionByZero,
-    TooLarge,         // a number or result of 10^28 or more
-    WrongKind,        // values that do not go together: dates added, texts ordered...
+    TooLarge,   // a number or result of 10^28 or more
+    WrongKind,  // values that do not go together: dates added, texts ordered...
 };
 
 // Why a field cannot be filled, or a text's field cannot be read: a whole
@@ -33,9 +33,9 @@ enum class TFieldFault : std::uint8_t {
 // field was read from (of the condition for "Ispiši ako").
 struct TFieldProblem {
     TFieldFault Fault = TFieldFault::Unreadable;
-    QString Field;    // "${=Cijena/Neto_g*1000;0,00 €/kg}", or a condition as written
-    QString Column;   // the column concerned, or empty
-    QString Message;  // "${=Cijena/Neto_g*1000;0,00 €/kg}: u stupcu „Neto_g” nije broj nego „-”"
+    QString Field;        // "${=Cijena/Neto_g*1000;0,00 €/kg}", or a condition as written
+    QString Column;       // the column concerned, or empty
+    QString Message;      // "${=Cijena/Neto_g*1000;0,00 €/kg}: u stupcu „Neto_g” nije broj nego „-”"
     qsizetype Start = 0;  // where the field begins
     // Where its fault lies: the character an expression cannot read, the
     // column's name whose value does not serve, the "/" that divides by
@@ -66,10 +66,10 @@ private:
 // number and the record's number, today's date. Filling reads nothing
 // else: not the process's locale, not the clock when Today is given.
 struct TFieldContext {
-    const TFieldData *Data = nullptr;  // none: no field may name a column
-    int Record = 0;                    // from 0
-    std::int64_t LabelNumber = 1;      // "broj": the label's running number in the whole run
-    std::int64_t RecordNumber = 1;     // "zapis": the record's number in the data file
+    const TFieldData *Data = nullptr;    // none: no field may name a column
+    int Record = 0;                      // from 0
+    std::int64_t LabelNumber = 1;        // "broj": the label's running number in the whole run
+    std::int64_t RecordNumber = 1;       // "zapis": the record's number in the data file
     QDate Today = QDate::currentDate();  // "danas"
     // The separators of a computed number shown without a format: a
     // decimal comma unless the caller says otherwise.

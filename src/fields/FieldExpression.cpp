@@ -791,18 +791,21 @@ private:
             if (mark == TDecimalMark::Point)
                 return r.Point;
             if (!column)
-                return fail(TFieldFault::Ambiguous, position, QCoreApplication::translate("Fields",
+                return fail(TFieldFault::Ambiguous, position,
+                            QCoreApplication::translate("Fields",
                                                         "%1: u „%2” nije jasno je li „%3” decimalni znak ili "
                                                         "razdjelnik tisućica")
                                 .arg(m_field, quoted(text), QString(r.Mark)));
             if (mark == TDecimalMark::Both)
-                return fail(TFieldFault::Ambiguous, position, QCoreApplication::translate("Fields",
+                return fail(TFieldFault::Ambiguous, position,
+                            QCoreApplication::translate("Fields",
                                                         "%1: u stupcu „%2” nije jasno je li „%4” u „%3” decimalni "
                                                         "znak ili razdjelnik tisućica: stupac ima brojeve i s "
                                                         "decimalnim zarezom i s decimalnom točkom")
                                 .arg(m_field, c, quoted(text), QString(r.Mark)),
                             raw);
-            return fail(TFieldFault::Ambiguous, position, QCoreApplication::translate("Fields",
+            return fail(TFieldFault::Ambiguous, position,
+                        QCoreApplication::translate("Fields",
                                                     "%1: u stupcu „%2” nije jasno je li „%4” u „%3” decimalni znak "
                                                     "ili razdjelnik tisućica, a ostale vrijednosti stupca to ne "
                                                     "odlučuju")
@@ -810,18 +813,25 @@ private:
                         raw);
         case TNumberReading::TooLarge:
             if (!column)
-                return fail(TFieldFault::TooLarge, position, QCoreApplication::translate("Fields", "%1: broj „%2” je prevelik").arg(m_field, quoted(text)));
-            return fail(TFieldFault::TooLarge, position, QCoreApplication::translate("Fields", "%1: broj „%3” u stupcu „%2” je prevelik")
+                return fail(
+                    TFieldFault::TooLarge, position,
+                    QCoreApplication::translate("Fields", "%1: broj „%2” je prevelik").arg(m_field, quoted(text)));
+            return fail(TFieldFault::TooLarge, position,
+                        QCoreApplication::translate("Fields", "%1: broj „%3” u stupcu „%2” je prevelik")
                             .arg(m_field, c, quoted(text)),
                         raw);
         case TNumberReading::NotANumber:
             break;
         }
         if (!column)
-            return fail(TFieldFault::NotANumber, position, QCoreApplication::translate("Fields", "%1: „%2” nije broj").arg(m_field, quoted(text)));
+            return fail(TFieldFault::NotANumber, position,
+                        QCoreApplication::translate("Fields", "%1: „%2” nije broj").arg(m_field, quoted(text)));
         if (text.trimmed().isEmpty())
-            return fail(TFieldFault::NotANumber, position, QCoreApplication::translate("Fields", "%1: stupac „%2” je prazan, a treba broj").arg(m_field, c), raw);
-        return fail(TFieldFault::NotANumber, position, QCoreApplication::translate("Fields", "%1: u stupcu „%2” nije broj nego „%3”")
+            return fail(
+                TFieldFault::NotANumber, position,
+                QCoreApplication::translate("Fields", "%1: stupac „%2” je prazan, a treba broj").arg(m_field, c), raw);
+        return fail(TFieldFault::NotANumber, position,
+                    QCoreApplication::translate("Fields", "%1: u stupcu „%2” nije broj nego „%3”")
                         .arg(m_field, c, quoted(text)),
                     raw);
     }
@@ -851,7 +861,8 @@ private:
     {
         const auto whole = days.ToInt64();
         if (!whole)
-            return fail(TFieldFault::WrongKind, position, QCoreApplication::translate("Fields", "%1: datumu se dodaju cijeli dani, a ne %2")
+            return fail(TFieldFault::WrongKind, position,
+                        QCoreApplication::translate("Fields", "%1: datumu se dodaju cijeli dani, a ne %2")
                             .arg(m_field, days.ToString(m_context.Separators.DecimalSeparator)));
         // Far past any calendar a label needs, and within QDate's.
         constexpr std::int64_t MaxDays = 10'000'000;
@@ -904,7 +915,8 @@ private:
         }
         if (b->IsZero()) {
             if (right->Kind == TExpressionKind::Column)
-                return fail(TFieldFault::DivisionByZero, right->Position, QCoreApplication::translate("Fields", "%1: dijeljenje nulom: stupac „%2” je 0")
+                return fail(TFieldFault::DivisionByZero, right->Position,
+                            QCoreApplication::translate("Fields", "%1: dijeljenje nulom: stupac „%2” je 0")
                                 .arg(m_field, EscapeControlCharacters(columnOf(*right))),
                             columnOf(*right));
             return fail(TFieldFault::DivisionByZero, node.Position,
@@ -1095,6 +1107,10 @@ QString TFieldExpression::ToText(const TExpressionValue &value, const TFieldCont
 
 TFieldProblem TFieldExpression::TooLarge() const
 {
-    return {TFieldFault::TooLarge, m_field, QString(),
-            QCoreApplication::translate("Fields", "%1: rezultat je prevelik (10^28 ili više)").arg(m_label), 0, -1};
+    return {TFieldFault::TooLarge,
+            m_field,
+            QString(),
+            QCoreApplication::translate("Fields", "%1: rezultat je prevelik (10^28 ili više)").arg(m_label),
+            0,
+            -1};
 }

@@ -21,8 +21,8 @@ struct TExpressionValue {
     TDecimal Number;
     QDate Date;
     bool Truth = false;
-    QString Text;     // a text; a column's field as the file shows it
-    int Column = -1;  // the column of a field
+    QString Text;             // a text; a column's field as the file shows it
+    int Column = -1;          // the column of a field
     qsizetype Position = -1;  // in the expression, of what gave it
 };
 

@@ -21,7 +21,12 @@
 //   Once per data table, for the columns that all those read:
 //     const TFieldData data(table, text.Columns() + printIf.Columns());
 //   Per label:
-//     TFieldContext context{&data, record, labelNumber, recordNumber, today};
+//     TFieldContext context;
+//     context.Data = &data;
+//     context.Record = record;              // from 0
+//     context.LabelNumber = broj;           // the running number of the run
+//     context.RecordNumber = zapis;         // the record's number in the file
+//     context.Today = today;
 //     printIf.Holds(context)  -> bool, or a TFieldProblem
 //     text.Fill(context)      -> the text to print, or a TFieldProblem
 //

@@ -92,4 +92,56 @@ TEST(FieldConditionTest, ProblemsOfConditions)
     EXPECT_TRUE(TFieldCondition().IsAlways());
 }
 
+// The shelf label of the README, line by line with the condition of each
+// line: the reduced-price block prints only where the data has it, and
+// the discount counts from the lowest price of 30 days.
+TEST(FieldConditionTest, AShelfLabelFromAPriceList)
+{
+    const TDataTable table = *ParseCsv(QStringLiteral("Naziv;Cijena;Neto_g;StaraCijena;Najniza30\n"
+                                                      "Kava;1,99;250;2,49;2,29\n"
+                                                      "Sok;1.49;1000;;\n"));
+    const struct {
+        const char *Text;
+        const char *PrintIf;
+    } lines[] = {
+        {"${Naziv}", ""},
+        {"${Cijena;0,00 €}", ""},
+        {"${=Cijena/Neto_g*1000;0,00 €/kg}", ""},
+        {"Najniža cijena u zadnjih 30 dana: ${Najniza30;0,00 €}", "Najniza30"},
+        {"${=round((Najniza30-Cijena)/Najniza30*100;0);-0 %}", "Najniza30 and Najniza30 > Cijena"},
+        {"Stara cijena: ${StaraCijena;0,00 €}", "StaraCijena"},
+        {"Vrijedi do ${=danas+30;dd.MM.yyyy.}, naljepnica ${broj;0000}", ""},
+    };
+    const QStringList expected[] = {
+        {"Kava", "1,99 €", "7,96 €/kg", "Najniža cijena u zadnjih 30 dana: 2,29 €", "-13 %", "Stara cijena: 2,49 €",
+         "Vrijedi do 31.12.2026., naljepnica 0001"},
+        {"Sok", "1,49 €", "1,49 €/kg", "Vrijedi do 31.12.2026., naljepnica 0002"},
+    };
+    QStringList columns;
+    for (const auto &line : lines)
+        columns << TFieldText(QString::fromUtf8(line.Text)).Columns()
+                << TFieldCondition(QString::fromUtf8(line.PrintIf)).Columns();
+    const TFieldData data(table, columns);
+    for (int record = 0; record < 2; ++record) {
+        TFieldContext context;
+        context.Data = &data;
+        context.Record = record;
+        context.LabelNumber = record + 1;
+        context.RecordNumber = record + 1;
+        context.Today = QDate(2026, 12, 1);
+        QStringList printed;
+        for (const auto &line : lines) {
+            const auto holds = TFieldCondition(QString::fromUtf8(line.PrintIf)).Holds(context);
+            ASSERT_TRUE(std::holds_alternative<bool>(holds)) << line.PrintIf;
+            if (!std::get<bool>(holds))
+                continue;
+            const auto filled = TFieldText(QString::fromUtf8(line.Text)).Fill(context);
+            ASSERT_TRUE(std::holds_alternative<QString>(filled))
+                << std::get<TFieldProblem>(filled).Message.toStdString();
+            printed << std::get<QString>(filled);
+        }
+        EXPECT_EQ(printed, expected[record]) << "record " << record;
+    }
+}
+
 }  // namespace

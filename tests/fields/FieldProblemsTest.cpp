@@ -87,6 +87,62 @@ TEST(FieldProblemsTest, FillingNamesWhatAndWhere)
     }
 }
 
+// A problem says what went wrong and where, so that a print names the
+// record and the column and the designer marks the character: the fault
+// lies where the text shows the part named (the first of it after the
+// field's "${").
+TEST(FieldProblemsTest, ProblemsSayWhatAndWhereInTheText)
+{
+    const TRecords records;
+    const struct {
+        const char *Text;
+        int Record;
+        TFieldFault Fault;
+        const char *At;
+        const char *Column;
+    } cases[] = {
+        {"Cijena: ${=Cijena/Neto_g*1000;0,00 €/kg}", 1, TFieldFault::NotANumber, "Neto_g", "Neto_g"},
+        {"${Naziv} ${=Cijena/Neto_g}", 2, TFieldFault::NotANumber, "Neto_g", "Neto_g"},
+        {"${Naziv} ${=if(Cijena>1;Naziv;0)*2}", 0, TFieldFault::NotANumber, "Naziv;", "Naziv"},
+        {"x ${=Cijena/Neto_g}", 3, TFieldFault::DivisionByZero, "Neto_g", "Neto_g"},
+        {"x ${=1/(Cijena-Cijena)}", 0, TFieldFault::DivisionByZero, "/", ""},
+        {"x ${Cjena;0,00}", 0, TFieldFault::UnknownColumn, "Cjena", "Cjena"},
+        {"x ${  Cjena }", 0, TFieldFault::UnknownColumn, "Cjena", "Cjena"},
+        {"x ${=2*[Neto kg]}", 0, TFieldFault::UnknownColumn, "[Neto kg]", "Neto kg"},
+        {"x ${Naziv}", 4, TFieldFault::NoRecord, "Naziv", "Naziv"},
+        {"x ${Dvojbeno;0,00} €", 0, TFieldFault::Ambiguous, "Dvojbeno", "Dvojbeno"},
+        {"x ${=Mjesovito*2}", 0, TFieldFault::Ambiguous, "Mjesovito", "Mjesovito"},
+        {"${Datum;dd.MM.yyyy}", 2, TFieldFault::NotADate, "Datum", "Datum"},
+        {"x ${=danas+danas}", 0, TFieldFault::WrongKind, "+", ""},
+        {"x ${=9999999999999999999999999999*10}", 0, TFieldFault::TooLarge, "*", ""},
+        {"x ${=9999999999999999999999999999.9;0 €}", 0, TFieldFault::TooLarge, "0 €", ""},
+        {"x ${=zaokruzi(Cijena;2)}", 0, TFieldFault::UnknownFunction, "zaokruzi", ""},
+        {"x ${=Cijena @ 2}", 0, TFieldFault::Unreadable, "@", ""},
+        {"x ${=(Cijena+1}", 0, TFieldFault::Unreadable, "(", ""},
+        {"x ${=Cijena*}", 0, TFieldFault::Unreadable, "}", ""},
+        {"x ${Cijena;#.##0,##0}", 0, TFieldFault::Unreadable, "#.##0,##0", ""},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf8(c.Text);
+        const auto result = TFieldText(text).Fill(records.Context(c.Record));
+        ASSERT_TRUE(std::holds_alternative<TFieldProblem>(result)) << c.Text;
+        const TFieldProblem &p = std::get<TFieldProblem>(result);
+        const qsizetype start = text.lastIndexOf(QLatin1String("${"));
+        EXPECT_EQ(p.Fault, c.Fault) << c.Text << ": " << p.Message.toStdString();
+        EXPECT_EQ(p.Start, start) << c.Text;
+        EXPECT_EQ(text.mid(p.Start, p.Field.size()), p.Field) << c.Text;
+        EXPECT_EQ(p.Position, text.indexOf(QString::fromUtf8(c.At), start)) << c.Text;
+        EXPECT_EQ(p.Column, QString::fromUtf8(c.Column)) << c.Text;
+    }
+    // A condition places its fault in its own text.
+    const TFieldCondition condition(QStringLiteral("Cijena > 1 and (Naziv"));
+    ASSERT_TRUE(condition.Problem());
+    EXPECT_EQ(condition.Problem()->Position, 15);
+    const auto empty = TFieldCondition(QStringLiteral("Cijena > Neto_g")).Holds(records.Context(2));
+    EXPECT_EQ(std::get<TFieldProblem>(empty).Fault, TFieldFault::NotANumber);
+    EXPECT_EQ(std::get<TFieldProblem>(empty).Position, 9);
+}
+
 // A field that cannot be read is a problem before any record: the designer
 // marks it, and filling stops at it.
 TEST(FieldProblemsTest, FieldsThatCannotBeRead)

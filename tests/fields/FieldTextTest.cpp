@@ -8,6 +8,8 @@
 
 #include "support/Formats.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,6 +143,24 @@ TEST(FieldTextTest, ComputedNumbersShowTheDesktopsSeparator)
     TFieldContext context = records.Context(1);
     context.Separators = DecimalPoint();
     EXPECT_EQ(filled(QStringLiteral("${=Cijena*3} / ${Cijena}"), context), "3.015 / 1,005");
+}
+
+// Filling depends on the text and the context alone: a process whose
+// number format and locale are English fills the labels a Croatian one
+// does.
+TEST(FieldTextTest, FillingDoesNotFollowTheProcesssLocale)
+{
+    const TRecords records(PointPrices);
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const ScopedNumberFormat english(DecimalPoint());
+    TFieldContext context;
+    context.Data = &records.Data;
+    context.Record = 1;
+    context.Today = QDate(2026, 12, 1);
+    EXPECT_EQ(filled(QStringLiteral("${=Cijena*3} ${Cijena;0,00} ${Datum;d. MMMM yyyy.} ${broj;0000}"), context),
+              "3,015 1,01 31. prosinca 2026. 0001");
+    QLocale::setDefault(previous);
 }
 
 TEST(FieldTextTest, DatesAndTheBuiltInNames)
