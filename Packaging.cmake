@@ -20,9 +20,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The printing library is loaded when a job prints, so that its shared
-# libraries' scan cannot see it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libcups2 (>= 2.2)")
+# The printing library is loaded when a job prints, and libzip when a
+# workbook is read, so that the scan of shared libraries cannot see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libcups2 (>= 2.2), ${TESSAVO_LIBZIP_PACKAGE}")
 # The printing system to print on, gLabels' label products, Qt's own
 # dialogs in Croatian.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, glabels-data, qt6-translations-l10n")
