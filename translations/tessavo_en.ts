@@ -2885,6 +2885,10 @@ Save anyway? The label&apos;s file is then saved in UTF-8, so the original progr
         <source>raspakirana radna knjiga veća je od %1 MB</source>
         <translation>the workbook unpacks to more than %1 MB</translation>
     </message>
+    <message>
+        <source>radne knjige ne mogu se čitati: nema knjižnice libzip (%1)</source>
+        <translation>workbooks cannot be read: the library libzip is missing (%1)</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

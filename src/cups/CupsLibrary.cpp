@@ -1,9 +1,8 @@
 #include "cups/CupsLibrary.h"
 
-#include <optional>
-#include <type_traits>
+#include "core/SystemLibrary.h"
 
-#include <dlfcn.h>
+#include <optional>
 
 namespace {
 
@@ -15,56 +14,50 @@ struct TLoaded {
 TLoaded load()
 {
     constexpr const char *Name = "libcups.so.2";
-    void *handle = ::dlopen(Name, RTLD_LAZY | RTLD_LOCAL);
-    if (!handle)
+    TSystemLibrary library(Name);
+    if (!library.Loaded())
         return {std::nullopt,
-                QStringLiteral("cannot load the printing system's library (CUPS): %1")
-                    .arg(QString::fromLocal8Bit(::dlerror()))};
+                QStringLiteral("cannot load the printing system's library (CUPS): %1").arg(library.LoadError())};
     TCupsLibrary cups{};
-    QString missing;
-    const auto bind = [&](auto &function, const char *symbol) {
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(handle, symbol));
-        if (!function && missing.isEmpty())
-            missing = QString::fromLatin1(symbol);
-    };
-    bind(cups.LastError, "cupsLastError");
-    bind(cups.LastErrorString, "cupsLastErrorString");
-    bind(cups.Server, "cupsServer");
-    bind(cups.IppPort, "ippPort");
-    bind(cups.AssembleUri, "httpAssembleURIf");
-    bind(cups.NewRequest, "ippNewRequest");
-    bind(cups.AddString, "ippAddString");
-    bind(cups.AddStrings, "ippAddStrings");
-    bind(cups.DoRequest, "cupsDoRequest");
-    bind(cups.Delete, "ippDelete");
-    bind(cups.StatusCode, "ippGetStatusCode");
-    bind(cups.FindAttribute, "ippFindAttribute");
-    bind(cups.Resolution, "ippGetResolution");
-    bind(cups.Integer, "ippGetInteger");
-    bind(cups.String, "ippGetString");
-    bind(cups.DefaultPrinter, "cupsGetDefault2");
-    bind(cups.GetFd, "cupsGetFd");
-    bind(cups.AddOption, "cupsAddOption");
-    bind(cups.FreeOptions, "cupsFreeOptions");
-    bind(cups.CreateJob, "cupsCreateJob");
-    bind(cups.StartDocument, "cupsStartDocument");
-    bind(cups.WriteRequestData, "cupsWriteRequestData");
-    bind(cups.FinishDocument, "cupsFinishDocument");
-    bind(cups.CancelJob, "cupsCancelJob2");
-    bind(cups.MediaForSize, "pwgMediaForSize");
-    bind(cups.RasterOpen, "cupsRasterOpenIO");
-    bind(cups.RasterWriteHeader, "cupsRasterWriteHeader2");
-    bind(cups.RasterWritePixels, "cupsRasterWritePixels");
-    bind(cups.RasterClose, "cupsRasterClose");
-    bind(cups.ParseOptions, "cupsParseOptions");
-    bind(cups.PpdOpenFile, "ppdOpenFile");
-    bind(cups.PpdMarkDefaults, "ppdMarkDefaults");
-    bind(cups.MarkOptions, "cupsMarkOptions");
-    bind(cups.RasterInterpretPpd, "cupsRasterInterpretPPD");
-    bind(cups.PpdClose, "ppdClose");
-    if (!missing.isEmpty())
-        return {std::nullopt,
-                QStringLiteral("the printing system's library (%1) has no %2").arg(QLatin1String(Name), missing)};
+    library.Bind(cups.LastError, "cupsLastError");
+    library.Bind(cups.LastErrorString, "cupsLastErrorString");
+    library.Bind(cups.Server, "cupsServer");
+    library.Bind(cups.IppPort, "ippPort");
+    library.Bind(cups.AssembleUri, "httpAssembleURIf");
+    library.Bind(cups.NewRequest, "ippNewRequest");
+    library.Bind(cups.AddString, "ippAddString");
+    library.Bind(cups.AddStrings, "ippAddStrings");
+    library.Bind(cups.DoRequest, "cupsDoRequest");
+    library.Bind(cups.Delete, "ippDelete");
+    library.Bind(cups.StatusCode, "ippGetStatusCode");
+    library.Bind(cups.FindAttribute, "ippFindAttribute");
+    library.Bind(cups.Resolution, "ippGetResolution");
+    library.Bind(cups.Integer, "ippGetInteger");
+    library.Bind(cups.String, "ippGetString");
+    library.Bind(cups.DefaultPrinter, "cupsGetDefault2");
+    library.Bind(cups.GetFd, "cupsGetFd");
+    library.Bind(cups.AddOption, "cupsAddOption");
+    library.Bind(cups.FreeOptions, "cupsFreeOptions");
+    library.Bind(cups.CreateJob, "cupsCreateJob");
+    library.Bind(cups.StartDocument, "cupsStartDocument");
+    library.Bind(cups.WriteRequestData, "cupsWriteRequestData");
+    library.Bind(cups.FinishDocument, "cupsFinishDocument");
+    library.Bind(cups.CancelJob, "cupsCancelJob2");
+    library.Bind(cups.MediaForSize, "pwgMediaForSize");
+    library.Bind(cups.RasterOpen, "cupsRasterOpenIO");
+    library.Bind(cups.RasterWriteHeader, "cupsRasterWriteHeader2");
+    library.Bind(cups.RasterWritePixels, "cupsRasterWritePixels");
+    library.Bind(cups.RasterClose, "cupsRasterClose");
+    library.Bind(cups.ParseOptions, "cupsParseOptions");
+    library.Bind(cups.PpdOpenFile, "ppdOpenFile");
+    library.Bind(cups.PpdMarkDefaults, "ppdMarkDefaults");
+    library.Bind(cups.MarkOptions, "cupsMarkOptions");
+    library.Bind(cups.RasterInterpretPpd, "cupsRasterInterpretPPD");
+    library.Bind(cups.PpdClose, "ppdClose");
+    if (!library.Complete())
+        return {
+            std::nullopt,
+            QStringLiteral("the printing system's library (%1) has no %2").arg(QLatin1String(Name), library.Missing())};
     return {cups, QString()};
 }
 

@@ -2,6 +2,8 @@
 
 #include "graphics/MetafileCheck.h"
 
+#include "core/SystemLibrary.h"
+
 #include <QtEndian>
 
 #include <emf2svg.h>
@@ -14,6 +16,7 @@
 #include <locale.h>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace Metafile {
 
@@ -22,6 +25,55 @@ namespace {
 // The libraries keep state of their own between calls (fonts, error
 // handling); one picture is converted at a time.
 std::mutex converting;
+
+// The functions of libwmf and libemf2svg that the conversion calls, loaded
+// the first time a metafile is drawn: a run without one loads neither them
+// nor what they need (libjpeg, libuemf). nullptr where a library does not
+// load or lacks one of them: its metafiles do not convert.
+struct TWmfLibrary {
+    decltype(&::wmf_api_create) ApiCreate;
+    decltype(&::wmf_api_destroy) ApiDestroy;
+    decltype(&::wmf_svg_function) SvgFunction;
+    decltype(&::wmf_mem_open) MemOpen;
+    decltype(&::wmf_mem_close) MemClose;
+    decltype(&::wmf_scan) Scan;
+    decltype(&::wmf_play) Play;
+    decltype(&::wmf_stream_create) StreamCreate;
+    decltype(&::wmf_stream_destroy) StreamDestroy;
+};
+
+struct TMetafileLibraries {
+    std::optional<TWmfLibrary> Wmf;
+    decltype(&::emf2svg) EmfToSvg = nullptr;
+};
+
+TMetafileLibraries loadLibraries()
+{
+    TMetafileLibraries loaded;
+    TSystemLibrary wmf(TESSAVO_LIBWMF);
+    TWmfLibrary functions{};
+    wmf.Bind(functions.ApiCreate, "wmf_api_create");
+    wmf.Bind(functions.ApiDestroy, "wmf_api_destroy");
+    wmf.Bind(functions.SvgFunction, "wmf_svg_function");
+    wmf.Bind(functions.MemOpen, "wmf_mem_open");
+    wmf.Bind(functions.MemClose, "wmf_mem_close");
+    wmf.Bind(functions.Scan, "wmf_scan");
+    wmf.Bind(functions.Play, "wmf_play");
+    wmf.Bind(functions.StreamCreate, "wmf_stream_create");
+    wmf.Bind(functions.StreamDestroy, "wmf_stream_destroy");
+    if (wmf.Complete())
+        loaded.Wmf = functions;
+    TSystemLibrary emf(TESSAVO_LIBEMF2SVG);
+    emf.Bind(loaded.EmfToSvg, "emf2svg");
+    return loaded;
+}
+
+// Loaded under the lock of the conversion.
+const TMetafileLibraries &libraries()
+{
+    static const TMetafileLibraries loaded = loadLibraries();
+    return loaded;
+}
 
 quint32 word32(const QByteArray &bytes, qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
 quint16 word16(const QByteArray &bytes, qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
@@ -55,33 +107,36 @@ std::pair<double, double> fitted(double width, double height, int longSide)
 
 std::optional<QByteArray> wmfToSvg(const QByteArray &bytes, int longSide)
 {
+    const auto &wmf = libraries().Wmf;
+    if (!wmf)
+        return std::nullopt;
     wmfAPI *api = nullptr;
     wmfAPI_Options options{};
-    options.function = wmf_svg_function;
+    options.function = wmf->SvgFunction;
     const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
-    if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
+    if (wmf->ApiCreate(&api, flags, &options) != wmf_E_None) {
         if (api)
-            wmf_api_destroy(api);
+            wmf->ApiDestroy(api);
         return std::nullopt;
     }
-    const std::unique_ptr<wmfAPI, wmf_error_t (*)(wmfAPI *)> owned(api, wmf_api_destroy);
+    const std::unique_ptr<wmfAPI, wmf_error_t (*)(wmfAPI *)> owned(api, wmf->ApiDestroy);
     QByteArray input = bytes;
     wmfD_Rect box{};
-    if (wmf_mem_open(api, reinterpret_cast<unsigned char *>(input.data()), long(input.size())) != wmf_E_None
-        || wmf_scan(api, 0, &box) != wmf_E_None)
+    if (wmf->MemOpen(api, reinterpret_cast<unsigned char *>(input.data()), long(input.size())) != wmf_E_None
+        || wmf->Scan(api, 0, &box) != wmf_E_None)
         return std::nullopt;
     wmf_svg_t *svg = WMF_SVG_GetData(api);
-    svg->out = wmf_stream_create(api, nullptr);
+    svg->out = wmf->StreamCreate(api, nullptr);
     svg->Description = const_cast<char *>("");
     svg->bbox = box;
     const auto [width, height] = fitted(box.BR.x - box.TL.x, box.BR.y - box.TL.y, longSide);
     svg->width = static_cast<unsigned int>(width);
     svg->height = static_cast<unsigned int>(height);
-    const bool played = wmf_play(api, 0, &box) == wmf_E_None;
+    const bool played = wmf->Play(api, 0, &box) == wmf_E_None;
     char *text = nullptr;
     unsigned long length = 0;
-    wmf_stream_destroy(api, svg->out, &text, &length);
-    wmf_mem_close(api);
+    wmf->StreamDestroy(api, svg->out, &text, &length);
+    wmf->MemClose(api);
     if (!played || !text || length == 0)
         return std::nullopt;
     return QByteArray(text, qsizetype(length));
@@ -105,10 +160,13 @@ std::optional<QByteArray> emfToSvg(const QByteArray &bytes, int longSide)
     options.svgDelimiter = true;
     options.imgWidth = width;
     options.imgHeight = height;
+    const auto convert = libraries().EmfToSvg;
+    if (!convert)
+        return std::nullopt;
     QByteArray input = bytes;
     char *text = nullptr;
     size_t length = 0;
-    const int done = emf2svg(input.data(), size_t(input.size()), &text, &length, &options);
+    const int done = convert(input.data(), size_t(input.size()), &text, &length, &options);
     const std::unique_ptr<char, void (*)(void *)> owned(text, std::free);
     if (!done || !text || length == 0)
         return std::nullopt;
