@@ -19,6 +19,7 @@
 #include "sheet/CalibrationPage.h"
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
+#include "sheet/SheetProblems.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -328,7 +329,7 @@ private:
     // --force printed without them and said so.
     std::optional<int> refuseMissingPictures(const TQuireSheet &sheet, bool force)
     {
-        const QStringList pictures = sheet.PictureErrors();
+        const QStringList pictures = TSheetProblems(sheet).PictureErrors();
         if (pictures.isEmpty())
             return std::nullopt;
         for (const QString &line : pictures)
@@ -355,12 +356,13 @@ private:
     {
         if (force)
             return std::nullopt;
-        const auto problems = sheet.PrintProblems(grid);
+        const TSheetProblems report(sheet);
+        const auto problems = report.PrintProblems(grid);
         if (problems.empty())
             return std::nullopt;
-        if (const QString blank = sheet.PageProblem(); !blank.isEmpty())
+        if (const QString blank = report.PageProblem(); !blank.isEmpty())
             fail(Unscannable, blank);
-        for (const QString &line : TQuireSheet::DescribeProblems(problems, TQuireSheet::TProblemPlace::Design))
+        for (const QString &line : DescribeProblems(problems, TProblemPlace::Design))
             fail(Unscannable, line);
         std::set<std::pair<int, int>> labels;  // by cell and record
         for (const auto &p : problems)
@@ -479,14 +481,15 @@ private:
                                 .arg(filled));
             // A page without some of what the user saved, or with a field
             // that no data fills, is not printed.
-            if (const QStringList errors = sheet->FileErrors(); !errors.isEmpty()) {
+            const TSheetProblems report(*sheet);
+            if (const QStringList errors = report.FileErrors(); !errors.isEmpty()) {
                 for (const QString &error : errors)
                     fail(Failed, error);
                 return Failed;
             }
             if (const auto status = refuseMissingPictures(*sheet, o.Force))
                 return *status;
-            for (const QString &note : sheet->FileNotes() + sheet->NumberingNotes())
+            for (const QString &note : report.FileNotes() + report.NumberingNotes())
                 fail(Ok, note);
             if (const auto status = refuseWrongLabels(*sheet, o.Force, grid))
                 return *status;
@@ -523,7 +526,7 @@ private:
         };
         auto current = std::make_shared<Current>(Current{jobs.size() - 1, std::move(last)});
         if (current->Sheet)
-            current->Sheet->ShowFrames(o.Outlines);
+            current->Sheet->Frames().Show(o.Outlines);
         return {count,
                 [this, jobs, o, current](int k) -> const TReport & {
                     std::size_t job = 0;
@@ -532,7 +535,7 @@ private:
                     if (!current->Sheet || current->Job != job) {
                         current->Sheet.reset();
                         current->Sheet = buildSheet(*jobs[job].Quire, o);
-                        current->Sheet->ShowFrames(o.Outlines);
+                        current->Sheet->Frames().Show(o.Outlines);
                         current->Job = job;
                     }
                     current->Sheet->ShowPage(k);

@@ -1,6 +1,7 @@
 #include "sheet/DataMerge.h"
 
 #include "core/ControlCharacters.h"
+#include "label/StickyObject.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -33,6 +34,15 @@ QStringList FieldNames(const QString &text)
         }
     }
     return names;
+}
+
+QStringList ObjectFields(const TStickyObject &object)
+{
+    if (object.ObjectType() == sotText)
+        return FieldNames(static_cast<const TStickyText &>(object).Element().Lines.join(QLatin1Char('\n')));
+    if (object.ObjectType() == sotBarCode)
+        return FieldNames(static_cast<const TStickyBarCode &>(object).Code());
+    return {};
 }
 
 QString FillFields(const QString &text, const TCsvTable &table, int record)
@@ -146,4 +156,74 @@ int MergePageCount(int records, int filledCells, int firstCell)
         return 1;
     const int used = records + std::max(0, firstCell - 1);
     return std::max(1, (used + filledCells - 1) / filledCells);
+}
+
+bool TDataMerge::Read(const QString &path)
+{
+    m_error.clear();
+    m_path = path;
+    m_table.reset();
+    if (path.isEmpty())
+        return true;
+    QString reason;
+    m_table = ReadCsvFile(path, &reason);
+    if (!m_table)
+        m_error = QCoreApplication::translate("QuireSheet", "Datoteka podataka %1 ne može se pročitati: %2")
+                      .arg(path, reason);
+    return m_table.has_value();
+}
+
+void TDataMerge::Set(const TCsvTable &table, const QString &name)
+{
+    m_error.clear();
+    m_path = name;
+    m_table = table;
+}
+
+int TDataMerge::PageCount(int filledCells) const
+{
+    return m_table ? MergePageCount(RecordCount(), filledCells, m_firstCell) : 1;
+}
+
+bool TDataMerge::Printed(int page, int filled, int filledCells, int &record) const
+{
+    const int k = RecordOfSlot(page, filled, filledCells, m_firstCell);
+    if (k < 0)
+        return false;  // before the first cell: already used
+    if (!m_table)
+        return page == 0;
+    if (k >= RecordCount())
+        return false;
+    record = k;
+    return true;
+}
+
+std::vector<std::pair<int, int>> TDataMerge::PrintedCells(const std::vector<int> &filled) const
+{
+    std::vector<std::pair<int, int>> printed;
+    if (filled.empty())
+        return printed;
+    const int count = int(filled.size());
+    if (!m_table) {
+        for (int f = std::max(0, m_firstCell - 1); f < count; ++f)
+            printed.emplace_back(filled[std::size_t(f)], -1);
+        return printed;
+    }
+    for (int k = 0; k < RecordCount(); ++k)
+        printed.emplace_back(filled[std::size_t(SlotOfRecord(k, count, m_firstCell).Filled)], k);
+    return printed;
+}
+
+QString TDataMerge::Filled(const QString &text, int record) const
+{
+    return record >= 0 ? FillFields(text, *m_table, record) : text;
+}
+
+QStringList TDataMerge::Problems(const QStringList &columns, const QStringList &withoutData) const
+{
+    if (!m_error.isEmpty())
+        return {m_error};
+    if (!m_table)
+        return withoutData;
+    return MergeProblems(*m_table, m_path, columns);
 }

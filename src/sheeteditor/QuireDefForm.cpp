@@ -14,6 +14,7 @@
 #include "sheet/CalibrationPage.h"
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
+#include "sheet/SheetProblems.h"
 #include "sheeteditor/PrintDialog.h"
 #include "sheeteditor/ReportViewer.h"
 #include "widgets/FieldGuards.h"
@@ -286,7 +287,7 @@ void TfrmQuireDef::connectControls()
     onUserChange(static_cast<QDoubleSpinBox *>(seColumnDistance),
                  [](TQuire &q, double v) { q.SetColumnDistance(TMillimetres(v)); });
     connect(m_workModes, &QButtonGroup::idClicked, this, [this] { workModeChanged(); });
-    connect(cbLines, &QCheckBox::clicked, this, [this](bool on) { m_sheet->ShowFrames(on); });
+    connect(cbLines, &QCheckBox::clicked, this, [this](bool on) { m_sheet->Frames().Show(on); });
     connect(cbOriginalPlacement, &QCheckBox::toggled, this, [this](bool on) {
         if (!m_drawDisabled)
             m_sheet->SetOriginalPlacement(on);
@@ -356,7 +357,8 @@ void TfrmQuireDef::Prepare()
         showFields();
         m_drawDisabled = false;
         rebuild();
-        if (const QStringList errors = m_sheet->FileErrors() + m_sheet->PictureErrors() + m_sheet->FileNotes();
+        const TSheetProblems report(*m_sheet);
+        if (const QStringList errors = report.FileErrors() + report.PictureErrors() + report.FileNotes();
             !errors.isEmpty())
             ShowMessage(this, errors.join(QLatin1Char('\n')));
     }
@@ -627,13 +629,13 @@ void TfrmQuireDef::clearQuire()
 
 void TfrmQuireDef::updateWarnings()
 {
-    QStringList lines =
-        m_sheet->FileErrors() + m_sheet->PictureErrors() + m_sheet->FileNotes() + m_sheet->NumberingNotes();
+    const TSheetProblems report(*m_sheet);
+    QStringList lines = report.FileErrors() + report.PictureErrors() + report.FileNotes() + report.NumberingNotes();
     if (const QString fit = m_quire->Fit().Describe(); !fit.isEmpty())
         lines << fit;
-    if (const QString blank = m_sheet->PageProblem(); !blank.isEmpty())
+    if (const QString blank = report.PageProblem(); !blank.isEmpty())
         lines << blank;
-    if (const auto problems = m_sheet->PrintProblems(); !problems.empty())
+    if (const auto problems = report.PrintProblems(); !problems.empty())
         lines << tr("Naljepnice koje bi se ispisale krivo: %1 (%2)").arg(problems.size()).arg(problems.front().Problem);
     int missing = 0;
     for (const auto &cell : m_sheet->Regions())
@@ -646,12 +648,13 @@ void TfrmQuireDef::updateWarnings()
 
 bool TfrmQuireDef::readyToPrint()
 {
-    if (const QStringList errors = m_sheet->FileErrors(); !errors.isEmpty()) {
+    const TSheetProblems report(*m_sheet);
+    if (const QStringList errors = report.FileErrors(); !errors.isEmpty()) {
         ShowMessage(this, tr("Arak se ne može ispisati:\n") + errors.join(QLatin1Char('\n')));
         return false;
     }
     // A label without its picture is printed only when the user says so.
-    const QStringList pictures = m_sheet->PictureErrors();
+    const QStringList pictures = report.PictureErrors();
     return pictures.isEmpty()
         || ConfirmMessage(this,
                           tr("Ove slike nije moguće pročitati:\n") + pictures.join(QLatin1Char('\n'))
@@ -663,9 +666,10 @@ bool TfrmQuireDef::acceptProblems(TDotGrid grid)
     // The labels that would print wrong and how the sheet lies on its page,
     // in one question.
     QStringList said;
-    if (const auto problems = m_sheet->PrintProblems(grid); !problems.empty()) {
-        QStringList lines = TQuireSheet::DescribeProblems(problems, TQuireSheet::TProblemPlace::Cell);
-        if (const QString blank = m_sheet->PageProblem(); !blank.isEmpty())
+    const TSheetProblems report(*m_sheet);
+    if (const auto problems = report.PrintProblems(grid); !problems.empty()) {
+        QStringList lines = DescribeProblems(problems, TProblemPlace::Cell);
+        if (const QString blank = report.PageProblem(); !blank.isEmpty())
             lines.prepend(blank);
         said << tr("Ove naljepnice ispisale bi se krivo:\n") + lines.join(QLatin1Char('\n'));
     }
@@ -692,7 +696,7 @@ void TfrmQuireDef::testPrint()
 {
     if (!readyToPrint())
         return;
-    m_sheet->WithFrames(true, [this](const TReport &page) { return printWithDialog(TPages::One(page)); });
+    m_sheet->Frames().With(true, [this](const TReport &page) { return printWithDialog(TPages::One(page)); });
 }
 
 void TfrmQuireDef::savePdf()
@@ -777,7 +781,7 @@ void TfrmQuireDef::chooseData()
     if (path.isEmpty())
         return;
     if (!m_sheet->SetDataFile(path))
-        ShowMessage(this, m_sheet->DataError());
+        ShowMessage(this, m_sheet->Data().Error());
     showData();
 }
 
@@ -786,18 +790,19 @@ void TfrmQuireDef::showData()
 {
     const bool drawing = m_drawDisabled;
     m_drawDisabled = true;
-    edtDataFile->setText(QFileInfo(m_sheet->DataFile()).fileName());
-    edtDataFile->setToolTip(m_sheet->DataFile());
-    btnClearData->setEnabled(!m_sheet->DataFile().isEmpty());
+    const TDataMerge &data = m_sheet->Data();
+    edtDataFile->setText(QFileInfo(data.File()).fileName());
+    edtDataFile->setToolTip(data.File());
+    btnClearData->setEnabled(!data.File().isEmpty());
     QString info;
-    if (!m_sheet->DataFile().isEmpty()) {
-        info = tr("Zapisi: %1, stranice: %2").arg(m_sheet->RecordCount()).arg(m_sheet->PageCount());
-        if (const int skipped = m_sheet->EmptyRows(); skipped > 0)
+    if (!data.File().isEmpty()) {
+        info = tr("Zapisi: %1, stranice: %2").arg(data.RecordCount()).arg(m_sheet->PageCount());
+        if (const int skipped = data.EmptyRows(); skipped > 0)
             info += tr(", preskočeni prazni retci: %1").arg(skipped);
     }
     lblDataInfo->setText(info);
     seFirstCell->setRange(1, std::max(1, m_sheet->FilledCellCount()));
-    seFirstCell->setValue(m_sheet->FirstCell());
+    seFirstCell->setValue(data.FirstCell());
     sePage->setRange(1, m_sheet->PageCount());
     sePage->setValue(m_sheet->Page() + 1);
     m_drawDisabled = drawing;
@@ -806,8 +811,8 @@ void TfrmQuireDef::showData()
 
 QString TfrmQuireDef::savedState() const
 {
-    QString state = QuireLine(edited(), m_catalogue.Format) + QLatin1Char('|') + m_sheet->DataFile() + QLatin1Char('|')
-        + m_sheet->Product().Brand + QLatin1Char('|') + m_sheet->Product().Part + QLatin1Char('|')
+    QString state = QuireLine(edited(), m_catalogue.Format) + QLatin1Char('|') + m_sheet->Data().File()
+        + QLatin1Char('|') + m_sheet->Product().Brand + QLatin1Char('|') + m_sheet->Product().Part + QLatin1Char('|')
         + PaperKey(m_quire->Paper()) + QLatin1Char('|') + m_sheet->LayoutExtras().Placement;
     for (const auto &cell : m_sheet->Regions())
         state += QLatin1Char('|') + (cell->Sticky ? cell->Sticky->ID() : QString());
@@ -828,7 +833,7 @@ void TfrmQuireDef::save()
     if (const QString fit = sheet.Fit().Describe();
         !fit.isEmpty() && !ConfirmMessage(this, fit + tr("\n\nSpremiti ipak?")))
         return;
-    if (const QStringList errors = m_sheet->FileErrors(); !errors.isEmpty()
+    if (const QStringList errors = TSheetProblems(*m_sheet).FileErrors(); !errors.isEmpty()
         && !ConfirmMessage(this,
                            errors.join(QLatin1Char('\n'))
                                + tr("\n\nSpremanje će zapisati raspored kakav je prikazan. Spremiti ipak?")))

@@ -1,6 +1,7 @@
 #include "sheeteditor/QuireDefForm.h"
 #include "catalogue/CatalogueStore.h"
 #include "core/TextFile.h"
+#include "sheet/SheetProblems.h"
 #include "sheeteditor/ReportViewer.h"
 #include "support/FakeMessages.h"
 #include "support/FindWidget.h"
@@ -308,7 +309,7 @@ TEST_F(QuireDefFormTest, NumbersPastTheEndAreNamedInTheNotes)
     ChooseSize(prices);
     SelectDesign(design->Name());
     Click("btnFillQuire");
-    const QStringList notes = form->Sheet().NumberingNotes();
+    const QStringList notes = TSheetProblems(form->Sheet()).NumberingNotes();
     ASSERT_EQ(notes.size(), 1);
     EXPECT_EQ(notes[0],
               QStringLiteral("Nacrt 9 (Design 9): tekst „Serija %x%” broji do 4 („Završi sa”), pa od "
@@ -337,7 +338,7 @@ TEST_F(QuireDefFormTest, MarginCouplingShowsOnRectanglesNotOnCircles)
     EXPECT_EQ(Field("seRight")->value(), 0);
     EXPECT_EQ(form->Quire().LeftMargin(), 5_mm);
     EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->mmLeft, TThousandths(5000));
-    EXPECT_EQ(form->Sheet().CircleBorders().size(), 24u);
+    EXPECT_EQ(form->Sheet().Frames().Circles().size(), 24u);
 }
 
 TEST_F(QuireDefFormTest, CountsAndGapsRebuildTheGrid)
@@ -635,7 +636,7 @@ TEST_F(QuireDefFormTest, PrintAndPdfLeaveOutTheFrames)
     Click("btnPrint");
     EXPECT_EQ(messages.PrintDialogs, 1);
     ASSERT_TRUE(QFile::exists(m_dir.File("printed.pdf")));
-    EXPECT_TRUE(form->Sheet().FramesShown());
+    EXPECT_TRUE(form->Sheet().Frames().Shown());
 
     messages.SaveAnswer = m_dir.File("sheet.pdf");
     Click("btnSavePdf");
@@ -655,7 +656,7 @@ TEST_F(QuireDefFormTest, PrintAndPdfLeaveOutTheFrames)
     QFile::remove(m_dir.File("printed.pdf"));
     Click("btnPrint");
     EXPECT_FALSE(QFile::exists(m_dir.File("printed.pdf")));
-    EXPECT_TRUE(form->Sheet().FramesShown());
+    EXPECT_TRUE(form->Sheet().Frames().Shown());
 }
 
 // A PDF whose folder the system cannot sync is written, and the user is
@@ -686,12 +687,12 @@ TEST_F(QuireDefFormTest, ATestPrintDrawsEveryOutline)
     Mode(2);  // one cell: the others stay empty
     Click("btnFillQuire");
     W<QCheckBox>("cbLines")->click();  // frames hidden in the preview
-    ASSERT_FALSE(form->Sheet().FramesShown());
+    ASSERT_FALSE(form->Sheet().Frames().Shown());
     messages.PrintAnswer = true;
     messages.PrintToFile = m_dir.File("test.pdf");
     Click("btnTestPrint");
     EXPECT_EQ(messages.PrintDialogs, 1);
-    EXPECT_FALSE(form->Sheet().FramesShown());
+    EXPECT_FALSE(form->Sheet().Frames().Shown());
     const QImage page = RasterisePdf(m_dir.File("test.pdf"), 100);
     ASSERT_FALSE(page.isNull());
     // Down the left edge of the second column's empty cells, 70 mm in.
@@ -1070,7 +1071,7 @@ TEST_F(QuireDefFormTest, LabelsThatWouldPrintWrongAreListedByCellAndRecord)
     QTest::keyClicks(first, QString::number(filled + 50));
     QTest::keyClick(first, Qt::Key_Return);
     EXPECT_EQ(first->value(), filled);
-    EXPECT_EQ(form->Sheet().FirstCell(), filled);
+    EXPECT_EQ(form->Sheet().Data().FirstCell(), filled);
     EXPECT_TRUE(RangeRefusal(*first).startsWith(QStringLiteral("Najviše %1").arg(filled)))
         << RangeRefusal(*first).toStdString();
 }
