@@ -29,8 +29,10 @@ class TStickyObject;
 // placed (TPlacedDesigns), the data (TDataMerge) and the cells' frames
 // (TSheetFrames); TSheetProblems judges what it built. Its report holds one
 // page at a time, the one last shown. Used by the sheet editor and by
-// command-line printing alike; each sheet is a world of its own, so that
-// sheets built side by side share nothing that changes.
+// command-line printing alike. What it builds and reads (report, cells,
+// designs, pictures, data) is its own; it shares the catalogue, which it
+// only reads, and its TQuire, which it changes only when it is made and the
+// layout file names another paper (see readExtras).
 class TQuireSheet {
 public:
     // The sheet of the catalogue, whose designs its cells place; its paper
