@@ -72,16 +72,18 @@ protected:
         return ids;
     }
     QString CatalogueText() const { return QString::fromUtf8(m_dir.ReadBytes("tessavo.ini")); }
-    // Sheet 2, "Cijene", with the price label in the cell of row 1, column 1,
-    // its layout saved.
-    void SavePriceSheet()
+    // Sheet 2, "Cijene", with the price label in every cell, its layout
+    // saved, naming the data file when one is given.
+    void SavePriceSheet(const QString &dataFile = {})
     {
         TQuire &q = Sheet("2", prices);
         q.SetName("Cijene");
         TQuireSheet filled(Catalogue, q);
         filled.BuildQuire();
         filled.Fill(ChooseCells(filled.Regions(), 0, 1, 1), priceLabel);
-        ASSERT_TRUE(SaveQuireLayout(Catalogue, "2", &filled.Regions(), false));
+        TLayoutExtras extras;
+        extras.DataFile = dataFile;
+        ASSERT_TRUE(SaveQuireLayout(Catalogue, "2", &filled.Regions(), false, nullptr, extras));
     }
 
     FakeMessages messages;

@@ -22,19 +22,11 @@ namespace {
 
 class SheetHistoryTest : public SheetEditorFixture {
 protected:
-    // Sheet 2, "Cijene", of the price size with the price label in its first
-    // cell, saved; with a data file when asked.
+    // The price sheet with its catalogue line saved too.
     void SaveSheet(const QString &dataFile = {})
     {
-        TQuire &q = Sheet("2", prices);
-        q.SetName("Cijene");
-        ASSERT_TRUE(SaveQuire(Catalogue, q, false));
-        TQuireSheet filled(Catalogue, q);
-        filled.BuildQuire();
-        filled.Fill(ChooseCells(filled.Regions(), 2, 1, 1), priceLabel);
-        TLayoutExtras extras;
-        extras.DataFile = dataFile;
-        ASSERT_TRUE(SaveQuireLayout(Catalogue, "2", &filled.Regions(), false, nullptr, extras));
+        SavePriceSheet(dataFile);
+        ASSERT_TRUE(SaveQuire(Catalogue, *Catalogue.Quires.back(), false));
     }
     void OpenShown(int index)
     {
