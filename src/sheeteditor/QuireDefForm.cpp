@@ -592,10 +592,13 @@ TQuire TfrmQuireDef::edited() const
     TQuire edited = *m_quire;
     edited.SetName(edtName->text());
     edited.SetDim(m_catalogue.FindDimension(cbDim->currentText()));
-    edited.SetLeftMargin(FieldLength(*seLeft));
+    // Where margins are coupled, the left and top ones decide, as they
+    // place the labels the preview shows; the right and bottom fields may
+    // still show what the counts left beside them before they changed.
     edited.SetRightMargin(FieldLength(*seRight));
-    edited.SetTopMargin(FieldLength(*seTop));
+    edited.SetLeftMargin(FieldLength(*seLeft));
     edited.SetBottomMargin(FieldLength(*seBottom));
+    edited.SetTopMargin(FieldLength(*seTop));
     edited.SetRowDistance(FieldLength(*seRowDistance));
     edited.SetColumnDistance(FieldLength(*seColumnDistance));
     return edited;

@@ -283,6 +283,40 @@ TEST_F(QuireDefFormTest, CountsAndGapsRebuildTheGrid)
               TThousandths(38500));
 }
 
+// A count or a gap changed on an existing sheet leaves the labels where the
+// left and top margins put them, and the sheet saves them there: the right
+// and bottom margins, which the fields show as the counts and gaps left them
+// before, follow.
+TEST_F(QuireDefFormTest, ASavedSheetPlacesItsLabelsWhereThePreviewDid)
+{
+    const struct {
+        const char *Field;
+        double Value;
+    } changes[] = {{"seRowCount", 3}, {"seColumnCount", 3}, {"seRowDistance", 2}, {"seColumnDistance", 1.5}};
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.Field);
+        Catalogue.Quires.clear();
+        TQuire &q = Sheet("2", prices, 4, 2);
+        q.SetName("Cijene");
+        q.SetLeftMargin(3_mm);
+        q.SetTopMargin(10_mm);
+        ASSERT_TRUE(SaveQuire(Catalogue, q, false));
+        Open(0);
+        if (auto *count = form->findChild<QSpinBox *>(c.Field))
+            count->setValue(int(c.Value));
+        else
+            Field(c.Field)->setValue(c.Value);
+        const std::vector<QRectF> shown = CellRectsMm(form->Sheet());
+        Click("btnSave");
+        ASSERT_EQ(form->result(), QDialog::Accepted);
+        TQuireSheet saved(Catalogue, *Catalogue.Quires[0]);
+        saved.BuildQuire();
+        EXPECT_EQ(CellRectsMm(saved), shown);
+        EXPECT_EQ(Catalogue.Quires[0]->TopMargin(), 10_mm);
+        EXPECT_EQ(Catalogue.Quires[0]->LeftMargin(), 3_mm);
+    }
+}
+
 TEST_F(QuireDefFormTest, WorkModesFillAndClearTheirCells)
 {
     Open();
