@@ -57,6 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                     [](const auto &r) { return r->Sticky || !r->MissingStickyId.isEmpty(); }))
         FuzzSupport::Reached();  // the layout placed a design, or named one that is gone
     sheet.Clear(ChooseCells(sheet.Regions(), 1, 2, 0));
-    sheet.ShowFrames(false);
+    sheet.Frames().Show(false);
     return 0;
 }

@@ -297,6 +297,17 @@
     </message>
 </context>
 <context>
+    <name>HistoryActions</name>
+    <message>
+        <source>Poništi</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ponovi</source>
+        <translation>Redo</translation>
+    </message>
+</context>
+<context>
     <name>LabelProducts</name>
     <message>
         <source>nije datoteka proizvoda gLabelsa</source>
@@ -2253,6 +2264,94 @@ Print the labels without them?</translation>
     <message>
         <source>, izostavljeni skriveni retci: %1</source>
         <translation>, hidden rows left out: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Uredi</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>naziv arka</source>
+        <translation>sheet name</translation>
+    </message>
+    <message>
+        <source>promjenu dimenzije</source>
+        <translation>changing the size</translation>
+    </message>
+    <message>
+        <source>odabir proizvoda</source>
+        <translation>choosing the product</translation>
+    </message>
+    <message>
+        <source>papir</source>
+        <translation>paper</translation>
+    </message>
+    <message>
+        <source>širinu papira</source>
+        <translation>paper width</translation>
+    </message>
+    <message>
+        <source>visinu papira</source>
+        <translation>paper height</translation>
+    </message>
+    <message>
+        <source>lijevu marginu</source>
+        <translation>left margin</translation>
+    </message>
+    <message>
+        <source>desnu marginu</source>
+        <translation>right margin</translation>
+    </message>
+    <message>
+        <source>gornju marginu</source>
+        <translation>top margin</translation>
+    </message>
+    <message>
+        <source>donju marginu</source>
+        <translation>bottom margin</translation>
+    </message>
+    <message>
+        <source>broj redaka</source>
+        <translation>number of rows</translation>
+    </message>
+    <message>
+        <source>broj stupaca</source>
+        <translation>number of columns</translation>
+    </message>
+    <message>
+        <source>razmak između redova</source>
+        <translation>gap between rows</translation>
+    </message>
+    <message>
+        <source>razmak između stupaca</source>
+        <translation>gap between columns</translation>
+    </message>
+    <message>
+        <source>smještaj</source>
+        <translation>placement</translation>
+    </message>
+    <message>
+        <source>ispunjavanje</source>
+        <translation>filling</translation>
+    </message>
+    <message>
+        <source>pražnjenje</source>
+        <translation>clearing</translation>
+    </message>
+    <message>
+        <source>datoteku podataka</source>
+        <translation>data file</translation>
+    </message>
+    <message>
+        <source>uklanjanje podataka</source>
+        <translation>removing the data file</translation>
+    </message>
+    <message>
+        <source>list podataka</source>
+        <translation>data sheet</translation>
+    </message>
+    <message>
+        <source>odabir zapisa</source>
+        <translation>choice of records</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "core/Units.h"
 #include "printing/PagePrinter.h"
 #include "report/ReportRenderer.h"
+#include "sheet/SheetProblems.h"
 #include "support/BarcodeCheck.h"
 #include "support/Lengths.h"
 #include "support/PdfRaster.h"
@@ -63,7 +64,7 @@ protected:
         const QString pdf = m_dir.File("sheet.pdf");
         QString error;
         const bool ok =
-            sheet->WithoutFrames([&](const TReport &r) { return WritePagesPdf(TPages::One(r), pdf, &error); });
+            sheet->Frames().Without([&](const TReport &r) { return WritePagesPdf(TPages::One(r), pdf, &error); });
         EXPECT_TRUE(ok) << error.toStdString();
         return RasterisePdf(pdf, kDpi);
     }
@@ -135,7 +136,7 @@ TEST_F(SheetPdfTest, PrintingGoesThroughTheSameRendering)
     const QString path = m_dir.File("printed.pdf");
     printer.setOutputFileName(path);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    ASSERT_TRUE(sheet->WithoutFrames([&](const TReport &r) { return PrintPages(TPages::One(r), printer); }));
+    ASSERT_TRUE(sheet->Frames().Without([&](const TReport &r) { return PrintPages(TPages::One(r), printer); }));
     const QImage page = RasterisePdf(path, kDpi);
     ASSERT_FALSE(page.isNull());
     const TRegionDef &cell = *sheet->Regions()[6];
@@ -194,9 +195,10 @@ TEST_F(SheetFixture, AWholePageOfFramedLabelsScansWithTwoReaders)
         sheet.Fill({sheet.Regions()[i].get()}, design);
         expected << withCheckDigit(code);
     }
-    ASSERT_TRUE(sheet.FileErrors().isEmpty()) << sheet.FileErrors().join('\n').toStdString();
+    ASSERT_TRUE(TSheetProblems(sheet).FileErrors().isEmpty())
+        << TSheetProblems(sheet).FileErrors().join('\n').toStdString();
     const QString pdf = m_dir.File("page.pdf");
-    ASSERT_TRUE(sheet.WithoutFrames([&](const TReport &r) { return WritePagesPdf(TPages::One(r), pdf); }));
+    ASSERT_TRUE(sheet.Frames().Without([&](const TReport &r) { return WritePagesPdf(TPages::One(r), pdf); }));
     const QImage page = RasterisePdf(pdf, 300);
     ASSERT_EQ(page.width(), 2480) << "pdftoppm failed";
 

@@ -1,6 +1,8 @@
 #include "catalogue/CatalogueStore.h"
 #include "core/Units.h"
 #include "report/ReportRenderer.h"
+#include "sheet/CellNumbering.h"
+#include "sheet/SheetProblems.h"
 #include "support/Lengths.h"
 #include "support/SheetFixture.h"
 
@@ -38,13 +40,12 @@ TEST_F(SheetRenderingTest, NumberingOfOneText)
         text.SetAutoNumberStart(c.Start);
         text.SetAutoNumberStep(c.Step);
         text.SetAutoNumberEnd(c.End);
-        EXPECT_EQ(TQuireSheet::NumberedLines(text, c.Cell).join(QLatin1Char('\n')), QString::fromUtf8(c.Expected))
-            << c.Name;
+        EXPECT_EQ(NumberedLines(text, c.Cell).join(QLatin1Char('\n')), QString::fromUtf8(c.Expected)) << c.Name;
     }
     TStickyText off;
     off.Element().Lines = {"%x%"};
     off.SetAutoNumberStart(5);
-    EXPECT_EQ(TQuireSheet::NumberedLines(off, 3).join(QLatin1Char('\n')), QStringLiteral("%x%"));
+    EXPECT_EQ(NumberedLines(off, 3).join(QLatin1Char('\n')), QStringLiteral("%x%"));
 }
 
 TEST_F(SheetRenderingTest, NumbersRunOverEveryCellRowByRow)
@@ -86,7 +87,7 @@ TEST_F(SheetRenderingTest, CellsAreRegionsAtTheirPlace)
     // Label pixels of the cell, cut off: 112.5 mm = 425.2 px, 161.25 mm = 609.4 px.
     EXPECT_EQ(last.Left, 425_px);
     EXPECT_EQ(last.Top, 609_px);
-    EXPECT_TRUE(sheet.CircleBorders().empty());
+    EXPECT_TRUE(sheet.Frames().Circles().empty());
 }
 
 TEST_F(SheetRenderingTest, CircleSheetsHaveCircleFramesInsteadOfOutlines)
@@ -99,11 +100,11 @@ TEST_F(SheetRenderingTest, CircleSheetsHaveCircleFramesInsteadOfOutlines)
     TQuireSheet sheet(Catalogue, q);
     sheet.BuildQuire();
     ASSERT_EQ(sheet.Regions().size(), 24u);
-    ASSERT_EQ(sheet.CircleBorders().size(), 24u);
+    ASSERT_EQ(sheet.Frames().Circles().size(), 24u);
     const TReportRegion &r = *sheet.Regions()[0]->ppRegion;
     EXPECT_EQ(r.PenStyle, TPenStyle::psClear);
-    EXPECT_EQ(sheet.CircleBorders()[0]->Shape, TShapeType::stCircle);
-    EXPECT_EQ(sheet.CircleBorders()[0]->mmWidth, TThousandths(40000));
+    EXPECT_EQ(sheet.Frames().Circles()[0]->Shape, TShapeType::stCircle);
+    EXPECT_EQ(sheet.Frames().Circles()[0]->mmWidth, TThousandths(40000));
 
     sheet.Fill(ChooseCells(sheet.Regions(), 2, 1, 1), design);
     EXPECT_EQ(r.Children().size(), 2u);
@@ -198,16 +199,16 @@ TEST_F(SheetRenderingTest, HiddenFramesStayHiddenAcrossRebuildsAndPrintsNeverSho
                         qRound(sheet.Regions()[0]->ppRegion->mmTop.Value() / 25400.0 * 96) + 1);
     EXPECT_LT(qGray(framed.pixel(corner)), 128);
 
-    const QImage printed = sheet.WithoutFrames([](const TReport &r) { return RenderPageImage(r, 96); });
+    const QImage printed = sheet.Frames().Without([](const TReport &r) { return RenderPageImage(r, 96); });
     EXPECT_EQ(printed.pixel(corner), qRgb(255, 255, 255));
-    EXPECT_TRUE(sheet.FramesShown());
+    EXPECT_TRUE(sheet.Frames().Shown());
     EXPECT_LT(qGray(RenderPageImage(sheet.Report(), 96).pixel(corner)), 128);
 
-    sheet.ShowFrames(false);
+    sheet.Frames().Show(false);
     q.SetLeftMargin(0_mm);
     sheet.BuildQuire();
     EXPECT_EQ(RenderPageImage(sheet.Report(), 96).pixel(corner), qRgb(255, 255, 255));
-    EXPECT_FALSE(sheet.FramesShown());
+    EXPECT_FALSE(sheet.Frames().Shown());
 }
 
 // Geometry from damaged files is held to a range far beyond any sheet and
@@ -243,9 +244,9 @@ TEST_F(SheetRenderingTest, HostileGeometryIsHeldAndDrawn)
     EXPECT_EQ(shape.mmLeft, cell.mmLeft + TThousandths(10000 * 1000) + maxPixels);
     EXPECT_EQ(shape.mmWidth, maxPixels);
     EXPECT_EQ(shape.mmHeight, -maxPixels);
-    EXPECT_TRUE(sheet.FileErrors().isEmpty());
+    EXPECT_TRUE(TSheetProblems(sheet).FileErrors().isEmpty());
     EXPECT_FALSE(q.Fit().Fits());
-    const QImage page = sheet.WithoutFrames([](const TReport &report) { return RenderPageImage(report, 20); });
+    const QImage page = sheet.Frames().Without([](const TReport &report) { return RenderPageImage(report, 20); });
     EXPECT_EQ(page.size(), QSize(165, 234));
 }
 
@@ -328,15 +329,17 @@ TEST_F(SheetRenderingTest, PlacedDesignsFilesAsTheirWriterMeantThem)
         TQuireSheet sheet(Catalogue, Sheet("2", design->Dim()));
         sheet.BuildQuire();
         sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
-        EXPECT_EQ(sheet.FileErrors().size(), c.Errors) << sheet.FileErrors().join('\n').toStdString();
-        EXPECT_EQ(sheet.PictureErrors().size(), c.Pictures);
-        EXPECT_EQ(sheet.FileNotes().size(), c.Notes);
+        EXPECT_EQ(TSheetProblems(sheet).FileErrors().size(), c.Errors)
+            << TSheetProblems(sheet).FileErrors().join('\n').toStdString();
+        EXPECT_EQ(TSheetProblems(sheet).PictureErrors().size(), c.Pictures);
+        EXPECT_EQ(TSheetProblems(sheet).FileNotes().size(), c.Notes);
         if (c.Notes) {
-            EXPECT_TRUE(sheet.FileNotes()[0].contains(c.Design.isEmpty() ? "STK_000002.def" : "Text_2"))
-                << sheet.FileNotes()[0].toStdString();
+            EXPECT_TRUE(TSheetProblems(sheet).FileNotes()[0].contains(c.Design.isEmpty() ? "STK_000002.def" : "Text_2"))
+                << TSheetProblems(sheet).FileNotes()[0].toStdString();
         }
         if (c.Pictures) {
-            EXPECT_TRUE(sheet.PictureErrors()[0].contains("IMG_2_")) << sheet.PictureErrors()[0].toStdString();
+            EXPECT_TRUE(TSheetProblems(sheet).PictureErrors()[0].contains("IMG_2_"))
+                << TSheetProblems(sheet).PictureErrors()[0].toStdString();
         }
         EXPECT_EQ(sheet.Regions()[0]->ppRegion->Children().size(), c.Drawn);
     }

@@ -3,6 +3,7 @@
 // slashes, inch marks, hyphens, units, numbers, Croatian letters), each in
 // boxes of one to four lines. Every record the sheet does not report as a
 // text that does not fit has all its words in the PDF, each inside its box.
+#include "sheet/SheetProblems.h"
 #include "support/PdfRaster.h"
 #include "support/SheetFixture.h"
 
@@ -82,9 +83,9 @@ TEST_P(TextFitTableTest, ATextThatIsNotReportedLiesWholeInItsBox)
     TQuireSheet sheet(Catalogue, *Catalogue.Quires.back());
     sheet.BuildQuire();
     ASSERT_TRUE(sheet.SetDataFile(data));
-    ASSERT_EQ(sheet.RecordCount(), int(names.size()));
+    ASSERT_EQ(sheet.Data().RecordCount(), int(names.size()));
     std::set<int> refused;
-    for (const auto &problem : sheet.PrintProblems())
+    for (const auto &problem : TSheetProblems(sheet).PrintProblems())
         refused.insert(problem.Record);
     const QString pdf = m_dir.File("artikli.pdf");
     ASSERT_TRUE(sheet.AllPages([&](const TPages &pages) { return WritePagesPdf(pages, pdf); }));

@@ -6,6 +6,7 @@
 #include "report/ReportRenderer.h"
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
+#include "sheet/SheetProblems.h"
 #include "support/BarcodeCheck.h"
 #include "support/DesignerFixture.h"
 #include "support/Keyboard.h"
@@ -239,12 +240,14 @@ protected:
         TQuireSheet sheet(Catalogue, q);
         sheet.BuildQuire();
         sheet.Fill(ChooseCells(sheet.Regions(), 2, 1, 1), Catalogue.Stickies.front().get());
-        EXPECT_TRUE(sheet.FileErrors().isEmpty()) << sheet.FileErrors().join('\n').toStdString();
+        EXPECT_TRUE(TSheetProblems(sheet).FileErrors().isEmpty())
+            << TSheetProblems(sheet).FileErrors().join('\n').toStdString();
         cellCorner = QPointF(q.CalcLeft(0).Value(), q.CalcTop(0).Value());
         const QString pdf = m_dir.File("page.pdf");
         QString error;
-        EXPECT_TRUE(sheet.WithoutFrames([&](const TReport &r) { return WritePagesPdf(TPages::One(r), pdf, &error); }))
-            << error.toStdString();
+        EXPECT_TRUE(sheet.Frames().Without([&](const TReport &r) {
+            return WritePagesPdf(TPages::One(r), pdf, &error);
+        })) << error.toStdString();
         return pdf;
     }
 

@@ -1,6 +1,9 @@
-#include "sheeteditor/QuireDefForm.h"
+#include "SheetEditorFixture.h"
+
 #include "catalogue/CatalogueStore.h"
 #include "core/TextFile.h"
+#include "sheet/SheetProblems.h"
+#include "sheeteditor/QuireDefForm.h"
 #include "sheeteditor/ReportViewer.h"
 #include "support/FakeMessages.h"
 #include "support/FindWidget.h"
@@ -29,80 +32,7 @@
 
 namespace {
 
-class QuireDefFormTest : public SheetFixture {
-protected:
-    void SetUp() override
-    {
-        SheetFixture::SetUp();
-        Catalogue.File = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
-        prices = Size(70_mm, 37_mm, 3, 8);
-        Size(105_mm, 148_mm, 2, 2);  // no design uses it
-        circles = Size(0_mm, 40_mm, 4, 6);
-        wide = Size(95_mm, 37_mm, 2, 8);  // default left margin 10
-        single = Size(210_mm, 297_mm, 1, 1);
-        priceLabel = Design("4", prices, [] { NumberedText({"%x%"}, 1); });
-        Design("5", circles);
-        Design("6", wide);
-        Design("7", single);
-        Design("8", prices);  // a second design of the price size
-    }
-
-    TfrmQuireDef &Open(int index = -1)
-    {
-        form = std::make_unique<TfrmQuireDef>(Catalogue);
-        form->QuireIndex = index;
-        form->Prepare();
-        return *form;
-    }
-    template <class T>
-    T *W(const char *name) const
-    {
-        return FindWidget<T>(form.get(), name);
-    }
-    TNumberField *Field(const char *name) const { return W<TNumberField>(name); }
-    QSpinBox *Count(const char *name) const { return W<QSpinBox>(name); }
-    void Click(const char *name) const { W<QPushButton>(name)->click(); }
-    void ChooseSize(const TDimension *dim) const
-    {
-        QComboBox *box = W<QComboBox>("cbDim");
-        box->setCurrentIndex(box->findText(dim->Caption()));
-    }
-    void SelectDesign(const QString &name) const
-    {
-        auto *list = W<QTreeWidget>("lvStickyList");
-        const auto items = list->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1);
-        list->setCurrentItem(items.first());
-    }
-    void Mode(int index) const { W<QGroupBox>("rgWorkOn")->findChildren<QRadioButton *>().at(index)->click(); }
-    QStringList CellIds() const
-    {
-        QStringList ids;
-        for (const auto &cell : form->Sheet().Regions())
-            ids << (cell->Sticky ? cell->Sticky->ID() : QStringLiteral("-"));
-        return ids;
-    }
-    QString CatalogueText() const { return QString::fromUtf8(m_dir.ReadBytes("tessavo.ini")); }
-    // Sheet 2, "Cijene", with the price label in the cell of row 1, column 1,
-    // its layout saved.
-    void SavePriceSheet()
-    {
-        TQuire &q = Sheet("2", prices);
-        q.SetName("Cijene");
-        TQuireSheet filled(Catalogue, q);
-        filled.BuildQuire();
-        filled.Fill(ChooseCells(filled.Regions(), 0, 1, 1), priceLabel);
-        ASSERT_TRUE(SaveQuireLayout(Catalogue, "2", &filled.Regions(), false));
-    }
-
-    FakeMessages messages;
-    std::unique_ptr<TfrmQuireDef> form;
-    TDimension *prices = nullptr;
-    TDimension *circles = nullptr;
-    TDimension *wide = nullptr;
-    TDimension *single = nullptr;
-    TSticky *priceLabel = nullptr;
-};
+using QuireDefFormTest = SheetEditorFixture;
 
 TEST_F(QuireDefFormTest, AnExistingSheetKeepsAndSavesItsStoredMargins)
 {
@@ -310,7 +240,7 @@ TEST_F(QuireDefFormTest, NumbersPastTheEndAreNamedInTheNotes)
     ChooseSize(prices);
     SelectDesign(design->Name());
     Click("btnFillQuire");
-    const QStringList notes = form->Sheet().NumberingNotes();
+    const QStringList notes = TSheetProblems(form->Sheet()).NumberingNotes();
     ASSERT_EQ(notes.size(), 1);
     EXPECT_EQ(notes[0],
               QStringLiteral("Nacrt 9 (Design 9): tekst „Serija %x%” broji do 4 („Završi sa”), pa od "
@@ -339,7 +269,7 @@ TEST_F(QuireDefFormTest, MarginCouplingShowsOnRectanglesNotOnCircles)
     EXPECT_EQ(Field("seRight")->value(), 0);
     EXPECT_EQ(form->Quire().LeftMargin(), 5_mm);
     EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->mmLeft, TThousandths(5000));
-    EXPECT_EQ(form->Sheet().CircleBorders().size(), 24u);
+    EXPECT_EQ(form->Sheet().Frames().Circles().size(), 24u);
 }
 
 TEST_F(QuireDefFormTest, CountsAndGapsRebuildTheGrid)
@@ -353,6 +283,40 @@ TEST_F(QuireDefFormTest, CountsAndGapsRebuildTheGrid)
     Field("seRowDistance")->setValue(1.5);
     EXPECT_EQ(form->Sheet().Regions()[3]->ppRegion->mmTop - form->Sheet().Regions()[0]->ppRegion->mmTop,
               TThousandths(38500));
+}
+
+// A count or a gap changed on an existing sheet leaves the labels where the
+// left and top margins put them, and the sheet saves them there: the right
+// and bottom margins, which the fields show as the counts and gaps left them
+// before, follow.
+TEST_F(QuireDefFormTest, ASavedSheetPlacesItsLabelsWhereThePreviewDid)
+{
+    const struct {
+        const char *Field;
+        double Value;
+    } changes[] = {{"seRowCount", 3}, {"seColumnCount", 3}, {"seRowDistance", 2}, {"seColumnDistance", 1.5}};
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.Field);
+        Catalogue.Quires.clear();
+        TQuire &q = Sheet("2", prices, 4, 2);
+        q.SetName("Cijene");
+        q.SetLeftMargin(3_mm);
+        q.SetTopMargin(10_mm);
+        ASSERT_TRUE(SaveQuire(Catalogue, q, false));
+        Open(0);
+        if (auto *count = form->findChild<QSpinBox *>(c.Field))
+            count->setValue(int(c.Value));
+        else
+            Field(c.Field)->setValue(c.Value);
+        const std::vector<QRectF> shown = CellRectsMm(form->Sheet());
+        Click("btnSave");
+        ASSERT_EQ(form->result(), QDialog::Accepted);
+        TQuireSheet saved(Catalogue, *Catalogue.Quires[0]);
+        saved.BuildQuire();
+        EXPECT_EQ(CellRectsMm(saved), shown);
+        EXPECT_EQ(Catalogue.Quires[0]->TopMargin(), 10_mm);
+        EXPECT_EQ(Catalogue.Quires[0]->LeftMargin(), 3_mm);
+    }
 }
 
 TEST_F(QuireDefFormTest, WorkModesFillAndClearTheirCells)
@@ -637,7 +601,7 @@ TEST_F(QuireDefFormTest, PrintAndPdfLeaveOutTheFrames)
     Click("btnPrint");
     EXPECT_EQ(messages.PrintDialogs, 1);
     ASSERT_TRUE(QFile::exists(m_dir.File("printed.pdf")));
-    EXPECT_TRUE(form->Sheet().FramesShown());
+    EXPECT_TRUE(form->Sheet().Frames().Shown());
 
     messages.SaveAnswer = m_dir.File("sheet.pdf");
     Click("btnSavePdf");
@@ -657,7 +621,7 @@ TEST_F(QuireDefFormTest, PrintAndPdfLeaveOutTheFrames)
     QFile::remove(m_dir.File("printed.pdf"));
     Click("btnPrint");
     EXPECT_FALSE(QFile::exists(m_dir.File("printed.pdf")));
-    EXPECT_TRUE(form->Sheet().FramesShown());
+    EXPECT_TRUE(form->Sheet().Frames().Shown());
 }
 
 // A PDF whose folder the system cannot sync is written, and the user is
@@ -688,12 +652,12 @@ TEST_F(QuireDefFormTest, ATestPrintDrawsEveryOutline)
     Mode(2);  // one cell: the others stay empty
     Click("btnFillQuire");
     W<QCheckBox>("cbLines")->click();  // frames hidden in the preview
-    ASSERT_FALSE(form->Sheet().FramesShown());
+    ASSERT_FALSE(form->Sheet().Frames().Shown());
     messages.PrintAnswer = true;
     messages.PrintToFile = m_dir.File("test.pdf");
     Click("btnTestPrint");
     EXPECT_EQ(messages.PrintDialogs, 1);
-    EXPECT_FALSE(form->Sheet().FramesShown());
+    EXPECT_FALSE(form->Sheet().Frames().Shown());
     const QImage page = RasterisePdf(m_dir.File("test.pdf"), 100);
     ASSERT_FALSE(page.isNull());
     // Down the left edge of the second column's empty cells, 70 mm in.
@@ -1072,7 +1036,7 @@ TEST_F(QuireDefFormTest, LabelsThatWouldPrintWrongAreListedByCellAndRecord)
     QTest::keyClicks(first, QString::number(filled + 50));
     QTest::keyClick(first, Qt::Key_Return);
     EXPECT_EQ(first->value(), filled);
-    EXPECT_EQ(form->Sheet().FirstCell(), filled);
+    EXPECT_EQ(form->Sheet().Data().FirstCell(), filled);
     EXPECT_TRUE(RangeRefusal(*first).startsWith(QStringLiteral("Najviše %1").arg(filled)))
         << RangeRefusal(*first).toStdString();
 }
