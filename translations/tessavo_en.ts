@@ -624,6 +624,14 @@ Cancel: go on editing</translation>
         <source>Linija izlazi izvan naljepnice: %1.</source>
         <translation>The line runs off the label: %1.</translation>
     </message>
+    <message>
+        <source>Barkod se puni iz podataka (%1); provjerava se za svaki zapis kad se arak ispisuje.</source>
+        <translation>The code is filled from the data (%1); it is checked for each record when the sheet is printed.</translation>
+    </message>
+    <message>
+        <source>Tekst ne stane u okvir: povećajte okvir, smanjite slova ili uključite „Smanji da stane”.</source>
+        <translation>The text does not fit its box: make the box larger, the letters smaller, or turn on “Shrink to fit”.</translation>
+    </message>
 </context>
 <context>
     <name>Symbology</name>
@@ -698,13 +706,6 @@ Cancel: go on editing</translation>
     <message>
         <source>ITF-14 (GS1, za kartone)</source>
         <translation>ITF-14 (GS1, for cartons)</translation>
-    </message>
-</context>
-<context>
-    <name>TBarCodeElementView</name>
-    <message>
-        <source>Barkod se puni iz podataka (%1); provjerava se za svaki zapis kad se arak ispisuje.</source>
-        <translation>The code is filled from the data (%1); it is checked for each record when the sheet is printed.</translation>
     </message>
 </context>
 <context>
@@ -1338,13 +1339,6 @@ Cancel: go on editing</translation>
     <message>
         <source>Smještaj „%1” ova inačica ne poznaje.</source>
         <translation>This version does not know the placement “%1”.</translation>
-    </message>
-</context>
-<context>
-    <name>TTextElementView</name>
-    <message>
-        <source>Tekst ne stane u okvir: povećajte okvir, smanjite slova ili uključite „Smanji da stane”.</source>
-        <translation>The text does not fit its box: make the box larger, the letters smaller, or turn on “Shrink to fit”.</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@ TCopiedObjects CopyObjects(const std::vector<const TStickyObject *> &objects, co
     TCopiedObjects copied;
     copied.Definition = StickyObjectsText(objects);
     for (const TStickyObject *object : objects) {
-        if (object->ObjectType() != sotImage)
+        if (object->Kind() != TObjectKind::Image)
             continue;
         const QString name = static_cast<const TStickyImage &>(*object).ImageName();
         if (name.isEmpty())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "label/StickyObject.h"
+#include "label/ObjectKinds.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "core/ScopedFlag.h"
 #include "graphics/Colors.h"
 #include "graphics/PictureFile.h"
-#include "label/StickyObject.h"
+#include "label/ObjectKinds.h"
 #include "widgets/ColorBox.h"
 #include "widgets/Messages.h"
 #include "widgets/NumberField.h"
@@ -161,9 +161,9 @@ TPropertyGroups::TPropertyGroups(QWidget *owner, QBoxLayout *column, QString dat
 }
 
 template <class T>
-T *TPropertyGroups::selected(int kind) const
+T *TPropertyGroups::selected(TObjectKind kind) const
 {
-    if (m_filling || !m_selected || m_selected->ObjectType() != kind)
+    if (m_filling || !m_selected || m_selected->Kind() != kind)
         return nullptr;
     return static_cast<T *>(m_selected);
 }
@@ -182,12 +182,12 @@ void takeChanged(T &other, const T &before, const T &after)
 }  // namespace
 
 template <class T>
-void TPropertyGroups::forOthers(int kind, const std::function<void(T &)> &what)
+void TPropertyGroups::forOthers(TObjectKind kind, const std::function<void(T &)> &what)
 {
     if (!SelectedWith)
         return;
     for (TStickyObject *other : SelectedWith())
-        if (other != m_selected && other->ObjectType() == kind) {
+        if (other != m_selected && other->Kind() == kind) {
             what(static_cast<T &>(*other));
             changed(*other);
         }
@@ -266,20 +266,20 @@ void TPropertyGroups::ShowKind(const TStickyObject *object)
         g->hide();
     if (!object)
         return;
-    switch (object->ObjectType()) {
-    case sotText:
+    switch (object->Kind()) {
+    case TObjectKind::Text:
         gbLabelProperties->show();
         break;
-    case sotImage:
+    case TObjectKind::Image:
         gbImageProperties->show();
         break;
-    case sotShape:
+    case TObjectKind::Shape:
         gbShapeProperties->show();
         break;
-    case sotBarCode:
+    case TObjectKind::BarCode:
         gbBarCodeProperties->show();
         break;
-    case sotLine:
+    case TObjectKind::Line:
         gbLineProperties->show();
         break;
     }
@@ -314,9 +314,9 @@ void TPropertyGroups::buildText(QBoxLayout *column)
             text.Element().Align = align;
             changed(text);
         };
-        if (auto *text = selected<TStickyText>(sotText)) {
+        if (auto *text = selected<TStickyText>(TObjectKind::Text)) {
             apply(*text);
-            forOthers<TStickyText>(sotText, apply);
+            forOthers<TStickyText>(TObjectKind::Text, apply);
         }
     });
 
@@ -329,9 +329,9 @@ void TPropertyGroups::buildText(QBoxLayout *column)
             text.Element().Shrink = on;
             changed(text);
         };
-        if (auto *text = selected<TStickyText>(sotText)) {
+        if (auto *text = selected<TStickyText>(TObjectKind::Text)) {
             apply(*text);
-            forOthers<TStickyText>(sotText, apply);
+            forOthers<TStickyText>(TObjectKind::Text, apply);
         }
     });
 
@@ -377,16 +377,16 @@ void TPropertyGroups::buildText(QBoxLayout *column)
         {seAutoNumberEnd, &TStickyText::SetAutoNumberEnd}};
     for (const auto &[field, setter] : numbers)
         connect(field, &QSpinBox::valueChanged, this, [this, setter = setter](int v) {
-            if (auto *text = selected<TStickyText>(sotText)) {
+            if (auto *text = selected<TStickyText>(TObjectKind::Text)) {
                 (text->*setter)(v);
-                forOthers<TStickyText>(sotText, [&](TStickyText &other) { (other.*setter)(v); });
+                forOthers<TStickyText>(TObjectKind::Text, [&](TStickyText &other) { (other.*setter)(v); });
             }
         });
 }
 
 void TPropertyGroups::textTyped()
 {
-    auto *text = selected<TStickyText>(sotText);
+    auto *text = selected<TStickyText>(TObjectKind::Text);
     if (!text || !OnTextTyped || OnTextTyped(*text, edtText->toPlainText()))
         return;
     // More lines than the box holds: the field takes back what was typed,
@@ -411,7 +411,7 @@ void TPropertyGroups::ShowTypedText(const TStickyText &text)
 
 void TPropertyGroups::applyTextFont()
 {
-    auto *text = selected<TStickyText>(sotText);
+    auto *text = selected<TStickyText>(TObjectKind::Text);
     if (!text)
         return;
     TFontDef &font = text->Element().Font;
@@ -423,18 +423,16 @@ void TPropertyGroups::applyTextFont()
     font.Italic = cbFontItalic->isChecked();
     font.Underline = cbFontUnderLine->isChecked();
     font.Strikeout = cbFontStrike->isChecked();
-    text->RecalcMaxLines();
     changed(*text);
     // The others take what changed, and keep the rest of their own font.
     const TFontDef after = font;
-    forOthers<TStickyText>(sotText, [&](TStickyText &other) {
+    forOthers<TStickyText>(TObjectKind::Text, [&](TStickyText &other) {
         TFontDef &f = other.Element().Font;
         for (auto field : {&TFontDef::Bold, &TFontDef::Italic, &TFontDef::Underline, &TFontDef::Strikeout})
             takeChanged(f.*field, before.*field, after.*field);
         takeChanged(f.Name, before.Name, after.Name);
         takeChanged(f.Size, before.Size, after.Size);
         takeChanged(f.Color, before.Color, after.Color);
-        other.RecalcMaxLines();
     });
 }
 
@@ -442,7 +440,7 @@ void TPropertyGroups::autoNumberClicked(bool on)
 {
     for (QSpinBox *f : {seAutoNumberStart, seAutoNumberStep, seAutoNumberEnd})
         f->setEnabled(on);
-    auto *text = selected<TStickyText>(sotText);
+    auto *text = selected<TStickyText>(TObjectKind::Text);
     if (!text)
         return;
     text->SetAutoNumber(on);
@@ -458,7 +456,6 @@ void TPropertyGroups::autoNumberClicked(bool on)
         whole = whole.remove(mark).trimmed();
     }
     text->Element().Lines = whole.isEmpty() ? QStringList() : whole.split(QLatin1Char('\n'));
-    text->RecalcMaxLines();
     ShowTypedText(*text);
     changed(*text);
 }
@@ -477,7 +474,7 @@ void TPropertyGroups::buildImage(QBoxLayout *column)
 
 void TPropertyGroups::LoadPicture()
 {
-    auto *image = selected<TStickyImage>(sotImage);
+    auto *image = selected<TStickyImage>(TObjectKind::Image);
     if (!image)
         return;
     const QString file = Messages::Current().OpenFileName(
@@ -565,7 +562,7 @@ void TPropertyGroups::buildLine(QBoxLayout *column)
 
 void TPropertyGroups::applyLine()
 {
-    auto *line = selected<TStickyLine>(sotLine);
+    auto *line = selected<TStickyLine>(TObjectKind::Line);
     if (!line)
         return;
     TLineElement &e = line->Element();
@@ -576,7 +573,7 @@ void TPropertyGroups::applyLine()
     e.Pen.Style = static_cast<TPenStyle>(codeOf(cbLineStyle));
     changed(*line);
     const TLineElement after = e;
-    forOthers<TStickyLine>(sotLine, [&](TStickyLine &other) {
+    forOthers<TStickyLine>(TObjectKind::Line, [&](TStickyLine &other) {
         TLineElement &o = other.Element();
         takeChanged(o.Direction, before.Direction, after.Direction);
         takeChanged(o.Pen.Color, before.Pen.Color, after.Pen.Color);
@@ -587,7 +584,7 @@ void TPropertyGroups::applyLine()
 
 void TPropertyGroups::applyShape()
 {
-    auto *shape = selected<TStickyShape>(sotShape);
+    auto *shape = selected<TStickyShape>(TObjectKind::Shape);
     if (!shape)
         return;
     TShapeElement &e = shape->Element();
@@ -600,7 +597,7 @@ void TPropertyGroups::applyShape()
     e.Brush.Style = static_cast<TBrushStyle>(codeOf(cbBrushStyle));
     changed(*shape);
     const TShapeElement after = e;
-    forOthers<TStickyShape>(sotShape, [&](TStickyShape &other) {
+    forOthers<TStickyShape>(TObjectKind::Shape, [&](TStickyShape &other) {
         TShapeElement &o = other.Element();
         takeChanged(o.Shape, before.Shape, after.Shape);
         takeChanged(o.Pen.Color, before.Pen.Color, after.Pen.Color);
@@ -693,10 +690,10 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
 
     const auto apply = [this](const std::function<void(TStickyBarCode &)> &what) {
         ShowCodeProblem();
-        if (auto *barcode = selected<TStickyBarCode>(sotBarCode)) {
+        if (auto *barcode = selected<TStickyBarCode>(TObjectKind::BarCode)) {
             what(*barcode);
             changed(*barcode);
-            forOthers<TStickyBarCode>(sotBarCode, what);
+            forOthers<TStickyBarCode>(TObjectKind::BarCode, what);
         }
     };
     connect(cbSymbology, &QComboBox::activated, this, [this, apply] {
@@ -728,7 +725,7 @@ void TPropertyGroups::buildBarCode(QBoxLayout *column)
     });
     connect(edtBarCode, &QLineEdit::textChanged, this, [this](const QString &text) {
         ShowCodeProblem();
-        if (auto *barcode = selected<TStickyBarCode>(sotBarCode)) {
+        if (auto *barcode = selected<TStickyBarCode>(TObjectKind::BarCode)) {
             barcode->SetCode(text);
             changed(*barcode);
         }
@@ -758,7 +755,7 @@ void TPropertyGroups::showCodeSettings()
     const QStringList captions = CorrectionCaptions(info.Correction);
     if (cbErrorCorrection->count() != captions.size() || cbErrorCorrection->itemText(0) != captions.value(0)) {
         // The level shown is the selected code's own.
-        const auto *barcode = selected<TStickyBarCode>(sotBarCode);
+        const auto *barcode = selected<TStickyBarCode>(TObjectKind::BarCode);
         const int level = barcode ? barcode->LabelCode().Correction : cbErrorCorrection->currentIndex();
         cbErrorCorrection->clear();
         cbErrorCorrection->addItems(captions);
@@ -771,7 +768,7 @@ void TPropertyGroups::showCodeSettings()
 void TPropertyGroups::ShowCodeProblem()
 {
     TLabelCode code;
-    if (const auto *barcode = selected<TStickyBarCode>(sotBarCode))
+    if (const auto *barcode = selected<TStickyBarCode>(TObjectKind::BarCode))
         code = barcode->LabelCode();
     code.Symbology = pickedSymbology();
     code.Code = edtBarCode->text();
@@ -780,7 +777,7 @@ void TPropertyGroups::ShowCodeProblem()
     QStringList problems;
     if (QString p = ScanProblem(code); !p.isEmpty() && !TakesDataFields(code.Code))
         problems << p;
-    if (const auto *barcode = selected<TStickyBarCode>(sotBarCode))
+    if (const auto *barcode = selected<TStickyBarCode>(TObjectKind::BarCode))
         if (QString w = barcode->FitProblem(); !w.isEmpty() && !TakesDataFields(code.Code))
             problems << w;
     lblCodeProblem->setText(problems.join(QLatin1Char('\n')));
@@ -790,8 +787,8 @@ void TPropertyGroups::ShowCodeProblem()
 void TPropertyGroups::FillFrom(TStickyObject &object)
 {
     ScopedFlag filling(m_filling);
-    switch (object.ObjectType()) {
-    case sotText: {
+    switch (object.Kind()) {
+    case TObjectKind::Text: {
         const auto &text = static_cast<TStickyText &>(object);
         ShowTypedText(text);
         const TFontDef &font = text.Element().Font;
@@ -817,7 +814,7 @@ void TPropertyGroups::FillFrom(TStickyObject &object)
             f->setEnabled(text.AutoNumber());
         break;
     }
-    case sotImage: {
+    case TObjectKind::Image: {
         auto &image = static_cast<TStickyImage &>(object);
         const QString path =
             m_dataFolder + PictureCopyName(m_designId, image.Box().Tag, QFileInfo(image.ImageName()).suffix());
@@ -827,7 +824,7 @@ void TPropertyGroups::FillFrom(TStickyObject &object)
         changed(image);
         break;
     }
-    case sotShape: {
+    case TObjectKind::Shape: {
         const TShapeElement &e = static_cast<TStickyShape &>(object).Element();
         pickCode(cbShapeKind, int(e.Shape));
         cbPenColor->SetValue(e.Pen.Color);
@@ -837,7 +834,7 @@ void TPropertyGroups::FillFrom(TStickyObject &object)
         pickCode(cbBrushStyle, int(e.Brush.Style));
         break;
     }
-    case sotLine: {
+    case TObjectKind::Line: {
         const TLineElement &e = static_cast<TStickyLine &>(object).Element();
         pickCode(cbLineDirection, int(e.Direction));
         cbLineColor->SetValue(e.Pen.Color);
@@ -845,7 +842,7 @@ void TPropertyGroups::FillFrom(TStickyObject &object)
         pickCode(cbLineStyle, int(e.Pen.Style));
         break;
     }
-    case sotBarCode: {
+    case TObjectKind::BarCode: {
         const auto &barcode = static_cast<TStickyBarCode &>(object);
         const TLabelCode &code = barcode.LabelCode();
         pickSymbology(code.Symbology);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "barcode/Symbology.h"
+#include "label/ObjectKind.h"
 
 #include <QObject>
 #include <QString>
@@ -79,10 +80,10 @@ private:
     void buildLine(QBoxLayout *column);
     void buildBarCode(QBoxLayout *column);
     template <class T>
-    T *selected(int kind) const;
+    T *selected(TObjectKind kind) const;
     // Does what to every other selected object of the kind, then shows it.
     template <class T>
-    void forOthers(int kind, const std::function<void(T &)> &what);
+    void forOthers(TObjectKind kind, const std::function<void(T &)> &what);
     void changed(TStickyObject &object, const QObject *source = nullptr);
     // Takes the text group's field into the selected text.
     void textTyped();

@@ -8,13 +8,13 @@
 #include "core/Units.h"
 #include "designer/ElementViews.h"
 #include "designer/ObjectClipboard.h"
-#include "designer/Placement.h"
 #include "designer/PropertyGroups.h"
 #include "designer/Snapping.h"
 #include "graphics/PictureFile.h"
 #include "graphics/Screen.h"
+#include "label/ObjectKinds.h"
+#include "label/Placement.h"
 #include "label/StickyDefinitionFile.h"
-#include "label/StickyObject.h"
 #include "widgets/NumberField.h"
 
 #include <QAction>
@@ -322,7 +322,7 @@ TCopiedObjects TfrmStickyDef::selectionCopy() const
     TCopiedObjects copied = CopyObjects(objects, m_catalogue.Paths.DataFolder);
     // Pictures pasted but not yet saved travel from memory.
     for (const TStickyObject *object : objects)
-        if (object->ObjectType() == sotImage) {
+        if (object->Kind() == TObjectKind::Image) {
             const QString name = static_cast<const TStickyImage &>(*object).ImageName();
             if (const auto it = m_pendingPictures.find(name); it != m_pendingPictures.end()) {
                 copied.Pictures[object->Box().Tag] = it->second;
@@ -409,7 +409,7 @@ void TfrmStickyDef::pasteObjects(const TCopiedObjects &copied, const QString &wh
         b.SetExactLeft(Units::AddThousandths(b.ExactLeft(), dx));
         b.SetExactTop(Units::AddThousandths(b.ExactTop(), dy));
         b.Tag = NextObjectTag(m_document->Objects());
-        if (object->ObjectType() == sotImage) {
+        if (object->Kind() == TObjectKind::Image) {
             auto &image = static_cast<TStickyImage &>(*object);
             image.SetImageName({});
             if (const auto it = copied.Pictures.find(sourceTag); it != copied.Pictures.end()) {
@@ -452,7 +452,7 @@ bool TfrmStickyDef::designerKey(QKeyEvent *event)
     case Qt::Key_Enter:
         // Enter edits the selected text; with an add command chosen it is
         // the window's.
-        if (m_placing || !m_primary || m_primary->ObjectType() != sotText)
+        if (m_placing || !m_primary || m_primary->Kind() != TObjectKind::Text)
             return false;
         editText(*m_primary);
         return true;
@@ -528,18 +528,18 @@ bool TfrmStickyDef::placingMouse(QMouseEvent *event, QPoint at)
         const QRect band = m_band;
         m_band = QRect();
         m_overlay->update();
-        const int kind = *m_placing;
+        const TObjectKind kind = *m_placing;
         ChoosePlacing(std::nullopt);
         const QPointF from = areaMm(m_bandStart);
         // A click puts the object's corner there at its starting size; a
         // drag gives its box.
         const bool dragged = std::max(band.width(), band.height()) >= QApplication::startDragDistance();
-        const QRectF box =
-            dragged ? QRectF(from, areaMm(at)).normalized() : QRectF(from, NewObjectSize(kind, newObjectRoom()));
-        const TLineDirection direction = DraggedLineDirection(m_bandStart, at);
+        const QRectF box = dragged
+            ? QRectF(from, areaMm(at)).normalized()
+            : QRectF(from, NewStickyObject(kind, TObjectParent{m_areaW, m_areaH})->StartSize(areaSizeMm()));
         PlaceObject(kind, box, [&](TStickyObject &object) {
-            if (dragged && kind == sotLine)
-                static_cast<TStickyLine &>(object).Element().Direction = direction;
+            if (dragged)
+                object.PlacedByDrag(m_bandStart, at);
         });
         return true;
     }

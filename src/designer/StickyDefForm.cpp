@@ -10,12 +10,12 @@
 #include "core/Units.h"
 #include "designer/DimEditForm.h"
 #include "designer/ElementViews.h"
-#include "designer/Placement.h"
 #include "designer/PropertyGroups.h"
 #include "designer/Snapping.h"
 #include "graphics/Screen.h"
+#include "label/ObjectKinds.h"
+#include "label/Placement.h"
 #include "label/StickyDefinitionFile.h"
-#include "label/StickyObject.h"
 #include "paint/LabelPainter.h"
 #include "products/ProductSizes.h"
 #include "widgets/FieldGuards.h"
@@ -400,14 +400,15 @@ void TfrmStickyDef::connectControls()
         save();
         m_newSheet = result() == QDialog::Accepted;
     });
-    for (int kind : {sotText, sotImage, sotShape, sotBarCode, sotLine}) {
+    for (TObjectKind kind :
+         {TObjectKind::Text, TObjectKind::Image, TObjectKind::Shape, TObjectKind::BarCode, TObjectKind::Line}) {
         QToolButton *button = placingButton(kind);
         button->setCheckable(true);
         button->setToolTip(tr("%1: kliknite na naljepnicu ili povucite okvir na njoj. Enter ga stavlja na slobodno "
                               "mjesto, Esc odustaje.")
                                .arg(button->text()));
         connect(button, &QToolButton::clicked, this,
-                [this, kind](bool on) { ChoosePlacing(on ? std::optional<int>(kind) : std::nullopt); });
+                [this, kind](bool on) { ChoosePlacing(on ? std::optional<TObjectKind>(kind) : std::nullopt); });
     }
     connect(btnDeleteSelected, &QToolButton::clicked, this, [this] { DeleteSelection(); });
     connect(btnDeleteAll, &QToolButton::clicked, this, [this] { deleteAll(); });
@@ -566,16 +567,16 @@ void TfrmStickyDef::addDimension()
     cbDim->setCurrentIndex(m_catalogue.DimensionIndex(added));
 }
 
-TStickyObject *TfrmStickyDef::AddObject(int kind)
+TStickyObject *TfrmStickyDef::AddObject(TObjectKind kind)
 {
-    const QSizeF size = NewObjectSize(kind, newObjectRoom());
+    const QSizeF size = NewStickyObject(kind, TObjectParent{m_areaW, m_areaH})->StartSize(areaSizeMm());
     std::vector<QRectF> taken;
     for (const auto &object : m_document->Objects())
         taken.push_back(object->Box().MmRect());
     return PlaceObject(kind, QRectF(FreePlace(size, areaSizeMm(), taken), size));
 }
 
-TStickyObject *TfrmStickyDef::PlaceObject(int kind, const QRectF &boxMm,
+TStickyObject *TfrmStickyDef::PlaceObject(TObjectKind kind, const QRectF &boxMm,
                                           const std::function<void(TStickyObject &)> &adjust)
 {
     TStickyObject *object = CreateStickyObject(TObjectParent{m_areaW, m_areaH}, kind, m_document->Objects());
@@ -588,34 +589,33 @@ TStickyObject *TfrmStickyDef::PlaceObject(int kind, const QRectF &boxMm,
         adjust(*object);
     connectElement(*object);
     setSelection({object});
-    if (kind == sotText) {
-        static_cast<TStickyText *>(object)->RecalcMaxLines();
+    if (kind == TObjectKind::Text)
         ViewOf(object)->setFocus();
-    }
     noteChange(tr("dodavanje objekta"));
     return object;
 }
 
-QToolButton *TfrmStickyDef::placingButton(int kind) const
+QToolButton *TfrmStickyDef::placingButton(TObjectKind kind) const
 {
     switch (kind) {
-    case sotText:
+    case TObjectKind::Text:
         return btnText;
-    case sotImage:
+    case TObjectKind::Image:
         return btnPicture;
-    case sotShape:
+    case TObjectKind::Shape:
         return btnShape;
-    case sotLine:
+    case TObjectKind::Line:
         return btnLine;
     default:
         return btnBarCode;
     }
 }
 
-void TfrmStickyDef::ChoosePlacing(std::optional<int> kind)
+void TfrmStickyDef::ChoosePlacing(std::optional<TObjectKind> kind)
 {
     m_placing = kind;
-    for (int each : {sotText, sotImage, sotShape, sotBarCode, sotLine})
+    for (TObjectKind each :
+         {TObjectKind::Text, TObjectKind::Image, TObjectKind::Shape, TObjectKind::BarCode, TObjectKind::Line})
         placingButton(each)->setChecked(kind == each);
     for (QWidget *area : {m_surface, pStickyWithMargins, pSticky}) {
         if (kind)
@@ -628,7 +628,7 @@ void TfrmStickyDef::ChoosePlacing(std::optional<int> kind)
 void TfrmStickyDef::keyPressEvent(QKeyEvent *event)
 {
     if (m_placing && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        const int kind = *m_placing;
+        const TObjectKind kind = *m_placing;
         ChoosePlacing(std::nullopt);
         AddObject(kind);
         return;
@@ -638,21 +638,6 @@ void TfrmStickyDef::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-TNewObjectRoom TfrmStickyDef::newObjectRoom() const
-{
-    // The defaults of a new text and a new code, as they are created.
-    TStickyObjectList probe;
-    const TObjectParent parent{m_areaW, m_areaH};
-    const auto &text = static_cast<const TStickyText &>(*CreateStickyObject(parent, sotText, probe, 1));
-    const auto &code = static_cast<const TStickyBarCode &>(*CreateStickyObject(parent, sotBarCode, probe, 2));
-    const double ppi = Screen::PixelsPerInch();
-    // Whole pixels, so that the line fits the box as it is stored.
-    const double line = std::ceil(TextLineHeight(text.Element().Font, ppi) - 1e-9);
-    const QSizeF codeSize = ScanningCodeSize(code.LabelCode());
-    return TNewObjectRoom{areaSizeMm(), Units::PixelsToMm(TLabelPixels(int(line)), ppi).Value(), codeSize.width(),
-                          codeSize.height()};
 }
 
 void TfrmStickyDef::connectElement(TStickyObject &object)
@@ -742,8 +727,8 @@ void TfrmStickyDef::ShowPosition(TStickyObject *object)
 {
     ScopedFlag guard(m_guard);
     const TElementBox &b = object->Box();
-    const bool turns =
-        object->ObjectType() == sotText || object->ObjectType() == sotImage || object->ObjectType() == sotBarCode;
+    const bool turns = object->Kind() == TObjectKind::Text || object->Kind() == TObjectKind::Image
+        || object->Kind() == TObjectKind::BarCode;
     cbRotation->setEnabled(turns);
     cbRotation->setCurrentIndex(std::max(0, cbRotation->findData(b.Rotation)));
     ShowFieldValue(*seWidthObject, Units::ThousandthsToMm(b.ExactWidth()));
@@ -751,7 +736,7 @@ void TfrmStickyDef::ShowPosition(TStickyObject *object)
     ShowFieldValue(*seTopObject, Units::ThousandthsToMm(b.ExactTop()));
     ShowFieldValue(*seLeftObject, Units::ThousandthsToMm(b.ExactLeft()));
     // A barcode's bars narrow and widen with its box.
-    if (object->ObjectType() == sotBarCode)
+    if (object->Kind() == TObjectKind::BarCode)
         m_properties->ShowCodeProblem();
 }
 
@@ -766,7 +751,7 @@ void TfrmStickyDef::positionChanged()
     b.SetExactWidth(Units::RoundToThousandths(FieldLength(*seWidthObject)));
     b.SetExactHeight(Units::RoundToThousandths(FieldLength(*seHeightObject)));
     // A barcode's module follows its new box, as after a handle drag.
-    if (object.ObjectType() == sotBarCode)
+    if (object.Kind() == TObjectKind::BarCode)
         m_properties->ShowCodeProblem();
     refreshView(object);
     PlaceNodes(&object);
@@ -793,12 +778,12 @@ bool TfrmStickyDef::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonDblClick) {
         const auto target = m_mouseTargets.find(watched);
-        if (target != m_mouseTargets.end() && target->second->ObjectType() == sotImage) {
+        if (target != m_mouseTargets.end() && target->second->Kind() == TObjectKind::Image) {
             m_properties->LoadPicture();
             return true;
         }
         // A double click on a text edits it, the caret where it was clicked.
-        if (!m_placing && target != m_mouseTargets.end() && target->second->ObjectType() == sotText) {
+        if (!m_placing && target != m_mouseTargets.end() && target->second->Kind() == TObjectKind::Text) {
             auto *view = static_cast<TTextElementView *>(ViewOf(target->second));
             if (!view->Editing()) {
                 const QPointF at = view->viewport()->mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPosition());
@@ -879,7 +864,7 @@ bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *view, QMouseEv
     }
     // Any other text is an object like the rest: the mouse never reaches
     // its characters.
-    return handled || clicked.ObjectType() == sotText;
+    return handled || clicked.Kind() == TObjectKind::Text;
 }
 
 void TfrmStickyDef::editText(TStickyObject &text, std::optional<QPointF> caretAt)
@@ -1191,7 +1176,7 @@ std::vector<TDataFile> TfrmStickyDef::takePendingPictures(const QString &id)
     std::map<QString, QByteArray> renamed;
     std::vector<TDataFile> pictures;
     for (const auto &object : m_document->Objects()) {
-        if (object->ObjectType() != sotImage)
+        if (object->Kind() != TObjectKind::Image)
             continue;
         auto &image = static_cast<TStickyImage &>(*object);
         const auto pending = m_pendingPictures.find(image.ImageName());

@@ -62,15 +62,16 @@ public:
 
     // Adds an object of a kind at its starting size where it covers no
     // other object, and selects it.
-    TStickyObject *AddObject(int kind);
+    TStickyObject *AddObject(TObjectKind kind);
     // Adds an object of a kind in that box (millimetres of the printable
     // area), moved inside the area where it lies beyond, and selects it;
     // what is to differ from the kind's defaults is done by adjust.
-    TStickyObject *PlaceObject(int kind, const QRectF &boxMm, const std::function<void(TStickyObject &)> &adjust = {});
+    TStickyObject *PlaceObject(TObjectKind kind, const QRectF &boxMm,
+                               const std::function<void(TStickyObject &)> &adjust = {});
     // The kind that the next click or drag on the label adds, once; none
     // for selecting. Escape puts it down, Enter adds it at a free place.
-    std::optional<int> PlacingKind() const { return m_placing; }
-    void ChoosePlacing(std::optional<int> kind);
+    std::optional<TObjectKind> PlacingKind() const { return m_placing; }
+    void ChoosePlacing(std::optional<TObjectKind> kind);
 
     void LayoutLabel();
     void PlaceNodes(TStickyObject *object);
@@ -184,8 +185,7 @@ private:
     // Pixels of the printable area as shown, and millimetres.
     QPointF areaMm(QPointF pixels) const;
     QSizeF areaSizeMm() const;
-    struct TNewObjectRoom newObjectRoom() const;
-    QToolButton *placingButton(int kind) const;
+    QToolButton *placingButton(TObjectKind kind) const;
     // The objects whose exact boxes hold the point (pixels of the printable
     // area), topmost first.
     std::vector<TStickyObject *> objectsAt(QPointF point) const;
@@ -239,7 +239,7 @@ private:
     std::map<const QObject *, TStickyObject *> m_mouseTargets;
     std::vector<TStickyObject *> m_selection;
     QWidget *m_overlay = nullptr;  // guides, selection frames and the rubber band
-    std::optional<int> m_placing;
+    std::optional<TObjectKind> m_placing;
     QPoint m_bandStart;
     QRect m_band;
     bool m_toggleOnRelease = false;

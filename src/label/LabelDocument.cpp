@@ -115,7 +115,7 @@ void TLabelDocument::Restore(std::shared_ptr<const TLabelCheckpoint> state)
     std::vector<TStickyObject *> added, changed;
     for (const auto &saved : to.Objects) {
         auto kept = std::find_if(m_objects.begin(), m_objects.end(), [&](const auto &o) {
-            return o && o->Box().Tag == saved->Box().Tag && o->ObjectType() == saved->ObjectType();
+            return o && o->Box().Tag == saved->Box().Tag && o->Kind() == saved->Kind();
         });
         if (kept == m_objects.end()) {
             next.push_back(saved->Clone());

@@ -9,8 +9,8 @@
 #include "graphics/Colors.h"
 #include "graphics/PictureFile.h"
 #include "graphics/Screen.h"
+#include "label/ObjectKinds.h"
 #include "label/StickyDefinitionFile.h"
-#include "label/StickyObject.h"
 #include "paint/CodePainter.h"
 #include "paint/LabelPainter.h"
 #include "sheet/DataMerge.h"
@@ -29,12 +29,26 @@ namespace {
 // The columns that the fields of a text or a code name.
 QStringList objectFields(const TStickyObject &object)
 {
-    if (object.ObjectType() == sotText)
-        return FieldNames(static_cast<const TStickyText &>(object).Element().Lines.join(QLatin1Char('\n')));
-    if (object.ObjectType() == sotBarCode)
-        return FieldNames(static_cast<const TStickyBarCode &>(object).Code());
-    return {};
+    QStringList columns;
+    for (const QString &text : object.FieldTexts())
+        columns << FieldNames(text);
+    return columns;
 }
+
+// A cell's values: its place among the cells and, where it takes one, its
+// record of the data file.
+class TRecordValues : public TCellValues {
+public:
+    TRecordValues(int index, const TCsvTable *data, int record) : TCellValues(index), m_data(data), m_record(record) {}
+    QString Filled(const QString &text) const override
+    {
+        return m_record >= 0 ? FillFields(text, *m_data, m_record) : text;
+    }
+
+private:
+    const TCsvTable *m_data;
+    int m_record;
+};
 
 TPenStyle frameStyle(bool show) { return show ? TPenStyle::psInsideFrame : TPenStyle::psClear; }
 
@@ -230,15 +244,13 @@ void TQuireSheet::loadDesign(const TSticky &sticky)
                 design.Fields << name;
             }
         // Pictures are read once per design; every cell shares them.
-        if (object->ObjectType() != sotImage)
-            continue;
-        auto &image = static_cast<TStickyImage &>(*object);
-        if (image.ImageName().isEmpty())
+        const QString name = object->PictureFile();
+        if (name.isEmpty())
             continue;
         const QString &folder = m_catalogue.Paths.DataFolder;
-        const QString path = folder + image.ImageName();
-        if (const auto loaded = PictureFile::LoadFromData(folder, image.ImageName(), &error))
-            image.Element().Picture = loaded->Picture;
+        const QString path = folder + name;
+        if (const auto loaded = PictureFile::LoadFromData(folder, name, &error))
+            object->SetPicture(loaded->Picture);
         else
             design.Pictures << QCoreApplication::translate("TextFile", "Nije moguće pročitati %1: %2").arg(path, error);
     }
@@ -324,30 +336,7 @@ std::vector<std::pair<int, int>> TQuireSheet::printedCells() const
 
 QString TQuireSheet::objectProblem(const TStickyObject &object, int cellIndex, int record, TDotGrid grid) const
 {
-    const auto filledIn = [&](const QString &text) { return record >= 0 ? FillFields(text, *m_data, record) : text; };
-    if (object.ObjectType() == sotText) {
-        const auto &text = static_cast<const TStickyText &>(object);
-        QStringList lines = NumberedLines(text, cellIndex);
-        for (QString &line : lines)
-            line = filledIn(line);
-        const TTextElement &e = text.Element();
-        if (FitText(lines, e.Font, UnrotatedSize(e.MmRect().size(), e.Rotation), e.Shrink).Fits)
-            return QString();
-        QString shown = lines.join(QLatin1Char(' ')).simplified();
-        if (shown.size() > 40)
-            shown = shown.left(39) + QStringLiteral("…");
-        return QCoreApplication::translate("QuireSheet", "Tekst „%1” ne stane u svoj okvir.")
-            .arg(EscapeControlCharacters(shown));
-    }
-    if (object.ObjectType() == sotBarCode) {
-        TLabelCode code = static_cast<const TStickyBarCode &>(object).LabelCode();
-        code.Code = filledIn(code.Code);
-        if (QString problem = ScanProblem(code); !problem.isEmpty())
-            return EscapeControlCharacters(problem);
-        const TElementBox &box = object.Box();
-        return CodeFitProblem(code, UnrotatedSize(box.MmRect().size(), box.Rotation), grid);
-    }
-    return QString();
+    return object.PrintProblem(TRecordValues(cellIndex, m_data ? &*m_data : nullptr, record), grid);
 }
 
 QString TQuireSheet::cellOffPage(const TRegionDef &cell) const
@@ -386,10 +375,8 @@ std::vector<TQuireSheet::TCellProblem> TQuireSheet::PrintProblems(TDotGrid grid)
             if (first)
                 named->second = objectFields(*object);
             const QStringList columns = record >= 0 ? named->second : QStringList();
-            const bool numbered =
-                object->ObjectType() == sotText && static_cast<const TStickyText &>(*object).AutoNumber();
             QString problem;
-            if (columns.isEmpty() && !numbered) {
+            if (columns.isEmpty() && !object->VariesByCell()) {
                 const auto known = fixed.find(object.get());
                 problem = known != fixed.end() ? known->second
                                                : fixed[object.get()] = objectProblem(*object, index, -1, grid);
@@ -465,20 +452,9 @@ QStringList TQuireSheet::DescribeProblems(const std::vector<TCellProblem> &probl
 
 void TQuireSheet::DrawRegion(TRegionDef &cell, int index, const TStickyObjectList &objects, int record)
 {
-    for (const auto &object : objects) {
-        addElement(cell, *object);
-        TReportElement *element = cell.ppRegion->Children().back().get();
-        if (object->ObjectType() == sotText) {
-            auto *memo = static_cast<TReportMemo *>(element);
-            memo->Lines = NumberedLines(static_cast<const TStickyText &>(*object), index);
-            if (record >= 0)
-                for (QString &line : memo->Lines)
-                    line = FillFields(line, *m_data, record);
-        } else if (object->ObjectType() == sotBarCode && record >= 0) {
-            auto *barcode = static_cast<TReportBarCode *>(element);
-            barcode->Code.Code = FillFields(barcode->Code.Code, *m_data, record);
-        }
-    }
+    const TRecordValues values(index, m_data ? &*m_data : nullptr, record);
+    for (const auto &object : objects)
+        addElement(cell, *object, values);
 }
 
 bool TQuireSheet::cellPrinted(int filled, int &record) const
@@ -583,52 +559,10 @@ QStringList TQuireSheet::mergeErrors() const
     return MergeProblems(*m_data, m_dataPath, columns);
 }
 
-void TQuireSheet::addElement(TRegionDef &cell, const TStickyObject &object)
+void TQuireSheet::addElement(TRegionDef &cell, const TStickyObject &object, const TCellValues &values)
 {
     TReportRegion *region = cell.ppRegion;
-    TReportElement *element = nullptr;
-    switch (object.ObjectType()) {
-    case sotText: {
-        const TTextElement &text = static_cast<const TStickyText &>(object).Element();
-        auto *memo = m_report.Create<TReportMemo>(region);
-        memo->Font = text.Font;
-        memo->Align = text.Align;
-        memo->Shrink = text.Shrink;
-        element = memo;
-        break;
-    }
-    case sotImage: {
-        auto *image = m_report.Create<TReportImage>(region);
-        image->Stretch = true;
-        image->Picture = static_cast<const TStickyImage &>(object).Element().Picture;
-        element = image;
-        break;
-    }
-    case sotBarCode: {
-        const auto &source = static_cast<const TStickyBarCode &>(object);
-        auto *barcode = m_report.Create<TReportBarCode>(region);
-        barcode->Code = source.LabelCode();
-        element = barcode;
-        break;
-    }
-    case sotShape: {
-        const auto &source = static_cast<const TStickyShape &>(object).Element();
-        auto *shape = m_report.Create<TReportShape>(region);
-        shape->Shape = source.Shape;
-        shape->Pen = source.Pen;
-        shape->Brush = source.Brush;
-        element = shape;
-        break;
-    }
-    case sotLine: {
-        const auto &source = static_cast<const TStickyLine &>(object).Element();
-        auto *line = m_report.Create<TReportLine>(region);
-        line->Direction = source.Direction;
-        line->Pen = source.Pen;
-        element = line;
-        break;
-    }
-    }
+    TReportElement *element = object.AddElement(m_report, region, values);
     // The objects lie inside the design's own margins, as in the designer:
     // cell corner + margin + the object's place. The cell corner is taken in
     // exact millimetres, not through whole pixels. Placed as the original
@@ -657,34 +591,7 @@ namespace {
 
 const QString kRunningNumber = QStringLiteral("%x%");
 
-// A numbered text's number in the cell: "Počni od" and a step of "Povećaj
-// za" (at least 1) for each cell before it.
-std::int64_t cellNumber(const TStickyText &text, int cellIndex)
-{
-    const std::int64_t step = std::max<std::int64_t>(1, text.AutoNumberStep());
-    return std::int64_t(text.AutoNumberStart()) + std::int64_t(cellIndex) * step;
-}
-
-// Whether the cell's number lies past the text's "Završi sa", where the
-// text keeps "%x%" as it is.
-bool pastTheEnd(const TStickyText &text, int cellIndex)
-{
-    return text.AutoNumber() && text.AutoNumberEnd() > 0 && cellNumber(text, cellIndex) > text.AutoNumberEnd();
-}
-
 }  // namespace
-
-QStringList TQuireSheet::NumberedLines(const TStickyText &text, int cellIndex)
-{
-    // Lines that the designer wrapped flow again: what is drawn wraps anew
-    // to the box, for its own values and its own font size.
-    QStringList lines = text.Element().Paragraphs().split(QLatin1Char('\n'));
-    if (!text.AutoNumber() || pastTheEnd(text, cellIndex))
-        return lines;
-    for (QString &line : lines)
-        line.replace(kRunningNumber, QString::number(cellNumber(text, cellIndex)));
-    return lines;
-}
 
 QStringList TQuireSheet::NumberingNotes() const
 {
@@ -696,11 +603,11 @@ QStringList TQuireSheet::NumberingNotes() const
         if (design == m_designs.end())
             continue;
         for (const auto &object : design->second.Objects) {
-            if (object->ObjectType() != sotText || said.count(object.get()))
+            const auto *text = dynamic_cast<const TStickyText *>(object.get());
+            if (!text || said.count(object.get()))
                 continue;
-            const auto &text = static_cast<const TStickyText &>(*object);
-            const QString shown = text.Element().Paragraphs().simplified();
-            if (!pastTheEnd(text, index) || !shown.contains(kRunningNumber))
+            const QString shown = text->Element().Paragraphs().simplified();
+            if (!text->PastTheEnd(index) || !shown.contains(kRunningNumber))
                 continue;
             said.insert(object.get());
             notes << QCoreApplication::translate("QuireSheet",
@@ -708,7 +615,7 @@ QStringList TQuireSheet::NumberingNotes() const
                                                  "%5, stupca %6 ispisuje „%x%” kakav jest.")
                          .arg(cell.Sticky->ID(), cell.Sticky->Name(),
                               EscapeControlCharacters(shown.size() > 40 ? shown.left(39) + QStringLiteral("…") : shown),
-                              QString::number(text.AutoNumberEnd()), QString::number(cell.RowIx + 1),
+                              QString::number(text->AutoNumberEnd()), QString::number(cell.RowIx + 1),
                               QString::number(cell.ColIx + 1));
         }
     }

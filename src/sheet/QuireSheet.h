@@ -138,10 +138,6 @@ public:
     // Draws the page (from 0; held to the pages there are).
     void ShowPage(int page);
 
-    // The text of a text object in the cell with the given index, with the
-    // running number put in: one line for each line break the user typed.
-    static QStringList NumberedLines(const class TStickyText &text, int cellIndex);
-
     // Files that could not be read when the page was last built: the layout
     // file, and the definition file of any design placed in a cell. Such a
     // page is not what the user saved and must not be printed. One line
@@ -197,7 +193,7 @@ private:
     bool cellPrinted(int filled, int &record) const;
     QStringList mergeErrors() const;
     bool readData(const QString &path);
-    void addElement(TRegionDef &cell, const TStickyObject &object);
+    void addElement(TRegionDef &cell, const TStickyObject &object, const class TCellValues &values);
     void pageChanged();
     void loadDesign(const TSticky &sticky);
     // The paper and what else the layout file keeps beside the cells.

@@ -32,48 +32,48 @@ public:
     void AddShape() { Place("btnShape", {5, 5}); }
     void DeleteSelected()
     {
-        select(sotShape);
+        select(TObjectKind::Shape);
         QTest::mouseClick(W<QToolButton>("btnDeleteSelected"), Qt::LeftButton);
     }
-    void DragShape() { Drag(MouseTarget(object(sotShape)), {5, 5}, {{15, 10}, {25, 20}, {30, 22}}); }
+    void DragShape() { Drag(MouseTarget(object(TObjectKind::Shape)), {5, 5}, {{15, 10}, {25, 20}, {30, 22}}); }
     void ResizeByHandle()
     {
-        select(sotShape);
+        select(TObjectKind::Shape);
         Drag(W<QWidget>("Node4"), {2, 2}, {{12, 8}, {20, 14}});
     }
     void TypePosition()
     {
-        select(sotShape);
+        select(TObjectKind::Shape);
         retype(W<TNumberField>("seLeftObject"), QStringLiteral("12"));
     }
     void TypeText()
     {
-        select(sotText);
-        QWidget *view = form->ViewOf(object(sotText));
+        select(TObjectKind::Text);
+        QWidget *view = form->ViewOf(object(TObjectKind::Text));
         view->setFocus();
         QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(view, QStringLiteral(" 12"));
     }
     void TypeFontSize()
     {
-        select(sotText);
+        select(TObjectKind::Text);
         retype(W<QDoubleSpinBox>("seFontSize"), QStringLiteral("16"));
     }
     void TypeCode()
     {
-        select(sotBarCode);
+        select(TObjectKind::BarCode);
         retype(W<QLineEdit>("edtBarCode"), QStringLiteral("590123412345"));
     }
     void ChooseSymbology()
     {
-        select(sotBarCode);
+        select(TObjectKind::BarCode);
         auto *list = W<QComboBox>("cbSymbology");
         list->setCurrentIndex(list->findData(int(TSymbology::QrCode)));
         emit list->activated(list->currentIndex());
     }
     void Turn()
     {
-        select(sotBarCode);
+        select(TObjectKind::BarCode);
         auto *list = W<QComboBox>("cbRotation");
         list->setCurrentIndex(list->findData(90));
         emit list->activated(list->currentIndex());

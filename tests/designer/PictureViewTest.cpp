@@ -33,7 +33,7 @@ protected:
     {
         Open();
         ChooseSize(label);
-        auto &image = *static_cast<TStickyImage *>(form->AddObject(sotImage));
+        auto &image = *static_cast<TStickyImage *>(form->AddObject(TObjectKind::Image));
         W<TNumberField>("seLeftObject")->setValue(5);
         W<TNumberField>("seTopObject")->setValue(5);
         W<TNumberField>("seWidthObject")->setValue(80);

@@ -32,7 +32,7 @@ protected:
     // A shape of 65 x 65 pixels at the area's corner, drawn and selected.
     TStickyObject *AddSquare()
     {
-        TStickyObject *shape = form->AddObject(sotShape);
+        TStickyObject *shape = form->AddObject(TObjectKind::Shape);
         TElementBox &box = shape->Box();
         box.Left = box.Top = 0_px;
         box.Width = box.Height = 65_px;
@@ -113,7 +113,7 @@ TEST_F(StickyDefFormTest, ShiftDraggingSizesButKeepsMoreThanTwentyPixels)
 {
     Open();
     ChooseSize(label50);
-    TStickyObject *shape = form->AddObject(sotShape);
+    TStickyObject *shape = form->AddObject(TObjectKind::Shape);
     QWidget *target = MouseTarget(shape);
     Drag(target, {10, 10}, {{40, 30}}, Qt::ShiftModifier);
     EXPECT_EQ(shape->Box().Width, 40_px);
@@ -131,7 +131,7 @@ TEST_F(StickyDefFormTest, EveryHandleMovesItsEdges)
 {
     Open();
     ChooseSize(label50);
-    TStickyObject *shape = form->AddObject(sotShape);
+    TStickyObject *shape = form->AddObject(TObjectKind::Shape);
     QWidget *area = W<QWidget>("pSticky");
     const struct {
         int Node;
@@ -187,7 +187,7 @@ TEST_F(StickyDefFormTest, TypedMillimetresMoveAndSizeTheElement)
 {
     Open();
     ChooseSize(label50);
-    auto *barcode = static_cast<TStickyBarCode *>(form->AddObject(sotBarCode));
+    auto *barcode = static_cast<TStickyBarCode *>(form->AddObject(TObjectKind::BarCode));
     const double startModule = barcode->ModuleMm();
     W<TNumberField>("seLeftObject")->setValue(5);
     W<TNumberField>("seTopObject")->setValue(2);
@@ -209,9 +209,9 @@ TEST_F(StickyDefFormTest, DeletingTheLargestTagFreesIt)
 {
     Open();
     ChooseSize(label50);
-    form->AddObject(sotShape);
-    form->AddObject(sotText);
-    TStickyObject *third = form->AddObject(sotShape);
+    form->AddObject(TObjectKind::Shape);
+    form->AddObject(TObjectKind::Text);
+    TStickyObject *third = form->AddObject(TObjectKind::Shape);
     EXPECT_EQ(third->Box().Tag, 3);
     W<QToolButton>("btnDeleteSelected")->click();
     EXPECT_EQ(Designed().size(), 2u);
@@ -219,10 +219,10 @@ TEST_F(StickyDefFormTest, DeletingTheLargestTagFreesIt)
     EXPECT_FALSE(W<QWidget>("Node0")->isVisible());
     W<QToolButton>("btnDeleteSelected")->click();  // nothing selected: nothing happens
     EXPECT_EQ(Designed().size(), 2u);
-    EXPECT_EQ(form->AddObject(sotBarCode)->Box().Tag, 3);
+    EXPECT_EQ(form->AddObject(TObjectKind::BarCode)->Box().Tag, 3);
     W<QToolButton>("btnDeleteAll")->click();
     EXPECT_TRUE(Designed().empty());
-    EXPECT_EQ(form->AddObject(sotText)->Box().Tag, 1);
+    EXPECT_EQ(form->AddObject(TObjectKind::Text)->Box().Tag, 1);
 }
 
 TEST_F(StickyDefFormTest, SavingANewAndAnExistingDesign)
@@ -231,7 +231,7 @@ TEST_F(StickyDefFormTest, SavingANewAndAnExistingDesign)
     W<QLineEdit>("edtName")->setText("Cijena");
     ChooseSize(label50);
     W<TNumberField>("seLeft")->setValue(2);
-    form->AddObject(sotShape);
+    form->AddObject(TObjectKind::Shape);
     W<QPushButton>("btnSave")->click();
     EXPECT_EQ(form->result(), QDialog::Accepted);
     ASSERT_EQ(Catalogue.Stickies.size(), 1u);
@@ -245,7 +245,7 @@ TEST_F(StickyDefFormTest, SavingANewAndAnExistingDesign)
     ASSERT_EQ(Designed().size(), 1u);
     EXPECT_NE(form->ViewOf(Designed()[0].get()), nullptr);
     W<TNumberField>("seTop")->setValue(1.5);
-    form->AddObject(sotText);
+    form->AddObject(TObjectKind::Text);
     W<QPushButton>("btnSave")->click();
     EXPECT_TRUE(CatalogueText().contains("2=Cijena;50,00 x 25,00;2;0;1,5;0;Tessavo\n"));
     EXPECT_EQ(Catalogue.Stickies.size(), 1u);
@@ -276,7 +276,7 @@ TEST_F(StickyDefFormTest, ADesignChangedElsewhereIsNotOverwritten)
         Open();
         W<QLineEdit>("edtName")->setText("Cijena");
         ChooseSize(label50);
-        form->AddObject(sotShape);
+        form->AddObject(TObjectKind::Shape);
         W<QPushButton>("btnSave")->click();
         ASSERT_EQ(Catalogue.Stickies.size(), 1u);
         const QString id = Catalogue.Stickies[0]->ID();
@@ -328,7 +328,7 @@ TEST_F(StickyDefFormTest, CancelWritesNothingAndRestoresTheRecord)
     Open(0);
     W<TNumberField>("seLeft")->setValue(3);
     W<QLineEdit>("edtName")->setText("Novo");
-    form->AddObject(sotShape);
+    form->AddObject(TObjectKind::Shape);
     messages.ThreeWayAnswer = Messages::Answer::No;
     W<QPushButton>("btnCancel")->click();
     EXPECT_EQ(messages.Asked, QStringList({"Spremiti promjene?"}));
@@ -429,7 +429,7 @@ TEST_F(StickyDefFormTest, FilesAsOthersWroteThemOpenAndCloseWithoutAQuestion)
         Open(0);
         messages.Asked.clear();
         ASSERT_FALSE(Designed().empty());
-        ASSERT_EQ(Designed().front()->ObjectType(), sotText);
+        ASSERT_EQ(Designed().front()->Kind(), TObjectKind::Text);
         EXPECT_EQ(static_cast<TStickyText &>(*Designed().front()).Element().Lines, c.Lines);
         QTest::keyClick(form.get(), Qt::Key_Escape);
         EXPECT_EQ(messages.Asked, QStringList());
@@ -451,7 +451,7 @@ TEST_F(StickyDefFormTest, TheWheelTurnsOnlyAFieldWithTheFocus)
 {
     Open();
     ChooseSize(label50);
-    TStickyObject *text = form->AddObject(sotText);
+    TStickyObject *text = form->AddObject(TObjectKind::Text);
     form->SelectObject(text);
     const QString before = StickyObjectsText(Designed());
     QApplication::setActiveWindow(form.get());
@@ -486,7 +486,7 @@ TEST_F(StickyDefFormTest, UndoAndRedoKeysWorkInAField)
 {
     Open();
     ChooseSize(label50);
-    TStickyObject *text = form->AddObject(sotText);
+    TStickyObject *text = form->AddObject(TObjectKind::Text);
     form->SelectObject(text);
     QApplication::setActiveWindow(form.get());
     const QString before = StickyObjectsText(Designed());
@@ -518,7 +518,7 @@ TEST_F(StickyDefFormTest, EscapeEndsTextEditingFirst)
     Open();
     ChooseSize(label50);
     QApplication::setActiveWindow(form.get());
-    TStickyObject *text = form->AddObject(sotText);
+    TStickyObject *text = form->AddObject(TObjectKind::Text);
     QWidget *view = form->ViewOf(text);
     ASSERT_TRUE(view->hasFocus());
     QTest::keyClicks(view, "Jabuke");
@@ -609,7 +609,7 @@ TEST_F(StickyDefFormTest, AFailingWriteKeepsTheWindowOpen)
     Open();
     W<QLineEdit>("edtName")->setText("Cijena");
     ChooseSize(label50);
-    form->AddObject(sotShape);
+    form->AddObject(TObjectKind::Shape);
     TextFile::SetWriteFault([](const QString &path) { return path.endsWith(".def"); });
     W<QPushButton>("btnSave")->click();
     EXPECT_EQ(messages.Shown, QStringList({"Unable to write to " + DataFile("STK_000002.def")}));
@@ -642,7 +642,7 @@ TEST_F(StickyDefFormTest, ASaveKeptDespiteTheDiskSaysWhy)
         Open();
         W<QLineEdit>("edtName")->setText(c.Name);
         ChooseSize(label50);
-        form->AddObject(sotShape);
+        form->AddObject(TObjectKind::Shape);
         c.SetFault(c.Fault);
         W<QPushButton>("btnSave")->click();
         c.SetFault({});
@@ -809,10 +809,10 @@ TEST_F(StickyDefFormTest, OpeningAndClosingKeepsNoMemory)
     Open();
     W<QLineEdit>("edtName")->setText("Cijena");
     ChooseSize(label50);
-    form->AddObject(sotText);
-    form->AddObject(sotBarCode);
-    form->AddObject(sotShape);
-    form->AddObject(sotImage);
+    form->AddObject(TObjectKind::Text);
+    form->AddObject(TObjectKind::BarCode);
+    form->AddObject(TObjectKind::Shape);
+    form->AddObject(TObjectKind::Image);
     W<QPushButton>("btnSave")->click();
     ASSERT_EQ(Catalogue.Stickies.size(), 1u);
     const int cacheLimit = QPixmapCache::cacheLimit();

@@ -20,21 +20,21 @@ protected:
         size = Size(50_mm, 25_mm, 3, 10);
         other = Size(30_mm, 0_mm, 4, 8);
         document.Entry().SetDim(size);
-        text = &add<TStickyText>(sotText);
+        text = &add<TStickyText>(TObjectKind::Text);
         text->Element().Lines = {QStringLiteral("Cijena")};
-        shape = &add<TStickyShape>(sotShape);
-        code = &add<TStickyBarCode>(sotBarCode);
+        shape = &add<TStickyShape>(TObjectKind::Shape);
+        code = &add<TStickyBarCode>(TObjectKind::BarCode);
         code->SetCode(QStringLiteral("590123412345"));
         document.StartHistory();
     }
 
     template <class T>
-    T &add(int kind, TLabelDocument &in)
+    T &add(TObjectKind kind, TLabelDocument &in)
     {
         return *static_cast<T *>(CreateStickyObject({189_px, 94_px}, kind, in.Objects()));
     }
     template <class T>
-    T &add(int kind)
+    T &add(TObjectKind kind)
     {
         return add<T>(kind, document);
     }
@@ -86,7 +86,7 @@ const Change kChanges[] = {
      [](TLabelDocument &d, TDimension &) { static_cast<TStickyBarCode &>(at(d, 2)).SetSymbology(TSymbology::QrCode); }},
     {"picture",
      [](TLabelDocument &d, TDimension &) {
-         auto &image = *static_cast<TStickyImage *>(CreateStickyObject({}, sotImage, d.Objects()));
+         auto &image = *static_cast<TStickyImage *>(CreateStickyObject({}, TObjectKind::Image, d.Objects()));
          QImage picture(4, 4, QImage::Format_RGB32);
          picture.fill(Qt::red);
          image.Element().Picture = TPicture(picture);
@@ -136,7 +136,7 @@ TEST_F(LabelDocumentTest, ObjectsThatStayKeepTheirPlaceInMemory)
     QSignalSpy restored(&document, &TLabelDocument::Restored);
     shape->Element().SetExactLeft(TThousandths(20000));
     document.Record(QStringLiteral("move"));
-    TStickyObject *added = CreateStickyObject({}, sotLine, document.Objects());
+    TStickyObject *added = CreateStickyObject({}, TObjectKind::Line, document.Objects());
     document.Record(QStringLiteral("add"));
 
     document.History().undo();  // the line goes
@@ -154,7 +154,7 @@ TEST_F(LabelDocumentTest, ObjectsThatStayKeepTheirPlaceInMemory)
     document.History().redo();  // the line comes again, as a new object
     const auto back = restored.last().at(0).value<std::vector<TStickyObject *>>();
     ASSERT_EQ(back.size(), 1u);
-    EXPECT_EQ(back[0]->ObjectType(), sotLine);
+    EXPECT_EQ(back[0]->Kind(), TObjectKind::Line);
     EXPECT_EQ(back[0]->Box().Tag, 4);
     EXPECT_EQ(document.Objects().back().get(), back[0]);
     EXPECT_EQ(shape->Box().ExactLeft(), TThousandths(20000));
@@ -221,7 +221,7 @@ TEST_F(LabelDocumentTest, StepsJoinOnlyWithTheSameNameOnTheSameSelection)
 TEST_F(LabelDocumentTest, AnsweringAnUndoRecordsNothing)
 {
     TLabelDocument fresh;
-    CreateStickyObject({}, sotShape, fresh.Objects());
+    CreateStickyObject({}, TObjectKind::Shape, fresh.Objects());
     fresh.Record(QStringLiteral("before the start"));
     EXPECT_EQ(fresh.History().count(), 0);
 
@@ -242,7 +242,7 @@ TEST_F(LabelDocumentTest, TwoDesignsKeepHistoriesOfTheirOwn)
 {
     TLabelDocument second;
     second.Entry().SetDim(other);
-    auto &line = add<TStickyLine>(sotLine, second);
+    auto &line = add<TStickyLine>(TObjectKind::Line, second);
     second.StartHistory();
 
     shape->Element().SetExactTop(TThousandths(7000));

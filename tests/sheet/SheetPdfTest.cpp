@@ -36,13 +36,13 @@ protected:
     // A numbered text at the top and an EAN-13 below it.
     static void label(const char *code)
     {
-        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
+        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, TObjectKind::Text, TestObjects));
         text->Element().Lines = {"Cijena %x%"};
         text->Element().Width = Units::MmToPixels(60_mm, 96);
         text->Element().Height = Units::MmToPixels(8_mm, 96);
         text->SetAutoNumber(true);
         text->SetAutoNumberStart(1);
-        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
+        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, TObjectKind::BarCode, TestObjects));
         barcode->SetCodeType(1);
         barcode->SetCode(code);
         barcode->SetAddsCheckDigit(true);
@@ -176,13 +176,13 @@ TEST_F(SheetFixture, AWholePageOfFramedLabelsScansWithTwoReaders)
     for (size_t i = 0; i < sheet.Regions().size(); ++i) {
         const QString code = QStringLiteral("590123412%1").arg(i + 100, 3, 10, QLatin1Char('0'));
         TSticky *design = Design(QString::number(i + 1), dim, [&] {
-            auto &frame = *static_cast<TStickyShape *>(CreateStickyObject({}, sotShape, TestObjects));
+            auto &frame = *static_cast<TStickyShape *>(CreateStickyObject({}, TObjectKind::Shape, TestObjects));
             frame.Element().Shape = TShapeType::stRoundRect;
             frame.Element().Pen = TPenDef{clBlack, 3, TPenStyle::psSolid};
             frame.Element().Brush = TBrushDef{clWhite, TBrushStyle::bsClear};
             frame.Box().SetExactWidth(TThousandths(70000));
             frame.Box().SetExactHeight(TThousandths(37000));
-            auto &barcode = *static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
+            auto &barcode = *static_cast<TStickyBarCode *>(CreateStickyObject({}, TObjectKind::BarCode, TestObjects));
             barcode.SetCodeType(1);
             barcode.SetAddsCheckDigit(true);
             barcode.SetCode(code);

@@ -38,13 +38,12 @@ TEST_F(SheetRenderingTest, NumberingOfOneText)
         text.SetAutoNumberStart(c.Start);
         text.SetAutoNumberStep(c.Step);
         text.SetAutoNumberEnd(c.End);
-        EXPECT_EQ(TQuireSheet::NumberedLines(text, c.Cell).join(QLatin1Char('\n')), QString::fromUtf8(c.Expected))
-            << c.Name;
+        EXPECT_EQ(text.NumberedLines(c.Cell).join(QLatin1Char('\n')), QString::fromUtf8(c.Expected)) << c.Name;
     }
     TStickyText off;
     off.Element().Lines = {"%x%"};
     off.SetAutoNumberStart(5);
-    EXPECT_EQ(TQuireSheet::NumberedLines(off, 3).join(QLatin1Char('\n')), QStringLiteral("%x%"));
+    EXPECT_EQ(off.NumberedLines(3).join(QLatin1Char('\n')), QStringLiteral("%x%"));
 }
 
 TEST_F(SheetRenderingTest, NumbersRunOverEveryCellRowByRow)
@@ -128,7 +127,7 @@ TEST_F(SheetRenderingTest, FillReplacesAndNeverDrawsTwice)
     TSticky *a = Design("4", dim, [] { NumberedText({"A"}, 1); });
     TSticky *b = Design("5", dim, [] {
         NumberedText({"B"}, 1);
-        CreateStickyObject({}, sotShape, TestObjects);
+        CreateStickyObject({}, TObjectKind::Shape, TestObjects);
     });
     TQuireSheet sheet(Catalogue, Sheet("12", dim));
     sheet.BuildQuire();
@@ -148,7 +147,7 @@ TEST_F(SheetRenderingTest, ObjectsLieInsideTheDesignsMargins)
     TSticky *design = Design(
         "4", dim,
         [] {
-            auto *shape = CreateStickyObject({}, sotShape, TestObjects);
+            auto *shape = CreateStickyObject({}, TObjectKind::Shape, TestObjects);
             shape->Box().Left = 8_px;  // 2.117 mm at 96 ppi
             shape->Box().Top = 4_px;
         },
@@ -255,7 +254,7 @@ TEST_F(SheetRenderingTest, TheSheetLeavesTheDesignersObjectsAlone)
 {
     TDimension *dim = Size(70_mm, 37_mm, 3, 8);
     TSticky *design = Design("2", dim, [] { NumberedText({"%x%"}, 1); });
-    TStickyObject *open = CreateStickyObject({}, sotShape, TestObjects);
+    TStickyObject *open = CreateStickyObject({}, TObjectKind::Shape, TestObjects);
     TQuireSheet sheet(Catalogue, Sheet("2", dim));
     sheet.BuildQuire();
     sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);

@@ -849,7 +849,7 @@ TEST_F(QuireDefFormTest, AnUnreadableFileIsNamedAndStopsPrinting)
 TEST_F(QuireDefFormTest, BarcodesThatWouldNotScanAreListedBeforePrinting)
 {
     TSticky *bad = Design("9", prices, [] {
-        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
+        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, TObjectKind::BarCode, TestObjects));
         barcode->SetCodeType(1);
         barcode->SetCode("4006381333932");
         barcode->SetAddsCheckDigit(false);
@@ -920,7 +920,7 @@ namespace {
 TEST_F(QuireDefFormTest, ADataFileFillsPagesThatCanBeLookedAtAndSaved)
 {
     Design("9", prices, [] {
-        auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, sotText, TestObjects));
+        auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, TObjectKind::Text, TestObjects));
         t->Element().Lines = {"${Naziv}"};
     });
     QByteArray csv = "Naziv;EAN\n";
@@ -975,7 +975,7 @@ TEST_F(QuireDefFormTest, ADataFileFillsPagesThatCanBeLookedAtAndSaved)
 TEST_F(QuireDefFormTest, ADataFileBeyondTheLimitsIsRefusedWithItsPlace)
 {
     Design("9", prices, [] {
-        auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, sotText, TestObjects));
+        auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, TObjectKind::Text, TestObjects));
         t->Element().Lines = {"${Naziv}"};
     });
     const struct {
@@ -1017,12 +1017,12 @@ namespace {
 TEST_F(QuireDefFormTest, LabelsThatWouldPrintWrongAreListedByCellAndRecord)
 {
     Design("9", prices, [] {
-        auto *t = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
+        auto *t = static_cast<TStickyText *>(CreateStickyObject({}, TObjectKind::Text, TestObjects));
         t->Element().Lines = {"${Naziv}"};
         t->Element().Font = TFontDef{QStringLiteral("DejaVu Sans"), 12, clBlack};
         t->Box().SetExactWidth(TThousandths(30000));
         t->Box().SetExactHeight(TThousandths(6000));
-        auto *b = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
+        auto *b = static_cast<TStickyBarCode *>(CreateStickyObject({}, TObjectKind::BarCode, TestObjects));
         b->SetSymbology(TSymbology::Code128);
         b->SetCode("${Kod}");
         b->Box().SetExactTop(TThousandths(10000));
