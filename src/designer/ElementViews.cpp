@@ -150,7 +150,12 @@ TTextElementView::TTextElementView(TStickyText &text, QWidget *parent) : QPlainT
     // A click selects the object; its characters take keys only while it
     // is being edited.
     setFocusPolicy(Qt::NoFocus);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] { storeLines(); });
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_showing)
+            return;
+        storeLines();
+        emit Typed();
+    });
 }
 
 void TTextElementView::StartEditing(std::optional<QPointF> caretAt)

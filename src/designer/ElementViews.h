@@ -74,6 +74,11 @@ public:
     // it adds lines beyond those that fit the box's height.
     bool TakeTyped(const QString &paragraphs);
 
+signals:
+    // The text changed by typing, into the box or elsewhere, or by being
+    // cut back to the lines that fit; not by showing the object's lines.
+    void Typed();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;

@@ -1,6 +1,35 @@
 // The one place that knows every kind of object by its number.
 #include "label/ObjectKinds.h"
 
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Every kind stands in ObjectKinds: the switch names each kind, so that a
+// new one fails to compile until it is named here, and each it names must
+// stand in the list.
+constexpr bool everyKindListed()
+{
+    for (int type = 0; type <= std::numeric_limits<std::uint8_t>::max(); ++type) {
+        const auto kind = TObjectKind(type);
+        switch (kind) {
+        case TObjectKind::Text:
+        case TObjectKind::Image:
+        case TObjectKind::BarCode:
+        case TObjectKind::Shape:
+        case TObjectKind::Line:
+            if (std::find(std::begin(ObjectKinds), std::end(ObjectKinds), kind) == std::end(ObjectKinds))
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+static_assert(everyKindListed(), "every kind of object stands in ObjectKinds");
+
+}  // namespace
+
 std::unique_ptr<TStickyObject> NewStickyObject(TObjectKind kind, const TObjectParent &parent)
 {
     switch (kind) {

@@ -119,7 +119,7 @@ TEST_F(DesignerEditingTest, ARubberBandSelectsWhatItTouches)
     Mouse(area, QEvent::MouseButtonPress, from);
     Mouse(area, QEvent::MouseButtonRelease, from);
     EXPECT_TRUE(selection().empty());
-    EXPECT_FALSE(W<QWidget>("Node0")->isVisible());
+    EXPECT_FALSE(W<QWidget>("Handle0")->isVisible());
 }
 
 // The drawing order is the order of the file's sections, so it survives a
@@ -222,6 +222,28 @@ TEST_F(DesignerEditingTest, ObjectsAreCopiedBetweenDesigns)
     EXPECT_EQ(Designed()[3]->Box().ExactLeft(), imageLeft + TThousandths(4000));
     QTest::mouseClick(W<QPushButton>("btnSave"), Qt::LeftButton);
     EXPECT_EQ(DataBytes(copyName), pictureBytes);
+}
+
+// Pasting objects with a picture among them is one step, named so; the
+// picture's copy is drawn as soon as it lands.
+TEST_F(DesignerEditingTest, APasteWithAPictureIsOneStep)
+{
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(DataFile(QStringLiteral("IMG_1_9.png"))));
+    WriteData(QStringLiteral("STK_000001.def"),
+              file + "[9]\nType=1\nTop=20\nLeft=100\nHeight=30\nWidth=40\nImageName=IMG_1_9.png\n");
+    openDesign();
+    trigger("actSelectAll");
+    trigger("actCopy");
+    trigger("actPaste");
+    ASSERT_EQ(Designed().size(), 8u);
+    EXPECT_EQ(form->History().count(), 1);
+    EXPECT_EQ(W<QAction>("actUndo")->text(), QStringLiteral("Poništi lijepljenje"));
+    EXPECT_EQ(static_cast<const TStickyImage &>(*Designed().back()).Element().Picture.Image().pixel(0, 0),
+              qRgb(255, 0, 0));
+    trigger("actUndo");
+    EXPECT_EQ(Designed().size(), 4u);
 }
 
 TEST_F(DesignerEditingTest, CutPasteAndDuplicate)

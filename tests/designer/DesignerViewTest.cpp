@@ -1,5 +1,6 @@
 // The designer's view: zoom, snapping while dragging, nudging and aligning,
 // each giving the millimetres expected at 100 % and at 400 %.
+#include "designer/LabelView.h"
 #include "support/SavedDesignFixture.h"
 
 #include <QAction>
@@ -232,7 +233,7 @@ TEST_P(ThinObjectShows, AtEveryZoomWhereverItLies)
         thin.Look(object);
     form->SelectObject(nullptr);
     TElementBox &box = object.Box();
-    for (double zoom : {1.0, TfrmStickyDef::MinZoom}) {
+    for (double zoom : {1.0, TLabelView::MinZoom}) {
         form->SetZoom(zoom);
         // Eight places a little more than a pixel apart at 50 %.
         for (int step = 0; step < 8; ++step) {

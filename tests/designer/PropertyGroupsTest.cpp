@@ -669,7 +669,7 @@ TEST_F(PropertyGroupsTest, AWrappedTextFlowsAgainWhenItsFontChanges)
     Open(0);
     auto &loaded = *static_cast<TStickyText *>(Designed().at(0).get());
     EXPECT_EQ(loaded.Element().Paragraphs(), typed);
-    form->ShowProperties(&loaded);
+    form->SelectObject(&loaded);
     form->Properties().FillFrom(loaded);
     W<QDoubleSpinBox>("seFontSize")->setValue(12);
     EXPECT_EQ(loaded.Element().Lines.size(), at12);

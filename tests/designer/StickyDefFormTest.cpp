@@ -37,7 +37,7 @@ protected:
         box.Left = box.Top = 0_px;
         box.Width = box.Height = 65_px;
         RefreshElementView(form->ViewOf(shape), *shape);
-        form->PlaceNodes(shape);
+        form->PlaceHandles(shape);
         return shape;
     }
 };
@@ -134,7 +134,7 @@ TEST_F(StickyDefFormTest, EveryHandleMovesItsEdges)
     TStickyObject *shape = form->AddObject(TObjectKind::Shape);
     QWidget *area = W<QWidget>("pSticky");
     const struct {
-        int Node;
+        int Handle;
         QRect Expected;  // from the box 40, 20, 60 x 40 dragged to the point 30, 10
     } cases[] = {
         {0, QRect(QPoint(30, 10), QPoint(99, 59))}, {1, QRect(QPoint(40, 10), QPoint(99, 59))},
@@ -148,17 +148,17 @@ TEST_F(StickyDefFormTest, EveryHandleMovesItsEdges)
         b.Top = 20_px;
         b.Width = 60_px;
         b.Height = 40_px;
-        form->PlaceNodes(shape);
-        QWidget *node = W<QWidget>(QStringLiteral("Node%1").arg(c.Node).toLatin1().constData());
-        EXPECT_TRUE(node->isVisible());
+        form->PlaceHandles(shape);
+        QWidget *handle = W<QWidget>(QStringLiteral("Handle%1").arg(c.Handle).toLatin1().constData());
+        EXPECT_TRUE(handle->isVisible());
         // Press on the handle, move the cursor to the area's point (30, 10).
         const QPoint globalTarget = area->mapToGlobal(QPoint(30, 10));
-        Mouse(node, QEvent::MouseButtonPress, {2, 2});
-        Mouse(node, QEvent::MouseMove, node->mapFromGlobal(globalTarget));
-        Mouse(node, QEvent::MouseButtonRelease, node->mapFromGlobal(globalTarget));
+        Mouse(handle, QEvent::MouseButtonPress, {2, 2});
+        Mouse(handle, QEvent::MouseMove, handle->mapFromGlobal(globalTarget));
+        Mouse(handle, QEvent::MouseButtonRelease, handle->mapFromGlobal(globalTarget));
         const QRect got = b.PixelRect();
         // Edges that would cross the opposite one stop a pixel short of it.
-        EXPECT_EQ(got, c.Expected) << "handle " << c.Node;
+        EXPECT_EQ(got, c.Expected) << "handle " << c.Handle;
     }
 }
 
@@ -169,18 +169,18 @@ TEST_F(StickyDefFormTest, HandlesSitAroundTheSelection)
     TStickyObject *shape = AddSquare();
     shape->Box().Left = 20_px;
     shape->Box().Top = 10_px;
-    form->PlaceNodes(shape);
+    form->PlaceHandles(shape);
     QWidget *area = W<QWidget>("pSticky");
     const QPoint expected[8] = {{18, 8}, {50, 8}, {83, 8}, {83, 40}, {83, 73}, {50, 73}, {18, 73}, {18, 40}};
     for (int i = 0; i < 8; ++i) {
-        QWidget *node = W<QWidget>(QStringLiteral("Node%1").arg(i).toLatin1().constData());
-        EXPECT_EQ(node->pos(), area->mapTo(node->parentWidget(), expected[i])) << i;
-        EXPECT_EQ(node->size(), QSize(5, 5));
+        QWidget *handle = W<QWidget>(QStringLiteral("Handle%1").arg(i).toLatin1().constData());
+        EXPECT_EQ(handle->pos(), area->mapTo(handle->parentWidget(), expected[i])) << i;
+        EXPECT_EQ(handle->size(), QSize(5, 5));
     }
-    EXPECT_EQ(W<QWidget>("Node0")->cursor().shape(), Qt::SizeFDiagCursor);
-    EXPECT_EQ(W<QWidget>("Node5")->cursor().shape(), Qt::SizeVerCursor);
-    EXPECT_EQ(W<QWidget>("Node6")->cursor().shape(), Qt::SizeBDiagCursor);
-    EXPECT_EQ(W<QWidget>("Node7")->cursor().shape(), Qt::SizeHorCursor);
+    EXPECT_EQ(W<QWidget>("Handle0")->cursor().shape(), Qt::SizeFDiagCursor);
+    EXPECT_EQ(W<QWidget>("Handle5")->cursor().shape(), Qt::SizeVerCursor);
+    EXPECT_EQ(W<QWidget>("Handle6")->cursor().shape(), Qt::SizeBDiagCursor);
+    EXPECT_EQ(W<QWidget>("Handle7")->cursor().shape(), Qt::SizeHorCursor);
 }
 
 TEST_F(StickyDefFormTest, TypedMillimetresMoveAndSizeTheElement)
@@ -201,8 +201,8 @@ TEST_F(StickyDefFormTest, TypedMillimetresMoveAndSizeTheElement)
     // The barcode is drawn to fit its new, wider box: its module grows.
     EXPECT_TRUE(barcode->FitProblem().isEmpty()) << barcode->FitProblem().toStdString();
     EXPECT_GT(barcode->ModuleMm(), startModule);
-    EXPECT_EQ(W<QWidget>("Node0")->pos(),
-              W<QWidget>("pSticky")->mapTo(W<QWidget>("Node0")->parentWidget(), QPoint(17, 6)));
+    EXPECT_EQ(W<QWidget>("Handle0")->pos(),
+              W<QWidget>("pSticky")->mapTo(W<QWidget>("Handle0")->parentWidget(), QPoint(17, 6)));
 }
 
 TEST_F(StickyDefFormTest, DeletingTheLargestTagFreesIt)
@@ -216,7 +216,7 @@ TEST_F(StickyDefFormTest, DeletingTheLargestTagFreesIt)
     W<QToolButton>("btnDeleteSelected")->click();
     EXPECT_EQ(Designed().size(), 2u);
     EXPECT_EQ(form->Selected(), nullptr);
-    EXPECT_FALSE(W<QWidget>("Node0")->isVisible());
+    EXPECT_FALSE(W<QWidget>("Handle0")->isVisible());
     W<QToolButton>("btnDeleteSelected")->click();  // nothing selected: nothing happens
     EXPECT_EQ(Designed().size(), 2u);
     EXPECT_EQ(form->AddObject(TObjectKind::BarCode)->Box().Tag, 3);

@@ -47,7 +47,7 @@ protected:
     {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
     }
-    bool handlesShown() const { return W<QWidget>("Node0")->isVisible(); }
+    bool handlesShown() const { return W<QWidget>("Handle0")->isVisible(); }
     // The colour just left of the text's box, where the editing frame runs.
     QColor besideTheText() const
     {

@@ -165,12 +165,11 @@ TEST_F(LabelDocumentTest, ObjectsThatStayKeepTheirPlaceInMemory)
 TEST_F(LabelDocumentTest, ADeletedObjectComesBackWholeAndSelected)
 {
     text->Element().Font.Size = 18;
-    document.SetSelectedTags({1});
+    document.Select(text);
     document.Record(QStringLiteral("font"));
-    document.Objects().erase(document.Objects().begin());
-    document.SetSelectedTags({});
-    document.Record(QStringLiteral("delete"));
+    document.DeleteSelection();
     ASSERT_EQ(document.Objects().size(), 2u);
+    EXPECT_TRUE(document.Selection().empty());
 
     document.History().undo();
     ASSERT_EQ(document.Objects().size(), 3u);
@@ -187,8 +186,11 @@ TEST_F(LabelDocumentTest, ADeletedObjectComesBackWholeAndSelected)
 TEST_F(LabelDocumentTest, StepsJoinOnlyWithTheSameNameOnTheSameSelection)
 {
     using TJoin = TLabelDocument::TJoin;
-    const auto type = [&](double size, std::vector<std::int32_t> selection, const char *what, TJoin join) {
-        document.SetSelectedTags(std::move(selection));
+    const auto type = [&](double size, const std::vector<std::int32_t> &tags, const char *what, TJoin join) {
+        std::vector<TStickyObject *> selection;
+        for (std::int32_t tag : tags)
+            selection.push_back(document.Find(tag));
+        document.Select(selection);
         text->Element().Font.Size = size;
         document.Record(QString::fromLatin1(what), join);
     };

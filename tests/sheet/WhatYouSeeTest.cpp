@@ -343,7 +343,7 @@ TEST_F(WhatYouSeeTest, ATypedLengthIsKeptAndPrintedExactly)
                        }};
     design(block);
     Open(0);
-    form->ShowProperties(Designed().at(0).get());
+    form->SelectObject(Designed().at(0).get());
     EXPECT_DOUBLE_EQ(W<TNumberField>("seLeftObject")->value(), 69.0);
     EXPECT_EQ(Designed().at(0)->Box().ExactLeft(), TThousandths(69000));
     form.reset();

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "label/ObjectKinds.h"
+#include "label/StickyObject.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 class QMimeData;
