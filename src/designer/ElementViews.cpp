@@ -114,19 +114,6 @@ QRectF ExactViewBox(const TStickyObject &object, const QWidget *view)
     return exactAreaBox(object, view->parentWidget(), ppi(view)).translated(-view->pos());
 }
 
-QWidget *CreateElementView(TStickyObject &object, QWidget *parent)
-{
-    QWidget *view = nullptr;
-    if (auto *text = dynamic_cast<TStickyText *>(&object))
-        view = new TTextElementView(*text, parent);
-    else
-        view = new TObjectView(object, parent);
-    view->setObjectName(QStringLiteral("Element%1").arg(object.Box().Tag));
-    RefreshElementView(view, object);
-    view->show();
-    return view;
-}
-
 void RefreshElementView(QWidget *view, TStickyObject &object)
 {
     view->setGeometry(shownGeometry(view, object));

@@ -39,9 +39,6 @@ QRect ViewGeometry(const TStickyObject &object, const QWidget *area);
 // The object's exact box in the view's own coordinates.
 QRectF ExactViewBox(const TStickyObject &object, const QWidget *view);
 
-// Creates the widget of an object on the printable area, at the element's
-// place. The widget's objectName is "Element" + tag.
-QWidget *CreateElementView(TStickyObject &object, QWidget *parent);
 // Shows the element's current values (geometry and looks).
 void RefreshElementView(QWidget *view, TStickyObject &object);
 

@@ -6,7 +6,6 @@
 #include "paint/LabelPainter.h"
 #include "report/Report.h"
 
-#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -215,15 +214,6 @@ void WritePdf(const TPages &pages, QIODevice &device, TDotGrid grid, const TPrin
         }
         RenderPage(page, painter, mapping, false);
     }
-}
-
-QByteArray PagesPdf(const TPages &pages)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    WritePdf(pages, buffer);
-    return bytes;
 }
 
 bool WritePagesPdf(const TPages &pages, const QString &path, QString *error)

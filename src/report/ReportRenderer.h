@@ -78,8 +78,6 @@ bool WritePagesPdf(const TPages &pages, const QString &path, QString *error = nu
 // on the grid's dots; for a printer with its correction.
 void WritePdf(const TPages &pages, QIODevice &device, TDotGrid grid = TDotGrid::AnyPrinter(),
               const TPrintCorrection &correction = {});
-// The pages as the bytes of a PDF.
-QByteArray PagesPdf(const TPages &pages);
 
 // Where a corrected page lies on a device of the resolution whose origin is
 // the paper's corner, with the codes on the grid.

@@ -140,7 +140,7 @@ void TQuireSheet::BuildQuire()
     if (firstBuild)
         readData(m_extras.DataFile);
     m_page = std::clamp(m_page, 0, PageCount() - 1);
-    DrawRegions(nullptr);
+    BuildCellElements(nullptr);
 }
 
 void TQuireSheet::createCell(int row, int column)
@@ -174,7 +174,7 @@ void TQuireSheet::createCell(int row, int column)
     m_regionList.push_back(std::move(cell));
 }
 
-void TQuireSheet::DrawRegions(TSticky *sticky)
+void TQuireSheet::BuildCellElements(TSticky *sticky)
 {
     // Each design's file is read once for the drawing.
     std::set<QString> read;
@@ -192,9 +192,9 @@ void TQuireSheet::DrawRegions(TSticky *sticky)
             cell.ppRegion->KeepFirstChildren(m_circleBorderList.empty() ? 0 : 1);
         int record = -1;
         if (!cell.Sticky)
-            DrawRegion(cell, int(i), {}, -1);
+            buildElements(cell, int(i), {}, -1);
         else if (cellPrinted(filled, record))
-            DrawRegion(cell, int(i), m_designs[cell.Sticky->ID()].Objects, record);
+            buildElements(cell, int(i), m_designs[cell.Sticky->ID()].Objects, record);
     }
     pageChanged();
 }
@@ -450,7 +450,7 @@ QStringList TQuireSheet::DescribeProblems(const std::vector<TCellProblem> &probl
     return CapProblemLines(lines);
 }
 
-void TQuireSheet::DrawRegion(TRegionDef &cell, int index, const TStickyObjectList &objects, int record)
+void TQuireSheet::buildElements(TRegionDef &cell, int index, const TStickyObjectList &objects, int record)
 {
     const TRecordValues values(index, m_data ? &*m_data : nullptr, record);
     for (const auto &object : objects)
@@ -486,7 +486,7 @@ void TQuireSheet::ShowPage(int page)
     m_page = std::clamp(page, 0, PageCount() - 1);
     for (const auto &cell : m_regionList)
         cell->ppRegion->KeepFirstChildren(m_circleBorderList.empty() ? 0 : 1);
-    DrawRegions(nullptr);
+    BuildCellElements(nullptr);
 }
 
 void TQuireSheet::SetFirstCell(int cell)
@@ -642,7 +642,7 @@ void TQuireSheet::Fill(const std::vector<TRegionDef *> &cells, TSticky *sticky)
         cell->MissingStickyId.clear();
         markCell(*cell);
     }
-    DrawRegions(sticky);
+    BuildCellElements(sticky);
 }
 
 void TQuireSheet::Clear(const std::vector<TRegionDef *> &cells)

@@ -40,26 +40,24 @@ public:
     const TRegionList &Regions() const { return m_regionList; }
     const std::vector<TReportShape *> &CircleBorders() const { return m_circleBorderList; }
 
-    // While set, BuildQuire does nothing (the editor sets it while it writes
-    // its own fields).
-    bool m_drawDisabled = false;
-
     // Called whenever the page changed and a preview should be redrawn.
     std::function<void()> OnPageChanged;
 
     // Throws the cells away and builds the grid of the sheet's current size,
     // margins, counts and gaps; each cell gets the design it held before when
-    // it still exists, otherwise what the layout file says; then draws all.
+    // it still exists, otherwise what the layout file says; then builds the
+    // elements of every cell.
     void BuildQuire();
-    // Draws the cells that hold the design, and the empty ones; with none,
-    // every cell.
-    void DrawRegions(TSticky *sticky);
+    // Builds the report elements of the cells that hold the design, and of
+    // the empty ones; with none, of every cell. Nothing is drawn: the page's
+    // outputs draw the report.
+    void BuildCellElements(TSticky *sticky);
 
     // Shows or hides the frames of the cells.
     void ShowFrames(bool show);
     bool FramesShown() const { return m_framesShown; }
 
-    // Puts the design in every chosen cell and draws them.
+    // Puts the design in every chosen cell and builds their elements.
     void Fill(const std::vector<TRegionDef *> &cells, TSticky *sticky);
     // Empties the chosen cells and hides what was drawn in them.
     void Clear(const std::vector<TRegionDef *> &cells);
@@ -187,8 +185,8 @@ public:
 private:
     void createCell(int row, int column);
     // record: the data record that fills the cell's fields, or -1.
-    void DrawRegion(TRegionDef &cell, int index, const std::vector<std::unique_ptr<TStickyObject>> &objects,
-                    int record);
+    void buildElements(TRegionDef &cell, int index, const std::vector<std::unique_ptr<TStickyObject>> &objects,
+                       int record);
     // Whether a filled cell is printed on the current page, and its record.
     bool cellPrinted(int filled, int &record) const;
     QStringList mergeErrors() const;
@@ -207,6 +205,9 @@ private:
 
     const TCatalogue &m_catalogue;
     TQuire &m_quire;
+    // While set, BuildQuire does nothing: it is set while the build reads
+    // the layout file.
+    bool m_drawDisabled = false;
     TReport m_report;
     TRegionList m_regionList;
     std::vector<TReportShape *> m_circleBorderList;
