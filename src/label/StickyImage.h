@@ -10,9 +10,9 @@ struct TImageElement : TElementBox {
 };
 
 // A picture, from the design's own copy of its file in Data/.
-class TStickyImage : public TStickyKind<TStickyImage> {
+class TStickyImage : public TFixedKind<TStickyImage> {
 public:
-    TStickyImage() : TStickyKind(TObjectKind::Image, m_element) {}
+    TStickyImage() : TFixedKind(TObjectKind::Image, m_element) {}
     // A new picture box of 105 pixels.
     explicit TStickyImage(const TObjectParent &parent);
     TImageElement &Element() { return m_element; }
@@ -28,9 +28,6 @@ public:
     bool Turns() const override { return true; }
     QSizeF StartSize(const QSizeF &area) const override;
     QString PastTheEdge(const QString &sides) const override;
-    QStringList FieldTexts() const override { return {}; }
-    bool VariesByCell() const override { return false; }
-    QString PrintProblem(const TCellValues &, TDotGrid) const override { return QString(); }
     TReportElement *AddElement(TReport &report, TReportRegion *region, const TCellValues &cell) const override;
     QString Show(QPainter &painter, const TShownBox &shown) const override;
     QString PictureFile() const override { return m_imageName; }

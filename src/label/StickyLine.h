@@ -11,9 +11,9 @@ struct TLineElement : TElementBox {
 };
 
 // A line across, down or corner to corner of its box.
-class TStickyLine : public TStickyKind<TStickyLine> {
+class TStickyLine : public TFixedKind<TStickyLine> {
 public:
-    TStickyLine() : TStickyKind(TObjectKind::Line, m_element) {}
+    TStickyLine() : TFixedKind(TObjectKind::Line, m_element) {}
     // A new line of 100 x 10 pixels.
     explicit TStickyLine(const TObjectParent &parent);
     TLineElement &Element() { return m_element; }
@@ -26,9 +26,6 @@ public:
     QSizeF StartSize(const QSizeF &area) const override;
     void PlacedByDrag(const QPointF &from, const QPointF &to) override;
     QString PastTheEdge(const QString &sides) const override;
-    QStringList FieldTexts() const override { return {}; }
-    bool VariesByCell() const override { return false; }
-    QString PrintProblem(const TCellValues &, TDotGrid) const override { return QString(); }
     TReportElement *AddElement(TReport &report, TReportRegion *region, const TCellValues &cell) const override;
     QString Show(QPainter &painter, const TShownBox &shown) const override;
     // Across or down its whole stroke, which paper draws about the middle

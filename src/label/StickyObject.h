@@ -213,6 +213,20 @@ private:
     const TKind &kind() const { return static_cast<const TKind &>(*this); }
 };
 
+// A kind that prints the same in every cell and cannot print wrong as it
+// is drawn (a picture, a shape, a line): it shows no fields and no numbers,
+// and has no problem of its own.
+template <class TKind>
+class TFixedKind : public TStickyKind<TKind> {
+public:
+    QStringList FieldTexts() const override { return {}; }
+    bool VariesByCell() const override { return false; }
+    QString PrintProblem(const TCellValues &, TDotGrid) const override { return QString(); }
+
+protected:
+    using TStickyKind<TKind>::TStickyKind;
+};
+
 // The objects of one label, in creation order, which is ascending tag order
 // and drawing order.
 using TStickyObjectList = std::vector<std::unique_ptr<TStickyObject>>;

@@ -12,9 +12,9 @@ struct TShapeElement : TElementBox {
 };
 
 // A rectangle, square, rounded one, circle or ellipse, outlined and filled.
-class TStickyShape : public TStickyKind<TStickyShape> {
+class TStickyShape : public TFixedKind<TStickyShape> {
 public:
-    TStickyShape() : TStickyKind(TObjectKind::Shape, m_element) {}
+    TStickyShape() : TFixedKind(TObjectKind::Shape, m_element) {}
     // A new shape of 65 pixels.
     explicit TStickyShape(const TObjectParent &parent);
     TShapeElement &Element() { return m_element; }
@@ -26,9 +26,6 @@ public:
     bool Turns() const override { return false; }
     QSizeF StartSize(const QSizeF &area) const override;
     QString PastTheEdge(const QString &sides) const override;
-    QStringList FieldTexts() const override { return {}; }
-    bool VariesByCell() const override { return false; }
-    QString PrintProblem(const TCellValues &, TDotGrid) const override { return QString(); }
     TReportElement *AddElement(TReport &report, TReportRegion *region, const TCellValues &cell) const override;
     QString Show(QPainter &painter, const TShownBox &shown) const override;
 

@@ -3,6 +3,7 @@
 // when they should, and two designs keep histories of their own.
 #include "label/LabelDocument.h"
 #include "label/StickyDefinitionFile.h"
+#include "support/DocumentText.h"
 #include "support/LabelFixture.h"
 #include "support/Lengths.h"
 
@@ -37,18 +38,6 @@ protected:
     T &add(TObjectKind kind)
     {
         return add<T>(kind, document);
-    }
-    // The design as its file and catalogue line would hold it.
-    static QString saved(const TLabelDocument &d)
-    {
-        const TSticky &e = d.Entry();
-        return StickyObjectsText(d.Objects())
-            + QStringLiteral("%1 %2 %3 %4 %5")
-                  .arg(e.Dim() ? e.Dim()->Caption() : QString())
-                  .arg(e.LeftMargin().Value())
-                  .arg(e.RightMargin().Value())
-                  .arg(e.TopMargin().Value())
-                  .arg(e.BottomMargin().Value());
     }
     std::vector<TStickyObject *> objects() const
     {
@@ -103,19 +92,19 @@ void PrintTo(const Change &c, std::ostream *os) { *os << c.Name; }
 
 TEST_P(LabelDocumentCase, GoesBackAndComesAgainInOneStep)
 {
-    const QString before = saved(document);
+    const QString before = SavedDesign(document);
     GetParam().Make(document, *other);
-    const QString after = saved(document);
+    const QString after = SavedDesign(document);
     ASSERT_NE(after, before) << "nothing changed";
     document.Record(QStringLiteral("change"));
     ASSERT_EQ(document.History().count(), 1);
 
     document.History().undo();
-    EXPECT_EQ(saved(document), before);
+    EXPECT_EQ(SavedDesign(document), before);
     document.History().redo();
-    EXPECT_EQ(saved(document), after);
+    EXPECT_EQ(SavedDesign(document), after);
     document.History().undo();
-    EXPECT_EQ(saved(document), before);
+    EXPECT_EQ(SavedDesign(document), before);
     // Back where it started, the design records no step of its own.
     document.Record(QStringLiteral("nothing"));
     EXPECT_EQ(document.History().count(), 1);

@@ -8,6 +8,7 @@
 #include "label/LabelDocument.h"
 #include "label/ObjectKinds.h"
 #include "label/StickyDefinitionFile.h"
+#include "support/DocumentText.h"
 #include "support/LabelFixture.h"
 #include "support/Lengths.h"
 
@@ -43,18 +44,6 @@ protected:
         auto *object = static_cast<T *>(CreateStickyObject({189_px, 94_px}, kind, list));
         object->Box().SetMmRect(mm);
         return object;
-    }
-    // The design as its file and catalogue line would hold it.
-    static QString saved(const TLabelDocument &d)
-    {
-        const TSticky &e = d.Entry();
-        return StickyObjectsText(d.Objects())
-            + QStringLiteral("%1 %2 %3 %4 %5")
-                  .arg(e.Dim() ? e.Dim()->Caption() : QString())
-                  .arg(e.LeftMargin().Value())
-                  .arg(e.RightMargin().Value())
-                  .arg(e.TopMargin().Value())
-                  .arg(e.BottomMargin().Value());
     }
     std::vector<std::int32_t> tags() const
     {
@@ -143,7 +132,7 @@ TEST_P(EditingCase, IsOneNamedStepThatGoesBackAndComesAgain)
     const Operation &op = GetParam();
     document.Select({shape, code});
     document.StartHistory();
-    const QString before = saved(document);
+    const QString before = SavedDesign(document);
     const auto selected = document.SelectedTags();
     QStringList said;
     const auto note = [&](const char *name) { return [&said, name] { said << QLatin1String(name); }; };
@@ -153,17 +142,17 @@ TEST_P(EditingCase, IsOneNamedStepThatGoesBackAndComesAgain)
     QObject::connect(&document, &TLabelDocument::OrderChanged, note("OrderChanged"));
     QObject::connect(&document, &TLabelDocument::EntryChanged, note("EntryChanged"));
     op.Make(document, *other);
-    const QString after = saved(document);
+    const QString after = SavedDesign(document);
     ASSERT_NE(after, before) << "nothing changed";
     EXPECT_TRUE(said.contains(QLatin1String(op.Signal))) << said.join(QLatin1Char(' ')).toStdString();
     ASSERT_EQ(document.History().count(), 1);
     EXPECT_EQ(document.History().undoText(), QString::fromUtf8(op.Step));
 
     document.History().undo();
-    EXPECT_EQ(saved(document), before);
+    EXPECT_EQ(SavedDesign(document), before);
     EXPECT_EQ(document.SelectedTags(), selected);
     document.History().redo();
-    EXPECT_EQ(saved(document), after);
+    EXPECT_EQ(SavedDesign(document), after);
     // Whatever is left selected is an object of the design.
     for (TStickyObject *object : document.Selection())
         EXPECT_EQ(document.Find(object->Box().Tag), object);
@@ -303,7 +292,7 @@ TEST_F(LabelEditingTest, TwoDocumentsKeepToThemselves)
     TStickyObjectList objects;
     TStickyLine *line = add<TStickyLine>(TObjectKind::Line, objects, QRectF(2, 2, 20, 2));
     second.Open(entry, std::move(objects));
-    const QString secondBefore = saved(second);
+    const QString secondBefore = SavedDesign(second);
     QSignalSpy secondChanged(&second, &TLabelDocument::ObjectChanged);
     QSignalSpy secondSelected(&second, &TLabelDocument::SelectionChanged);
 
@@ -312,7 +301,7 @@ TEST_F(LabelEditingTest, TwoDocumentsKeepToThemselves)
     document.Add(TObjectKind::Text);
     document.SelectAll();
     document.DuplicateSelection(kNoData);
-    EXPECT_EQ(saved(second), secondBefore);
+    EXPECT_EQ(SavedDesign(second), secondBefore);
     EXPECT_EQ(secondChanged.count(), 0);
     EXPECT_EQ(secondSelected.count(), 0);
     EXPECT_TRUE(second.Selection().empty());
@@ -326,7 +315,7 @@ TEST_F(LabelEditingTest, TwoDocumentsKeepToThemselves)
     EXPECT_EQ(document.Selection().size(), 4u);  // the copies
     second.History().undo();
     second.History().undo();
-    EXPECT_EQ(saved(second), secondBefore);
+    EXPECT_EQ(SavedDesign(second), secondBefore);
     EXPECT_EQ(document.Objects().size(), 8u);
     document.History().undo();
     document.History().undo();
