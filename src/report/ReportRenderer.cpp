@@ -37,7 +37,7 @@ private:
                       m_map.Origin.y() + Units::ThousandthsToDots(top, m_map.DpiY),
                       Units::ThousandthsToDots(width, m_map.DpiX), Units::ThousandthsToDots(height, m_map.DpiY));
     }
-    QRectF box(const TReportElement &e) const { return rect(e.mmLeft, e.mmTop, e.mmWidth, e.mmHeight); }
+    QRectF box(const TReportElement &e) const { return rect(e.Left, e.Top, e.Width, e.Height); }
     // A pen width given in screen pixels, in device units.
     double screenPixels(double px) const { return px / m_report.PixelsPerInch() * m_map.DpiX; }
 
@@ -68,7 +68,7 @@ private:
             break;
         case TReportElement::Kind::BarCode: {
             const auto &b = static_cast<const TReportBarCode &>(e);
-            const QSizeF mm(Units::ThousandthsToMm(b.mmWidth).Value(), Units::ThousandthsToMm(b.mmHeight).Value());
+            const QSizeF mm(Units::ThousandthsToMm(b.Width).Value(), Units::ThousandthsToMm(b.Height).Value());
             const TCodeDevice device = CodeDevice(b.Code, UnrotatedSize(mm, b.Rotation), m_map.Grid, m_map.DpiX,
                                                   m_map.DeviceDpi > 0 ? m_map.DeviceDpi : m_map.DpiX);
             PaintRotated(
@@ -96,7 +96,7 @@ private:
     void Memo(const TReportMemo &m)
     {
         PaintRotated(m_painter, box(m), m.Rotation, [&](const QRectF &turned) {
-            const QSizeF mm(Units::ThousandthsToMm(m.mmWidth).Value(), Units::ThousandthsToMm(m.mmHeight).Value());
+            const QSizeF mm(Units::ThousandthsToMm(m.Width).Value(), Units::ThousandthsToMm(m.Height).Value());
             PaintText(m_painter, turned, UnrotatedSize(mm, m.Rotation), m.Lines, m.Font, m_map.DpiY, m.Align, m.Shrink);
         });
     }

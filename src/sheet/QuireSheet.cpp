@@ -158,10 +158,10 @@ void TQuireSheet::createCell(int row, int column)
     if (dim.IsCircle()) {
         region->PenStyle = TPenStyle::psClear;
         auto *frame = m_report.Create<TReportShape>(region);
-        frame->mmLeft = region->mmLeft;
-        frame->mmTop = region->mmTop;
-        frame->mmWidth = region->mmWidth;
-        frame->mmHeight = region->mmHeight;
+        frame->Left = region->Left;
+        frame->Top = region->Top;
+        frame->Width = region->Width;
+        frame->Height = region->Height;
         frame->Shape = TShapeType::stCircle;
         m_circleBorderList.push_back(frame);
     }
@@ -575,15 +575,15 @@ void TQuireSheet::addElement(TRegionDef &cell, const TStickyObject &object, cons
         left = originalCorner(m_quire.CalcLeft(cell.ColIx));
         top = originalCorner(m_quire.CalcTop(cell.RowIx));
     } else {
-        left = Units::MmToThousandths(Units::ThousandthsToMm(region->mmLeft)
+        left = Units::MmToThousandths(Units::ThousandthsToMm(region->Left)
                                       + (design ? design->LeftMargin() : TMillimetres()));
-        top = Units::MmToThousandths(Units::ThousandthsToMm(region->mmTop)
+        top = Units::MmToThousandths(Units::ThousandthsToMm(region->Top)
                                      + (design ? design->TopMargin() : TMillimetres()));
     }
-    element->mmLeft = Units::AddThousandths(left, box.ExactLeft());
-    element->mmTop = Units::AddThousandths(top, box.ExactTop());
-    element->mmWidth = box.ExactWidth();
-    element->mmHeight = box.ExactHeight();
+    element->Left = Units::AddThousandths(left, box.ExactLeft());
+    element->Top = Units::AddThousandths(top, box.ExactTop());
+    element->Width = box.ExactWidth();
+    element->Height = box.ExactHeight();
     element->Rotation = box.Rotation;
 }
 

@@ -65,7 +65,7 @@ protected:
         cells = sheet.Regions().size();
         for (const auto &cell : sheet.Regions())
             if (cell->Sticky)
-                filled.push_back({cell->ppRegion->mmLeft.Value(), cell->ppRegion->mmTop.Value()});
+                filled.push_back({cell->ppRegion->Left.Value(), cell->ppRegion->Top.Value()});
     }
 
     // Runs tessavo-print; under the given locale when one is named, else

@@ -56,7 +56,7 @@ protected:
         auto px = [](TThousandths length) { return int(std::lround(Units::ThousandthsToDots(length, kDpi))); };
         return QRect(px(left), px(top), px(width), px(height));
     }
-    static QRect pixels(const TReportElement &e) { return pixels(e.mmLeft, e.mmTop, e.mmWidth, e.mmHeight); }
+    static QRect pixels(const TReportElement &e) { return pixels(e.Left, e.Top, e.Width, e.Height); }
 
     QImage writeAndRasterise()
     {
@@ -102,8 +102,8 @@ TEST_F(SheetPdfTest, EveryBarcodeDecodesAndEveryTextStartsInPlace)
         const TReportElement &memo = *children[0];
         const QString line = QStringLiteral("Cijena %1").arg(i + 1);
         const QRectF ink = metrics.tightBoundingRect(line);
-        const double expectLeft = memo.mmLeft.Value() / 25400.0 * kDpi + ink.left();
-        const double expectTop = memo.mmTop.Value() / 25400.0 * kDpi + metrics.ascent() + ink.top();
+        const double expectLeft = memo.Left.Value() / 25400.0 * kDpi + ink.left();
+        const double expectTop = memo.Top.Value() / 25400.0 * kDpi + metrics.ascent() + ink.top();
         const QRect area = pixels(memo);
         int inkLeft = INT_MAX, inkTop = INT_MAX;
         for (int y = area.top(); y <= area.bottom(); ++y)
@@ -116,8 +116,8 @@ TEST_F(SheetPdfTest, EveryBarcodeDecodesAndEveryTextStartsInPlace)
         EXPECT_NEAR(inkLeft, expectLeft, tolerance) << "cell " << i;
         EXPECT_NEAR(inkTop, expectTop, tolerance) << "cell " << i;
         // The geometry itself: cell corner + design margin.
-        EXPECT_EQ(memo.mmLeft, Units::MmToThousandths(sheet->Quire().CalcLeft(cell.ColIx) + 2_mm));
-        EXPECT_EQ(memo.mmTop, Units::MmToThousandths(sheet->Quire().CalcTop(cell.RowIx) + 1_mm));
+        EXPECT_EQ(memo.Left, Units::MmToThousandths(sheet->Quire().CalcLeft(cell.ColIx) + 2_mm));
+        EXPECT_EQ(memo.Top, Units::MmToThousandths(sheet->Quire().CalcTop(cell.RowIx) + 1_mm));
 
         // No frame on paper: the cell's corner is white.
         const QRect r = pixels(*cell.ppRegion);
@@ -213,7 +213,7 @@ TEST_F(SheetFixture, AWholePageOfFramedLabelsScansWithTwoReaders)
     for (size_t i = 0; i < sheet.Regions().size(); ++i) {
         const TReportRegion &cell = *sheet.Regions()[i]->ppRegion;
         const auto px = [](TThousandths length) { return int(std::lround(Units::ThousandthsToDots(length, 300))); };
-        const QRect r(px(cell.mmLeft), px(cell.mmTop), px(cell.mmWidth), px(cell.mmHeight));
+        const QRect r(px(cell.Left), px(cell.Top), px(cell.Width), px(cell.Height));
         EXPECT_EQ(BarcodeCheck::Decode(page.copy(r)).Text, expected[int(i)]) << "cell " << i;
     }
 }

@@ -76,10 +76,10 @@ TEST_F(SheetRenderingTest, CellsAreRegionsAtTheirPlace)
     EXPECT_EQ(last.RowIx, 1);
     EXPECT_EQ(last.ColIx, 1);
     const TReportRegion &r = *last.ppRegion;
-    EXPECT_EQ(r.mmLeft, TThousandths(40000 + 70000 + 2500));  // left margin 210 - 140 - 30
-    EXPECT_EQ(r.mmTop, TThousandths(123000 + 37000 + 1250));  // top margin 297 - 74 - 100
-    EXPECT_EQ(r.mmWidth, TThousandths(70000));
-    EXPECT_EQ(r.mmHeight, TThousandths(37000));
+    EXPECT_EQ(r.Left, TThousandths(40000 + 70000 + 2500));  // left margin 210 - 140 - 30
+    EXPECT_EQ(r.Top, TThousandths(123000 + 37000 + 1250));  // top margin 297 - 74 - 100
+    EXPECT_EQ(r.Width, TThousandths(70000));
+    EXPECT_EQ(r.Height, TThousandths(37000));
     EXPECT_EQ(r.Caption, QStringLiteral("Row: 1 Col:1"));
     EXPECT_EQ(r.PenWidth, 3);
     // Label pixels of the cell, cut off: 112.5 mm = 425.2 px, 161.25 mm = 609.4 px.
@@ -102,7 +102,7 @@ TEST_F(SheetRenderingTest, CircleSheetsHaveCircleFramesInsteadOfOutlines)
     const TReportRegion &r = *sheet.Regions()[0]->ppRegion;
     EXPECT_EQ(r.PenStyle, TPenStyle::psClear);
     EXPECT_EQ(sheet.CircleBorders()[0]->Shape, TShapeType::stCircle);
-    EXPECT_EQ(sheet.CircleBorders()[0]->mmWidth, TThousandths(40000));
+    EXPECT_EQ(sheet.CircleBorders()[0]->Width, TThousandths(40000));
 
     sheet.Fill(ChooseCells(sheet.Regions(), 2, 1, 1), design);
     EXPECT_EQ(r.Children().size(), 2u);
@@ -113,7 +113,7 @@ TEST_F(SheetRenderingTest, CircleSheetsHaveCircleFramesInsteadOfOutlines)
     // In the preview the frame is a circle: the cell's corner stays white,
     // the circle's leftmost point is drawn.
     const QImage page = RenderPageImage(sheet.Report(), 96);
-    const QRect cell(qRound(r.mmLeft.Value() / 25400.0 * 96), qRound(r.mmTop.Value() / 25400.0 * 96),
+    const QRect cell(qRound(r.Left.Value() / 25400.0 * 96), qRound(r.Top.Value() / 25400.0 * 96),
                      qRound(40 / 25.4 * 96), qRound(40 / 25.4 * 96));
     EXPECT_EQ(page.pixel(cell.topLeft() + QPoint(1, 1)), qRgb(255, 255, 255));
     const int y = cell.center().y();
@@ -158,9 +158,9 @@ TEST_F(SheetRenderingTest, ObjectsLieInsideTheDesignsMargins)
     sheet.Fill(ChooseCells(sheet.Regions(), 2, 2, 2), design);
     const TRegionDef &cell = *sheet.Regions()[4];
     const TReportElement &shape = *cell.ppRegion->Children()[0];
-    EXPECT_EQ(shape.mmLeft, cell.ppRegion->mmLeft + TThousandths(2000) + Units::PixelsToThousandths(8_px, 96));
-    EXPECT_EQ(shape.mmTop, cell.ppRegion->mmTop + TThousandths(1500) + Units::PixelsToThousandths(4_px, 96));
-    EXPECT_EQ(shape.mmWidth, Units::PixelsToThousandths(65_px, 96));
+    EXPECT_EQ(shape.Left, cell.ppRegion->Left + TThousandths(2000) + Units::PixelsToThousandths(8_px, 96));
+    EXPECT_EQ(shape.Top, cell.ppRegion->Top + TThousandths(1500) + Units::PixelsToThousandths(4_px, 96));
+    EXPECT_EQ(shape.Width, Units::PixelsToThousandths(65_px, 96));
 }
 
 TEST_F(SheetRenderingTest, UnsavedFillsAndClearsSurviveARebuild)
@@ -193,8 +193,8 @@ TEST_F(SheetRenderingTest, HiddenFramesStayHiddenAcrossRebuildsAndPrintsNeverSho
     TQuireSheet sheet(Catalogue, q);
     sheet.BuildQuire();
     const QImage framed = RenderPageImage(sheet.Report(), 96);
-    const QPoint corner(qRound(sheet.Regions()[0]->ppRegion->mmLeft.Value() / 25400.0 * 96) + 1,
-                        qRound(sheet.Regions()[0]->ppRegion->mmTop.Value() / 25400.0 * 96) + 1);
+    const QPoint corner(qRound(sheet.Regions()[0]->ppRegion->Left.Value() / 25400.0 * 96) + 1,
+                        qRound(sheet.Regions()[0]->ppRegion->Top.Value() / 25400.0 * 96) + 1);
     EXPECT_LT(qGray(framed.pixel(corner)), 128);
 
     const QImage printed = sheet.WithoutFrames([](const TReport &r) { return RenderPageImage(r, 96); });
@@ -239,9 +239,9 @@ TEST_F(SheetRenderingTest, HostileGeometryIsHeldAndDrawn)
     const TReportElement &shape = *children[0];
     const TThousandths maxPixels = Units::PixelsToThousandths(100000_px, 96);
     const TReportRegion &cell = *sheet.Regions()[0]->ppRegion;
-    EXPECT_EQ(shape.mmLeft, cell.mmLeft + TThousandths(10000 * 1000) + maxPixels);
-    EXPECT_EQ(shape.mmWidth, maxPixels);
-    EXPECT_EQ(shape.mmHeight, -maxPixels);
+    EXPECT_EQ(shape.Left, cell.Left + TThousandths(10000 * 1000) + maxPixels);
+    EXPECT_EQ(shape.Width, maxPixels);
+    EXPECT_EQ(shape.Height, -maxPixels);
     EXPECT_TRUE(sheet.FileErrors().isEmpty());
     EXPECT_FALSE(q.Fit().Fits());
     const QImage page = sheet.WithoutFrames([](const TReport &report) { return RenderPageImage(report, 20); });

@@ -89,10 +89,10 @@ protected:
     {
         std::vector<QRectF> rects;
         for (const auto &cell : sheet.Regions())
-            rects.push_back(QRectF(Units::ThousandthsToMm(cell->ppRegion->mmLeft).Value(),
-                                   Units::ThousandthsToMm(cell->ppRegion->mmTop).Value(),
-                                   Units::ThousandthsToMm(cell->ppRegion->mmWidth).Value(),
-                                   Units::ThousandthsToMm(cell->ppRegion->mmHeight).Value()));
+            rects.push_back(QRectF(Units::ThousandthsToMm(cell->ppRegion->Left).Value(),
+                                   Units::ThousandthsToMm(cell->ppRegion->Top).Value(),
+                                   Units::ThousandthsToMm(cell->ppRegion->Width).Value(),
+                                   Units::ThousandthsToMm(cell->ppRegion->Height).Value()));
         return rects;
     }
     // A place in millimetres as whole dots of the resolution.
