@@ -57,7 +57,6 @@ public:
     TDimension *Dim() const { return m_document->Entry().Dim(); }
     TLabelDocument &Document() const { return *m_document; }
     QUndoStack &History() const { return m_document->History(); }
-    TLabelView &View() const { return *m_view; }
     TPropertyGroups &Properties() const { return *m_properties; }
 
     // What the tests and the main window ask of the view and the document.

@@ -3,8 +3,8 @@
 // when they should, and two designs keep histories of their own.
 #include "label/LabelDocument.h"
 #include "label/StickyDefinitionFile.h"
+#include "support/DocumentFixture.h"
 #include "support/DocumentText.h"
-#include "support/LabelFixture.h"
 #include "support/Lengths.h"
 
 #include <QSignalSpy>
@@ -13,46 +13,13 @@
 
 namespace {
 
-class LabelDocumentTest : public LabelFixture {
+class LabelDocumentTest : public DocumentFixture {
 protected:
-    void SetUp() override
-    {
-        LabelFixture::SetUp();
-        size = Size(50_mm, 25_mm, 3, 10);
-        other = Size(30_mm, 0_mm, 4, 8);
-        document.Entry().SetDim(size);
-        text = &add<TStickyText>(TObjectKind::Text);
-        text->Element().Lines = {QStringLiteral("Cijena")};
-        shape = &add<TStickyShape>(TObjectKind::Shape);
-        code = &add<TStickyBarCode>(TObjectKind::BarCode);
-        code->SetCode(QStringLiteral("590123412345"));
-        document.StartHistory();
-    }
-
     template <class T>
-    T &add(TObjectKind kind, TLabelDocument &in)
+    static T &add(TObjectKind kind, TLabelDocument &in)
     {
-        return *static_cast<T *>(CreateStickyObject({189_px, 94_px}, kind, in.Objects()));
+        return DocumentFixture::add<T>(kind, in.Objects());
     }
-    template <class T>
-    T &add(TObjectKind kind)
-    {
-        return add<T>(kind, document);
-    }
-    std::vector<TStickyObject *> objects() const
-    {
-        std::vector<TStickyObject *> all;
-        for (const auto &o : document.Objects())
-            all.push_back(o.get());
-        return all;
-    }
-
-    TLabelDocument document;
-    TDimension *size = nullptr;
-    TDimension *other = nullptr;
-    TStickyText *text = nullptr;
-    TStickyShape *shape = nullptr;
-    TStickyBarCode *code = nullptr;
 };
 
 struct Change {

@@ -8,8 +8,8 @@
 #include "label/LabelDocument.h"
 #include "label/ObjectKinds.h"
 #include "label/StickyDefinitionFile.h"
+#include "support/DocumentFixture.h"
 #include "support/DocumentText.h"
-#include "support/LabelFixture.h"
 #include "support/Lengths.h"
 
 #include <QBuffer>
@@ -19,46 +19,26 @@
 
 namespace {
 
-class LabelEditingTest : public LabelFixture {
+// The design of the fixture with its objects at places of their own, and
+// an id for its pictures.
+class LabelEditingTest : public DocumentFixture {
 protected:
     void SetUp() override
     {
-        LabelFixture::SetUp();
-        size = Size(50_mm, 25_mm, 3, 10);
-        other = Size(30_mm, 0_mm, 4, 8);
-        TSticky entry;
-        entry.SetID(QStringLiteral("7"));
-        entry.SetDim(size);
-        TStickyObjectList objects;
-        text = add<TStickyText>(TObjectKind::Text, objects, QRectF(0, 0, 30, 8));
-        text->Element().Lines = {QStringLiteral("Cijena")};
-        shape = add<TStickyShape>(TObjectKind::Shape, objects, QRectF(25, 5, 15, 15));
-        code = add<TStickyBarCode>(TObjectKind::BarCode, objects, QRectF(0, 9, 30, 12));
-        code->SetCode(QStringLiteral("590123412345"));
-        document.Open(entry, std::move(objects));
-    }
-
-    template <class T>
-    static T *add(TObjectKind kind, TStickyObjectList &list, const QRectF &mm)
-    {
-        auto *object = static_cast<T *>(CreateStickyObject({189_px, 94_px}, kind, list));
-        object->Box().SetMmRect(mm);
-        return object;
+        DocumentFixture::SetUp();
+        document.Entry().SetID(QStringLiteral("7"));
+        text->Box().SetMmRect(QRectF(0, 0, 30, 8));
+        shape->Box().SetMmRect(QRectF(25, 5, 15, 15));
+        code->Box().SetMmRect(QRectF(0, 9, 30, 12));
+        document.StartHistory();
     }
     std::vector<std::int32_t> tags() const
     {
         std::vector<std::int32_t> result;
-        for (const auto &o : document.Objects())
+        for (const TStickyObject *o : objects())
             result.push_back(o->Box().Tag);
         return result;
     }
-
-    TLabelDocument document;
-    TDimension *size = nullptr;
-    TDimension *other = nullptr;
-    TStickyText *text = nullptr;
-    TStickyShape *shape = nullptr;
-    TStickyBarCode *code = nullptr;
 };
 
 // An operation on the design above, with the shape and the code selected
@@ -290,7 +270,8 @@ TEST_F(LabelEditingTest, TwoDocumentsKeepToThemselves)
     TSticky entry;
     entry.SetDim(other);
     TStickyObjectList objects;
-    TStickyLine *line = add<TStickyLine>(TObjectKind::Line, objects, QRectF(2, 2, 20, 2));
+    TStickyLine *line = &add<TStickyLine>(TObjectKind::Line, objects);
+    line->Box().SetMmRect(QRectF(2, 2, 20, 2));
     second.Open(entry, std::move(objects));
     const QString secondBefore = SavedDesign(second);
     QSignalSpy secondChanged(&second, &TLabelDocument::ObjectChanged);
