@@ -13,7 +13,7 @@
 #include "core/TextFile.h"
 #include "cups/CupsPrinting.h"
 #include "graphics/Screen.h"
-#include "label/ObjectKinds.h"
+#include "label/StickyObject.h"
 #include "report/PngFile.h"
 #include "report/ReportRenderer.h"
 #include "sheet/CalibrationPage.h"

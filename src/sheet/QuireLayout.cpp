@@ -3,7 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/LayoutFile.h"
 #include "catalogue/Sticky.h"
-#include "label/ObjectKinds.h"
+#include "label/StickyObject.h"
 
 #include <QHash>
 

@@ -8,7 +8,7 @@
 #include "core/TextFile.h"
 #include "graphics/Colors.h"
 #include "graphics/Screen.h"
-#include "label/ObjectKinds.h"
+#include "label/StickyObject.h"
 #include "products/ProductSizes.h"
 #include "report/ReportRenderer.h"
 #include "sheet/CalibrationPage.h"
