@@ -735,6 +735,14 @@ Cancel: go on editing</translation>
         <source>Linija izlazi izvan naljepnice: %1.</source>
         <translation>The line runs off the label: %1.</translation>
     </message>
+    <message>
+        <source>Barkod se puni iz podataka (%1); provjerava se za svaki zapis kad se arak ispisuje.</source>
+        <translation>The code is filled from the data (%1); it is checked for each record when the sheet is printed.</translation>
+    </message>
+    <message>
+        <source>Tekst ne stane u okvir: povećajte okvir, smanjite slova ili uključite „Smanji da stane”.</source>
+        <translation>The text does not fit its box: make the box larger, the letters smaller, or turn on “Shrink to fit”.</translation>
+    </message>
 </context>
 <context>
     <name>Symbology</name>
@@ -809,13 +817,6 @@ Cancel: go on editing</translation>
     <message>
         <source>ITF-14 (GS1, za kartone)</source>
         <translation>ITF-14 (GS1, for cartons)</translation>
-    </message>
-</context>
-<context>
-    <name>TBarCodeElementView</name>
-    <message>
-        <source>Barkod se puni iz podataka (%1); provjerava se za svaki zapis kad se arak ispisuje.</source>
-        <translation>The code is filled from the data (%1); it is checked for each record when the sheet is printed.</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1032,80 @@ Cancel: go on editing</translation>
     <message>
         <source>Prilagođena boja...</source>
         <translation>Custom colour...</translation>
+    </message>
+</context>
+<context>
+    <name>TDesignerTool</name>
+    <message>
+        <source>pomicanje objekta</source>
+        <translation>moving the object</translation>
+    </message>
+    <message>
+        <source>promjenu veličine</source>
+        <translation>resizing</translation>
+    </message>
+</context>
+<context>
+    <name>TLabelDocument</name>
+    <message>
+        <source>dodavanje objekta</source>
+        <translation>adding an object</translation>
+    </message>
+    <message>
+        <source>brisanje objekta</source>
+        <translation>deleting the object</translation>
+    </message>
+    <message>
+        <source>brisanje svih objekata</source>
+        <translation>deleting all objects</translation>
+    </message>
+    <message>
+        <source>pomicanje tipkama</source>
+        <translation>moving with the keys</translation>
+    </message>
+    <message>
+        <source>zakret</source>
+        <translation>rotating</translation>
+    </message>
+    <message>
+        <source>poravnavanje</source>
+        <translation>aligning</translation>
+    </message>
+    <message>
+        <source>promjenu redoslijeda</source>
+        <translation>changing the order</translation>
+    </message>
+    <message>
+        <source>izrezivanje</source>
+        <translation>cutting</translation>
+    </message>
+    <message>
+        <source>lijepljenje</source>
+        <translation>pasting</translation>
+    </message>
+    <message>
+        <source>promjenu dimenzije</source>
+        <translation>changing the size</translation>
+    </message>
+    <message>
+        <source>lijevu marginu</source>
+        <translation>left margin</translation>
+    </message>
+    <message>
+        <source>desnu marginu</source>
+        <translation>right margin</translation>
+    </message>
+    <message>
+        <source>gornju marginu</source>
+        <translation>top margin</translation>
+    </message>
+    <message>
+        <source>donju marginu</source>
+        <translation>bottom margin</translation>
+    </message>
+    <message>
+        <source>udvostručavanje</source>
+        <translation>duplicating</translation>
     </message>
 </context>
 <context>
@@ -1439,6 +1514,62 @@ Cancel: go on editing</translation>
         <source>Tekst</source>
         <translation>Text</translation>
     </message>
+    <message>
+        <source>Dodaj barkod</source>
+        <translation>Add barcode</translation>
+    </message>
+    <message>
+        <source>Dodaj sliku</source>
+        <translation>Add picture</translation>
+    </message>
+    <message>
+        <source>Dodaj liniju</source>
+        <translation>Add line</translation>
+    </message>
+    <message>
+        <source>Pozicija i dimenzije objekta</source>
+        <translation>Object position and size</translation>
+    </message>
+    <message>
+        <source>Gore</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>položaj objekta</source>
+        <translation>object position</translation>
+    </message>
+    <message>
+        <source>Širina</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>širinu objekta</source>
+        <translation>object width</translation>
+    </message>
+    <message>
+        <source>Visina</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>visinu objekta</source>
+        <translation>object height</translation>
+    </message>
+    <message>
+        <source>Zakret</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Dodaj oblik</source>
+        <translation>Add shape</translation>
+    </message>
+    <message>
+        <source>Dodaj tekst</source>
+        <translation>Add text</translation>
+    </message>
+    <message>
+        <source>upis teksta</source>
+        <translation>typing</translation>
+    </message>
 </context>
 <context>
     <name>TQuireSheet</name>
@@ -1495,13 +1626,6 @@ Cancel: go on editing</translation>
     <message>
         <source>(bez filtra)</source>
         <translation>(no filter)</translation>
-    </message>
-</context>
-<context>
-    <name>TTextElementView</name>
-    <message>
-        <source>Tekst ne stane u okvir: povećajte okvir, smanjite slova ili uključite „Smanji da stane”.</source>
-        <translation>The text does not fit its box: make the box larger, the letters smaller, or turn on “Shrink to fit”.</translation>
     </message>
 </context>
 <context>
@@ -2436,34 +2560,6 @@ Print the labels without them?</translation>
         <translation>To the bac&amp;k</translation>
     </message>
     <message>
-        <source>brisanje objekta</source>
-        <translation>deleting the object</translation>
-    </message>
-    <message>
-        <source>pomicanje tipkama</source>
-        <translation>moving with the keys</translation>
-    </message>
-    <message>
-        <source>promjenu redoslijeda</source>
-        <translation>changing the order</translation>
-    </message>
-    <message>
-        <source>izrezivanje</source>
-        <translation>cutting</translation>
-    </message>
-    <message>
-        <source>lijepljenje</source>
-        <translation>pasting</translation>
-    </message>
-    <message>
-        <source>udvostručavanje</source>
-        <translation>duplicating</translation>
-    </message>
-    <message>
-        <source>poravnavanje</source>
-        <translation>aligning</translation>
-    </message>
-    <message>
         <source>Definicija naljepnice</source>
         <translation>Label design</translation>
     </message>
@@ -2508,30 +2604,6 @@ Print the labels without them?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Dodaj tekst</source>
-        <translation>Add text</translation>
-    </message>
-    <message>
-        <source>Dodaj sliku</source>
-        <translation>Add picture</translation>
-    </message>
-    <message>
-        <source>Dodaj oblik</source>
-        <translation>Add shape</translation>
-    </message>
-    <message>
-        <source>Dodaj liniju</source>
-        <translation>Add line</translation>
-    </message>
-    <message>
-        <source>Dodaj barkod</source>
-        <translation>Add barcode</translation>
-    </message>
-    <message>
-        <source>Dodaj barkod u naljepnicu</source>
-        <translation>Add a barcode</translation>
-    </message>
-    <message>
         <source>Obriši označeno</source>
         <translation>Delete selected</translation>
     </message>
@@ -2546,50 +2618,6 @@ Print the labels without them?</translation>
     <message>
         <source>Obriši sve objekte</source>
         <translation>Delete all objects</translation>
-    </message>
-    <message>
-        <source>Pozicija i dimenzije objekta</source>
-        <translation>Object position and size</translation>
-    </message>
-    <message>
-        <source>Širina</source>
-        <translation>Width</translation>
-    </message>
-    <message>
-        <source>Visina</source>
-        <translation>Height</translation>
-    </message>
-    <message>
-        <source>Zakret</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>promjenu dimenzije</source>
-        <translation>changing the size</translation>
-    </message>
-    <message>
-        <source>zakret</source>
-        <translation>rotating</translation>
-    </message>
-    <message>
-        <source>dodavanje objekta</source>
-        <translation>adding an object</translation>
-    </message>
-    <message>
-        <source>upis teksta</source>
-        <translation>typing</translation>
-    </message>
-    <message>
-        <source>pomicanje objekta</source>
-        <translation>moving the object</translation>
-    </message>
-    <message>
-        <source>promjenu veličine</source>
-        <translation>resizing</translation>
-    </message>
-    <message>
-        <source>brisanje svih objekata</source>
-        <translation>deleting all objects</translation>
     </message>
     <message>
         <source>Barkod se neće moći očitati:
@@ -2656,34 +2684,6 @@ Saving will replace that file with what is shown. Save anyway?</translation>
     <message>
         <source>spremi je kao novu naljepnicu</source>
         <translation>save it as a new label</translation>
-    </message>
-    <message>
-        <source>lijevu marginu</source>
-        <translation>left margin</translation>
-    </message>
-    <message>
-        <source>desnu marginu</source>
-        <translation>right margin</translation>
-    </message>
-    <message>
-        <source>gornju marginu</source>
-        <translation>top margin</translation>
-    </message>
-    <message>
-        <source>donju marginu</source>
-        <translation>bottom margin</translation>
-    </message>
-    <message>
-        <source>položaj objekta</source>
-        <translation>object position</translation>
-    </message>
-    <message>
-        <source>širinu objekta</source>
-        <translation>object width</translation>
-    </message>
-    <message>
-        <source>visinu objekta</source>
-        <translation>object height</translation>
     </message>
     <message>
         <source>%1: kliknite na naljepnicu ili povucite okvir na njoj. Enter ga stavlja na slobodno mjesto, Esc odustaje.</source>

@@ -39,11 +39,10 @@ QStringList FieldNames(const QString &text)
 
 QStringList ObjectFields(const TStickyObject &object)
 {
-    if (object.ObjectType() == sotText)
-        return FieldNames(static_cast<const TStickyText &>(object).Element().Lines.join(QLatin1Char('\n')));
-    if (object.ObjectType() == sotBarCode)
-        return FieldNames(static_cast<const TStickyBarCode &>(object).Code());
-    return {};
+    QStringList columns;
+    for (const QString &text : object.FieldTexts())
+        columns << FieldNames(text);
+    return columns;
 }
 
 QString FillFields(const QString &text, const TDataTable &table, int record)

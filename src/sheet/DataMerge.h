@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-class TStickyObject;
+#include "label/StickyObject.h"
 
 // Fields in label texts and codes: "${Column}" stands for the value of that
 // column of a data file's record. The running number "%x%" is separate and
@@ -149,4 +149,16 @@ private:
     QString m_choiceError;
     std::vector<int> m_chosen;  // the records chosen, from 0
     int m_firstCell = 1;
+};
+
+// A cell's values: its place among the cells and, where it takes one, its
+// record of the sheet's data.
+class TRecordValues : public TCellValues {
+public:
+    TRecordValues(int index, const TDataMerge &data, int record) : TCellValues(index), m_data(data), m_record(record) {}
+    QString Filled(const QString &text) const override { return m_data.Filled(text, m_record); }
+
+private:
+    const TDataMerge &m_data;
+    int m_record;
 };

@@ -56,15 +56,13 @@ void TPlacedDesigns::Load(const TSticky &sticky)
                 design.Fields << name;
             }
         // Pictures are read once per design; every cell shares them.
-        if (object->ObjectType() != sotImage)
-            continue;
-        auto &image = static_cast<TStickyImage &>(*object);
-        if (image.ImageName().isEmpty())
+        const QString name = object->PictureFile();
+        if (name.isEmpty())
             continue;
         const QString &folder = m_catalogue.Paths.DataFolder;
-        const QString path = folder + image.ImageName();
-        if (const auto loaded = PictureFile::LoadFromData(folder, image.ImageName(), &error))
-            image.Element().Picture = loaded->Picture;
+        const QString path = folder + name;
+        if (const auto loaded = PictureFile::LoadFromData(folder, name, &error))
+            object->SetPicture(loaded->Picture);
         else
             design.Pictures << QCoreApplication::translate("TextFile", "Nije moguće pročitati %1: %2").arg(path, error);
     }

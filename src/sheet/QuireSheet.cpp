@@ -4,8 +4,7 @@
 #include "catalogue/LayoutFile.h"
 #include "core/Units.h"
 #include "graphics/Screen.h"
-#include "label/StickyObject.h"
-#include "sheet/CellNumbering.h"
+#include "label/ObjectKinds.h"
 #include "sheet/QuireLayout.h"
 
 #include <algorithm>
@@ -148,20 +147,9 @@ void TQuireSheet::buildCellElements(TSticky *sticky)
 
 void TQuireSheet::buildElementsOf(TRegionDef &cell, int index, const TStickyObjectList &objects, int record)
 {
-    for (const auto &object : objects) {
-        addElement(cell, *object);
-        TReportElement *element = cell.ppRegion->Children().back().get();
-        if (object->ObjectType() == sotText) {
-            auto *memo = static_cast<TReportMemo *>(element);
-            memo->Lines = NumberedLines(static_cast<const TStickyText &>(*object), index);
-            if (record >= 0)
-                for (QString &line : memo->Lines)
-                    line = m_data.Filled(line, record);
-        } else if (object->ObjectType() == sotBarCode && record >= 0) {
-            auto *barcode = static_cast<TReportBarCode *>(element);
-            barcode->Code.Code = m_data.Filled(barcode->Code.Code, record);
-        }
-    }
+    const TRecordValues values(index, m_data, record);
+    for (const auto &object : objects)
+        addElement(cell, *object, values);
 }
 
 QStringList TQuireSheet::LayoutErrors() const
@@ -260,52 +248,10 @@ void TQuireSheet::UseData(const TDataMerge::TShared &data)
     m_dataTaken = true;
 }
 
-void TQuireSheet::addElement(TRegionDef &cell, const TStickyObject &object)
+void TQuireSheet::addElement(TRegionDef &cell, const TStickyObject &object, const TCellValues &values)
 {
     TReportRegion *region = cell.ppRegion;
-    TReportElement *element = nullptr;
-    switch (object.ObjectType()) {
-    case sotText: {
-        const TTextElement &text = static_cast<const TStickyText &>(object).Element();
-        auto *memo = m_report.Create<TReportMemo>(region);
-        memo->Font = text.Font;
-        memo->Align = text.Align;
-        memo->Shrink = text.Shrink;
-        element = memo;
-        break;
-    }
-    case sotImage: {
-        auto *image = m_report.Create<TReportImage>(region);
-        image->Stretch = true;
-        image->Picture = static_cast<const TStickyImage &>(object).Element().Picture;
-        element = image;
-        break;
-    }
-    case sotBarCode: {
-        const auto &source = static_cast<const TStickyBarCode &>(object);
-        auto *barcode = m_report.Create<TReportBarCode>(region);
-        barcode->Code = source.LabelCode();
-        element = barcode;
-        break;
-    }
-    case sotShape: {
-        const auto &source = static_cast<const TStickyShape &>(object).Element();
-        auto *shape = m_report.Create<TReportShape>(region);
-        shape->Shape = source.Shape;
-        shape->Pen = source.Pen;
-        shape->Brush = source.Brush;
-        element = shape;
-        break;
-    }
-    case sotLine: {
-        const auto &source = static_cast<const TStickyLine &>(object).Element();
-        auto *line = m_report.Create<TReportLine>(region);
-        line->Direction = source.Direction;
-        line->Pen = source.Pen;
-        element = line;
-        break;
-    }
-    }
+    TReportElement *element = object.AddElement(m_report, region, values);
     // The objects lie inside the design's own margins, as in the designer:
     // cell corner + margin + the object's place. The cell corner is taken in
     // exact millimetres, not through whole pixels. Placed as the original
@@ -318,15 +264,15 @@ void TQuireSheet::addElement(TRegionDef &cell, const TStickyObject &object)
         left = originalCorner(m_quire.CalcLeft(cell.ColIx));
         top = originalCorner(m_quire.CalcTop(cell.RowIx));
     } else {
-        left = Units::MmToThousandths(Units::ThousandthsToMm(region->mmLeft)
+        left = Units::MmToThousandths(Units::ThousandthsToMm(region->Left)
                                       + (design ? design->LeftMargin() : TMillimetres()));
-        top = Units::MmToThousandths(Units::ThousandthsToMm(region->mmTop)
+        top = Units::MmToThousandths(Units::ThousandthsToMm(region->Top)
                                      + (design ? design->TopMargin() : TMillimetres()));
     }
-    element->mmLeft = Units::AddThousandths(left, box.ExactLeft());
-    element->mmTop = Units::AddThousandths(top, box.ExactTop());
-    element->mmWidth = box.ExactWidth();
-    element->mmHeight = box.ExactHeight();
+    element->Left = Units::AddThousandths(left, box.ExactLeft());
+    element->Top = Units::AddThousandths(top, box.ExactTop());
+    element->Width = box.ExactWidth();
+    element->Height = box.ExactHeight();
     element->Rotation = box.Rotation;
 }
 

@@ -151,7 +151,7 @@ private:
     // The elements of the objects in the cell of that index; record: the
     // data record that fills the cell's fields, or -1.
     void buildElementsOf(TRegionDef &cell, int index, const TStickyObjectList &objects, int record);
-    void addElement(TRegionDef &cell, const TStickyObject &object);
+    void addElement(TRegionDef &cell, const TStickyObject &object, const TCellValues &values);
     void pageChanged();
     // The paper and what else the layout file keeps beside the cells.
     void readExtras();

@@ -21,10 +21,10 @@ void TSheetFrames::Frame(TReportRegion &region, bool circle)
     }
     region.PenStyle = TPenStyle::psClear;
     auto *frame = m_page.Create<TReportShape>(&region);
-    frame->mmLeft = region.mmLeft;
-    frame->mmTop = region.mmTop;
-    frame->mmWidth = region.mmWidth;
-    frame->mmHeight = region.mmHeight;
+    frame->Left = region.Left;
+    frame->Top = region.Top;
+    frame->Width = region.Width;
+    frame->Height = region.Height;
     frame->Shape = TShapeType::stCircle;
     if (!m_shown)
         frame->Pen.Style = frameStyle(false);

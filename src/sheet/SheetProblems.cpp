@@ -4,10 +4,9 @@
 #include "catalogue/Quire.h"
 #include "catalogue/Sticky.h"
 #include "core/ControlCharacters.h"
-#include "label/StickyObject.h"
+#include "label/ObjectKinds.h"
 #include "paint/CodePainter.h"
 #include "paint/LabelPainter.h"
-#include "sheet/CellNumbering.h"
 #include "sheet/DataMerge.h"
 #include "sheet/QuireSheet.h"
 
@@ -69,11 +68,11 @@ QStringList TSheetProblems::NumberingNotes() const
         if (!design)
             continue;
         for (const auto &object : design->Objects) {
-            if (object->ObjectType() != sotText || said.count(object.get()))
+            const auto *text = dynamic_cast<const TStickyText *>(object.get());
+            if (!text || said.count(object.get()))
                 continue;
-            const auto &text = static_cast<const TStickyText &>(*object);
-            const QString shown = text.Element().Paragraphs().simplified();
-            if (!NumberPastTheEnd(text, index) || !shown.contains(RunningNumberMark))
+            const QString shown = text->Element().Paragraphs().simplified();
+            if (!text->PastTheEnd(index) || !shown.contains(RunningNumberMark))
                 continue;
             said.insert(object.get());
             notes << QCoreApplication::translate("QuireSheet",
@@ -81,7 +80,7 @@ QStringList TSheetProblems::NumberingNotes() const
                                                  "%5, stupca %6 ispisuje „%x%” kakav jest.")
                          .arg(cell.Sticky->ID(), cell.Sticky->Name(),
                               EscapeControlCharacters(shown.size() > 40 ? shown.left(39) + QStringLiteral("…") : shown),
-                              QString::number(text.AutoNumberEnd()), QString::number(cell.RowIx + 1),
+                              QString::number(text->AutoNumberEnd()), QString::number(cell.RowIx + 1),
                               QString::number(cell.ColIx + 1));
         }
     }
@@ -90,30 +89,7 @@ QStringList TSheetProblems::NumberingNotes() const
 
 QString TSheetProblems::objectProblem(const TStickyObject &object, int cellIndex, int record, TDotGrid grid) const
 {
-    const auto filledIn = [&](const QString &text) { return m_sheet.Data().Filled(text, record); };
-    if (object.ObjectType() == sotText) {
-        const auto &text = static_cast<const TStickyText &>(object);
-        QStringList lines = NumberedLines(text, cellIndex);
-        for (QString &line : lines)
-            line = filledIn(line);
-        const TTextElement &e = text.Element();
-        if (FitText(lines, e.Font, UnrotatedSize(e.MmRect().size(), e.Rotation), e.Shrink).Fits)
-            return QString();
-        QString shown = lines.join(QLatin1Char(' ')).simplified();
-        if (shown.size() > 40)
-            shown = shown.left(39) + QStringLiteral("…");
-        return QCoreApplication::translate("QuireSheet", "Tekst „%1” ne stane u svoj okvir.")
-            .arg(EscapeControlCharacters(shown));
-    }
-    if (object.ObjectType() == sotBarCode) {
-        TLabelCode code = static_cast<const TStickyBarCode &>(object).LabelCode();
-        code.Code = filledIn(code.Code);
-        if (QString problem = ScanProblem(code); !problem.isEmpty())
-            return EscapeControlCharacters(problem);
-        const TElementBox &box = object.Box();
-        return CodeFitProblem(code, UnrotatedSize(box.MmRect().size(), box.Rotation), grid);
-    }
-    return QString();
+    return object.PrintProblem(TRecordValues(cellIndex, m_sheet.Data(), record), grid);
 }
 
 QString TSheetProblems::cellOffPage(const TRegionDef &cell) const
@@ -152,10 +128,8 @@ std::vector<TCellProblem> TSheetProblems::PrintProblems(TDotGrid grid) const
             if (first)
                 named->second = ObjectFields(*object);
             const QStringList columns = record >= 0 ? named->second : QStringList();
-            const bool numbered =
-                object->ObjectType() == sotText && static_cast<const TStickyText &>(*object).AutoNumber();
             QString problem;
-            if (columns.isEmpty() && !numbered) {
+            if (columns.isEmpty() && !object->VariesByCell()) {
                 const auto known = fixed.find(object.get());
                 problem = known != fixed.end() ? known->second
                                                : fixed[object.get()] = objectProblem(*object, index, -1, grid);

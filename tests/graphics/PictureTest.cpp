@@ -213,7 +213,7 @@ TEST_F(PictureSheetTest, EveryCellDrawsTheOneParsedDrawing)
     WriteData("IMG_2_1.svg", logo);
     TDimension *size = Size(17.8_mm, 10_mm, 10, 27);
     TSticky *design = Design("2", size, [] {
-        auto &image = *static_cast<TStickyImage *>(CreateStickyObject({}, sotImage, TestObjects));
+        auto &image = *static_cast<TStickyImage *>(CreateStickyObject({}, TObjectKind::Image, TestObjects));
         image.SetImageName("IMG_2_1.svg");
         image.Box().Width = 40_px;
         image.Box().Height = 20_px;

@@ -285,7 +285,7 @@ TEST_F(OriginalCatalogueTest, TextsOutsideWindows1250AreSavedInUtf8OnTheUsersWor
         designer.show();
         int i = 0;
         for (const auto &object : designer.Document().Objects()) {
-            if (object->ObjectType() != sotText)
+            if (object->Kind() != TObjectKind::Text)
                 continue;
             designer.SelectObject(object.get());
             auto *field = designer.findChild<QPlainTextEdit *>("edtText");
@@ -320,7 +320,7 @@ TEST_F(OriginalCatalogueTest, TextsOutsideWindows1250AreSavedInUtf8OnTheUsersWor
     ASSERT_TRUE(LoadStickyObjects(Catalogue, "2", {}, objects));
     QStringList read;
     for (const auto &object : objects)
-        if (object->ObjectType() == sotText)
+        if (object->Kind() == TObjectKind::Text)
             read << static_cast<const TStickyText &>(*object).Element().Lines;
     EXPECT_EQ(read, starred);
 

@@ -1,7 +1,6 @@
 #include "catalogue/CatalogueStore.h"
 #include "core/Units.h"
 #include "report/ReportRenderer.h"
-#include "sheet/CellNumbering.h"
 #include "sheet/SheetProblems.h"
 #include "support/Lengths.h"
 #include "support/SheetFixture.h"
@@ -40,12 +39,12 @@ TEST_F(SheetRenderingTest, NumberingOfOneText)
         text.SetAutoNumberStart(c.Start);
         text.SetAutoNumberStep(c.Step);
         text.SetAutoNumberEnd(c.End);
-        EXPECT_EQ(NumberedLines(text, c.Cell).join(QLatin1Char('\n')), QString::fromUtf8(c.Expected)) << c.Name;
+        EXPECT_EQ(text.NumberedLines(c.Cell).join(QLatin1Char('\n')), QString::fromUtf8(c.Expected)) << c.Name;
     }
     TStickyText off;
     off.Element().Lines = {"%x%"};
     off.SetAutoNumberStart(5);
-    EXPECT_EQ(NumberedLines(off, 3).join(QLatin1Char('\n')), QStringLiteral("%x%"));
+    EXPECT_EQ(off.NumberedLines(3).join(QLatin1Char('\n')), QStringLiteral("%x%"));
 }
 
 TEST_F(SheetRenderingTest, NumbersRunOverEveryCellRowByRow)
@@ -78,10 +77,10 @@ TEST_F(SheetRenderingTest, CellsAreRegionsAtTheirPlace)
     EXPECT_EQ(last.RowIx, 1);
     EXPECT_EQ(last.ColIx, 1);
     const TReportRegion &r = *last.ppRegion;
-    EXPECT_EQ(r.mmLeft, TThousandths(40000 + 70000 + 2500));  // left margin 210 - 140 - 30
-    EXPECT_EQ(r.mmTop, TThousandths(123000 + 37000 + 1250));  // top margin 297 - 74 - 100
-    EXPECT_EQ(r.mmWidth, TThousandths(70000));
-    EXPECT_EQ(r.mmHeight, TThousandths(37000));
+    EXPECT_EQ(r.Left, TThousandths(40000 + 70000 + 2500));  // left margin 210 - 140 - 30
+    EXPECT_EQ(r.Top, TThousandths(123000 + 37000 + 1250));  // top margin 297 - 74 - 100
+    EXPECT_EQ(r.Width, TThousandths(70000));
+    EXPECT_EQ(r.Height, TThousandths(37000));
     EXPECT_EQ(r.Caption, QStringLiteral("Row: 1 Col:1"));
     EXPECT_EQ(r.PenWidth, 3);
     // Label pixels of the cell, cut off: 112.5 mm = 425.2 px, 161.25 mm = 609.4 px.
@@ -104,7 +103,7 @@ TEST_F(SheetRenderingTest, CircleSheetsHaveCircleFramesInsteadOfOutlines)
     const TReportRegion &r = *sheet.Regions()[0]->ppRegion;
     EXPECT_EQ(r.PenStyle, TPenStyle::psClear);
     EXPECT_EQ(sheet.Frames().Circles()[0]->Shape, TShapeType::stCircle);
-    EXPECT_EQ(sheet.Frames().Circles()[0]->mmWidth, TThousandths(40000));
+    EXPECT_EQ(sheet.Frames().Circles()[0]->Width, TThousandths(40000));
 
     sheet.Fill(ChooseCells(sheet.Regions(), 2, 1, 1), design);
     EXPECT_EQ(r.Children().size(), 2u);
@@ -115,7 +114,7 @@ TEST_F(SheetRenderingTest, CircleSheetsHaveCircleFramesInsteadOfOutlines)
     // In the preview the frame is a circle: the cell's corner stays white,
     // the circle's leftmost point is drawn.
     const QImage page = RenderPageImage(sheet.Report(), 96);
-    const QRect cell(qRound(r.mmLeft.Value() / 25400.0 * 96), qRound(r.mmTop.Value() / 25400.0 * 96),
+    const QRect cell(qRound(r.Left.Value() / 25400.0 * 96), qRound(r.Top.Value() / 25400.0 * 96),
                      qRound(40 / 25.4 * 96), qRound(40 / 25.4 * 96));
     EXPECT_EQ(page.pixel(cell.topLeft() + QPoint(1, 1)), qRgb(255, 255, 255));
     const int y = cell.center().y();
@@ -129,7 +128,7 @@ TEST_F(SheetRenderingTest, FillReplacesAndNeverDrawsTwice)
     TSticky *a = Design("4", dim, [] { NumberedText({"A"}, 1); });
     TSticky *b = Design("5", dim, [] {
         NumberedText({"B"}, 1);
-        CreateStickyObject({}, sotShape, TestObjects);
+        CreateStickyObject({}, TObjectKind::Shape, TestObjects);
     });
     TQuireSheet sheet(Catalogue, Sheet("12", dim));
     sheet.BuildQuire();
@@ -149,7 +148,7 @@ TEST_F(SheetRenderingTest, ObjectsLieInsideTheDesignsMargins)
     TSticky *design = Design(
         "4", dim,
         [] {
-            auto *shape = CreateStickyObject({}, sotShape, TestObjects);
+            auto *shape = CreateStickyObject({}, TObjectKind::Shape, TestObjects);
             shape->Box().Left = 8_px;  // 2.117 mm at 96 ppi
             shape->Box().Top = 4_px;
         },
@@ -160,9 +159,9 @@ TEST_F(SheetRenderingTest, ObjectsLieInsideTheDesignsMargins)
     sheet.Fill(ChooseCells(sheet.Regions(), 2, 2, 2), design);
     const TRegionDef &cell = *sheet.Regions()[4];
     const TReportElement &shape = *cell.ppRegion->Children()[0];
-    EXPECT_EQ(shape.mmLeft, cell.ppRegion->mmLeft + TThousandths(2000) + Units::PixelsToThousandths(8_px, 96));
-    EXPECT_EQ(shape.mmTop, cell.ppRegion->mmTop + TThousandths(1500) + Units::PixelsToThousandths(4_px, 96));
-    EXPECT_EQ(shape.mmWidth, Units::PixelsToThousandths(65_px, 96));
+    EXPECT_EQ(shape.Left, cell.ppRegion->Left + TThousandths(2000) + Units::PixelsToThousandths(8_px, 96));
+    EXPECT_EQ(shape.Top, cell.ppRegion->Top + TThousandths(1500) + Units::PixelsToThousandths(4_px, 96));
+    EXPECT_EQ(shape.Width, Units::PixelsToThousandths(65_px, 96));
 }
 
 TEST_F(SheetRenderingTest, UnsavedFillsAndClearsSurviveARebuild)
@@ -195,8 +194,8 @@ TEST_F(SheetRenderingTest, HiddenFramesStayHiddenAcrossRebuildsAndPrintsNeverSho
     TQuireSheet sheet(Catalogue, q);
     sheet.BuildQuire();
     const QImage framed = RenderPageImage(sheet.Report(), 96);
-    const QPoint corner(qRound(sheet.Regions()[0]->ppRegion->mmLeft.Value() / 25400.0 * 96) + 1,
-                        qRound(sheet.Regions()[0]->ppRegion->mmTop.Value() / 25400.0 * 96) + 1);
+    const QPoint corner(qRound(sheet.Regions()[0]->ppRegion->Left.Value() / 25400.0 * 96) + 1,
+                        qRound(sheet.Regions()[0]->ppRegion->Top.Value() / 25400.0 * 96) + 1);
     EXPECT_LT(qGray(framed.pixel(corner)), 128);
 
     const QImage printed = sheet.Frames().Without([](const TReport &r) { return RenderPageImage(r, 96); });
@@ -241,9 +240,9 @@ TEST_F(SheetRenderingTest, HostileGeometryIsHeldAndDrawn)
     const TReportElement &shape = *children[0];
     const TThousandths maxPixels = Units::PixelsToThousandths(100000_px, 96);
     const TReportRegion &cell = *sheet.Regions()[0]->ppRegion;
-    EXPECT_EQ(shape.mmLeft, cell.mmLeft + TThousandths(10000 * 1000) + maxPixels);
-    EXPECT_EQ(shape.mmWidth, maxPixels);
-    EXPECT_EQ(shape.mmHeight, -maxPixels);
+    EXPECT_EQ(shape.Left, cell.Left + TThousandths(10000 * 1000) + maxPixels);
+    EXPECT_EQ(shape.Width, maxPixels);
+    EXPECT_EQ(shape.Height, -maxPixels);
     EXPECT_TRUE(TSheetProblems(sheet).FileErrors().isEmpty());
     EXPECT_FALSE(q.Fit().Fits());
     const QImage page = sheet.Frames().Without([](const TReport &report) { return RenderPageImage(report, 20); });
@@ -256,7 +255,7 @@ TEST_F(SheetRenderingTest, TheSheetLeavesTheDesignersObjectsAlone)
 {
     TDimension *dim = Size(70_mm, 37_mm, 3, 8);
     TSticky *design = Design("2", dim, [] { NumberedText({"%x%"}, 1); });
-    TStickyObject *open = CreateStickyObject({}, sotShape, TestObjects);
+    TStickyObject *open = CreateStickyObject({}, TObjectKind::Shape, TestObjects);
     TQuireSheet sheet(Catalogue, Sheet("2", dim));
     sheet.BuildQuire();
     sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);

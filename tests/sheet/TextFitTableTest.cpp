@@ -67,7 +67,7 @@ TEST_P(TextFitTableTest, ATextThatIsNotReportedLiesWholeInItsBox)
     TDimension *size = Catalogue.FindDimension("70,00 x 37,00");
     ASSERT_NE(size, nullptr);
     TSticky *design = Design("3", size, [&] {
-        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
+        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, TObjectKind::Text, TestObjects));
         text->Element().Lines = {"${Naziv}"};
         text->Element().Font = font;
         placeExactly(*text, QRect(3000, 2000, qRound(boxMm.width() * 1000), qRound(boxMm.height() * 1000)));

@@ -167,7 +167,7 @@ TEST_F(QuireDefFormTest, TheRowGapFollowsTheSizeOnANewSheetAsOnAnOpenedOne)
         TNumberField *gap = Field("seRowDistance");
         EXPECT_TRUE(gap->isEnabled());
         EXPECT_TRUE(Count("seRowCount")->isEnabled());
-        const auto rowTop = [&](int row) { return form->Sheet().Regions()[size_t(row) * 3]->ppRegion->mmTop; };
+        const auto rowTop = [&](int row) { return form->Sheet().Regions()[size_t(row) * 3]->ppRegion->Top; };
         gap->setValue(2.5);
         EXPECT_EQ(rowTop(1) - rowTop(0), TThousandths(39500));
         EXPECT_EQ(form->Quire().RowDistance(), 2.5_mm);
@@ -206,8 +206,8 @@ TEST_F(QuireDefFormTest, TheOriginalPlacementMovesThePreviewAndIsSaved)
     Click("btnFillQuire");
     const auto firstText = [&] {
         const auto &children = form->Sheet().Regions()[0]->ppRegion->Children();
-        return QPointF(Units::ThousandthsToMm(children.back()->mmLeft).Value(),
-                       Units::ThousandthsToMm(children.back()->mmTop).Value());
+        return QPointF(Units::ThousandthsToMm(children.back()->Left).Value(),
+                       Units::ThousandthsToMm(children.back()->Top).Value());
     };
     const QPointF exact = firstText();
     EXPECT_NEAR(exact.x(), 0.5 + 2, 0.001);
@@ -255,7 +255,7 @@ TEST_F(QuireDefFormTest, MarginCouplingShowsOnRectanglesNotOnCircles)
     ChooseSize(prices);
     Field("seLeft")->setValue(5);
     EXPECT_EQ(Field("seRight")->value(), -5);
-    EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->mmLeft, TThousandths(5000));
+    EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->Left, TThousandths(5000));
     Field("seBottom")->setValue(0.2);
     EXPECT_DOUBLE_EQ(Field("seTop")->value(), 0.8);
 
@@ -264,11 +264,11 @@ TEST_F(QuireDefFormTest, MarginCouplingShowsOnRectanglesNotOnCircles)
     // The fields show the defaults, the grid is drawn with the sheet's own
     // margins (none yet).
     EXPECT_EQ(Field("seLeft")->value(), 25);
-    EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->mmLeft, TThousandths(0));
+    EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->Left, TThousandths(0));
     Field("seLeft")->setValue(5);
     EXPECT_EQ(Field("seRight")->value(), 0);
     EXPECT_EQ(form->Quire().LeftMargin(), 5_mm);
-    EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->mmLeft, TThousandths(5000));
+    EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->Left, TThousandths(5000));
     EXPECT_EQ(form->Sheet().Frames().Circles().size(), 24u);
 }
 
@@ -279,9 +279,9 @@ TEST_F(QuireDefFormTest, CountsAndGapsRebuildTheGrid)
     Count("seRowCount")->setValue(2);
     EXPECT_EQ(form->Sheet().Regions().size(), 6u);
     Field("seColumnDistance")->setValue(2.5);
-    EXPECT_EQ(form->Sheet().Regions()[1]->ppRegion->mmLeft, TThousandths(72500));
+    EXPECT_EQ(form->Sheet().Regions()[1]->ppRegion->Left, TThousandths(72500));
     Field("seRowDistance")->setValue(1.5);
-    EXPECT_EQ(form->Sheet().Regions()[3]->ppRegion->mmTop - form->Sheet().Regions()[0]->ppRegion->mmTop,
+    EXPECT_EQ(form->Sheet().Regions()[3]->ppRegion->Top - form->Sheet().Regions()[0]->ppRegion->Top,
               TThousandths(38500));
 }
 
@@ -585,7 +585,7 @@ TEST_F(QuireDefFormTest, DistancesOnASheetWithoutSizeAreKept)
     EXPECT_EQ(form->Quire().ColumnDistance(), 2_mm);
     EXPECT_TRUE(form->Sheet().Regions().empty());
     ChooseSize(prices);
-    EXPECT_EQ(form->Sheet().Regions()[1]->ppRegion->mmLeft, TThousandths(72000));
+    EXPECT_EQ(form->Sheet().Regions()[1]->ppRegion->Left, TThousandths(72000));
 }
 
 TEST_F(QuireDefFormTest, PrintAndPdfLeaveOutTheFrames)
@@ -815,7 +815,7 @@ TEST_F(QuireDefFormTest, AnUnreadableFileIsNamedAndStopsPrinting)
 TEST_F(QuireDefFormTest, BarcodesThatWouldNotScanAreListedBeforePrinting)
 {
     TSticky *bad = Design("9", prices, [] {
-        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
+        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, TObjectKind::BarCode, TestObjects));
         barcode->SetCodeType(1);
         barcode->SetCode("4006381333932");
         barcode->SetAddsCheckDigit(false);
@@ -886,7 +886,7 @@ namespace {
 TEST_F(QuireDefFormTest, ADataFileFillsPagesThatCanBeLookedAtAndSaved)
 {
     Design("9", prices, [] {
-        auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, sotText, TestObjects));
+        auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, TObjectKind::Text, TestObjects));
         t->Element().Lines = {"${Naziv}"};
     });
     QByteArray csv = "Naziv;EAN\n";
@@ -941,7 +941,7 @@ TEST_F(QuireDefFormTest, ADataFileFillsPagesThatCanBeLookedAtAndSaved)
 TEST_F(QuireDefFormTest, ADataFileBeyondTheLimitsIsRefusedWithItsPlace)
 {
     Design("9", prices, [] {
-        auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, sotText, TestObjects));
+        auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, TObjectKind::Text, TestObjects));
         t->Element().Lines = {"${Naziv}"};
     });
     const struct {
@@ -983,12 +983,12 @@ namespace {
 TEST_F(QuireDefFormTest, LabelsThatWouldPrintWrongAreListedByCellAndRecord)
 {
     Design("9", prices, [] {
-        auto *t = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
+        auto *t = static_cast<TStickyText *>(CreateStickyObject({}, TObjectKind::Text, TestObjects));
         t->Element().Lines = {"${Naziv}"};
         t->Element().Font = TFontDef{QStringLiteral("DejaVu Sans"), 12, clBlack};
         t->Box().SetExactWidth(TThousandths(30000));
         t->Box().SetExactHeight(TThousandths(6000));
-        auto *b = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
+        auto *b = static_cast<TStickyBarCode *>(CreateStickyObject({}, TObjectKind::BarCode, TestObjects));
         b->SetSymbology(TSymbology::Code128);
         b->SetCode("${Kod}");
         b->Box().SetExactTop(TThousandths(10000));
@@ -1053,7 +1053,7 @@ protected:
     void OpenWithWorkbook(const QString &path = QStringLiteral(TESSAVO_WORKBOOKS "/artikli.xlsx"))
     {
         Design("9", prices, [] {
-            auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, sotText, TestObjects));
+            auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, TObjectKind::Text, TestObjects));
             t->Element().Lines = {"${Naziv}"};
         });
         Open();

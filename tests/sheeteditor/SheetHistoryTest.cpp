@@ -82,10 +82,10 @@ protected:
         parts << CellIds().join(QLatin1Char(','));
         if (const auto &cells = form->Sheet().Regions(); !cells.empty()) {
             const TReportRegion &first = *cells.front()->ppRegion;
-            parts << QString::number(first.mmLeft.Value()) << QString::number(first.mmTop.Value());
+            parts << QString::number(first.Left.Value()) << QString::number(first.Top.Value());
             for (const auto &element : first.Children())
                 if (element->Visible)
-                    parts << QString::number(element->mmLeft.Value());
+                    parts << QString::number(element->Left.Value());
         }
         return parts.join(QLatin1Char('|'));
     }
