@@ -10,7 +10,6 @@
 #include "label/StickyDefinitionFile.h"
 
 #include <QFileInfo>
-#include <QUndoCommand>
 
 #include <algorithm>
 #include <tuple>
@@ -23,44 +22,6 @@ bool sameEntry(const TSticky &a, const TSticky &b)
     return a.Dim() == b.Dim() && a.LeftMargin() == b.LeftMargin() && a.RightMargin() == b.RightMargin()
         && a.TopMargin() == b.TopMargin() && a.BottomMargin() == b.BottomMargin();
 }
-
-// One step of the history: from one checkpoint of the design to another.
-class TLabelStep : public QUndoCommand {
-public:
-    TLabelStep(TLabelDocument &document, std::shared_ptr<const TLabelCheckpoint> before,
-               std::shared_ptr<const TLabelCheckpoint> after, const QString &what, bool joins)
-        : m_document(document), m_before(std::move(before)), m_after(std::move(after)), m_joins(joins)
-    {
-        setText(what);
-    }
-
-    void undo() override { m_document.Restore(m_before); }
-    // The first redo is the change itself, already made.
-    void redo() override
-    {
-        if (m_done)
-            m_document.Restore(m_after);
-        m_done = true;
-    }
-    int id() const override { return m_joins ? 1 : -1; }
-    bool mergeWith(const QUndoCommand *other) override
-    {
-        const auto &next = static_cast<const TLabelStep &>(*other);
-        if (next.text() != text() || next.m_after->Selection != m_after->Selection)
-            return false;
-        m_after = next.m_after;
-        // Typed back to where it started: nothing to undo.
-        setObsolete(m_after->SameDesign(*m_before));
-        return true;
-    }
-
-private:
-    TLabelDocument &m_document;
-    std::shared_ptr<const TLabelCheckpoint> m_before;
-    std::shared_ptr<const TLabelCheckpoint> m_after;
-    bool m_joins;
-    bool m_done = false;
-};
 
 TLabelPixels pixels(TMillimetres mm) { return Units::MmToPixels(mm, Screen::PixelsPerInch()); }
 
@@ -82,7 +43,15 @@ bool TLabelCheckpoint::SameDesign(const TLabelCheckpoint &other) const
                       [](const auto &a, const auto &b) { return a->SameAs(*b); });
 }
 
-TLabelDocument::TLabelDocument(QObject *parent) : QObject(parent) {}
+TLabelDocument::TLabelDocument(QObject *parent) : QObject(parent)
+{
+    m_stepRules.Restore = [this](std::shared_ptr<const TLabelCheckpoint> state) { Restore(std::move(state)); };
+    // Typing joins while the same objects stay selected.
+    m_stepRules.Joins = [](const TLabelCheckpoint &last, const TLabelCheckpoint &next) {
+        return next.Selection == last.Selection;
+    };
+    m_stepRules.Same = [](const TLabelCheckpoint &a, const TLabelCheckpoint &b) { return a.SameDesign(b); };
+}
 
 // The history's steps refer to the document: they go first.
 TLabelDocument::~TLabelDocument() { m_history.clear(); }
@@ -521,7 +490,7 @@ void TLabelDocument::Record(const QString &what, TJoin join)
     auto now = checkpoint();
     if (now->SameDesign(*m_last))
         return;
-    auto *step = new TLabelStep(*this, m_last, now, what, join == TJoin::SameChange);
+    auto *step = new TSnapshotStep(m_stepRules, m_last, now, what, join == TJoin::SameChange);
     m_last = std::move(now);
     m_history.push(step);
 }

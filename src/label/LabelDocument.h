@@ -2,6 +2,7 @@
 
 #include "catalogue/Sticky.h"
 #include "label/ObjectClipboard.h"
+#include "label/SnapshotStep.h"
 #include "label/StickyObject.h"
 
 #include <QByteArray>
@@ -191,6 +192,7 @@ private:
     TStickyObjectList m_objects;
     std::vector<TStickyObject *> m_selection;
     TStickyObject *m_current = nullptr;
+    TSnapshotRules<TLabelCheckpoint> m_stepRules;
     QUndoStack m_history;
     std::shared_ptr<const TLabelCheckpoint> m_last;  // as the last step left it
     bool m_restoring = false;

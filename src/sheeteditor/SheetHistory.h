@@ -3,6 +3,7 @@
 #include "catalogue/LayoutFile.h"
 #include "catalogue/Quire.h"
 #include "core/RecordChoice.h"
+#include "label/SnapshotStep.h"
 #include "sheet/RegionDef.h"
 
 #include <QString>
@@ -57,10 +58,10 @@ public:
     void Record(const QString &what, TSheetState now, TJoin join = TJoin::Never);
 
 private:
-    friend class TSheetStep;
     void restore(std::shared_ptr<const TSheetState> state);
 
     std::function<void(const TSheetState &)> m_show;
+    TSnapshotRules<TSheetState> m_stepRules;
     QUndoStack m_steps;
     std::shared_ptr<const TSheetState> m_last;  // as the last step left it
     bool m_restoring = false;
