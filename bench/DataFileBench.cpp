@@ -5,6 +5,7 @@
 #include "graphics/Screen.h"
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
+#include "sheet/SheetProblems.h"
 
 #include "Growth.h"
 #include "SmallLabels.h"
@@ -46,9 +47,9 @@ struct DataSheet : TSmallLabelSheet {
     void Check(benchmark::State &state, const QString &path)
     {
         Sheet->SetDataFile(path);
-        if (const QStringList errors = Sheet->FileErrors(); !errors.isEmpty())
+        if (const QStringList errors = TSheetProblems(*Sheet).FileErrors(); !errors.isEmpty())
             state.SkipWithError(errors.join(QLatin1Char('\n')).toUtf8().constData());
-        if (Sheet->PrintProblems().size() < size_t(Sheet->RecordCount()))
+        if (TSheetProblems(*Sheet).PrintProblems().size() < size_t(Sheet->Data().RecordCount()))
             state.SkipWithError("the cells were not judged");
     }
 };

@@ -1,8 +1,8 @@
 #include "catalogue/Catalogue.h"
 #include "graphics/Screen.h"
 #include "label/LabelDocument.h"
+#include "label/ObjectKinds.h"
 #include "label/StickyDefinitionFile.h"
-#include "label/StickyObject.h"
 
 #include "Growth.h"
 
@@ -21,7 +21,7 @@ TStickyObjectList fillLabel(int count = 200)
 {
     TStickyObjectList objects;
     for (int i = 0; i < count; ++i) {
-        TStickyObject *o = CreateStickyObject({189_px, 94_px}, i % 4, objects, i + 1);
+        TStickyObject *o = CreateStickyObject({189_px, 94_px}, TObjectKind(i % 4), objects, i + 1);
         o->Box().Left = TLabelPixels(i);
         o->Box().Top = TLabelPixels(i / 2);
         if (auto *text = dynamic_cast<TStickyText *>(o))
@@ -102,7 +102,7 @@ void BM_OpenSaveLabel100kLines(benchmark::State &state)
 {
     LabelFolder folder;
     TStickyObjectList objects;
-    auto *text = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, sotText, objects));
+    auto *text = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, TObjectKind::Text, objects));
     for (int i = 0; i < 100000; ++i)
         text->Element().Lines << QStringLiteral("Redak %1 s nešto teksta").arg(i);
     SaveStickyObjects(folder.Catalogue, QStringLiteral("12"), objects);
@@ -126,7 +126,7 @@ void BM_GrowthTextLines(benchmark::State &state)
         state,
         [&](int lines) {
             TStickyObjectList objects;
-            auto *text = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, sotText, objects));
+            auto *text = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, TObjectKind::Text, objects));
             for (int i = 0; i < lines; ++i)
                 text->Element().Lines << QStringLiteral("Redak %1").arg(i);
             SaveStickyObjects(folder.Catalogue, QString::number(lines), objects);

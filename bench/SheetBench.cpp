@@ -3,6 +3,7 @@
 #include "report/ReportRenderer.h"
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
+#include "sheet/SheetProblems.h"
 
 #include "SmallLabels.h"
 
@@ -43,7 +44,7 @@ void rebuildAndRepaintPreview(benchmark::State &state, bool logo)
         QPainter painter(&preview);
         RenderPage(s.Sheet->Report(), painter, TPageMapping{dpi, dpi, {}}, true);
     }
-    if (s.Sheet->Regions().size() != 270 || (logo && !s.Sheet->PictureErrors().isEmpty()))
+    if (s.Sheet->Regions().size() != 270 || (logo && !TSheetProblems(*s.Sheet).PictureErrors().isEmpty()))
         state.SkipWithError("wrong grid or no logo");
 }
 
@@ -58,7 +59,7 @@ void writeSheetPdf(benchmark::State &state, bool logo)
     SmallLabelSheet s(logo);
     const QString path = s.Dir.filePath(QStringLiteral("sheet.pdf"));
     for (auto _ : state)
-        if (!s.Sheet->WithoutFrames([&](const TReport &r) { return WritePagesPdf(TPages::One(r), path); }))
+        if (!s.Sheet->Frames().Without([&](const TReport &r) { return WritePagesPdf(TPages::One(r), path); }))
             state.SkipWithError("PDF failed");
     state.counters["bytes"] = double(QFileInfo(path).size());
 }

@@ -10,8 +10,8 @@
 #include "core/TextFile.h"
 #include "core/Units.h"
 #include "graphics/Screen.h"
+#include "label/ObjectKinds.h"
 #include "label/StickyDefinitionFile.h"
-#include "label/StickyObject.h"
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
 
@@ -45,12 +45,12 @@ inline TStickyObjectList designObjects(const TDimension &size)
     TStickyObjectList objects;
     const TMillimetres width = size.StickyType() == stCircle ? size.Fi() * 0.7 : size.Width() - TMillimetres(1);
     const TMillimetres height = size.StickyType() == stCircle ? size.Fi() * 0.7 : size.Height() - TMillimetres(1);
-    auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, objects));
+    auto *text = static_cast<TStickyText *>(CreateStickyObject({}, TObjectKind::Text, objects));
     text->Element().Lines = {QStringLiteral("Artikl")};
     text->Element().Font.Size = 6;
     text->Element().Width = Units::MmToPixels(width, 96);
     text->Element().Height = Units::MmToPixels(height * 0.3, 96);
-    auto *code = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, objects));
+    auto *code = static_cast<TStickyBarCode *>(CreateStickyObject({}, TObjectKind::BarCode, objects));
     code->SetSymbology(TSymbology::Ean13);
     code->SetCode(QStringLiteral("590123412345"));
     code->SetAddsCheckDigit(true);

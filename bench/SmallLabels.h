@@ -6,8 +6,8 @@
 #include "catalogue/Catalogue.h"
 #include "core/Units.h"
 #include "graphics/Screen.h"
+#include "label/ObjectKinds.h"
 #include "label/StickyDefinitionFile.h"
-#include "label/StickyObject.h"
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
 
@@ -37,16 +37,16 @@ inline TStickyObjectList SmallLabelObjects(const QString &text, bool numbered, T
                                            const QString &code)
 {
     TStickyObjectList objects;
-    auto *name = static_cast<TStickyText *>(CreateStickyObject({}, sotText, objects));
+    auto *name = static_cast<TStickyText *>(CreateStickyObject({}, TObjectKind::Text, objects));
     name->Element().Lines = {text};
     name->Element().Font.Size = 6;
     name->Element().Width = Units::MmToPixels(TMillimetres(17), 96);
     name->Element().Height = Units::MmToPixels(TMillimetres(3), 96);
     name->SetAutoNumber(numbered);
-    auto *frame = CreateStickyObject({}, sotShape, objects);
+    auto *frame = CreateStickyObject({}, TObjectKind::Shape, objects);
     frame->Box().Width = TLabelPixels(8);
     frame->Box().Height = TLabelPixels(8);
-    auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, objects));
+    auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, TObjectKind::BarCode, objects));
     barcode->SetSymbology(symbology);
     barcode->SetCode(code);
     barcode->SetAddsCheckDigit(true);
@@ -81,7 +81,7 @@ inline void SaveSmallLabelObjectsWithLogo(const TCatalogue &catalogue, const QSt
     QFile logo(catalogue.Paths.DataFolder + name);
     if (!logo.open(QIODevice::WriteOnly) || logo.write(SmallLogoSvg) < 0)
         return;
-    auto *picture = static_cast<TStickyImage *>(CreateStickyObject({}, sotImage, objects));
+    auto *picture = static_cast<TStickyImage *>(CreateStickyObject({}, TObjectKind::Image, objects));
     picture->SetImageName(name);
     picture->Box().Left = Units::MmToPixels(TMillimetres(11.5), 96);
     picture->Box().Width = Units::MmToPixels(TMillimetres(6), 96);

@@ -3,8 +3,8 @@
 #include "FuzzSupport.h"
 
 #include "catalogue/Catalogue.h"
+#include "label/ObjectKinds.h"
 #include "label/StickyDefinitionFile.h"
-#include "label/StickyObject.h"
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
 
@@ -36,10 +36,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
         s->SetDim(size);
         Catalogue.Stickies.push_back(std::move(s));
         TStickyObjectList objects;
-        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, objects));
+        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, TObjectKind::Text, objects));
         text->Element().Lines = {QStringLiteral("%x%")};
         text->SetAutoNumber(true);
-        CreateStickyObject({}, sotBarCode, objects);
+        CreateStickyObject({}, TObjectKind::BarCode, objects);
         SaveStickyObjects(Catalogue, QString::fromLatin1(id), objects);
     }
     Catalogue.Quires.push_back(std::make_unique<TQuire>());
@@ -57,6 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                     [](const auto &r) { return r->Sticky || !r->MissingStickyId.isEmpty(); }))
         FuzzSupport::Reached();  // the layout placed a design, or named one that is gone
     sheet.Clear(ChooseCells(sheet.Regions(), 1, 2, 0));
-    sheet.ShowFrames(false);
+    sheet.Frames().Show(false);
     return 0;
 }

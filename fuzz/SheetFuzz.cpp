@@ -7,6 +7,7 @@
 #include "catalogue/CatalogueStore.h"
 #include "report/ReportRenderer.h"
 #include "sheet/QuireSheet.h"
+#include "sheet/SheetProblems.h"
 
 #include <QFile>
 
@@ -45,10 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         sheet.BuildQuire();
         if (std::any_of(sheet.Regions().begin(), sheet.Regions().end(), [](const auto &r) { return r->Sticky; }))
             FuzzSupport::Reached();  // the layout placed a design
-        (void)sheet.FileErrors();
-        (void)sheet.PrintProblems();
+        (void)TSheetProblems(sheet).FileErrors();
+        (void)TSheetProblems(sheet).PrintProblems();
         (void)q->Fit().Describe();
-        sheet.WithoutFrames([](const TReport &report) { return RenderPageImage(report, 4); });
+        sheet.Frames().Without([](const TReport &report) { return RenderPageImage(report, 4); });
     }
     return 0;
 }

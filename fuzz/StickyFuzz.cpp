@@ -4,8 +4,8 @@
 #include "FuzzSupport.h"
 
 #include "catalogue/Catalogue.h"
+#include "label/ObjectKinds.h"
 #include "label/StickyDefinitionFile.h"
-#include "label/StickyObject.h"
 
 #include <cstdlib>
 
@@ -26,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (loaded > 0)
         FuzzSupport::Reached();
     for (const auto &o : objects) {
-        if (o->ObjectType() == sotText)
-            static_cast<TStickyText &>(*o).RecalcMaxLines();
-        if (o->ObjectType() == sotBarCode)
+        if (o->Kind() == TObjectKind::Text)
+            (void)static_cast<TStickyText &>(*o).MaxLines();
+        if (o->Kind() == TObjectKind::BarCode)
             (void)static_cast<TStickyBarCode &>(*o).ScanProblem();
     }
     if (!SaveStickyObjects(Catalogue, QStringLiteral("13"), objects))

@@ -496,6 +496,17 @@
     </message>
 </context>
 <context>
+    <name>HistoryActions</name>
+    <message>
+        <source>Poništi</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ponovi</source>
+        <translation>Redo</translation>
+    </message>
+</context>
+<context>
     <name>LabelProducts</name>
     <message>
         <source>nije datoteka proizvoda gLabelsa</source>
@@ -923,6 +934,14 @@ Cancel: go on editing</translation>
         <source>Linija izlazi izvan naljepnice: %1.</source>
         <translation>The line runs off the label: %1.</translation>
     </message>
+    <message>
+        <source>Barkod se puni iz podataka (%1); provjerava se za svaki zapis kad se arak ispisuje.</source>
+        <translation>The code is filled from the data (%1); it is checked for each record when the sheet is printed.</translation>
+    </message>
+    <message>
+        <source>Tekst ne stane u okvir: povećajte okvir, smanjite slova ili uključite „Smanji da stane”.</source>
+        <translation>The text does not fit its box: make the box larger, the letters smaller, or turn on “Shrink to fit”.</translation>
+    </message>
 </context>
 <context>
     <name>Symbology</name>
@@ -997,13 +1016,6 @@ Cancel: go on editing</translation>
     <message>
         <source>ITF-14 (GS1, za kartone)</source>
         <translation>ITF-14 (GS1, for cartons)</translation>
-    </message>
-</context>
-<context>
-    <name>TBarCodeElementView</name>
-    <message>
-        <source>Barkod se puni iz podataka (%1); provjerava se za svaki zapis kad se arak ispisuje.</source>
-        <translation>The code is filled from the data (%1); it is checked for each record when the sheet is printed.</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1231,80 @@ Cancel: go on editing</translation>
     <message>
         <source>Prilagođena boja...</source>
         <translation>Custom colour...</translation>
+    </message>
+</context>
+<context>
+    <name>TDesignerTool</name>
+    <message>
+        <source>pomicanje objekta</source>
+        <translation>moving the object</translation>
+    </message>
+    <message>
+        <source>promjenu veličine</source>
+        <translation>resizing</translation>
+    </message>
+</context>
+<context>
+    <name>TLabelDocument</name>
+    <message>
+        <source>dodavanje objekta</source>
+        <translation>adding an object</translation>
+    </message>
+    <message>
+        <source>brisanje objekta</source>
+        <translation>deleting the object</translation>
+    </message>
+    <message>
+        <source>brisanje svih objekata</source>
+        <translation>deleting all objects</translation>
+    </message>
+    <message>
+        <source>pomicanje tipkama</source>
+        <translation>moving with the keys</translation>
+    </message>
+    <message>
+        <source>zakret</source>
+        <translation>rotating</translation>
+    </message>
+    <message>
+        <source>poravnavanje</source>
+        <translation>aligning</translation>
+    </message>
+    <message>
+        <source>promjenu redoslijeda</source>
+        <translation>changing the order</translation>
+    </message>
+    <message>
+        <source>izrezivanje</source>
+        <translation>cutting</translation>
+    </message>
+    <message>
+        <source>lijepljenje</source>
+        <translation>pasting</translation>
+    </message>
+    <message>
+        <source>promjenu dimenzije</source>
+        <translation>changing the size</translation>
+    </message>
+    <message>
+        <source>lijevu marginu</source>
+        <translation>left margin</translation>
+    </message>
+    <message>
+        <source>desnu marginu</source>
+        <translation>right margin</translation>
+    </message>
+    <message>
+        <source>gornju marginu</source>
+        <translation>top margin</translation>
+    </message>
+    <message>
+        <source>donju marginu</source>
+        <translation>bottom margin</translation>
+    </message>
+    <message>
+        <source>udvostručavanje</source>
+        <translation>duplicating</translation>
     </message>
 </context>
 <context>
@@ -1627,6 +1713,62 @@ Cancel: go on editing</translation>
         <source>Tekst</source>
         <translation>Text</translation>
     </message>
+    <message>
+        <source>Dodaj barkod</source>
+        <translation>Add barcode</translation>
+    </message>
+    <message>
+        <source>Dodaj sliku</source>
+        <translation>Add picture</translation>
+    </message>
+    <message>
+        <source>Dodaj liniju</source>
+        <translation>Add line</translation>
+    </message>
+    <message>
+        <source>Pozicija i dimenzije objekta</source>
+        <translation>Object position and size</translation>
+    </message>
+    <message>
+        <source>Gore</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>položaj objekta</source>
+        <translation>object position</translation>
+    </message>
+    <message>
+        <source>Širina</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>širinu objekta</source>
+        <translation>object width</translation>
+    </message>
+    <message>
+        <source>Visina</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>visinu objekta</source>
+        <translation>object height</translation>
+    </message>
+    <message>
+        <source>Zakret</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Dodaj oblik</source>
+        <translation>Add shape</translation>
+    </message>
+    <message>
+        <source>Dodaj tekst</source>
+        <translation>Add text</translation>
+    </message>
+    <message>
+        <source>upis teksta</source>
+        <translation>typing</translation>
+    </message>
 </context>
 <context>
     <name>TQuireSheet</name>
@@ -1683,13 +1825,6 @@ Cancel: go on editing</translation>
     <message>
         <source>(bez filtra)</source>
         <translation>(no filter)</translation>
-    </message>
-</context>
-<context>
-    <name>TTextElementView</name>
-    <message>
-        <source>Tekst ne stane u okvir: povećajte okvir, smanjite slova ili uključite „Smanji da stane”.</source>
-        <translation>The text does not fit its box: make the box larger, the letters smaller, or turn on “Shrink to fit”.</translation>
     </message>
 </context>
 <context>
@@ -2453,6 +2588,94 @@ Print the labels without them?</translation>
         <source>, izostavljeni skriveni retci: %1</source>
         <translation>, hidden rows left out: %1</translation>
     </message>
+    <message>
+        <source>&amp;Uredi</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>naziv arka</source>
+        <translation>sheet name</translation>
+    </message>
+    <message>
+        <source>promjenu dimenzije</source>
+        <translation>changing the size</translation>
+    </message>
+    <message>
+        <source>odabir proizvoda</source>
+        <translation>choosing the product</translation>
+    </message>
+    <message>
+        <source>papir</source>
+        <translation>paper</translation>
+    </message>
+    <message>
+        <source>širinu papira</source>
+        <translation>paper width</translation>
+    </message>
+    <message>
+        <source>visinu papira</source>
+        <translation>paper height</translation>
+    </message>
+    <message>
+        <source>lijevu marginu</source>
+        <translation>left margin</translation>
+    </message>
+    <message>
+        <source>desnu marginu</source>
+        <translation>right margin</translation>
+    </message>
+    <message>
+        <source>gornju marginu</source>
+        <translation>top margin</translation>
+    </message>
+    <message>
+        <source>donju marginu</source>
+        <translation>bottom margin</translation>
+    </message>
+    <message>
+        <source>broj redaka</source>
+        <translation>number of rows</translation>
+    </message>
+    <message>
+        <source>broj stupaca</source>
+        <translation>number of columns</translation>
+    </message>
+    <message>
+        <source>razmak između redova</source>
+        <translation>gap between rows</translation>
+    </message>
+    <message>
+        <source>razmak između stupaca</source>
+        <translation>gap between columns</translation>
+    </message>
+    <message>
+        <source>smještaj</source>
+        <translation>placement</translation>
+    </message>
+    <message>
+        <source>ispunjavanje</source>
+        <translation>filling</translation>
+    </message>
+    <message>
+        <source>pražnjenje</source>
+        <translation>clearing</translation>
+    </message>
+    <message>
+        <source>datoteku podataka</source>
+        <translation>data file</translation>
+    </message>
+    <message>
+        <source>uklanjanje podataka</source>
+        <translation>removing the data file</translation>
+    </message>
+    <message>
+        <source>list podataka</source>
+        <translation>data sheet</translation>
+    </message>
+    <message>
+        <source>odabir zapisa</source>
+        <translation>choice of records</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSplash</name>
@@ -2536,34 +2759,6 @@ Print the labels without them?</translation>
         <translation>To the bac&amp;k</translation>
     </message>
     <message>
-        <source>brisanje objekta</source>
-        <translation>deleting the object</translation>
-    </message>
-    <message>
-        <source>pomicanje tipkama</source>
-        <translation>moving with the keys</translation>
-    </message>
-    <message>
-        <source>promjenu redoslijeda</source>
-        <translation>changing the order</translation>
-    </message>
-    <message>
-        <source>izrezivanje</source>
-        <translation>cutting</translation>
-    </message>
-    <message>
-        <source>lijepljenje</source>
-        <translation>pasting</translation>
-    </message>
-    <message>
-        <source>udvostručavanje</source>
-        <translation>duplicating</translation>
-    </message>
-    <message>
-        <source>poravnavanje</source>
-        <translation>aligning</translation>
-    </message>
-    <message>
         <source>Definicija naljepnice</source>
         <translation>Label design</translation>
     </message>
@@ -2608,30 +2803,6 @@ Print the labels without them?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Dodaj tekst</source>
-        <translation>Add text</translation>
-    </message>
-    <message>
-        <source>Dodaj sliku</source>
-        <translation>Add picture</translation>
-    </message>
-    <message>
-        <source>Dodaj oblik</source>
-        <translation>Add shape</translation>
-    </message>
-    <message>
-        <source>Dodaj liniju</source>
-        <translation>Add line</translation>
-    </message>
-    <message>
-        <source>Dodaj barkod</source>
-        <translation>Add barcode</translation>
-    </message>
-    <message>
-        <source>Dodaj barkod u naljepnicu</source>
-        <translation>Add a barcode</translation>
-    </message>
-    <message>
         <source>Obriši označeno</source>
         <translation>Delete selected</translation>
     </message>
@@ -2646,50 +2817,6 @@ Print the labels without them?</translation>
     <message>
         <source>Obriši sve objekte</source>
         <translation>Delete all objects</translation>
-    </message>
-    <message>
-        <source>Pozicija i dimenzije objekta</source>
-        <translation>Object position and size</translation>
-    </message>
-    <message>
-        <source>Širina</source>
-        <translation>Width</translation>
-    </message>
-    <message>
-        <source>Visina</source>
-        <translation>Height</translation>
-    </message>
-    <message>
-        <source>Zakret</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>promjenu dimenzije</source>
-        <translation>changing the size</translation>
-    </message>
-    <message>
-        <source>zakret</source>
-        <translation>rotating</translation>
-    </message>
-    <message>
-        <source>dodavanje objekta</source>
-        <translation>adding an object</translation>
-    </message>
-    <message>
-        <source>upis teksta</source>
-        <translation>typing</translation>
-    </message>
-    <message>
-        <source>pomicanje objekta</source>
-        <translation>moving the object</translation>
-    </message>
-    <message>
-        <source>promjenu veličine</source>
-        <translation>resizing</translation>
-    </message>
-    <message>
-        <source>brisanje svih objekata</source>
-        <translation>deleting all objects</translation>
     </message>
     <message>
         <source>Barkod se neće moći očitati:
@@ -2756,34 +2883,6 @@ Saving will replace that file with what is shown. Save anyway?</translation>
     <message>
         <source>spremi je kao novu naljepnicu</source>
         <translation>save it as a new label</translation>
-    </message>
-    <message>
-        <source>lijevu marginu</source>
-        <translation>left margin</translation>
-    </message>
-    <message>
-        <source>desnu marginu</source>
-        <translation>right margin</translation>
-    </message>
-    <message>
-        <source>gornju marginu</source>
-        <translation>top margin</translation>
-    </message>
-    <message>
-        <source>donju marginu</source>
-        <translation>bottom margin</translation>
-    </message>
-    <message>
-        <source>položaj objekta</source>
-        <translation>object position</translation>
-    </message>
-    <message>
-        <source>širinu objekta</source>
-        <translation>object width</translation>
-    </message>
-    <message>
-        <source>visinu objekta</source>
-        <translation>object height</translation>
     </message>
     <message>
         <source>%1: kliknite na naljepnicu ili povucite okvir na njoj. Enter ga stavlja na slobodno mjesto, Esc odustaje.</source>

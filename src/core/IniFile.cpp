@@ -179,8 +179,6 @@ const IniDocument::Section *IniDocument::find(const QString &section) const
     return const_cast<IniDocument *>(this)->find(section);
 }
 
-bool IniDocument::HasSection(const QString &section) const { return find(section) != nullptr; }
-
 QStringList IniDocument::SectionNames() const
 {
     QStringList names;

@@ -41,7 +41,6 @@ public:
     static IniDocument Parse(const QString &text);
     QString Text() const;
 
-    bool HasSection(const QString &section) const;
     QStringList SectionNames() const;
     // The key=value lines of a section in the order of the text.
     std::vector<IniEntry> SectionEntries(const QString &section) const;

@@ -40,7 +40,10 @@ std::int32_t RoundToInt(long double value)
         return lo;
     if (r > hi)
         return hi;
-    return static_cast<std::int32_t>(r);
+    // r is whole: converted in the current rounding mode it stays itself,
+    // without the two switches of the mode that a cast (which truncates)
+    // costs on the x87 unit.
+    return static_cast<std::int32_t>(std::lrint(r));
 }
 
 }  // namespace Rounding

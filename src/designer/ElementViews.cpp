@@ -2,11 +2,8 @@
 
 #include "core/Units.h"
 #include "graphics/Screen.h"
-#include "label/StickyObject.h"
-#include "paint/CodePainter.h"
+#include "label/ObjectKinds.h"
 #include "paint/LabelPainter.h"
-#include "paint/SymbolGrid.h"
-#include "sheet/DataMerge.h"
 
 #include <QKeyEvent>
 #include <QSignalBlocker>
@@ -27,12 +24,15 @@ constexpr char ExactOriginProperty[] = "tessavoExactOrigin";
 constexpr char ZoomProperty[] = "tessavoZoom";
 constexpr char ZoomingProperty[] = "tessavoZooming";
 
-// The dots per inch that a view shows the label at.
-double ppi(const QWidget *view)
+// How many times a view shows a label pixel, and the dots per inch that it
+// shows the label at.
+double zoom(const QWidget *view)
 {
     const QWidget *area = view ? view->parentWidget() : nullptr;
-    return Screen::PixelsPerInch() * (area ? ViewZoom(area) : 1.0);
+    return area ? ViewZoom(area) : 1.0;
 }
+
+double ppi(const QWidget *view) { return Screen::PixelsPerInch() * zoom(view); }
 
 // The exact box on the area, in its pixels.
 QRectF exactAreaBox(const TStickyObject &object, const QWidget *area, double dpi)
@@ -61,23 +61,6 @@ void SetZooming(QWidget *area, bool zooming) { area->setProperty(ZoomingProperty
 
 namespace {
 
-// The least width and height, in pixels of the area, that an object's
-// drawing takes: a pixel each way, and a line across or down its whole
-// stroke, which paper draws about the middle of the box however thin it is.
-QSizeF leastDrawnSize(const TStickyObject &object, double zoom)
-{
-    QSizeF least(1, 1);
-    if (object.ObjectType() == sotLine) {
-        const TLineElement &e = static_cast<const TStickyLine &>(object).Element();
-        const double stroke = std::max(1.0, e.Pen.Width * zoom);
-        if (e.Direction == TLineDirection::ldHorizontal)
-            least.setHeight(stroke);
-        else if (e.Direction == TLineDirection::ldVertical)
-            least.setWidth(stroke);
-    }
-    return least;
-}
-
 // The pixels of the area that hold the exact box, widened about its middle
 // where it is thinner than the least size.
 QRect widenedToLeast(QRect shown, const QRectF &exact, const QSizeF &least)
@@ -96,21 +79,6 @@ QRect widenedToLeast(QRect shown, const QRectF &exact, const QSizeF &least)
     return shown;
 }
 
-// The box that a shape fills and outlines in its view: at least a pixel
-// each way, so that a bar thinner than a pixel shows.
-QRectF atLeastOnePixel(const QRectF &box)
-{
-    const double width = std::max(1.0, box.width()), height = std::max(1.0, box.height());
-    return QRectF(box.center().x() - width / 2, box.center().y() - height / 2, width, height);
-}
-
-// A pen's width in a view's pixels, at least one where it has any.
-double shownPenWidth(const TPenDef &pen, const QWidget *view)
-{
-    const double zoom = view->parentWidget() ? ViewZoom(view->parentWidget()) : 1.0;
-    return pen.Width > 0 ? std::max(1.0, pen.Width * zoom) : 0.0;
-}
-
 }  // namespace
 
 QRect ViewGeometry(const TStickyObject &object, const QWidget *area)
@@ -123,18 +91,18 @@ QRect ViewGeometry(const TStickyObject &object, const QWidget *area)
         ? b.PixelRect()
         : QRect(QPoint(int(std::floor(exact.left())), int(std::floor(exact.top()))),
                 QPoint(int(std::ceil(exact.right())) - 1, int(std::ceil(exact.bottom())) - 1));
-    return widenedToLeast(shown, exact, leastDrawnSize(object, zoom));
+    return widenedToLeast(shown, exact, object.LeastShownSize(zoom));
 }
 
 namespace {
 
-// Where a view lies: a turned text being edited shows unturned, at its
-// box's corner.
+// Where a view lies: a turned text being edited (the one view that takes
+// the focus) shows unturned, at its box's corner.
 QRect shownGeometry(const QWidget *view, const TStickyObject &object)
 {
     const QRect geometry = ViewGeometry(object, view->parentWidget());
     const int rotation = object.Box().Rotation;
-    if (object.ObjectType() != sotText || !view->hasFocus() || rotation == 0)
+    if (!view->hasFocus() || rotation == 0)
         return geometry;
     return QRect(geometry.topLeft(), UnrotatedSize(QSizeF(geometry.size()), rotation).toSize());
 }
@@ -144,32 +112,6 @@ QRect shownGeometry(const QWidget *view, const TStickyObject &object)
 QRectF ExactViewBox(const TStickyObject &object, const QWidget *view)
 {
     return exactAreaBox(object, view->parentWidget(), ppi(view)).translated(-view->pos());
-}
-
-QWidget *CreateElementView(TStickyObject &object, QWidget *parent)
-{
-    QWidget *view = nullptr;
-    switch (object.ObjectType()) {
-    case sotText:
-        view = new TTextElementView(static_cast<TStickyText &>(object), parent);
-        break;
-    case sotImage:
-        view = new TImageElementView(static_cast<TStickyImage &>(object), parent);
-        break;
-    case sotShape:
-        view = new TShapeElementView(static_cast<TStickyShape &>(object), parent);
-        break;
-    case sotBarCode:
-        view = new TBarCodeElementView(static_cast<TStickyBarCode &>(object), parent);
-        break;
-    case sotLine:
-        view = new TLineElementView(static_cast<TStickyLine &>(object), parent);
-        break;
-    }
-    view->setObjectName(QStringLiteral("Element%1").arg(object.Box().Tag));
-    RefreshElementView(view, object);
-    view->show();
-    return view;
 }
 
 void RefreshElementView(QWidget *view, TStickyObject &object)
@@ -195,7 +137,12 @@ TTextElementView::TTextElementView(TStickyText &text, QWidget *parent) : QPlainT
     // A click selects the object; its characters take keys only while it
     // is being edited.
     setFocusPolicy(Qt::NoFocus);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] { storeLines(); });
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_showing)
+            return;
+        storeLines();
+        emit Typed();
+    });
 }
 
 void TTextElementView::StartEditing(std::optional<QPointF> caretAt)
@@ -215,7 +162,6 @@ bool TTextElementView::TakeTyped(const QString &paragraphs)
         const QSignalBlocker quiet(this);
         setPlainText(paragraphs);
     }
-    m_text.RecalcMaxLines();
     const qsizetype lines = ShownLines().size();
     if (lines > m_text.MaxLines() && lines > linesBefore) {
         const QSignalBlocker quiet(this);
@@ -340,19 +286,10 @@ void TTextElementView::paintEvent(QPaintEvent *event)
         return;
     }
     QPainter painter(viewport());
-    const TTextElement &e = m_text.Element();
-    const QRectF box = ExactViewBox(m_text, this);
-    PaintRotated(painter, box, e.Rotation, [&](const QRectF &turned) {
-        m_fits = PaintText(painter, turned, UnrotatedSize(e.MmRect().size(), e.Rotation), {e.Paragraphs()}, e.Font,
-                           ppi(this), e.Align, e.Shrink);
-    });
-    // Words that paper would lose: the box is framed in red.
-    if (!m_fits) {
-        painter.setPen(QPen(Qt::red, 1, Qt::DashLine));
-        painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
-    }
-    setToolTip(m_fits ? QString()
-                      : tr("Tekst ne stane u okvir: povećajte okvir, smanjite slova ili uključite „Smanji da stane”."));
+    const QString problem =
+        m_text.Show(painter, {ExactViewBox(m_text, this), viewport()->rect(), ppi(this), zoom(this)});
+    m_fits = problem.isEmpty();
+    setToolTip(problem);
 }
 
 void TTextElementView::focusInEvent(QFocusEvent *event)
@@ -392,9 +329,9 @@ void TTextElementView::resizeEvent(QResizeEvent *event)
 
 void TTextElementView::TrimToMaxLines()
 {
-    m_text.RecalcMaxLines();
+    const int maxLines = m_text.MaxLines();
     QStringList lines = ShownLines();
-    while (lines.size() > m_text.MaxLines() && !lines.isEmpty())
+    while (lines.size() > maxLines && !lines.isEmpty())
         lines.removeLast();
     if (lines != ShownLines())
         setPlainText(lines.join(QLatin1Char('\n')));
@@ -403,7 +340,6 @@ void TTextElementView::TrimToMaxLines()
 
 void TTextElementView::keyPressEvent(QKeyEvent *event)
 {
-    m_text.RecalcMaxLines();
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && ShownLines().size() >= m_text.MaxLines())
         return;  // no room for another line
@@ -413,119 +349,28 @@ void TTextElementView::keyPressEvent(QKeyEvent *event)
 void TTextElementView::keyReleaseEvent(QKeyEvent *event)
 {
     QPlainTextEdit::keyReleaseEvent(event);
-    m_text.RecalcMaxLines();
+    const int maxLines = m_text.MaxLines();
     // Text beyond the box's height is cut back: the last character typed
     // goes, and a line past the last one that fits.
-    while (ShownLines().size() > m_text.MaxLines() && !toPlainText().isEmpty()) {
+    while (ShownLines().size() > maxLines && !toPlainText().isEmpty()) {
         QString text = toPlainText();
         text.chop(1);
         setPlainText(text);
         moveCursor(QTextCursor::End);
         const QStringList lines = ShownLines();
-        if (lines.size() > m_text.MaxLines() + 1) {
+        if (lines.size() > maxLines + 1) {
             QStringList kept = lines;
-            kept.removeAt(m_text.MaxLines() + 1);
+            kept.removeAt(maxLines + 1);
             setPlainText(kept.join(QLatin1Char('\n')));
             moveCursor(QTextCursor::End);
         }
     }
 }
 
-TImageElementView::TImageElementView(TStickyImage &image, QWidget *parent) : QWidget(parent), m_image(image) {}
+TObjectView::TObjectView(TStickyObject &object, QWidget *parent) : QWidget(parent), m_object(object) {}
 
-void TImageElementView::paintEvent(QPaintEvent *)
+void TObjectView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const TPicture &picture = m_image.Element().Picture;
-    if (picture.IsNull()) {
-        // An empty picture box shows where it is; paper shows nothing.
-        painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        return;
-    }
-    PaintRotated(painter, ExactViewBox(m_image, this), m_image.Element().Rotation,
-                 [&](const QRectF &turned) { PaintPicture(painter, turned, picture); });
-}
-
-TBarCodeElementView::TBarCodeElementView(TStickyBarCode &barcode, QWidget *parent) : QWidget(parent), m_barcode(barcode)
-{
-}
-
-QString TBarCodeElementView::ShownProblem() const
-{
-    // A code filled from a data file is judged record by record when the
-    // sheet prints.
-    if (TakesDataFields(m_barcode.Code()))
-        return QString();
-    const QString problem = m_barcode.ScanProblem();
-    return problem.isEmpty() ? m_barcode.FitProblem() : problem;
-}
-
-namespace {
-
-// A code filled from a data file, as the designer shows it: what it holds
-// as typed, its fields by name, centred in a light frame and as large as
-// fits, up to 3 mm.
-void paintFieldCode(QPainter &painter, const QRectF &box, const QString &code, double dpi)
-{
-    painter.save();
-    painter.setPen(QPen(QColor(0x70, 0x90, 0xc0), 1, Qt::DashLine));
-    painter.setBrush(QColor(0xee, 0xf3, 0xfa));
-    painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
-    const QRectF room = box.adjusted(2, 2, -2, -2);
-    const int flags = Qt::AlignCenter | Qt::TextWrapAnywhere;
-    QFont font = painter.font();
-    for (int pixels = int(std::lround(std::min(Units::MmToDots(TMillimetres(3), dpi), room.height() / 2))); pixels > 6;
-         --pixels) {
-        font.setPixelSize(pixels);
-        painter.setFont(font);
-        if (room.contains(painter.boundingRect(room, flags, code)))
-            break;
-    }
-    painter.setPen(QColor(0x20, 0x40, 0x80));
-    painter.drawText(room, flags, code);
-    painter.restore();
-}
-
-}  // namespace
-
-void TBarCodeElementView::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    const QString code = m_barcode.Code();
-    const bool filled = TakesDataFields(code);
-    const QString problem = ShownProblem();
-    setToolTip(filled ? tr("Barkod se puni iz podataka (%1); provjerava se za svaki zapis kad se arak ispisuje.")
-                            .arg(FieldNames(code).join(QStringLiteral(", ")))
-                      : problem);
-    PaintRotated(painter, ExactViewBox(m_barcode, this), m_barcode.Element().Rotation, [&](const QRectF &turned) {
-        if (filled)
-            paintFieldCode(painter, turned, code, ppi(this));
-        else if (problem.isEmpty())
-            PaintCode(painter, turned, m_barcode.LabelCode(),
-                      CodeDevice(m_barcode.LabelCode(),
-                                 UnrotatedSize(m_barcode.Element().MmRect().size(), m_barcode.Element().Rotation),
-                                 TDotGrid::AnyPrinter(), ppi(this), ppi(this)));
-        else
-            PaintRefusedCode(painter, turned, problem, ppi(this));
-    });
-}
-
-TLineElementView::TLineElementView(TStickyLine &line, QWidget *parent) : QWidget(parent), m_line(line) {}
-
-void TLineElementView::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    const TLineElement &e = m_line.Element();
-    PaintLine(painter, ExactViewBox(m_line, this), e.Direction, e.Pen, shownPenWidth(e.Pen, this));
-}
-
-TShapeElementView::TShapeElementView(TStickyShape &shape, QWidget *parent) : QWidget(parent), m_shape(shape) {}
-
-void TShapeElementView::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    const TShapeElement &e = m_shape.Element();
-    PaintShape(painter, atLeastOnePixel(ExactViewBox(m_shape, this)), e.Shape, e.Pen, shownPenWidth(e.Pen, this),
-               e.Brush);
+    setToolTip(m_object.Show(painter, {ExactViewBox(m_object, this), rect(), ppi(this), zoom(this)}));
 }

@@ -16,10 +16,6 @@
 class QTextDocument;
 class TStickyObject;
 class TStickyText;
-class TStickyImage;
-class TStickyShape;
-class TStickyBarCode;
-class TStickyLine;
 
 // The widgets that show label objects in the designer. Each is bound to its
 // object's element value: the widget shows the value, and what the user
@@ -43,9 +39,6 @@ QRect ViewGeometry(const TStickyObject &object, const QWidget *area);
 // The object's exact box in the view's own coordinates.
 QRectF ExactViewBox(const TStickyObject &object, const QWidget *view);
 
-// Creates the widget of an object on the printable area, at the element's
-// place. The widget's objectName is "Element" + tag.
-QWidget *CreateElementView(TStickyObject &object, QWidget *parent);
 // Shows the element's current values (geometry and looks).
 void RefreshElementView(QWidget *view, TStickyObject &object);
 
@@ -78,6 +71,11 @@ public:
     // it adds lines beyond those that fit the box's height.
     bool TakeTyped(const QString &paragraphs);
 
+signals:
+    // The text changed by typing, into the box or elsewhere, or by being
+    // cut back to the lines that fit; not by showing the object's lines.
+    void Typed();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
@@ -101,54 +99,15 @@ private:
     TFontDef m_shownFont;
 };
 
-class TImageElementView : public QWidget {
+// The view of every other kind: it draws its object as the kind shows it.
+class TObjectView : public QWidget {
     Q_OBJECT
 public:
-    TImageElementView(TStickyImage &image, QWidget *parent);
+    TObjectView(TStickyObject &object, QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    TStickyImage &m_image;
-};
-
-class TLineElementView : public QWidget {
-    Q_OBJECT
-public:
-    TLineElementView(TStickyLine &line, QWidget *parent);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    TStickyLine &m_line;
-};
-
-class TBarCodeElementView : public QWidget {
-    Q_OBJECT
-public:
-    TBarCodeElementView(TStickyBarCode &barcode, QWidget *parent);
-
-    // Why the code is drawn as a crossed box (it would not scan, or its box
-    // is too small for it), or empty when the symbol is drawn.
-    QString ShownProblem() const;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    TStickyBarCode &m_barcode;
-};
-
-class TShapeElementView : public QWidget {
-    Q_OBJECT
-public:
-    TShapeElementView(TStickyShape &shape, QWidget *parent);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    TStickyShape &m_shape;
+    TStickyObject &m_object;
 };

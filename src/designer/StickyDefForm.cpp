@@ -5,19 +5,18 @@
 #include "catalogue/CatalogueStore.h"
 #include "catalogue/EntrySave.h"
 #include "catalogue/FileForms.h"
-#include "core/ScopedFlag.h"
 #include "core/TextFile.h"
-#include "core/Units.h"
 #include "designer/DimEditForm.h"
 #include "designer/ElementViews.h"
-#include "designer/Placement.h"
+#include "designer/LabelView.h"
 #include "designer/PropertyGroups.h"
-#include "designer/Snapping.h"
+#include "graphics/PictureFile.h"
 #include "graphics/Screen.h"
+#include "label/ObjectClipboard.h"
 #include "label/StickyDefinitionFile.h"
-#include "label/StickyObject.h"
-#include "paint/LabelPainter.h"
+#include "label/StickyText.h"
 #include "products/ProductSizes.h"
+#include "widgets/DrawnIcon.h"
 #include "widgets/FieldGuards.h"
 #include "widgets/Messages.h"
 #include "widgets/NumberField.h"
@@ -25,8 +24,8 @@
 #include "widgets/SizeList.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,43 +33,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include <algorithm>
-#include <cmath>
-#include <tuple>
 
 namespace {
-
-TLabelPixels pixels(TMillimetres mm) { return Units::MmToPixels(mm, Screen::PixelsPerInch()); }
 
 TNumberField *lengthField(const char *name, QWidget *parent)
 {
     TNumberField *field = LengthField(name, parent);
     field->setMinimum(0);
     return field;
-}
-
-// The ink of the toolbar's one-colour icons: the look's button text, dark on
-// a light look and light on the dark one.
-QColor iconInk() { return QApplication::palette().color(QPalette::ButtonText); }
-
-QIcon drawnIcon(const std::function<void(QPainter &)> &draw)
-{
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
-    return QIcon(pixmap);
 }
 
 QToolButton *toolButton(const char *name, const QString &text, const QString &hint, const QIcon &icon, QToolBar *bar)
@@ -85,12 +64,13 @@ QToolButton *toolButton(const char *name, const QString &text, const QString &hi
     return b;
 }
 
-// The cursors of the eight handles, clockwise from the top left.
-Qt::CursorShape nodeCursor(int node)
+// Shows a length in a field unless the field holds it already, as typed.
+void showLength(TNumberField &field, TMillimetres value)
 {
-    static const Qt::CursorShape shapes[4] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor,
-                                              Qt::SizeHorCursor};
-    return shapes[node % 4];
+    if (FieldLength(field) == value)
+        return;
+    const QSignalBlocker quiet(field);
+    ShowFieldValue(field, value);
 }
 
 }  // namespace
@@ -111,36 +91,34 @@ TfrmStickyDef::TfrmStickyDef(TCatalogue &catalogue, QWidget *parent)
     LeaveShortcutsToWindow(this, {actUndo, actRedo});
 }
 
-TfrmStickyDef::~TfrmStickyDef()
-{
-    // The views show the objects: they go first.
-    for (auto &[object, view] : m_views)
-        delete view;
-    m_views.clear();
-}
+// The label's view shows the document's objects: it goes first.
+TfrmStickyDef::~TfrmStickyDef() { delete m_view; }
 
 void TfrmStickyDef::buildControls()
 {
     QWidget *pControl = buildHeader();
+    m_view = new TLabelView(*m_document, this);
+    auto *right = new QWidget(this);
+    right->setFixedWidth(290);  // room for the groups' longest captions
+    auto *column = new QVBoxLayout(right);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_properties = new TPropertyGroups(this, column, *m_document, m_catalogue.Paths.DataFolder);
+    column->addStretch();
     QToolBar *toolbar = buildToolbar();
-    buildSurface();
-    QWidget *right = buildPropertyColumn();
     // The commands across the whole window, so that every one of them shows
     // in either language.
     auto *middle = new QHBoxLayout;
-    middle->addWidget(pDesigner, 1);
+    middle->addWidget(m_view, 1);
     middle->addWidget(ScrollingColumn(right, "saProperties", this));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pControl);
     layout->addWidget(toolbar);
     layout->addLayout(middle, 1);
-    buildHistory(toolbar, layout);
+    buildMenus(toolbar, layout);
     // Never so narrow that a command goes behind the toolbar's overflow.
     const QMargins around = layout->contentsMargins();
     setMinimumWidth(std::max(minimumWidth(), toolbar->sizeHint().width() + around.left() + around.right()));
-    buildHandles();
     connectControls();
-    ShowProperties(nullptr);
 }
 
 QWidget *TfrmStickyDef::buildHeader()
@@ -206,192 +184,184 @@ QWidget *TfrmStickyDef::buildHeader()
     return pControl;
 }
 
+// A command for each kind, as its group gives it, then the deletes; in the
+// order of keys just after the header.
 QToolBar *TfrmStickyDef::buildToolbar()
 {
     auto *toolbar = new QToolBar(this);
     toolbar->setObjectName(QStringLiteral("ToolBarControls"));
-    btnText = toolButton("btnText", tr("Dodaj tekst"), tr("Dodaj tekst"), drawnIcon([](QPainter &p) {
-                             QFont f = p.font();
-                             f.setBold(true);
-                             f.setPixelSize(20);
-                             p.setFont(f);
-                             p.setPen(iconInk());
-                             p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, QStringLiteral("T"));
-                         }),
-                         toolbar);
-    btnPicture = toolButton("btnPicture", tr("Dodaj sliku"), tr("Dodaj sliku"), drawnIcon([](QPainter &p) {
-                                p.setPen(QPen(Qt::darkGray, 1.5));
-                                p.setBrush(QColor(0xcc, 0xe5, 0xff));
-                                p.drawRect(3, 5, 18, 14);
-                                p.setBrush(QColor(0x3a, 0x9a, 0x3a));
-                                p.drawPolygon(QPolygon({QPoint(4, 18), QPoint(10, 10), QPoint(15, 18)}));
-                            }),
-                            toolbar);
-    btnShape = toolButton("btnShape", tr("Dodaj oblik"), tr("Dodaj oblik"), drawnIcon([](QPainter &p) {
-                              p.setPen(QPen(Qt::black, 1.5));
-                              p.setBrush(QColor(0xff, 0xd0, 0x60));
-                              p.drawEllipse(3, 3, 18, 18);
-                          }),
-                          toolbar);
-    btnLine = toolButton("btnLine", tr("Dodaj liniju"), tr("Dodaj liniju"), drawnIcon([](QPainter &p) {
-                             p.setPen(QPen(iconInk(), 2.5));
-                             p.drawLine(4, 20, 20, 4);
-                         }),
-                         toolbar);
-    btnBarCode =
-        toolButton("btnBarCode", tr("Dodaj barkod"), tr("Dodaj barkod u naljepnicu"), drawnIcon([](QPainter &p) {
-                       int x = 3;
-                       for (int w : {1, 2, 1, 3, 1, 1, 2, 1, 2})
-                           p.fillRect(x, 4, w, 16, iconInk()), x += w + 1;
-                   }),
-                   toolbar);
+    QWidget *before = btnNewSheet;
+    const auto add = [&](const char *name, const QString &text, const QString &hint, const QIcon &icon) {
+        QToolButton *button = toolButton(name, text, hint, icon, toolbar);
+        setTabOrder(before, button);
+        before = button;
+        return button;
+    };
+    for (const auto &group : m_properties->Groups()) {
+        const TPlacingCommand command = group->Command();
+        QToolButton *button =
+            add(command.Name, command.Caption,
+                tr("%1: kliknite na naljepnicu ili povucite okvir na njoj. Enter ga stavlja na slobodno mjesto, Esc "
+                   "odustaje.")
+                    .arg(command.Caption),
+                command.Icon);
+        button->setCheckable(true);
+        m_placingButtons.emplace_back(group->Kind(), button);
+    }
     toolbar->addSeparator();
     btnDeleteSelected =
-        toolButton("btnDeleteSelected", tr("Obriši označeno"), tr("Obriši označeni objekt"), drawnIcon([](QPainter &p) {
-                       p.setPen(QPen(QColor(0xc0, 0x20, 0x20), 3));
-                       p.drawLine(6, 6, 18, 18);
-                       p.drawLine(18, 6, 6, 18);
-                   }),
-                   toolbar);
-    btnDeleteAll = toolButton("btnDeleteAll", tr("Obriši sve"), tr("Obriši sve objekte"), drawnIcon([](QPainter &p) {
-                                  p.setPen(QPen(QColor(0xc0, 0x20, 0x20), 2));
-                                  p.drawRect(3, 3, 18, 18);
-                                  p.drawLine(7, 7, 17, 17);
-                                  p.drawLine(17, 7, 7, 17);
-                              }),
-                              toolbar);
+        add("btnDeleteSelected", tr("Obriši označeno"), tr("Obriši označeni objekt"), DrawnIcon([](QPainter &p) {
+                p.setPen(QPen(QColor(0xc0, 0x20, 0x20), 3));
+                p.drawLine(6, 6, 18, 18);
+                p.drawLine(18, 6, 6, 18);
+            }));
+    btnDeleteAll = add("btnDeleteAll", tr("Obriši sve"), tr("Obriši sve objekte"), DrawnIcon([](QPainter &p) {
+                           p.setPen(QPen(QColor(0xc0, 0x20, 0x20), 2));
+                           p.drawRect(3, 3, 18, 18);
+                           p.drawLine(7, 7, 17, 17);
+                           p.drawLine(17, 7, 7, 17);
+                       }));
     return toolbar;
 }
 
-void TfrmStickyDef::buildSurface()
+void TfrmStickyDef::buildMenus(QToolBar *toolbar, QVBoxLayout *layout)
 {
-    pDesigner = new QScrollArea(this);
-    pDesigner->setObjectName(QStringLiteral("pDesigner"));
-    QPalette dark = pDesigner->palette();
-    dark.setColor(QPalette::Window, QColor(0x40, 0x44, 0x4b));
-    pDesigner->viewport()->setPalette(dark);
-    m_surface = new QWidget;
-    m_surface->setPalette(dark);
-    m_surface->setAutoFillBackground(true);
-    pStickyWithMargins = new QWidget(m_surface);
-    pStickyWithMargins->setObjectName(QStringLiteral("pStickyWithMargins"));
-    pStickyWithMargins->setAutoFillBackground(true);
-    QPalette grey = pStickyWithMargins->palette();
-    grey.setColor(QPalette::Window, QColor(0xd8, 0xd8, 0xd8));
-    pStickyWithMargins->setPalette(grey);
-    pStickyWithMargins->move(10, 10);
-    pSticky = new QWidget(pStickyWithMargins);
-    pSticky->setObjectName(QStringLiteral("pSticky"));
-    pSticky->setAutoFillBackground(true);
-    QPalette white = pSticky->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    pSticky->setPalette(white);
-    pStickyWithMargins->hide();
-    pDesigner->setWidget(m_surface);
-    pDesigner->setWidgetResizable(false);
+    actUndo = m_document->History().createUndoAction(this, tr("Poništi"));
+    actUndo->setObjectName(QStringLiteral("actUndo"));
+    actUndo->setShortcuts(QKeySequence::Undo);
+    actUndo->setIcon(DrawnIcon([](QPainter &p) {
+        p.setPen(QPen(QColor(0x30, 0x60, 0xa0), 2.5));
+        p.drawArc(QRectF(5, 6, 14, 12), 90 * 16, -200 * 16);
+        p.setBrush(QColor(0x30, 0x60, 0xa0));
+        p.drawPolygon(QPolygonF({QPointF(3, 7), QPointF(10, 2), QPointF(10, 11)}));
+    }));
+    actRedo = m_document->History().createRedoAction(this, tr("Ponovi"));
+    actRedo->setObjectName(QStringLiteral("actRedo"));
+    actRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    actRedo->setIcon(DrawnIcon([](QPainter &p) {
+        p.setPen(QPen(QColor(0x30, 0x60, 0xa0), 2.5));
+        p.drawArc(QRectF(5, 6, 14, 12), 90 * 16, 200 * 16);
+        p.setBrush(QColor(0x30, 0x60, 0xa0));
+        p.drawPolygon(QPolygonF({QPointF(21, 7), QPointF(14, 2), QPointF(14, 11)}));
+    }));
+    // The window's own actions, so that their keys work wherever the focus is.
+    addAction(actUndo);
+    addAction(actRedo);
+
+    auto *menus = new QMenuBar(this);
+    menus->setObjectName(QStringLiteral("mnuDesigner"));
+    QMenu *edit = menus->addMenu(tr("&Uredi"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    edit->addAction(actUndo);
+    edit->addAction(actRedo);
+    buildEditMenu(edit);
+    QMenu *view = menus->addMenu(tr("&Prikaz"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    menuAction(view, "actZoomIn", tr("&Povećaj"),
+               {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+               [this] { m_view->ZoomBy(1, m_view->viewport()->rect().center()); });
+    menuAction(view, "actZoomOut", tr("&Smanji"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+               [this] { m_view->ZoomBy(-1, m_view->viewport()->rect().center()); });
+    menuAction(view, "actZoomFit", tr("&Cijela naljepnica"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+               [this] { m_view->ZoomToFit(); });
+    view->addSeparator();
+    actSnap = menuAction(view, "actSnap", tr("P&rivlačenje (Alt isključuje)"), {}, [] {});
+    actSnap->setCheckable(true);
+    actSnap->setChecked(true);
+    lblZoom = new QLabel(toolbar);
+    lblZoom->setObjectName(QStringLiteral("lblZoom"));
+    lblZoom->setMinimumWidth(50);
+    lblZoom->setAlignment(Qt::AlignCenter);
+    toolbar->addWidget(lblZoom);
+    layout->setMenuBar(menus);
+
+    toolbar->addSeparator();
+    for (QAction *action : {actUndo, actRedo}) {
+        auto *button = new QToolButton(toolbar);
+        button->setObjectName(QStringLiteral("btn") + action->objectName().mid(3));
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        toolbar->addWidget(button);
+    }
 }
 
-QWidget *TfrmStickyDef::buildPropertyColumn()
+void TfrmStickyDef::buildEditMenu(QMenu *edit)
 {
-    auto *right = new QWidget(this);
-    right->setFixedWidth(290);  // room for the groups' longest captions
-    auto *column = new QVBoxLayout(right);
-    column->setContentsMargins(0, 0, 0, 0);
-    gbPosition = new QGroupBox(tr("Pozicija i dimenzije objekta"), this);
-    gbPosition->setObjectName(QStringLiteral("gbPosition"));
-    auto *position = new QGridLayout(gbPosition);
-    seTopObject = lengthField("seTopObject", this);
-    seLeftObject = lengthField("seLeftObject", this);
-    seWidthObject = lengthField("seWidthObject", this);
-    seHeightObject = lengthField("seHeightObject", this);
-    const std::pair<const char *, TNumberField *> positionFields[] = {{QT_TR_NOOP("Gore"), seTopObject},
-                                                                      {QT_TR_NOOP("Lijevo"), seLeftObject},
-                                                                      {QT_TR_NOOP("Širina"), seWidthObject},
-                                                                      {QT_TR_NOOP("Visina"), seHeightObject}};
-    for (int i = 0; i < 4; ++i) {
-        position->addWidget(new QLabel(tr(positionFields[i].first), this), i, 0);
-        position->addWidget(positionFields[i].second, i, 1);
-    }
-    cbRotation = new QComboBox(this);
-    cbRotation->setObjectName(QStringLiteral("cbRotation"));
-    for (int degrees : {0, 90, 180, 270})
-        cbRotation->addItem(QStringLiteral("%1°").arg(degrees), degrees);
-    position->addWidget(new QLabel(tr("Zakret"), this), 4, 0);
-    position->addWidget(cbRotation, 4, 1);
-    gbPosition->setEnabled(false);
-    column->addWidget(gbPosition);
-    m_properties = new TPropertyGroups(this, column, m_catalogue.Paths.DataFolder);
-    m_properties->SetPendingPictures(&m_pendingPictures);
-    m_properties->SelectedWith = [this] { return m_selection; };
-    m_properties->OnTextTyped = [this](TStickyText &text, const QString &typed) {
-        auto *view = qobject_cast<TTextElementView *>(ViewOf(&text));
-        return view && view->TakeTyped(typed);
+    using TAlign = TLabelDocument::TAlign;
+    using TOrder = TLabelDocument::TOrder;
+    TLabelDocument &doc = *m_document;
+    const QString &data = m_catalogue.Paths.DataFolder;
+    edit->addSeparator();
+    menuAction(edit, "actCut", tr("&Izreži"), QKeySequence::keyBindings(QKeySequence::Cut), [&doc, data] {
+        if (!doc.Selection().empty())
+            QApplication::clipboard()->setMimeData(ObjectsMimeData(doc.CutSelection(data)));
+    });
+    menuAction(edit, "actCopy", tr("&Kopiraj"), QKeySequence::keyBindings(QKeySequence::Copy), [&doc, data] {
+        if (!doc.Selection().empty())
+            QApplication::clipboard()->setMimeData(ObjectsMimeData(doc.CopySelection(data)));
+    });
+    menuAction(edit, "actPaste", tr("&Zalijepi"), QKeySequence::keyBindings(QKeySequence::Paste), [&doc] {
+        if (const auto copied = ObjectsFromMimeData(QApplication::clipboard()->mimeData()))
+            doc.Paste(*copied);
+    });
+    // Past the clipboard, which stays as the user left it.
+    menuAction(edit, "actDuplicate", tr("&Udvostruči"), {QKeySequence(Qt::CTRL | Qt::Key_D)},
+               [&doc, data] { doc.DuplicateSelection(data); });
+    menuAction(edit, "actDelete", tr("O&briši"), {QKeySequence(Qt::Key_Delete)}, [&doc] { doc.DeleteSelection(); });
+    menuAction(edit, "actSelectAll", tr("Označi &sve"), QKeySequence::keyBindings(QKeySequence::SelectAll),
+               [&doc] { doc.SelectAll(); });
+    QMenu *align = edit->addMenu(tr("&Poravnaj"));
+    align->setObjectName(QStringLiteral("mnuAlign"));
+    const std::pair<const char *, std::pair<const char *, TAlign>> alignments[] = {
+        {"actAlignLeft", {QT_TR_NOOP("Lijevo"), TAlign::Left}},
+        {"actAlignCentre", {QT_TR_NOOP("Po sredini"), TAlign::Centre}},
+        {"actAlignRight", {QT_TR_NOOP("Desno"), TAlign::Right}},
+        {"actAlignTop", {QT_TR_NOOP("Gore"), TAlign::Top}},
+        {"actAlignMiddle", {QT_TR_NOOP("U sredinu"), TAlign::Middle}},
+        {"actAlignBottom", {QT_TR_NOOP("Dolje"), TAlign::Bottom}},
+        {"actCentreOnLabel", {QT_TR_NOOP("Na sredinu naljepnice"), TAlign::CentreOnLabel}},
     };
-    m_properties->OnObjectChanged = [this](TStickyObject &object, const QString &what) {
-        refreshView(object);
-        // One step for what is typed or chosen in one field.
-        noteChange(what, TLabelDocument::TJoin::SameChange);
+    for (const auto &[name, what] : alignments)
+        menuAction(align, name, tr(what.first), {}, [&doc, a = what.second] { doc.Align(a); });
+    edit->addSeparator();
+    const std::tuple<const char *, const char *, QKeySequence, TOrder> orders[] = {
+        {"actForward", QT_TR_NOOP("&Naprijed"), QKeySequence(Qt::CTRL | Qt::Key_BracketRight), TOrder::Forward},
+        {"actBackward", QT_TR_NOOP("Na&trag"), QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), TOrder::Backward},
+        {"actToFront", QT_TR_NOOP("Na &vrh"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight),
+         TOrder::ToFront},
+        {"actToBack", QT_TR_NOOP("Na &dno"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft), TOrder::ToBack},
     };
-    column->addStretch();
-    return right;
+    for (const auto &[name, text, key, order] : orders)
+        menuAction(edit, name, tr(text), {key}, [&doc, order = order] { doc.Reorder(order); });
 }
 
-// The eight handles around the selected object.
-void TfrmStickyDef::buildHandles()
+QAction *TfrmStickyDef::menuAction(QMenu *menu, const char *name, const QString &text, const QList<QKeySequence> &keys,
+                                   const std::function<void()> &what)
 {
-    for (int i = 0; i < 8; ++i) {
-        // On the surface, above the label, so that they scroll with it.
-        auto *node = new QWidget(m_surface);
-        node->setObjectName(QStringLiteral("Node%1").arg(i));
-        node->setFixedSize(5, 5);
-        node->setAutoFillBackground(true);
-        QPalette p = node->palette();
-        p.setColor(QPalette::Window, Colors::ToQColor(0xFF000002));  // clActiveCaption
-        node->setPalette(p);
-        node->setCursor(nodeCursor(i));
-        node->installEventFilter(this);
-        node->hide();
-        m_nodes[i] = node;
-    }
+    auto *action = new QAction(text, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, what);
+    menu->addAction(action);
+    addAction(action);
+    return action;
 }
 
 void TfrmStickyDef::connectControls()
 {
-    connect(cbDim, &QComboBox::currentIndexChanged, this, [this] {
-        if (m_guard)
-            return;
-        sizeChosen();
-        noteChange(tr("promjenu dimenzije"));
+    TLabelDocument &doc = *m_document;
+    connect(&doc, &TLabelDocument::EntryChanged, this, &TfrmStickyDef::showEntry);
+    connect(cbDim, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0 && index < int(m_catalogue.Dimensions.size()))
+            m_document->SetSize(m_catalogue.Dimensions[size_t(index)].get());
+        enableEditing();
     });
-    using TMarginSetter = void (*)(TSticky &, TMillimetres);
-    const std::tuple<TNumberField *, TMarginSetter, QString> marginSetters[] = {
-        {seLeft, [](TSticky &s, TMillimetres v) { s.SetLeftMargin(v); }, tr("lijevu marginu")},
-        {seRight, [](TSticky &s, TMillimetres v) { s.SetRightMargin(v); }, tr("desnu marginu")},
-        {seTop, [](TSticky &s, TMillimetres v) { s.SetTopMargin(v); }, tr("gornju marginu")},
-        {seBottom, [](TSticky &s, TMillimetres v) { s.SetBottomMargin(v); }, tr("donju marginu")}};
-    for (const auto &[field, setter, what] : marginSetters)
-        connect(field, &QDoubleSpinBox::valueChanged, this, [this, setter = setter, what = what](double v) {
-            if (m_guard || !m_sticky)
-                return;
-            setter(*m_sticky, TMillimetres(v));
-            LayoutLabel();
-            noteChange(what, TLabelDocument::TJoin::SameChange);
-        });
-    const std::pair<TNumberField *, QString> positionChanges[] = {{seTopObject, tr("položaj objekta")},
-                                                                  {seLeftObject, tr("položaj objekta")},
-                                                                  {seWidthObject, tr("širinu objekta")},
-                                                                  {seHeightObject, tr("visinu objekta")}};
-    for (const auto &[field, what] : positionChanges)
-        connect(field, &QDoubleSpinBox::valueChanged, this, [this, field = field, what = what] {
-            if (m_guard)
-                return;  // shown, not typed
-            positionChanged();
-            noteChange(what, TLabelDocument::TJoin::SameChange);
-        });
-    connect(cbRotation, &QComboBox::activated, this, [this] {
-        rotationChanged(cbRotation->currentData().toInt());
-        noteChange(tr("zakret"), TLabelDocument::TJoin::SameChange);
-    });
+    using TMargin = TLabelDocument::TMargin;
+    const std::pair<TNumberField *, TMargin> margins[] = {
+        {seLeft, TMargin::Left}, {seRight, TMargin::Right}, {seTop, TMargin::Top}, {seBottom, TMargin::Bottom}};
+    for (const auto &[field, margin] : margins)
+        connect(field, &QDoubleSpinBox::valueChanged, this,
+                [&doc, margin = margin](double v) { doc.SetMargin(margin, TMillimetres(v)); });
     connect(btnAddDim, &QPushButton::clicked, this, [this] { addDimension(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { save(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
@@ -400,142 +370,103 @@ void TfrmStickyDef::connectControls()
         save();
         m_newSheet = result() == QDialog::Accepted;
     });
-    for (int kind : {sotText, sotImage, sotShape, sotBarCode, sotLine}) {
-        QToolButton *button = placingButton(kind);
-        button->setCheckable(true);
-        button->setToolTip(tr("%1: kliknite na naljepnicu ili povucite okvir na njoj. Enter ga stavlja na slobodno "
-                              "mjesto, Esc odustaje.")
-                               .arg(button->text()));
-        connect(button, &QToolButton::clicked, this,
-                [this, kind](bool on) { ChoosePlacing(on ? std::optional<int>(kind) : std::nullopt); });
-    }
-    connect(btnDeleteSelected, &QToolButton::clicked, this, [this] { DeleteSelection(); });
-    connect(btnDeleteAll, &QToolButton::clicked, this, [this] { deleteAll(); });
+    for (const auto &[kind, button] : m_placingButtons)
+        connect(button, &QToolButton::clicked, this, [this, kind = kind](bool on) {
+            m_view->ChoosePlacing(on ? std::optional<TObjectKind>(kind) : std::nullopt);
+        });
+    connect(m_view, &TLabelView::PlacingChanged, this, [this](std::optional<TObjectKind> placing) {
+        for (const auto &[kind, button] : m_placingButtons)
+            button->setChecked(placing == kind);
+    });
+    connect(btnDeleteSelected, &QToolButton::clicked, this, [&doc] { doc.DeleteSelection(); });
+    connect(btnDeleteAll, &QToolButton::clicked, this, [&doc] { doc.DeleteAll(); });
+    connect(m_view, &TLabelView::ZoomChanged, this,
+            [this](double zoom) { lblZoom->setText(QStringLiteral("%1 %").arg(std::lround(zoom * 100))); });
+    m_view->CreateView = [this](TStickyObject &object, QWidget *area) {
+        return m_properties->Group(object.Kind()).CreateView(object, area);
+    };
+    m_view->OpenObject = [this](TStickyObject &object) { return m_properties->Group(object.Kind()).Open(object); };
+    m_view->Snapping = [this] { return actSnap->isChecked(); };
+    m_properties->SetTextTyped([this](TStickyText &text, const QString &typed) {
+        auto *view = qobject_cast<TTextElementView *>(m_view->ViewOf(&text));
+        return view && view->TakeTyped(typed);
+    });
+    enableEditing();
 }
 
 void TfrmStickyDef::fillSizes()
 {
-    ScopedFlag guard(m_guard);
+    const QSignalBlocker quiet(cbDim);
     cbDim->clear();
     for (const auto &d : m_catalogue.Dimensions)
         AddSize(cbDim, *d);
-    cbDim->setCurrentIndex(-1);
+    cbDim->setCurrentIndex(m_catalogue.DimensionIndex(m_document->Entry().Dim()));
 }
 
 void TfrmStickyDef::Prepare()
 {
-    fillSizes();
     const bool existing = StickyIndex >= 0 && StickyIndex < int(m_catalogue.Stickies.size());
-    m_sticky = &m_document->Entry();
+    TSticky entry;
+    TStickyObjectList objects;
     if (!existing) {
-        m_sticky->SetID(m_catalogue.NextStickyID());
-        m_properties->SetDesignId(m_sticky->ID());
+        entry.SetID(m_catalogue.NextStickyID());
     } else {
-        *m_sticky = *m_catalogue.Stickies[StickyIndex];
-        m_properties->SetDesignId(m_sticky->ID());
-        m_onDisk = ReadEntryOnDisk(m_catalogue, TEntryKind::Sticky, m_sticky->ID());
-        edtName->setText(m_sticky->Name());
-        cbDim->setCurrentIndex(m_catalogue.DimensionIndex(m_sticky->Dim()));
-        showMargins();
-        LayoutLabel();
+        entry = *m_catalogue.Stickies[size_t(StickyIndex)];
+        m_onDisk = ReadEntryOnDisk(m_catalogue, TEntryKind::Sticky, entry.ID());
+        edtName->setText(entry.Name());
         QStringList skipped, leftOut;
-        const QString path = m_catalogue.StickyDefFileName(m_sticky->ID());
-        if (!LoadStickyObjects(m_catalogue, m_sticky->ID(), TObjectParent{m_areaW, m_areaH}, m_document->Objects(),
-                               &m_loadError, MissingDefinition::NoObjects, &skipped, &leftOut))
+        const QString path = m_catalogue.StickyDefFileName(entry.ID());
+        if (!LoadStickyObjects(m_catalogue, entry.ID(), TObjectParent{}, objects, &m_loadError,
+                               MissingDefinition::NoObjects, &skipped, &leftOut))
             ShowMessage(this, m_loadError);
         else if (!skipped.isEmpty())
             ShowMessage(this, m_loadError = SkippedMessage(path, skipped));
         if (!leftOut.isEmpty())
             ShowMessage(this, LeftOutMessage(path, leftOut));
-        for (const auto &object : m_document->Objects()) {
-            connectElement(*object);
-            m_properties->FillFrom(*object);
-        }
+        // The pictures as their copies in Data/ hold them, as a sheet draws
+        // them.
+        for (const auto &object : objects)
+            if (const QString name = object->PictureFile(); !name.isEmpty())
+                if (const auto loaded = PictureFile::LoadFromData(m_catalogue.Paths.DataFolder, name))
+                    object->SetPicture(loaded->Picture);
     }
-    EnableEditing();
+    fillSizes();
+    m_document->Open(entry, std::move(objects));
     m_openedState = savedState();
-    m_document->StartHistory();
 }
 
-void TfrmStickyDef::showMargins()
+void TfrmStickyDef::showEntry()
 {
-    ScopedFlag guard(m_guard);
-    ShowFieldValue(*seLeft, m_sticky->LeftMargin());
-    ShowFieldValue(*seRight, m_sticky->RightMargin());
-    ShowFieldValue(*seTop, m_sticky->TopMargin());
-    ShowFieldValue(*seBottom, m_sticky->BottomMargin());
+    const TSticky &entry = m_document->Entry();
+    {
+        const QSignalBlocker quiet(cbDim);
+        cbDim->setCurrentIndex(m_catalogue.DimensionIndex(entry.Dim()));
+    }
+    if (const TDimension *size = entry.Dim()) {
+        const double w = size->Width().Value();
+        const double h = size->Height().Value();
+        for (const auto &[field, most] : {std::pair(seLeft, w / 2), std::pair(seRight, w / 2), std::pair(seTop, h / 2),
+                                          std::pair(seBottom, h / 2)}) {
+            const QSignalBlocker quiet(field);
+            field->setMaximum(most);
+        }
+        m_properties->SetLabelSize(w, h);
+    }
+    showLength(*seLeft, entry.LeftMargin());
+    showLength(*seRight, entry.RightMargin());
+    showLength(*seTop, entry.TopMargin());
+    showLength(*seBottom, entry.BottomMargin());
+    enableEditing();
 }
 
-void TfrmStickyDef::EnableEditing()
+void TfrmStickyDef::enableEditing()
 {
     const bool sized = cbDim->currentIndex() >= 0;
-    for (QWidget *w : std::initializer_list<QWidget *>{seLeft, seRight, seTop, seBottom, btnSave, btnText, btnPicture,
-                                                       btnShape, btnLine, btnBarCode, btnDeleteSelected, btnDeleteAll})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{seLeft, seRight, seTop, seBottom, btnSave, btnDeleteSelected, btnDeleteAll})
         w->setEnabled(sized);
-}
-
-void TfrmStickyDef::sizeChosen()
-{
-    EnableEditing();
-    if (cbDim->currentIndex() < 0 || cbDim->currentIndex() >= int(m_catalogue.Dimensions.size()))
-        return;
-    m_dim = m_catalogue.Dimensions[cbDim->currentIndex()].get();
-    m_sticky->SetDim(m_dim);
-    const double w = m_dim->Width().Value();
-    const double h = m_dim->Height().Value();
-    ScopedFlag guard(m_guard);
-    for (TNumberField *f : {seLeft, seRight})
-        f->setMaximum(w / 2);
-    for (TNumberField *f : {seTop, seBottom})
-        f->setMaximum(h / 2);
-    seTopObject->setMaximum(h);
-    seHeightObject->setMaximum(h);
-    seLeftObject->setMaximum(w);
-    seWidthObject->setMaximum(w);
-    pStickyWithMargins->show();
-    if (m_zoomChosen || !isVisible())
-        LayoutLabel();
-    else
-        ZoomToFit();
-}
-
-void TfrmStickyDef::LayoutLabel()
-{
-    if (!m_dim || !m_sticky)
-        return;
-    // The printable area in label pixels, where objects live.
-    const TLabelPixels labelW = pixels(m_dim->Width());
-    const TLabelPixels labelH = pixels(m_dim->Height());
-    m_areaW = std::max(TLabelPixels(), labelW - pixels(m_sticky->RightMargin()) - pixels(m_sticky->LeftMargin()));
-    m_areaH = std::max(TLabelPixels(), labelH - pixels(m_sticky->BottomMargin()) - pixels(m_sticky->TopMargin()));
-    // And as it is shown, at the zoom.
-    const int boxW = screenPixels(m_dim->Width());
-    const int boxH = screenPixels(m_dim->Height());
-    pStickyWithMargins->resize(boxW, boxH);
-    const int top = screenPixels(m_sticky->TopMargin());
-    const int left = screenPixels(m_sticky->LeftMargin());
-    const int height = boxH - screenPixels(m_sticky->BottomMargin()) - top;
-    const int width = boxW - screenPixels(m_sticky->RightMargin()) - left;
-    SetZooming(pSticky, true);
-    SetViewZoom(pSticky, m_zoom);
-    pSticky->setGeometry(left, top, std::max(0, width), std::max(0, height));
-    SetExactOrigin(pSticky,
-                   QPointF(Units::MmToDots(m_sticky->LeftMargin(), displayDpi()) - left,
-                           Units::MmToDots(m_sticky->TopMargin(), displayDpi()) - top));
-    if (m_dim->IsCircle())
-        pSticky->setMask(QRegion(0, 0, std::max(0, width), std::max(0, height), QRegion::Ellipse));
-    else
-        pSticky->clearMask();
-    m_surface->resize(boxW + 20, boxH + 20);
-    if (m_overlay)
-        m_overlay->update();  // what the label's edges cut off
-    for (const auto &[object, view] : m_views)
-        RefreshElementView(view, *const_cast<TStickyObject *>(object));
-    SetZooming(pSticky, false);
-    if (m_overlay)
-        m_overlay->setGeometry(m_surface->rect());
-    if (m_primary)
-        PlaceNodes(m_primary);
+    for (const auto &[kind, button] : m_placingButtons)
+        button->setEnabled(sized);
 }
 
 void TfrmStickyDef::addDimension()
@@ -566,541 +497,26 @@ void TfrmStickyDef::addDimension()
     cbDim->setCurrentIndex(m_catalogue.DimensionIndex(added));
 }
 
-TStickyObject *TfrmStickyDef::AddObject(int kind)
-{
-    const QSizeF size = NewObjectSize(kind, newObjectRoom());
-    std::vector<QRectF> taken;
-    for (const auto &object : m_document->Objects())
-        taken.push_back(object->Box().MmRect());
-    return PlaceObject(kind, QRectF(FreePlace(size, areaSizeMm(), taken), size));
-}
-
-TStickyObject *TfrmStickyDef::PlaceObject(int kind, const QRectF &boxMm,
-                                          const std::function<void(TStickyObject &)> &adjust)
-{
-    TStickyObject *object = CreateStickyObject(TObjectParent{m_areaW, m_areaH}, kind, m_document->Objects());
-    if (!object)
-        return nullptr;
-    const QRectF box = KeptInside(boxMm, areaSizeMm());
-    TElementBox &b = object->Box();
-    b.SetMmRect(box);
-    if (adjust)
-        adjust(*object);
-    connectElement(*object);
-    setSelection({object});
-    if (kind == sotText) {
-        static_cast<TStickyText *>(object)->RecalcMaxLines();
-        ViewOf(object)->setFocus();
-    }
-    noteChange(tr("dodavanje objekta"));
-    return object;
-}
-
-QToolButton *TfrmStickyDef::placingButton(int kind) const
-{
-    switch (kind) {
-    case sotText:
-        return btnText;
-    case sotImage:
-        return btnPicture;
-    case sotShape:
-        return btnShape;
-    case sotLine:
-        return btnLine;
-    default:
-        return btnBarCode;
-    }
-}
-
-void TfrmStickyDef::ChoosePlacing(std::optional<int> kind)
-{
-    m_placing = kind;
-    for (int each : {sotText, sotImage, sotShape, sotBarCode, sotLine})
-        placingButton(each)->setChecked(kind == each);
-    for (QWidget *area : {m_surface, pStickyWithMargins, pSticky}) {
-        if (kind)
-            area->setCursor(Qt::CrossCursor);
-        else
-            area->unsetCursor();
-    }
-}
-
 void TfrmStickyDef::keyPressEvent(QKeyEvent *event)
 {
-    if (m_placing && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        const int kind = *m_placing;
-        ChoosePlacing(std::nullopt);
-        AddObject(kind);
-        return;
-    }
-    if (m_placing && event->key() == Qt::Key_Escape) {
-        ChoosePlacing(std::nullopt);
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!m_view->PlacingKey(event->key()))
+        QDialog::keyPressEvent(event);
 }
 
-TNewObjectRoom TfrmStickyDef::newObjectRoom() const
+void TfrmStickyDef::showEvent(QShowEvent *event)
 {
-    // The defaults of a new text and a new code, as they are created.
-    TStickyObjectList probe;
-    const TObjectParent parent{m_areaW, m_areaH};
-    const auto &text = static_cast<const TStickyText &>(*CreateStickyObject(parent, sotText, probe, 1));
-    const auto &code = static_cast<const TStickyBarCode &>(*CreateStickyObject(parent, sotBarCode, probe, 2));
-    const double ppi = Screen::PixelsPerInch();
-    // Whole pixels, so that the line fits the box as it is stored.
-    const double line = std::ceil(TextLineHeight(text.Element().Font, ppi) - 1e-9);
-    const QSizeF codeSize = ScanningCodeSize(code.LabelCode());
-    return TNewObjectRoom{areaSizeMm(), Units::PixelsToMm(TLabelPixels(int(line)), ppi).Value(), codeSize.width(),
-                          codeSize.height()};
-}
-
-void TfrmStickyDef::connectElement(TStickyObject &object)
-{
-    QWidget *view = CreateElementView(object, pSticky);
-    m_views[&object] = view;
-    if (m_overlay)
-        m_overlay->raise();
-    view->installEventFilter(this);
-    m_mouseTargets[view] = &object;
-    if (auto *text = qobject_cast<TTextElementView *>(view)) {
-        text->viewport()->installEventFilter(this);
-        m_mouseTargets[text->viewport()] = &object;
-        connect(text, &QPlainTextEdit::textChanged, this, [this, &object] {
-            if (m_primary == &object)
-                m_properties->ShowTypedText(static_cast<TStickyText &>(object));
-            noteChange(tr("upis teksta"), TLabelDocument::TJoin::SameChange);
-        });
+    QDialog::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        if (!m_view->ZoomChosen())
+            m_view->ZoomToFit();  // a design opens fitted to the surface
     }
-}
-
-QWidget *TfrmStickyDef::ViewOf(const TStickyObject *object) const
-{
-    const auto it = m_views.find(object);
-    return it == m_views.end() ? nullptr : it->second;
-}
-
-void TfrmStickyDef::refreshView(TStickyObject &object)
-{
-    if (QWidget *view = ViewOf(&object))
-        RefreshElementView(view, object);
-}
-
-void TfrmStickyDef::PlaceNodes(TStickyObject *object)
-{
-    m_primary = nullptr;
-    // Around the view as it is shown; the handles keep their size.
-    const QRect v = ViewGeometry(*object, pSticky);
-    const int left = v.left(), top = v.top(), width = v.width(), height = v.height();
-    const int xm = left + width / 2 - 2;
-    const int ym = top + height / 2 - 2;
-    const QPoint places[8] = {
-        {left - 2, top - 2},
-        {xm, top - 2},
-        {left + width - 2, top - 2},
-        {left + width - 2, ym},
-        {left + width - 2, top + height - 2},
-        {xm, top + height - 2},
-        {left - 2, top + height - 2},
-        {left - 2, ym},
-    };
-    for (int i = 0; i < 8; ++i)
-        m_nodes[i]->move(pSticky->mapTo(m_surface, places[i]));
-    m_primary = object;
-    if (std::find(m_selection.begin(), m_selection.end(), object) == m_selection.end())
-        m_selection = {object};
-    ShowNodes(true);
-    m_overlay->update();
-}
-
-void TfrmStickyDef::ShowNodes(bool visible)
-{
-    // A text being edited is framed instead.
-    visible = visible && !editedText();
-    for (QWidget *node : m_nodes) {
-        node->setVisible(visible);
-        if (visible)
-            node->raise();
-    }
-}
-
-void TfrmStickyDef::ShowProperties(TStickyObject *object)
-{
-    m_properties->ShowKind(object);
-    m_properties->Select(object);
-    gbPosition->setEnabled(object != nullptr);
-    if (object) {
-        ShowPosition(object);
-        return;
-    }
-    ScopedFlag guard(m_guard);
-    for (TNumberField *f : {seTopObject, seLeftObject, seWidthObject, seHeightObject})
-        f->setValue(0);
-}
-
-void TfrmStickyDef::ShowPosition(TStickyObject *object)
-{
-    ScopedFlag guard(m_guard);
-    const TElementBox &b = object->Box();
-    const bool turns =
-        object->ObjectType() == sotText || object->ObjectType() == sotImage || object->ObjectType() == sotBarCode;
-    cbRotation->setEnabled(turns);
-    cbRotation->setCurrentIndex(std::max(0, cbRotation->findData(b.Rotation)));
-    ShowFieldValue(*seWidthObject, Units::ThousandthsToMm(b.ExactWidth()));
-    ShowFieldValue(*seHeightObject, Units::ThousandthsToMm(b.ExactHeight()));
-    ShowFieldValue(*seTopObject, Units::ThousandthsToMm(b.ExactTop()));
-    ShowFieldValue(*seLeftObject, Units::ThousandthsToMm(b.ExactLeft()));
-    // A barcode's bars narrow and widen with its box.
-    if (object->ObjectType() == sotBarCode)
-        m_properties->ShowCodeProblem();
-}
-
-void TfrmStickyDef::positionChanged()
-{
-    if (m_guard || !m_primary)
-        return;
-    TStickyObject &object = *m_primary;
-    TElementBox &b = object.Box();
-    b.SetExactTop(Units::RoundToThousandths(FieldLength(*seTopObject)));
-    b.SetExactLeft(Units::RoundToThousandths(FieldLength(*seLeftObject)));
-    b.SetExactWidth(Units::RoundToThousandths(FieldLength(*seWidthObject)));
-    b.SetExactHeight(Units::RoundToThousandths(FieldLength(*seHeightObject)));
-    // A barcode's module follows its new box, as after a handle drag.
-    if (object.ObjectType() == sotBarCode)
-        m_properties->ShowCodeProblem();
-    refreshView(object);
-    PlaceNodes(&object);
-}
-
-void TfrmStickyDef::rotationChanged(int degrees)
-{
-    if (m_guard || !m_primary)
-        return;
-    TStickyObject &object = *m_primary;
-    TElementBox &b = object.Box();
-    if ((b.Rotation - degrees) % 180 != 0) {
-        const TThousandths width = b.ExactWidth();
-        b.SetExactWidth(b.ExactHeight());
-        b.SetExactHeight(width);
-    }
-    b.Rotation = degrees;
-    refreshView(object);
-    PlaceNodes(&object);
-    ShowPosition(&object);
-}
-
-bool TfrmStickyDef::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        const auto target = m_mouseTargets.find(watched);
-        if (target != m_mouseTargets.end() && target->second->ObjectType() == sotImage) {
-            m_properties->LoadPicture();
-            return true;
-        }
-        // A double click on a text edits it, the caret where it was clicked.
-        if (!m_placing && target != m_mouseTargets.end() && target->second->ObjectType() == sotText) {
-            auto *view = static_cast<TTextElementView *>(ViewOf(target->second));
-            if (!view->Editing()) {
-                const QPointF at = view->viewport()->mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPosition());
-                editText(*target->second, target->second->Box().Rotation == 0 ? std::optional(at) : std::nullopt);
-                return true;
-            }
-        }
-    }
-    // A text shows whether it is being edited: a frame, and no handles.
-    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-        && qobject_cast<TTextElementView *>(watched)) {
-        ShowNodes(m_primary != nullptr);
-        m_overlay->update();
-    }
-    if (watched == pDesigner && event->type() == QEvent::KeyPress && designerKey(static_cast<QKeyEvent *>(event)))
-        return true;
-    // Escape ends the editing of a text and keeps what was typed; the next
-    // Escape is the window's.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        if (auto *text = qobject_cast<TTextElementView *>(watched); text && text->hasFocus()) {
-            pDesigner->setFocus();
-            return true;
-        }
-    }
-    if (watched == pDesigner->viewport() && event->type() == QEvent::Wheel) {
-        auto *wheel = static_cast<QWheelEvent *>(event);
-        if (wheel->modifiers() & Qt::ControlModifier) {
-            if (wheel->angleDelta().y() != 0)
-                ZoomBy(wheel->angleDelta().y() > 0 ? 1 : -1, wheel->position().toPoint());
-            return true;
-        }
-    }
-    if (watched == pSticky && event->type() == QEvent::Paint) {
-        // Under the objects, which the area draws after it.
-        QPainter painter(pSticky);
-        paintGrid(painter);
-        return false;
-    }
-    const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove
-        || event->type() == QEvent::MouseButtonRelease;
-    if (!mouse)
-        return QDialog::eventFilter(watched, event);
-    auto *mouseEvent = static_cast<QMouseEvent *>(event);
-    const QPoint at = pSticky->mapFromGlobal(mouseEvent->globalPosition()).toPoint();
-    const auto node = std::find(m_nodes.begin(), m_nodes.end(), watched);
-    const auto target = m_mouseTargets.find(watched);
-    const bool onArea =
-        watched == pSticky || watched == pStickyWithMargins || watched == m_surface || watched == pDesigner->viewport();
-    if (m_placing && (onArea || node != m_nodes.end() || target != m_mouseTargets.end()))
-        return placingMouse(mouseEvent, at);
-    if (onArea)
-        return areaMouse(mouseEvent, at);
-    if (node != m_nodes.end())
-        return nodeMouse(int(node - m_nodes.begin()), mouseEvent);
-    if (target != m_mouseTargets.end())
-        return elementMouse(*target->second, ViewOf(target->second), mouseEvent);
-    return QDialog::eventFilter(watched, event);
-}
-
-bool TfrmStickyDef::elementMouse(TStickyObject &clicked, QWidget *view, QMouseEvent *event)
-{
-    // A text being edited takes the mouse for its caret and its selection.
-    if (auto *text = qobject_cast<TTextElementView *>(view); text && text->Editing())
-        return false;
-    bool handled = false;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        handled = elementPress(clicked, event);
-        break;
-    case QEvent::MouseMove:
-        handled = elementMove(clicked, event);
-        break;
-    case QEvent::MouseButtonRelease:
-        handled = elementRelease(clicked);
-        break;
-    default:
-        break;
-    }
-    // Any other text is an object like the rest: the mouse never reaches
-    // its characters.
-    return handled || clicked.ObjectType() == sotText;
-}
-
-void TfrmStickyDef::editText(TStickyObject &text, std::optional<QPointF> caretAt)
-{
-    if (m_selection != std::vector<TStickyObject *>{&text})
-        SelectObject(&text);
-    if (auto *view = qobject_cast<TTextElementView *>(ViewOf(&text)))
-        view->StartEditing(caretAt);
-}
-
-TTextElementView *TfrmStickyDef::editedText() const
-{
-    auto *view = qobject_cast<TTextElementView *>(QApplication::focusWidget());
-    return view && m_mouseTargets.count(view) ? view : nullptr;
-}
-
-bool TfrmStickyDef::elementPress(TStickyObject &clicked, QMouseEvent *event)
-{
-    TStickyObject *target = &clicked;
-    if (event->modifiers() & Qt::AltModifier) {
-        // The object under the selected one at this point.
-        const auto stack = objectsAt(pSticky->mapFromGlobal(event->globalPosition()));
-        const auto at = std::find(stack.begin(), stack.end(), m_primary);
-        if (!stack.empty())
-            target = (at == stack.end() || at + 1 == stack.end()) ? stack.front() : *(at + 1);
-        SelectObject(target);
-        return true;
-    }
-    if (event->modifiers() & Qt::ControlModifier) {
-        SelectObject(target, true);
-        return true;
-    }
-    const bool selected = std::find(m_selection.begin(), m_selection.end(), target) != m_selection.end();
-    // Shift and a click without moving adds to the selection; Shift and
-    // a drag sizes the object.
-    m_toggleOnRelease = (event->modifiers() & Qt::ShiftModifier) && !m_selection.empty() && target != m_primary;
-    if (!selected && !m_toggleOnRelease)
-        m_selection = {target};
-    m_inReposition = true;
-    m_dragged = false;
-    m_pressAt = event->globalPosition();
-    m_dragStart.clear();
-    for (TStickyObject *object : m_selection)
-        m_dragStart[object] = {object->Box().ExactLeft(), object->Box().ExactTop()};
-    if (!m_toggleOnRelease) {
-        PlaceNodes(target);
-        ShowProperties(target);
-        m_properties->FillFrom(*target);
-    }
-    pDesigner->setFocus();  // the keys are the designer's: a text being edited ends
-    return false;
-}
-
-bool TfrmStickyDef::elementMove(TStickyObject &clicked, QMouseEvent *event)
-{
-    TStickyObject *target = &clicked;
-    if (!m_inReposition)
-        return false;
-    if (m_toggleOnRelease) {
-        m_toggleOnRelease = false;
-        SelectObject(target);
-    }
-    m_dragged = true;
-    QWidget *view = ViewOf(target);
-    if (event->modifiers() & Qt::ShiftModifier) {
-        view->setCursor(Qt::SizeFDiagCursor);
-        TElementBox &b = target->Box();
-        const QPoint p = (QPointF(view->mapFromGlobal(event->globalPosition().toPoint())) / m_zoom).toPoint();
-        if (p.x() > 20)
-            b.Width = TLabelPixels(p.x());
-        if (p.y() > 20)
-            b.Height = TLabelPixels(p.y());
-        view->setGeometry(ViewGeometry(*target, pSticky));
-    } else {
-        dragSelection(*target, event);
-    }
-    PlaceNodes(target);
-    ShowPosition(target);
-    return true;
-}
-
-void TfrmStickyDef::dragSelection(TStickyObject &target, QMouseEvent *event)
-{
-    ViewOf(&target)->setCursor(Qt::SizeAllCursor);
-    // In exact millimetres from where the drag began, at any zoom.
-    const QPointF moved = event->globalPosition() - m_pressAt;
-    TThousandths dx = Units::RoundToThousandths(Units::DotsToMm(moved.x(), displayDpi()));
-    TThousandths dy = Units::RoundToThousandths(Units::DotsToMm(moved.y(), displayDpi()));
-    m_guideX.reset();
-    m_guideY.reset();
-    // Alt held: no snapping.
-    if (actSnap->isChecked() && !(event->modifiers() & Qt::AltModifier) && m_dragStart.count(&target)) {
-        const auto [startLeft, startTop] = m_dragStart[&target];
-        const auto mm = [](TThousandths length) { return Units::ThousandthsToMm(length).Value(); };
-        const QRectF box(mm(startLeft + dx), mm(startTop + dy), mm(target.Box().ExactWidth()),
-                         mm(target.Box().ExactHeight()));
-        const TSnap snap = SnapBox(box, snapLines(), 1.0, Units::DotsToMm(SnapDistance, displayDpi()).Value());
-        dx += Units::RoundToThousandths(TMillimetres(snap.Dx));
-        dy += Units::RoundToThousandths(TMillimetres(snap.Dy));
-        m_guideX = snap.GuideX;
-        m_guideY = snap.GuideY;
-    }
-    TBoxSpan started;
-    for (const auto &[object, start] : m_dragStart)
-        started.Add(object->Box(), start.first, start.second);
-    std::tie(dx, dy) = keptInside(started, dx, dy);
-    for (const auto &[object, start] : m_dragStart) {
-        TElementBox &b = object->Box();
-        b.SetExactLeft(Units::AddThousandths(start.first, dx));
-        b.SetExactTop(Units::AddThousandths(start.second, dy));
-        ViewOf(object)->setGeometry(ViewGeometry(*object, pSticky));
-    }
-}
-
-bool TfrmStickyDef::elementRelease(TStickyObject &clicked)
-{
-    TStickyObject *target = &clicked;
-    if (!m_inReposition)
-        return false;
-    m_inReposition = false;
-    if (m_toggleOnRelease) {
-        m_toggleOnRelease = false;
-        SelectObject(target, true);
-        return true;
-    }
-    ViewOf(target)->unsetCursor();
-    m_guideX.reset();
-    m_guideY.reset();
-    if (!m_dragged && m_selection.size() > 1)
-        SelectObject(target);  // a click, not a drag: that object alone
-    // A click selects and moves nothing, even an object that lies
-    // partly outside the label.
-    if (!m_dragged) {
-        PlaceNodes(target);
-        ShowPosition(target);
-        return false;
-    }
-    PlaceNodes(target);
-    ShowPosition(target);
-    noteChange(tr("pomicanje objekta"));
-    return false;
-}
-
-bool TfrmStickyDef::nodeMouse(int node, QMouseEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        m_nodePositioning = true;
-        return true;
-    case QEvent::MouseMove: {
-        if (!m_nodePositioning || !m_primary)
-            return true;
-        TElementBox &b = m_primary->Box();
-        const QPointF shown = pSticky->mapFromGlobal(event->globalPosition());
-        const QPoint p = (shown / m_zoom).toPoint();
-        const QRect box = b.PixelRect();
-        int left = box.x(), top = box.y(), right = box.x() + box.width(), bottom = box.y() + box.height();
-        // Which edges each handle moves, clockwise from the top left.
-        static const bool moves[8][4] = {
-            // left, top, right, bottom
-            {true, true, false, false},  {false, true, false, false}, {false, true, true, false},
-            {false, false, true, false}, {false, false, true, true},  {false, false, false, true},
-            {true, false, false, true},  {true, false, false, false},
-        };
-        // An edge stops one pixel short of the opposite one.
-        if (moves[node][0])
-            left = std::min(p.x(), right - 1);
-        if (moves[node][1])
-            top = std::min(p.y(), bottom - 1);
-        if (moves[node][2])
-            right = std::max(p.x(), left + 1);
-        if (moves[node][3])
-            bottom = std::max(p.y(), top + 1);
-        b.SetPixelRect(QRect(left, top, right - left, bottom - top));
-        ViewOf(m_primary)->setGeometry(ViewGeometry(*m_primary, pSticky));
-        PlaceNodes(m_primary);
-        ShowPosition(m_primary);
-        return true;
-    }
-    case QEvent::MouseButtonRelease:
-        if (m_nodePositioning) {
-            m_nodePositioning = false;
-            if (m_primary) {
-                ShowPosition(m_primary);
-                finishNodeDrag();
-                noteChange(tr("promjenu veličine"));
-            }
-        }
-        return true;
-    default:
-        return true;
-    }
-}
-
-void TfrmStickyDef::finishNodeDrag()
-{
-    if (auto *view = qobject_cast<TTextElementView *>(ViewOf(m_primary)))
-        view->TrimToMaxLines();
-}
-
-void TfrmStickyDef::deleteAll()
-{
-    clearObjects();
-    noteChange(tr("brisanje svih objekata"));
-}
-
-void TfrmStickyDef::clearObjects()
-{
-    setSelection({});
-    for (auto &[object, view] : m_views)
-        delete view;
-    m_views.clear();
-    m_mouseTargets.clear();
-    m_document->Objects().clear();
 }
 
 TSticky TfrmStickyDef::edited() const
 {
-    TSticky edited = *m_sticky;
+    TSticky edited = m_document->Entry();
     edited.SetName(edtName->text());
-    edited.SetDim(m_dim);
     edited.SetLeftMargin(FieldLength(*seLeft));
     edited.SetRightMargin(FieldLength(*seRight));
     edited.SetTopMargin(FieldLength(*seTop));
@@ -1144,7 +560,7 @@ void TfrmStickyDef::save()
         design.SetID(id);
         TEntryContent c;
         c.Line = StickyLine(design, m_catalogue.Format);
-        c.Pictures = takePendingPictures(id);
+        c.Pictures = m_document->TakePendingPictures(id);
         c.FileText = StickyObjectsText(m_document->Objects());
         c.FileInUtf8 = *inUtf8;
         return c;
@@ -1162,7 +578,7 @@ void TfrmStickyDef::save()
             save();
         }))
         return;
-    *m_sticky = design;
+    m_document->Entry() = design;
     CommitEntry(m_catalogue.Stickies, StickyIndex, design);
     m_openedState = savedState();
     accept();
@@ -1184,96 +600,10 @@ std::optional<bool> TfrmStickyDef::askFileEncoding()
     return true;
 }
 
-std::vector<TDataFile> TfrmStickyDef::takePendingPictures(const QString &id)
-{
-    // Chosen and pasted pictures become the design's own copies, named
-    // after the id that the design is saved under.
-    std::map<QString, QByteArray> renamed;
-    std::vector<TDataFile> pictures;
-    for (const auto &object : m_document->Objects()) {
-        if (object->ObjectType() != sotImage)
-            continue;
-        auto &image = static_cast<TStickyImage &>(*object);
-        const auto pending = m_pendingPictures.find(image.ImageName());
-        if (pending == m_pendingPictures.end())
-            continue;
-        const QString name = PictureCopyName(id, image.Box().Tag, QFileInfo(image.ImageName()).suffix());
-        image.SetImageName(name);
-        if (renamed.emplace(name, pending->second).second)
-            pictures.push_back(TDataFile{name, pending->second});
-    }
-    m_pendingPictures = std::move(renamed);
-    m_properties->SetDesignId(id);
-    return pictures;
-}
-
 void TfrmStickyDef::reject()
 {
-    if (MayCloseWithoutSaving(this, m_sticky && savedState() != m_openedState, [this] { save(); }))
+    if (MayCloseWithoutSaving(this, !m_openedState.isNull() && savedState() != m_openedState, [this] { save(); }))
         QDialog::reject();
-}
-
-void TfrmStickyDef::buildHistory(QToolBar *toolbar, QVBoxLayout *layout)
-{
-    connect(m_document.get(), &TLabelDocument::ObjectRemoving, this, [this](TStickyObject *o) { dropView(o); });
-    connect(m_document.get(), &TLabelDocument::Restored, this, &TfrmStickyDef::followDocument);
-    actUndo = m_document->History().createUndoAction(this, tr("Poništi"));
-    actUndo->setObjectName(QStringLiteral("actUndo"));
-    actUndo->setShortcuts(QKeySequence::Undo);
-    actUndo->setIcon(drawnIcon([](QPainter &p) {
-        p.setPen(QPen(QColor(0x30, 0x60, 0xa0), 2.5));
-        p.drawArc(QRectF(5, 6, 14, 12), 90 * 16, -200 * 16);
-        p.setBrush(QColor(0x30, 0x60, 0xa0));
-        p.drawPolygon(QPolygonF({QPointF(3, 7), QPointF(10, 2), QPointF(10, 11)}));
-    }));
-    actRedo = m_document->History().createRedoAction(this, tr("Ponovi"));
-    actRedo->setObjectName(QStringLiteral("actRedo"));
-    actRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    actRedo->setIcon(drawnIcon([](QPainter &p) {
-        p.setPen(QPen(QColor(0x30, 0x60, 0xa0), 2.5));
-        p.drawArc(QRectF(5, 6, 14, 12), 90 * 16, 200 * 16);
-        p.setBrush(QColor(0x30, 0x60, 0xa0));
-        p.drawPolygon(QPolygonF({QPointF(21, 7), QPointF(14, 2), QPointF(14, 11)}));
-    }));
-    // The window's own actions, so that their keys work wherever the focus is.
-    addAction(actUndo);
-    addAction(actRedo);
-
-    auto *menus = new QMenuBar(this);
-    menus->setObjectName(QStringLiteral("mnuDesigner"));
-    QMenu *edit = menus->addMenu(tr("&Uredi"));
-    edit->setObjectName(QStringLiteral("mnuEdit"));
-    edit->addAction(actUndo);
-    edit->addAction(actRedo);
-    buildEditActions(edit);
-    QMenu *view = menus->addMenu(tr("&Prikaz"));
-    view->setObjectName(QStringLiteral("mnuView"));
-    editAction(view, "actZoomIn", tr("&Povećaj"),
-               {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-               [this] { ZoomBy(1, pDesigner->viewport()->rect().center()); });
-    editAction(view, "actZoomOut", tr("&Smanji"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-               [this] { ZoomBy(-1, pDesigner->viewport()->rect().center()); });
-    editAction(view, "actZoomFit", tr("&Cijela naljepnica"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-               [this] { ZoomToFit(); });
-    view->addSeparator();
-    actSnap = editAction(view, "actSnap", tr("P&rivlačenje (Alt isključuje)"), {}, [] {});
-    actSnap->setCheckable(true);
-    actSnap->setChecked(true);
-    lblZoom = new QLabel(toolbar);
-    lblZoom->setObjectName(QStringLiteral("lblZoom"));
-    lblZoom->setMinimumWidth(50);
-    lblZoom->setAlignment(Qt::AlignCenter);
-    toolbar->addWidget(lblZoom);
-    layout->setMenuBar(menus);
-
-    toolbar->addSeparator();
-    for (QAction *action : {actUndo, actRedo}) {
-        auto *button = new QToolButton(toolbar);
-        button->setObjectName(QStringLiteral("btn") + action->objectName().mid(3));
-        button->setDefaultAction(action);
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        toolbar->addWidget(button);
-    }
 }
 
 void TfrmStickyDef::done(int result)
@@ -1281,3 +611,33 @@ void TfrmStickyDef::done(int result)
     m_catalogue.Settings.DesignerSize = size();
     QDialog::done(result);
 }
+
+QWidget *TfrmStickyDef::ViewOf(const TStickyObject *object) const { return m_view->ViewOf(object); }
+
+void TfrmStickyDef::SelectObject(TStickyObject *object, bool toggle)
+{
+    if (toggle)
+        m_document->ToggleSelected(object);
+    else
+        m_document->Select(object);
+}
+
+TStickyObject *TfrmStickyDef::AddObject(TObjectKind kind) { return m_view->Add(kind); }
+
+TStickyObject *TfrmStickyDef::PlaceObject(TObjectKind kind, const QRectF &boxMm,
+                                          const std::function<void(TStickyObject &)> &adjust)
+{
+    return m_view->Place(kind, boxMm, adjust);
+}
+
+std::optional<TObjectKind> TfrmStickyDef::PlacingKind() const { return m_view->PlacingKind(); }
+
+void TfrmStickyDef::PlaceHandles(TStickyObject *object) { m_view->PlaceHandles(object); }
+
+double TfrmStickyDef::Zoom() const { return m_view->Zoom(); }
+
+void TfrmStickyDef::SetZoom(double zoom) { m_view->SetZoom(zoom); }
+
+std::optional<double> TfrmStickyDef::GuideX() const { return m_view->GuideX(); }
+
+std::optional<double> TfrmStickyDef::GuideY() const { return m_view->GuideY(); }

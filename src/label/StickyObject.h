@@ -1,14 +1,13 @@
 #pragma once
 
-#include "barcode/Symbology.h"
 #include "core/Units.h"
-#include "graphics/Colors.h"
-#include "graphics/FontDef.h"
-#include "graphics/Picture.h"
-#include "graphics/ShapeDef.h"
+#include "label/ObjectKind.h"
+#include "paint/DotGrid.h"
 
+#include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -17,10 +16,15 @@
 #include <memory>
 #include <vector>
 
-class TSticky;
+class QPainter;
 class TDimension;
-
-enum TStickyObjectType : std::uint8_t { sotText = 0, sotImage = 1, sotBarCode = 2, sotShape = 3, sotLine = 4 };
+class TKeyReader;
+class TKeyWriter;
+class TPicture;
+class TReport;
+class TReportElement;
+class TReportRegion;
+class TSticky;
 
 // Where an element sits on the label's printable area, in label pixels, and
 // the object's tag.
@@ -67,62 +71,51 @@ private:
     TThousandths m_exactHeight{};
 };
 
-struct TTextElement : TElementBox {
-    QStringList Lines;  // the lines as the word-wrapping text box shows them
-    TTextAlign Align = TTextAlign::Left;
-    // Indexes of the lines that continue the line before them because it
-    // wrapped; every other line follows a line break that the user typed.
-    QList<int> SoftBreaks;
-    TFontDef Font;
-    // A text too long for its box is drawn in a smaller font, down to
-    // MinShrinkPoints, rather than losing lines.
-    bool Shrink = false;
-
-    // The text as the user typed it: the lines joined, with a line break
-    // only where the user put one.
-    QString Paragraphs() const;
-
-    // Field by field; the soft breaks element by element, as QList compares
-    // two empty lists with a null pointer into memcmp.
-    bool operator==(const TTextElement &other) const;
+// The panel that objects are created on: its size gives a new text its box
+// and its font name gives a new text its font.
+struct TObjectParent {
+    TLabelPixels Width;
+    TLabelPixels Height;
+    QString FontName = QStringLiteral("Tahoma");
 };
 
-struct TImageElement : TElementBox {
-    TPicture Picture;  // always drawn stretched to the box
+// What a cell of a sheet puts into the objects it draws: its place among
+// the cells, which numbered texts count by, and the values of its data
+// record, which fill the fields "${Column}".
+class TCellValues {
+public:
+    explicit TCellValues(int index) : m_index(index) {}
+    virtual ~TCellValues() = default;
+    int Index() const { return m_index; }
+    // The text with its fields filled in; as it is where the cell takes no
+    // record.
+    virtual QString Filled(const QString &text) const { return text; }
 
-    bool operator==(const TImageElement &) const = default;
+private:
+    int m_index;
 };
 
-struct TShapeElement : TElementBox {
-    TShapeType Shape = TShapeType::stRectangle;
-    TPenDef Pen;
-    TBrushDef Brush;
-
-    bool operator==(const TShapeElement &) const = default;
+// Where the designer shows an object: its exact box and the whole view, in
+// the view's pixels, and how many of them a label's inch and a label pixel
+// take.
+struct TShownBox {
+    QRectF Box;
+    QRect View;
+    double Dpi = 96;
+    double Zoom = 1;
 };
 
-struct TLineElement : TElementBox {
-    TLineDirection Direction = TLineDirection::ldHorizontal;
-    TPenDef Pen;
-
-    bool operator==(const TLineElement &) const = default;
-};
-
-struct TBarCodeElement : TElementBox {
-    TBarCodeElement();
-
-    bool operator==(const TBarCodeElement &) const = default;
-};
-
-// One object on a label. It owns its element, whose fields are the object's
-// geometry and looks; the object adds its kind and what the element has no
-// place for.
+// One object on a label. Each kind is a class of its own, which owns its
+// element (the object's geometry and looks) and holds what differs from
+// kind to kind: how its definition file holds it, how it is drawn, what
+// would make it print wrong, what a sheet makes of it. The code that all
+// kinds share calls them through this interface.
 class TStickyObject {
 public:
     virtual ~TStickyObject() = default;
     TStickyObject(const TStickyObject &) = delete;
 
-    TStickyObjectType ObjectType() const { return m_type; }
+    TObjectKind Kind() const { return m_kind; }
     TElementBox &Box() { return *m_box; }
     const TElementBox &Box() const { return *m_box; }
 
@@ -133,16 +126,63 @@ public:
     // Takes every setting of the other, which is of the same kind.
     virtual void Assign(const TStickyObject &other) = 0;
 
+    // The kind's keys in the object's section of a definition file, beside
+    // those of its box, in the order they are written.
+    virtual void WriteKeys(TKeyWriter &keys) const = 0;
+    // Reads them; what the original program leaves out, the kind leaves out
+    // too, with a line for each in *leftOut.
+    virtual void ReadKeys(const TKeyReader &keys, QStringList *leftOut) = 0;
+    // Whether "Zakret" turns it.
+    virtual bool Turns() const = 0;
+    // The size, in millimetres, that a new object of the kind starts at on a
+    // printable area of that size: none larger than the area.
+    virtual QSizeF StartSize(const QSizeF &area) const = 0;
+    // Placed by a drag from one point to another of the area: what the drag
+    // gives it beyond its box (a line runs along it).
+    virtual void PlacedByDrag(const QPointF &, const QPointF &) {}
+    // What is said of it when its box reaches past its label's edge on the
+    // sides named ("desno 1,80 mm").
+    virtual QString PastTheEdge(const QString &sides) const = 0;
+    // Why it would not scan as typed (a code), or empty; a code filled from a
+    // data file is judged record by record when the sheet prints.
+    virtual QString ScanProblemAsTyped() const { return QString(); }
+    // What it shows that may hold fields "${Column}" of a data file.
+    virtual QStringList FieldTexts() const = 0;
+    // Whether it prints differently from cell to cell without any field (a
+    // numbered text).
+    virtual bool VariesByCell() const = 0;
+    // Why it would print wrong in a cell with those values, on codes of the
+    // grid's dots (a text that does not fit, a code that would not scan), or
+    // empty.
+    virtual QString PrintProblem(const TCellValues &cell, TDotGrid grid) const = 0;
+    // The element that a sheet's cell draws of it, created in the region
+    // with the cell's values; the sheet gives it its place.
+    virtual TReportElement *AddElement(TReport &report, TReportRegion *region, const TCellValues &cell) const = 0;
+    // Draws it as the designer shows it: as paper has it, with what paper
+    // would not show (an empty picture's place, what fills a code) and what
+    // would print wrong marked. Returns what the designer says of it where
+    // the pointer rests, or empty.
+    virtual QString Show(QPainter &painter, const TShownBox &shown) const = 0;
+    // The least width and height, in pixels of the area at the zoom, that
+    // its drawing takes: a pixel each way for most kinds.
+    virtual QSizeF LeastShownSize(double zoom) const;
+    // The file of Data/ that it draws (a picture's copy), which a copy of it
+    // carries to the clipboard and into another design; empty for none. It
+    // takes another name, and the picture read from that file.
+    virtual QString PictureFile() const { return QString(); }
+    virtual void SetPictureFile(const QString &) {}
+    virtual void SetPicture(const TPicture &) {}
+
     // The kinds compare and copy their settings; the kind and the element
     // that Box() names stay the object's own.
-    bool operator==(const TStickyObject &other) const { return m_type == other.m_type; }
+    bool operator==(const TStickyObject &other) const { return m_kind == other.m_kind; }
 
 protected:
-    TStickyObject(TStickyObjectType type, TElementBox &box) : m_type(type), m_box(&box) {}
+    TStickyObject(TObjectKind kind, TElementBox &box) : m_kind(kind), m_box(&box) {}
     TStickyObject &operator=(const TStickyObject &) { return *this; }
 
 private:
-    TStickyObjectType m_type;
+    TObjectKind m_kind;
     TElementBox *m_box;
 };
 
@@ -159,7 +199,7 @@ public:
     }
     bool SameAs(const TStickyObject &other) const override
     {
-        return other.ObjectType() == ObjectType() && kind() == static_cast<const TKind &>(other);
+        return other.Kind() == Kind() && kind() == static_cast<const TKind &>(other);
     }
     void Assign(const TStickyObject &other) override
     {
@@ -173,137 +213,39 @@ private:
     const TKind &kind() const { return static_cast<const TKind &>(*this); }
 };
 
-class TStickyText : public TStickyKind<TStickyText> {
+// A kind that prints the same in every cell and cannot print wrong as it
+// is drawn (a picture, a shape, a line): it shows no fields and no numbers,
+// and has no problem of its own.
+template <class TKind>
+class TFixedKind : public TStickyKind<TKind> {
 public:
-    TStickyText() : TStickyKind(sotText, m_element) {}
-    TTextElement &Element() { return m_element; }
-    const TTextElement &Element() const { return m_element; }
-    bool operator==(const TStickyText &) const = default;
+    QStringList FieldTexts() const override { return {}; }
+    bool VariesByCell() const override { return false; }
+    QString PrintProblem(const TCellValues &, TDotGrid) const override { return QString(); }
 
-    std::int32_t MaxLines() const { return m_maxLines; }
-    void SetMaxLines(std::int32_t value) { m_maxLines = value; }
-    bool AutoNumber() const { return m_autoNumber; }
-    void SetAutoNumber(bool value) { m_autoNumber = value; }
-    std::int32_t AutoNumberStart() const { return m_autoNumberStart; }
-    void SetAutoNumberStart(std::int32_t value) { m_autoNumberStart = value; }
-    std::int32_t AutoNumberStep() const { return m_autoNumberStep; }
-    void SetAutoNumberStep(std::int32_t value) { m_autoNumberStep = value; }
-    std::int32_t AutoNumberEnd() const { return m_autoNumberEnd; }
-    void SetAutoNumberEnd(std::int32_t value) { m_autoNumberEnd = value; }
-
-    // How many lines of the font fit into the element's height.
-    void RecalcMaxLines();
-
-private:
-    TTextElement m_element;
-    std::int32_t m_maxLines = 0;
-    bool m_autoNumber = false;
-    std::int32_t m_autoNumberStart = 0;
-    std::int32_t m_autoNumberStep = 0;
-    std::int32_t m_autoNumberEnd = 0;
-};
-
-class TStickyImage : public TStickyKind<TStickyImage> {
-public:
-    TStickyImage() : TStickyKind(sotImage, m_element) {}
-    TImageElement &Element() { return m_element; }
-    const TImageElement &Element() const { return m_element; }
-    bool operator==(const TStickyImage &) const = default;
-
-    // File name, without folder, of the picture's copy in Data/.
-    const QString &ImageName() const { return m_imageName; }
-    void SetImageName(const QString &value) { m_imageName = value; }
-
-private:
-    TImageElement m_element;
-    QString m_imageName;
-};
-
-class TStickyShape : public TStickyKind<TStickyShape> {
-public:
-    TStickyShape() : TStickyKind(sotShape, m_element) {}
-    TShapeElement &Element() { return m_element; }
-    const TShapeElement &Element() const { return m_element; }
-    bool operator==(const TStickyShape &) const = default;
-
-private:
-    TShapeElement m_element;
-};
-
-class TStickyLine : public TStickyKind<TStickyLine> {
-public:
-    TStickyLine() : TStickyKind(sotLine, m_element) {}
-    TLineElement &Element() { return m_element; }
-    const TLineElement &Element() const { return m_element; }
-    bool operator==(const TStickyLine &) const = default;
-
-private:
-    TLineElement m_element;
-};
-
-class TStickyBarCode : public TStickyKind<TStickyBarCode> {
-public:
-    TStickyBarCode() : TStickyKind(sotBarCode, m_element) {}
-    TBarCodeElement &Element() { return m_element; }
-    const TBarCodeElement &Element() const { return m_element; }
-    bool operator==(const TStickyBarCode &) const = default;
-
-    // The code with every setting, as it is drawn.
-    const TLabelCode &LabelCode() const { return m_code; }
-    TSymbology Symbology() const { return m_code.Symbology; }
-    void SetSymbology(TSymbology value);
-    // 0 for EAN-8, 1 for every other symbology, as older files hold it.
-    std::int32_t CodeType() const { return m_code.Symbology == TSymbology::Ean8 ? 0 : 1; }
-    // 0 EAN-8, anything else EAN-13.
-    void SetCodeType(std::int32_t value);
-    // The code as typed (without the check digit when AddsCheckDigit is set).
-    const QString &Code() const { return m_code.Code; }
-    void SetCode(const QString &value);
-    // The check digit is computed and appended.
-    bool AddsCheckDigit() const { return m_code.CalcCheckDigit; }
-    void SetAddsCheckDigit(bool value);
-    void SetRatio(double value);
-    void SetCorrection(int value);
-    void SetShowText(bool value);
-    void SetAddOn(const QString &value);
-    // The module asked for (0: as large as the box allows) and what every
-    // bar loses for ink that spreads, in millimetres.
-    void SetModuleMm(double value);
-    void SetBarReductionMm(double value);
-
-    // Why the code would not scan as typed, or empty (see ScanProblem).
-    QString ScanProblem() const;
-    // The symbol's module in millimetres, as its box gives it, and why the
-    // box is too small for the code (see CodeFitProblem), or empty.
-    double ModuleMm() const;
-    QString FitProblem() const;
-
-private:
-    TBarCodeElement m_element;
-    TLabelCode m_code{.Symbology = TSymbology::Ean8};
-};
-
-// The panel that objects are created on: its size gives a new text its box
-// and its font name gives a new text its font.
-struct TObjectParent {
-    TLabelPixels Width;
-    TLabelPixels Height;
-    QString FontName = QStringLiteral("Tahoma");
+protected:
+    using TStickyKind<TKind>::TStickyKind;
 };
 
 // The objects of one label, in creation order, which is ascending tag order
 // and drawing order.
 using TStickyObjectList = std::vector<std::unique_ptr<TStickyObject>>;
 
+// A new object of the kind with its creation defaults, outside any list.
+std::unique_ptr<TStickyObject> NewStickyObject(TObjectKind kind, const TObjectParent &parent);
 // Creates an object of the kind with its creation defaults and the next free
-// tag of the list, and appends it to the list. nullptr for a kind outside
-// 0..4.
-TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind, TStickyObjectList &list);
+// tag of the list, and appends it to the list.
+TStickyObject *CreateStickyObject(const TObjectParent &parent, TObjectKind kind, TStickyObjectList &list);
 // The same with the tag given, as a file names it.
-TStickyObject *CreateStickyObject(const TObjectParent &parent, int kind, TStickyObjectList &list, std::int32_t tag);
+TStickyObject *CreateStickyObject(const TObjectParent &parent, TObjectKind kind, TStickyObjectList &list,
+                                  std::int32_t tag);
+// The kind that a definition file's "Type" names, or nullptr when this
+// version knows no such kind; its object appended to the list with the tag.
+TStickyObject *CreateStickyObjectOfType(const TObjectParent &parent, std::int32_t type, TStickyObjectList &list,
+                                        std::int32_t tag);
 // The object of the list with the tag, or nullptr.
 TStickyObject *FindStickyObject(const TStickyObjectList &list, std::int32_t tag);
-// Why the barcodes of the list would not scan as typed, one line each;
+// Why the objects of the list would not scan as typed, one line each;
 // those that take fields from a data file are left to the sheet.
 QStringList ScanProblems(const TStickyObjectList &list);
 // Why the object would print cut off at its label's edge (a label of the

@@ -21,6 +21,7 @@
 #include "sheet/CalibrationPage.h"
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
+#include "sheet/SheetProblems.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -349,7 +350,7 @@ private:
     // --force printed without them and said so.
     std::optional<int> refuseMissingPictures(const TQuireSheet &sheet, bool force)
     {
-        const QStringList pictures = sheet.PictureErrors();
+        const QStringList pictures = TSheetProblems(sheet).PictureErrors();
         if (pictures.isEmpty())
             return std::nullopt;
         for (const QString &line : pictures)
@@ -376,12 +377,13 @@ private:
     {
         if (force)
             return std::nullopt;
-        const auto problems = sheet.PrintProblems(grid);
+        const TSheetProblems report(sheet);
+        const auto problems = report.PrintProblems(grid);
         if (problems.empty())
             return std::nullopt;
-        if (const QString blank = sheet.PageProblem(); !blank.isEmpty())
+        if (const QString blank = report.PageProblem(); !blank.isEmpty())
             fail(Unscannable, blank);
-        for (const QString &line : TQuireSheet::DescribeProblems(problems, TQuireSheet::TProblemPlace::Design))
+        for (const QString &line : DescribeProblems(problems, TProblemPlace::Design))
             fail(Unscannable, line);
         std::set<std::pair<int, int>> labels;  // by cell and record
         for (const auto &p : problems)
@@ -458,7 +460,7 @@ private:
     struct SheetJob {
         TQuire *Quire;
         int Pages;
-        TQuireSheet::TReadData Data;
+        TDataMerge::TShared Data;
     };
 
     // The sheet built as it prints: its data, its starting cell.
@@ -470,14 +472,14 @@ private:
             sheet->SetData(*m_standardInput, QCoreApplication::translate("PrintCommand", "standardni ulaz"));
         } else if (o.Data || !o.DataSheet.isEmpty()) {
             // The sheet's own data file named again keeps its sheet.
-            const QString path = o.Data ? QFileInfo(*o.Data).absoluteFilePath() : sheet->DataFile();
-            const bool same = path == sheet->DataFile() && o.DataSheet.isEmpty();
-            sheet->SetDataFile(path, same ? sheet->DataSheet() : o.DataSheet);
+            const QString path = o.Data ? QFileInfo(*o.Data).absoluteFilePath() : sheet->Data().File();
+            const bool same = path == sheet->Data().File() && o.DataSheet.isEmpty();
+            sheet->SetDataFile(path, same ? sheet->Data().Sheet() : o.DataSheet);
         }
         if (o.Records || o.Where)
             sheet->SetRecordChoice({o.Records.value_or(QString()), o.Where.value_or(QString())});
         // Each of these draws the first page again.
-        if (o.FirstCell != sheet->FirstCell())
+        if (o.FirstCell != sheet->Data().FirstCell())
             sheet->SetFirstCell(o.FirstCell);
         return sheet;
     }
@@ -490,9 +492,9 @@ private:
         auto sheet = std::make_unique<TQuireSheet>(m_catalogue, quire);
         sheet->UseData(job.Data);
         sheet->BuildQuire();
-        if (o.FirstCell != sheet->FirstCell())
+        if (o.FirstCell != sheet->Data().FirstCell())
             sheet->SetFirstCell(o.FirstCell);
-        sheet->ShowFrames(o.Outlines);
+        sheet->Frames().Show(o.Outlines);
         return sheet;
     }
 
@@ -500,9 +502,9 @@ private:
     // column it has not) are a wrong argument.
     std::optional<int> refuseRecordChoice(const TQuireSheet &sheet, const PrintOptions &o)
     {
-        if ((!o.Records && !o.Where) || sheet.ChoiceError().isEmpty())
+        if ((!o.Records && !o.Where) || sheet.Data().ChoiceError().isEmpty())
             return std::nullopt;
-        return fail(Usage, sheet.ChoiceError());
+        return fail(Usage, sheet.Data().ChoiceError());
     }
 
     // The sheets to print, each built and checked: every one is found, holds
@@ -535,18 +537,19 @@ private:
                 return *status;
             // A page without some of what the user saved, or with a field
             // that no data fills, is not printed.
-            if (const QStringList errors = sheet->FileErrors(); !errors.isEmpty()) {
+            const TSheetProblems report(*sheet);
+            if (const QStringList errors = report.FileErrors(); !errors.isEmpty()) {
                 for (const QString &error : errors)
                     fail(Failed, error);
                 return Failed;
             }
             if (const auto status = refuseMissingPictures(*sheet, o.Force))
                 return *status;
-            for (const QString &note : sheet->FileNotes() + sheet->NumberingNotes())
+            for (const QString &note : report.FileNotes() + report.NumberingNotes())
                 fail(Ok, note);
             if (const auto status = refuseWrongLabels(*sheet, o.Force, grid))
                 return *status;
-            jobs.push_back({quire, sheet->PageCount(), sheet->ReadData()});
+            jobs.push_back({quire, sheet->PageCount(), sheet->Data().Shared()});
             m_lastChecked = std::move(sheet);
         }
         if (jobs.empty())
@@ -593,7 +596,7 @@ private:
         };
         auto current = std::make_shared<Current>(Current{jobs.size() - 1, nullptr, std::move(last)});
         if (current->Sheet)
-            current->Sheet->ShowFrames(o.Outlines);
+            current->Sheet->Frames().Show(o.Outlines);
         return {count,
                 [this, jobs, o, current, ownQuires](int k) -> const TReport & {
                     std::size_t job = 0;

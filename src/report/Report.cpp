@@ -9,10 +9,10 @@ TThousandths TReport::ToThousandths(TMillimetres value) const { return Units::Ro
 void TReport::SetBounds(TReportElement &element, TMillimetres left, TMillimetres top, TMillimetres width,
                         TMillimetres height) const
 {
-    element.mmLeft = ToThousandths(left);
-    element.mmTop = ToThousandths(top);
-    element.mmWidth = ToThousandths(width);
-    element.mmHeight = ToThousandths(height);
+    element.Left = ToThousandths(left);
+    element.Top = ToThousandths(top);
+    element.Width = ToThousandths(width);
+    element.Height = ToThousandths(height);
 }
 
 void TReport::adopt(std::unique_ptr<TReportElement> element, TReportRegion *region)

@@ -15,8 +15,9 @@
 
 class TReportRegion;
 
-// One element of the page. Geometry is in thousandths of a millimetre from
-// the top-left corner of the paper, whatever units the report works in.
+// One element of the page. Its box (Left, Top, Width, Height) is in
+// thousandths of a millimetre from the top-left corner of the paper,
+// whatever units the report works in.
 class TReportElement {
 public:
     enum class Kind { Region, Shape, Line, Memo, Image, BarCode };
@@ -24,10 +25,10 @@ public:
     virtual ~TReportElement() = default;
     virtual Kind ElementKind() const = 0;
 
-    TThousandths mmLeft{};
-    TThousandths mmTop{};
-    TThousandths mmWidth{};
-    TThousandths mmHeight{};
+    TThousandths Left{};
+    TThousandths Top{};
+    TThousandths Width{};
+    TThousandths Height{};
     bool Visible = true;
     // Texts, pictures and codes are drawn turned clockwise by 0, 90, 180 or
     // 270 degrees about the box's centre; the box is what they cover.

@@ -6,7 +6,6 @@
 #include "paint/LabelPainter.h"
 #include "report/Report.h"
 
-#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -29,7 +28,7 @@ protected:
                       m_map.Origin.y() + Units::ThousandthsToDots(top, m_map.DpiY),
                       Units::ThousandthsToDots(width, m_map.DpiX), Units::ThousandthsToDots(height, m_map.DpiY));
     }
-    QRectF box(const TReportElement &e) const { return rect(e.mmLeft, e.mmTop, e.mmWidth, e.mmHeight); }
+    QRectF box(const TReportElement &e) const { return rect(e.Left, e.Top, e.Width, e.Height); }
     // A pen width given in screen pixels, in device units.
     double screenPixels(double px) const { return px / m_report.PixelsPerInch() * m_map.DpiX; }
 
@@ -118,7 +117,7 @@ public:
 private:
     TCodeDevice codeDevice(const TReportBarCode &b) const
     {
-        const QSizeF mm(Units::ThousandthsToMm(b.mmWidth).Value(), Units::ThousandthsToMm(b.mmHeight).Value());
+        const QSizeF mm(Units::ThousandthsToMm(b.Width).Value(), Units::ThousandthsToMm(b.Height).Value());
         return CodeDevice(b.Code, UnrotatedSize(mm, b.Rotation), m_map.Grid, m_map.DpiX,
                           m_map.DeviceDpi > 0 ? m_map.DeviceDpi : m_map.DpiX);
     }
@@ -217,7 +216,7 @@ private:
     void Memo(const TReportMemo &m)
     {
         PaintRotated(m_painter, box(m), m.Rotation, [&](const QRectF &turned) {
-            const QSizeF mm(Units::ThousandthsToMm(m.mmWidth).Value(), Units::ThousandthsToMm(m.mmHeight).Value());
+            const QSizeF mm(Units::ThousandthsToMm(m.Width).Value(), Units::ThousandthsToMm(m.Height).Value());
             PaintText(m_painter, turned, UnrotatedSize(mm, m.Rotation), m.Lines, m.Font, m_map.DpiY, m.Align, m.Shrink);
         });
     }
@@ -364,15 +363,6 @@ void WritePdfPages(const TPages &pages, int first, int end, QIODevice &device, T
         }
         RenderPage(page, painter, mapping, false);
     }
-}
-
-QByteArray PagesPdf(const TPages &pages)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    WritePdf(pages, buffer);
-    return bytes;
 }
 
 bool WritePagesPdf(const TPages &pages, const QString &path, QString *error)

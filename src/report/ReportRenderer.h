@@ -92,8 +92,6 @@ void WritePdf(const TPages &pages, QIODevice &device, TDotGrid grid = TDotGrid::
 // The same for the pages from first to end - 1 alone.
 void WritePdfPages(const TPages &pages, int first, int end, QIODevice &device, TDotGrid grid,
                    const TPrintCorrection &correction);
-// The pages as the bytes of a PDF.
-QByteArray PagesPdf(const TPages &pages);
 
 // Where a corrected page lies on a device of the resolution whose origin is
 // the paper's corner, with the codes on the grid.

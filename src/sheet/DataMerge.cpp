@@ -1,6 +1,8 @@
 #include "sheet/DataMerge.h"
 
 #include "core/ControlCharacters.h"
+#include "core/DataFile.h"
+#include "label/StickyObject.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -33,6 +35,14 @@ QStringList FieldNames(const QString &text)
         }
     }
     return names;
+}
+
+QStringList ObjectFields(const TStickyObject &object)
+{
+    QStringList columns;
+    for (const QString &text : object.FieldTexts())
+        columns << FieldNames(text);
+    return columns;
 }
 
 QString FillFields(const QString &text, const TDataTable &table, int record)
@@ -155,4 +165,129 @@ int MergePageCount(int records, int filledCells, int firstCell)
         return 1;
     const int used = records + std::max(0, firstCell - 1);
     return std::max(1, (used + filledCells - 1) / filledCells);
+}
+
+bool TDataMerge::Read(const QString &path, const QString &sheet)
+{
+    if (path != m_path || sheet != m_sheet)
+        m_choice = TRecordChoice{};
+    const bool read = readFile(path, sheet);
+    choose();
+    return read;
+}
+
+bool TDataMerge::ReadAsSaved(const QString &path, const QString &sheet, const TRecordChoice &choice, bool remember)
+{
+    const bool read = readFile(path, sheet);
+    m_choice = choice;
+    m_rememberChoice = remember;
+    choose();
+    return read;
+}
+
+bool TDataMerge::readFile(const QString &path, const QString &sheet)
+{
+    m_error.clear();
+    m_path = path;
+    m_sheet = sheet;
+    m_table.reset();
+    if (path.isEmpty())
+        return true;
+    QString reason;
+    if (auto table = ReadDataFile(path, sheet, &reason))
+        m_table = std::make_shared<const TDataTable>(std::move(*table));
+    else
+        m_error = QCoreApplication::translate("QuireSheet", "Datoteka podataka %1 ne može se pročitati: %2")
+                      .arg(path, reason);
+    return m_table != nullptr;
+}
+
+void TDataMerge::Set(const TDataTable &table, const QString &name)
+{
+    m_error.clear();
+    m_path = name;
+    m_sheet.clear();
+    m_table = std::make_shared<const TDataTable>(table);
+    choose();
+}
+
+void TDataMerge::SetChoice(const TRecordChoice &choice)
+{
+    m_choice = choice;
+    choose();
+}
+
+void TDataMerge::choose()
+{
+    m_chosen.clear();
+    m_choiceError.clear();
+    if (!m_table)
+        return;
+    if (const auto chosen = ChooseRecords(*m_table, m_choice, &m_choiceError))
+        m_chosen = *chosen;
+    else
+        m_choiceError = QCoreApplication::translate("QuireSheet", "Odabir zapisa datoteke podataka %1: %2")
+                            .arg(m_path, m_choiceError);
+}
+
+void TDataMerge::Use(const TShared &data)
+{
+    m_table = data.Table;
+    m_path = data.Path;
+    m_sheet = data.Sheet;
+    m_error = data.Error;
+    m_chosen = data.Chosen;
+}
+
+int TDataMerge::PageCount(int filledCells) const
+{
+    return m_table ? MergePageCount(ChosenCount(), filledCells, m_firstCell) : 1;
+}
+
+bool TDataMerge::Printed(int page, int filled, int filledCells, int &record) const
+{
+    const int k = RecordOfSlot(page, filled, filledCells, m_firstCell);
+    if (k < 0)
+        return false;  // before the first cell: already used
+    if (!m_table)
+        return page == 0;
+    if (k >= ChosenCount())
+        return false;
+    record = m_chosen[std::size_t(k)];
+    return true;
+}
+
+std::vector<std::pair<int, int>> TDataMerge::PrintedCells(const std::vector<int> &filled) const
+{
+    std::vector<std::pair<int, int>> printed;
+    if (filled.empty())
+        return printed;
+    const int count = int(filled.size());
+    if (!m_table) {
+        for (int f = std::max(0, m_firstCell - 1); f < count; ++f)
+            printed.emplace_back(filled[std::size_t(f)], -1);
+        return printed;
+    }
+    for (int k = 0; k < ChosenCount(); ++k)
+        printed.emplace_back(filled[std::size_t(SlotOfRecord(k, count, m_firstCell).Filled)], m_chosen[std::size_t(k)]);
+    return printed;
+}
+
+QString TDataMerge::Filled(const QString &text, int record) const
+{
+    return record >= 0 ? FillFields(text, *m_table, record) : text;
+}
+
+QStringList TDataMerge::Problems(const QStringList &columns, const QStringList &withoutData) const
+{
+    if (!m_error.isEmpty())
+        return {m_error};
+    if (!m_table)
+        return withoutData;
+    if (!m_choiceError.isEmpty())
+        return {m_choiceError};
+    if (m_chosen.empty() && m_table->RecordCount() > 0)
+        return {
+            QCoreApplication::translate("QuireSheet", "Nijedan zapis datoteke podataka %1 nije odabran.").arg(m_path)};
+    return MergeProblems(*m_table, m_path, columns, &m_chosen);
 }

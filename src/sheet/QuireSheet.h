@@ -1,20 +1,20 @@
 #pragma once
 
-#include "barcode/Symbology.h"
 #include "catalogue/LayoutFile.h"
 #include "core/DataTable.h"
 #include "core/RecordChoice.h"
 #include "report/Report.h"
 #include "report/ReportRenderer.h"
+#include "sheet/DataMerge.h"
+#include "sheet/PlacedDesigns.h"
 #include "sheet/RegionDef.h"
+#include "sheet/SheetFrames.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,65 +23,54 @@ class TQuire;
 class TSticky;
 class TStickyObject;
 
-// The page of one open sheet: a report region per cell at the cell's place,
-// and in each filled cell the objects of its label design as report
-// elements, texts numbered by the cell index. Used by the sheet editor and
-// by command-line printing alike.
+// The page model of one open sheet: a report region per cell at the cell's
+// place, and in each filled cell the objects of its label design as report
+// elements, texts numbered by the cell index and fields filled from the
+// cell's record. It composes the pieces that it builds from: the designs
+// placed (TPlacedDesigns), the data (TDataMerge) and the cells' frames
+// (TSheetFrames); TSheetProblems judges what it built. Its report holds one
+// page at a time, the one last shown. Used by the sheet editor and by
+// command-line printing alike. What it builds and reads (report, cells,
+// designs, pictures, data) is its own; it shares the catalogue, which it
+// only reads, and its TQuire, which it changes only when it is made and the
+// layout file names another paper (see readExtras).
 class TQuireSheet {
 public:
     // The sheet of the catalogue, whose designs its cells place; its paper
     // is what its layout file keeps, until another is chosen.
     TQuireSheet(const TCatalogue &catalogue, TQuire &quire);
     ~TQuireSheet();
+    // Its frames and cells point into its report.
+    TQuireSheet(const TQuireSheet &) = delete;
+    TQuireSheet &operator=(const TQuireSheet &) = delete;
 
     TQuire &Quire() const { return m_quire; }
     TReport &Report() { return m_report; }
     const TReport &Report() const { return m_report; }
     TRegionList &Regions() { return m_regionList; }
     const TRegionList &Regions() const { return m_regionList; }
-    const std::vector<TReportShape *> &CircleBorders() const { return m_circleBorderList; }
-
-    // While set, BuildQuire does nothing (the editor sets it while it writes
-    // its own fields).
-    bool m_drawDisabled = false;
+    TSheetFrames &Frames() { return m_frames; }
+    const TSheetFrames &Frames() const { return m_frames; }
+    const TDataMerge &Data() const { return m_data; }
+    const TPlacedDesigns &Designs() const { return m_designs; }
 
     // Called whenever the page changed and a preview should be redrawn.
     std::function<void()> OnPageChanged;
 
     // Throws the cells away and builds the grid of the sheet's current size,
     // margins, counts and gaps; each cell gets the design it held before when
-    // it still exists, otherwise what the layout file says; then draws all.
+    // it still exists, otherwise what the layout file says; then builds the
+    // elements of every cell.
     void BuildQuire();
-    // Draws the cells that hold the design, and the empty ones; with none,
-    // every cell.
-    void DrawRegions(TSticky *sticky);
 
-    // Shows or hides the frames of the cells.
-    void ShowFrames(bool show);
-    bool FramesShown() const { return m_framesShown; }
-
-    // Puts the design in every chosen cell and draws them.
+    // Puts the design in every chosen cell and builds their elements.
     void Fill(const std::vector<TRegionDef *> &cells, TSticky *sticky);
-    // Empties the chosen cells and hides what was drawn in them.
+    // Empties the chosen cells and hides what was built in them.
     void Clear(const std::vector<TRegionDef *> &cells);
-
-    // The page with its frames shown or not, for paper and files; the
-    // frames come back as they were afterwards. Frames on paper make a test
-    // print, every label's outline, to hold against the stock.
-    template <class Output>
-    auto WithFrames(bool frames, Output &&output)
-    {
-        const bool shown = m_framesShown;
-        ShowFrames(frames);
-        auto result = output(std::as_const(m_report));
-        ShowFrames(shown);
-        return result;
-    }
-    template <class Output>
-    auto WithoutFrames(Output &&output)
-    {
-        return WithFrames(false, std::forward<Output>(output));
-    }
+    // What every cell holds, in cell order, and the same put back into a
+    // grid of as many cells.
+    std::vector<TCellAssignment> Assignments() const;
+    void Assign(const std::vector<TCellAssignment> &cells);
 
     // Every page for paper and files, without frames: with a data file one
     // page for each run of records over the filled cells. The page shown
@@ -90,7 +79,7 @@ public:
     auto AllPages(Output &&output)
     {
         const int shown = m_page;
-        auto result = WithoutFrames([&](const TReport &) {
+        auto result = m_frames.Without([&](const TReport &) {
             return output(TPages{PageCount(),
                                  [this](int k) -> const TReport & {
                                      ShowPage(k);
@@ -106,29 +95,23 @@ public:
     // chosen record to each filled cell in cell order, page after page; of
     // a workbook, those of the sheet named (empty: the first). An empty
     // path takes the data away; another file or sheet than before chooses
-    // every record again. False, with the reason in DataError(), when the file
-    // cannot be read. The first build takes the data file, its sheet and
-    // the records chosen that the layout file names.
+    // every record again. False, with the reason in Data().Error(), when
+    // the file cannot be read. The first build takes the data file, its
+    // sheet and the records chosen that the layout file names.
     bool SetDataFile(const QString &path, const QString &sheet = QString());
     // The same for records already read (from standard input), named in
     // messages as name.
     void SetData(const TDataTable &table, const QString &name);
-    const QString &DataFile() const { return m_dataPath; }
-    const QString &DataSheet() const { return m_dataSheet; }
-    // The table read from the data file, or none.
-    const TDataTable *Data() const { return m_data ? &*m_data : nullptr; }
-    // The records to print; a choice that cannot be made (a record or a
-    // column the file lacks) is said in ChoiceError() and, like a choice of
-    // no record, keeps the sheet from printing.
+    // The records to print (see TDataMerge::SetChoice).
     void SetRecordChoice(const TRecordChoice &choice);
-    const TRecordChoice &RecordChoice() const { return m_choice; }
-    const QString &ChoiceError() const { return m_choiceError; }
-    // The records chosen, from 0 in the file's order.
-    const std::vector<int> &ChosenRecords() const { return m_chosen; }
-    int ChosenCount() const { return int(m_chosen.size()); }
     // Whether the layout file keeps the choice ("Zapamti odabir").
-    void SetRememberChoice(bool remember) { m_rememberChoice = remember; }
-    bool RemembersChoice() const { return m_rememberChoice; }
+    void SetRememberChoice(bool remember) { m_data.SetRememberChoice(remember); }
+    // The records as another sheet of the same quire read and chose them
+    // (Data().Shared()), for drawing the same pages on another thread:
+    // before the first BuildQuire, which then reads no data file.
+    void UseData(const TDataMerge::TShared &data);
+    // The filled cell (from 1) where the first page starts (see TDataMerge).
+    void SetFirstCell(int cell);
     // The label product the sheet was made from, kept in its layout file
     // and read with its paper when the sheet is made.
     const TProductRef &Product() const { return m_extras.Product; }
@@ -142,144 +125,55 @@ public:
     // the layout file; the first build reads it. Setting it redraws.
     bool OriginalPlacement() const { return m_extras.Placement == OriginalPlacementKey; }
     void SetOriginalPlacement(bool on);
-    const QString &DataError() const { return m_dataError; }
-    // The records as this sheet read and chose them, and a second sheet of
-    // the same quire that draws the same pages on another thread taking
-    // them in place of reading the file again: before its first
-    // BuildQuire, which then reads no data file. The records are shared,
-    // never changed.
-    struct TReadData {
-        std::shared_ptr<const TDataTable> Table;
-        QString Path;
-        QString Sheet;
-        QString Error;
-        std::vector<int> Chosen;
-    };
-    TReadData ReadData() const { return {m_data, m_dataPath, m_dataSheet, m_dataError, m_chosen}; }
-    void UseData(const TReadData &data);
-    // The records of the file, chosen or not.
-    int RecordCount() const { return m_data ? m_data->RecordCount() : 0; }
-    // Rows of the data file skipped for holding no value, and rows of a
-    // workbook's sheet left out for being hidden.
-    int EmptyRows() const { return m_data ? m_data->EmptyRows : 0; }
-    int HiddenRows() const { return m_data ? m_data->HiddenRows : 0; }
-    // The filled cell (from 1) where the first page starts; the cells before
-    // it, already used on a partly used sheet, stay empty.
-    void SetFirstCell(int cell);
-    int FirstCell() const { return m_firstCell; }
+    // The placement as the layout file names it (LayoutExtras().Placement),
+    // one this version does not know too, which FileErrors then names.
+    // Setting it redraws.
+    void SetPlacement(const QString &key);
+
     int FilledCellCount() const;
     int PageCount() const;
     int Page() const { return m_page; }
-    // Draws the page (from 0; held to the pages there are).
+    // Builds the page (from 0; held to the pages there are).
     void ShowPage(int page);
-
-    // The text of a text object in the cell with the given index, with the
-    // running number put in: one line for each line break the user typed.
-    static QStringList NumberedLines(const class TStickyText &text, int cellIndex);
-
-    // Files that could not be read when the page was last built: the layout
-    // file, and the definition file of any design placed in a cell. Such a
-    // page is not what the user saved and must not be printed. One line
-    // each, naming the file.
-    QStringList FileErrors() const;
-    // What the user is told about the placed designs' files that does not
-    // stop the page: what was left out as the original program leaves it
-    // out, a design that the original saved without objects.
-    QStringList FileNotes() const;
-    // Numbered texts that print "%x%" as it is in the cells past their
-    // "Završi sa": one line for each text, naming its first such cell.
-    QStringList NumberingNotes() const;
-    // Pictures of the placed designs that could not be read, one line each
-    // naming the file: the page may be printed without them, and is not
-    // without being asked.
-    QStringList PictureErrors() const;
-
-    // A cell that would print wrong: a code that would not scan as typed, a
-    // text that does not fit its box, an object cut off at the label's
-    // edge, a label off the page. A problem that comes from a data
-    // record's values names the record (from 0), its line in the file (its
-    // sheet and row in a workbook) and the columns; otherwise Record is -1. A label off the page is a problem
-    // of its cell, not of its design (OfCell).
-    struct TCellProblem {
-        int Index;
-        std::int32_t Row;
-        std::int32_t Col;
-        const TSticky *Sticky;
-        QString Problem;
-        int Record = -1;
-        int Line = 0;
-        QString RecordPlace;  // as TDataTable::RecordPlace names it
-        QStringList Columns;
-        bool OfCell = false;
-    };
-    // Over every cell that is printed, on every page, with its codes made
-    // of the grid's dots.
-    std::vector<TCellProblem> PrintProblems(TDotGrid grid = TDotGrid::AnyPrinter()) const;
-    // Why the pages would come out blank: there are labels to print, and
-    // every one of them lies off the page. Empty otherwise.
-    QString PageProblem() const;
-    // One line for each problem, each in one language: by the cell's row and
-    // column, or (byDesign) by the design, where the same problem of one
-    // design is said once. Capped as CapProblemLines caps.
-    enum class TProblemPlace { Cell, Design };
-    static QStringList DescribeProblems(const std::vector<TCellProblem> &problems, TProblemPlace place);
+    // The filled cells printed, on every page, each with its record (or -1
+    // without data).
+    std::vector<std::pair<int, int>> PrintedCells() const;
+    // What could not be read of the layout file when the sheet was opened
+    // and last built: the file, a paper or a placement this version does
+    // not know. One line each.
+    QStringList LayoutErrors() const;
 
 private:
     void createCell(int row, int column);
-    // record: the data record that fills the cell's fields, or -1.
-    void DrawRegion(TRegionDef &cell, int index, const std::vector<std::unique_ptr<TStickyObject>> &objects,
-                    int record);
-    // Whether a filled cell is printed on the current page, and its record.
-    bool cellPrinted(int filled, int &record) const;
-    QStringList mergeErrors() const;
-    bool readData(const QString &path, const QString &sheet);
-    void chooseRecords();
-    void addElement(TRegionDef &cell, const TStickyObject &object);
+    // Builds the elements of the cells that hold the design, and of the
+    // empty ones; with none, of every cell.
+    void buildCellElements(TSticky *sticky);
+    // The elements of the objects in the cell of that index; record: the
+    // data record that fills the cell's fields, or -1.
+    void buildElementsOf(TRegionDef &cell, int index, const TStickyObjectList &objects, int record);
+    void addElement(TRegionDef &cell, const TStickyObject &object, const TCellValues &values);
     void pageChanged();
-    void loadDesign(const TSticky &sticky);
     // The paper and what else the layout file keeps beside the cells.
     void readExtras();
-    // The filled cells printed, each with its record (or -1 without data).
-    std::vector<std::pair<int, int>> printedCells() const;
-    QString objectProblem(const TStickyObject &object, int cellIndex, int record, TDotGrid grid) const;
-    // Why the cell's label would print cut off at the page's edge, or empty.
-    QString cellOffPage(const TRegionDef &cell) const;
-    void markCell(TRegionDef &cell);
+    // Takes the placement that the key names, and says when this version
+    // does not know it.
+    void placeAs(const QString &key);
+    // The title of the sheet's pages: its name.
+    QString pagesTitle() const;
+    bool onRoll() const;
 
     const TCatalogue &m_catalogue;
     TQuire &m_quire;
     TReport m_report;
     TRegionList m_regionList;
-    std::vector<TReportShape *> m_circleBorderList;
-    bool m_framesShown = true;
-    QString m_layoutError;
-    // What each placed design holds, as last read, by design id.
-    struct TPlacedDesign {
-        std::vector<std::unique_ptr<TStickyObject>> Objects;
-        QStringList Errors;    // files that could not be read
-        QStringList Notes;     // what was left out of them and prints anyway
-        QStringList Pictures;  // pictures that could not be read
-        QStringList Fields;    // the columns its fields name
-    };
-    std::map<QString, TPlacedDesign> m_designs;
-    // The title of the sheet's pages: its name.
-    QString pagesTitle() const;
-    bool onRoll() const;
-    // The lines of each placed design that the member holds.
-    QStringList ofPlacedDesigns(QStringList TPlacedDesign::*lines) const;
-    std::shared_ptr<const TDataTable> m_data;
+    TSheetFrames m_frames{m_report, m_regionList, [this] { pageChanged(); }};
+    TPlacedDesigns m_designs{m_catalogue};
+    TDataMerge m_data;
     bool m_dataTaken = false;  // from another sheet (UseData)
-    QString m_dataPath;
-    QString m_dataSheet;
-    TRecordChoice m_choice;
-    bool m_rememberChoice = false;
-    QString m_choiceError;
-    std::vector<int> m_chosen;  // the records chosen, from 0
+    QString m_layoutError;
     // As the layout file had them; the product as set since.
     TLayoutExtras m_extras;
     QString m_paperError;      // a paper this version does not know
     QString m_placementError;  // a placement this version does not know
-    QString m_dataError;
-    int m_firstCell = 1;
     int m_page = 0;
 };

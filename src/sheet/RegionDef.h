@@ -22,6 +22,12 @@ struct TRegionDef {
     QString MissingStickyId;  // the layout names a design that is gone
 };
 
+// What a cell holds: its design, or the id of one that is gone.
+struct TCellAssignment {
+    TSticky *Sticky = nullptr;
+    QString MissingStickyId;
+};
+
 // The cells row by row: the cell of row r and column c stands at
 // r x columns + c, its cell index.
 using TRegionList = std::vector<std::unique_ptr<TRegionDef>>;

@@ -5,29 +5,23 @@
 #include "catalogue/EntrySave.h"
 #include "catalogue/FileForms.h"
 #include "core/ScopedFlag.h"
-#include "core/TextFile.h"
 #include "graphics/Colors.h"
 #include "graphics/Screen.h"
 #include "label/StickyObject.h"
-#include "products/ProductSizes.h"
-#include "report/ReportRenderer.h"
-#include "sheet/CalibrationPage.h"
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
-#include "sheeteditor/PrintDialog.h"
+#include "sheet/SheetProblems.h"
 #include "sheeteditor/RecordsPanel.h"
 #include "sheeteditor/ReportViewer.h"
 #include "widgets/FieldGuards.h"
 #include "widgets/Messages.h"
 #include "widgets/NumberField.h"
-#include "widgets/ProductDialog.h"
 #include "widgets/ScrollingColumn.h"
 #include "widgets/SizeList.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -63,7 +57,9 @@ QPushButton *button(const char *name, const QString &caption, QWidget *parent)
 
 }  // namespace
 
-TfrmQuireDef::TfrmQuireDef(TCatalogue &catalogue, QWidget *parent) : QDialog(parent), m_catalogue(catalogue)
+TfrmQuireDef::TfrmQuireDef(TCatalogue &catalogue, QWidget *parent)
+    : QDialog(parent), m_catalogue(catalogue),
+      m_history(std::make_unique<TSheetHistory>([this](const TSheetState &state) { restore(state); }))
 {
     setObjectName(QStringLiteral("frmQuireDef"));
     setWindowTitle(tr("Definicija arka"));
@@ -75,6 +71,7 @@ TfrmQuireDef::TfrmQuireDef(TCatalogue &catalogue, QWidget *parent) : QDialog(par
     setMinimumSize(760, 520);
     buildControls();
     KeepWheelForFocusedFields(this);
+    LeaveShortcutsToWindow(this, {actUndo, actRedo});
 }
 
 TfrmQuireDef::~TfrmQuireDef() { m_drawDisabled = true; }
@@ -109,6 +106,8 @@ void TfrmQuireDef::buildControls()
     views->addTab(vQuire, tr("Pregled"));
     views->addTab(pnRecords, tr("Zapisi"));
     auto *right = new QVBoxLayout;
+    auto *history = new QHBoxLayout;
+    right->addLayout(history);
     right->addWidget(lblSheetWarning);
     right->addWidget(views, 1);
     auto *layout = new QHBoxLayout(this);
@@ -117,12 +116,14 @@ void TfrmQuireDef::buildControls()
     leftSide->addLayout(buttons);  // always in reach
     layout->addLayout(leftSide);
     layout->addLayout(right, 1);
+    buildHistory(layout, history);
 
     for (QWidget *w :
          {static_cast<QWidget *>(seLeft), static_cast<QWidget *>(seRight), static_cast<QWidget *>(seTop),
           static_cast<QWidget *>(seBottom), static_cast<QWidget *>(seRowCount), static_cast<QWidget *>(seColumnCount)})
         w->setEnabled(false);
     connectControls();
+    connectHistory();
 }
 
 void TfrmQuireDef::buildNameAndSize(QVBoxLayout *column)
@@ -296,7 +297,7 @@ void TfrmQuireDef::connectControls()
     onUserChange(static_cast<QDoubleSpinBox *>(seColumnDistance),
                  [](TQuire &q, double v) { q.SetColumnDistance(TMillimetres(v)); });
     connect(m_workModes, &QButtonGroup::idClicked, this, [this] { workModeChanged(); });
-    connect(cbLines, &QCheckBox::clicked, this, [this](bool on) { m_sheet->ShowFrames(on); });
+    connect(cbLines, &QCheckBox::clicked, this, [this](bool on) { m_sheet->Frames().Show(on); });
     connect(cbOriginalPlacement, &QCheckBox::toggled, this, [this](bool on) {
         if (!m_drawDisabled)
             m_sheet->SetOriginalPlacement(on);
@@ -369,7 +370,8 @@ void TfrmQuireDef::Prepare()
         showFields();
         m_drawDisabled = false;
         rebuild();
-        if (const QStringList errors = m_sheet->FileErrors() + m_sheet->PictureErrors() + m_sheet->FileNotes();
+        const TSheetProblems report(*m_sheet);
+        if (const QStringList errors = report.FileErrors() + report.PictureErrors() + report.FileNotes();
             !errors.isEmpty())
             ShowMessage(this, errors.join(QLatin1Char('\n')));
     }
@@ -378,6 +380,7 @@ void TfrmQuireDef::Prepare()
     showPaper();
     showPlacement();
     m_openedState = savedState();
+    m_history->Start(state());
 }
 
 void TfrmQuireDef::cbDimChange()
@@ -389,29 +392,19 @@ void TfrmQuireDef::cbDimChange()
 
 void TfrmQuireDef::applySize(bool keepStoredMargins)
 {
-    const QString caption = cbDim->currentText();
-    lvStickyList->clear();
-    for (const auto &s : m_catalogue.Stickies) {
-        if (s->Dim() && s->Dim()->Caption() == caption) {
-            auto *item = new QTreeWidgetItem(lvStickyList, {s->Name()});
-            item->setData(0, Qt::UserRole, s->ID());
-        }
-    }
-    lvStickyList->sortItems(0, Qt::AscendingOrder);
-
     {
         ScopedFlag guard(m_drawDisabled);
-        TDimension *dim = m_catalogue.FindDimension(caption);
         const TQuire stored = *m_quire;
-        m_quire->SetDim(dim);
+        m_quire->SetDim(m_catalogue.FindDimension(cbDim->currentText()));
         if (keepStoredMargins)
             *m_quire = stored;
-        SetFieldRange(*seRowCount, 1, m_quire->StickyPerRow(true));
+    }
+    showSize();
+    {
+        ScopedFlag guard(m_drawDisabled);
         seRowCount->setValue(m_quire->StickyPerRow(false));
-        SetFieldRange(*seColumnCount, 1, m_quire->StickyPerColumn(true));
         seColumnCount->setValue(m_quire->StickyPerColumn(false));
-        SetFieldRange(*seRowWork, 1, seRowCount->maximum());
-        SetFieldRange(*seColumnWork, 1, seColumnCount->maximum());
+        const TDimension *dim = m_quire->Dim();
         const struct {
             TNumberField *Field;
             TMillimetres Default;
@@ -422,19 +415,40 @@ void TfrmQuireDef::applySize(bool keepStoredMargins)
                        {seRight, dim->DefRight(), m_quire->RightMargin()}};
         // A roll chosen before the size keeps its labels at the edges of its
         // page.
-        for (const auto &m : margins) {
-            SetFieldRange(*m.Field, 0.1, 2 * m.Default.Value());
+        for (const auto &m : margins)
             ShowFieldValue(*m.Field, m_quire->IsRoll() ? m.Sheet : m.Default);
-        }
-        for (QWidget *w :
-             {static_cast<QWidget *>(seLeft), static_cast<QWidget *>(seRight), static_cast<QWidget *>(seTop),
-              static_cast<QWidget *>(seBottom), static_cast<QWidget *>(seColumnCount)})
-            w->setEnabled(true);
-        enableRowFields();
     }
     rebuild();
-    cbOriginalPlacement->setEnabled(true);
     showPlacement();
+}
+
+void TfrmQuireDef::showSize()
+{
+    ScopedFlag guard(m_drawDisabled);
+    const TDimension *dim = m_quire->Dim();
+    lvStickyList->clear();
+    for (const auto &s : m_catalogue.Stickies) {
+        if (dim && s->Dim() && s->Dim()->Caption() == dim->Caption()) {
+            auto *item = new QTreeWidgetItem(lvStickyList, {s->Name()});
+            item->setData(0, Qt::UserRole, s->ID());
+        }
+    }
+    lvStickyList->sortItems(0, Qt::AscendingOrder);
+    for (QWidget *w : {static_cast<QWidget *>(seLeft), static_cast<QWidget *>(seRight), static_cast<QWidget *>(seTop),
+                       static_cast<QWidget *>(seBottom), static_cast<QWidget *>(seColumnCount),
+                       static_cast<QWidget *>(cbOriginalPlacement)})
+        w->setEnabled(dim != nullptr);
+    enableRowFields();
+    // Without a size the counts' ranges are open, and the counts 0.
+    SetFieldRange(*seRowCount, 1, m_quire->StickyPerRow(true));
+    SetFieldRange(*seColumnCount, 1, m_quire->StickyPerColumn(true));
+    if (!dim)
+        return;
+    SetFieldRange(*seRowWork, 1, seRowCount->maximum());
+    SetFieldRange(*seColumnWork, 1, seColumnCount->maximum());
+    for (const auto &[field, margin] : {std::pair{seTop, dim->DefTop()}, std::pair{seBottom, dim->DefBottom()},
+                                        std::pair{seLeft, dim->DefLeft()}, std::pair{seRight, dim->DefRight()}})
+        SetFieldRange(*field, 0.1, 2 * margin.Value());
 }
 
 void TfrmQuireDef::showPlacement()
@@ -450,10 +464,8 @@ void TfrmQuireDef::showFields()
     ShowFieldValue(*seRight, m_quire->RightMargin());
     ShowFieldValue(*seTop, m_quire->TopMargin());
     ShowFieldValue(*seBottom, m_quire->BottomMargin());
-    if (m_quire->Dim()) {
-        seRowCount->setValue(m_quire->StickyPerRow(false));
-        seColumnCount->setValue(m_quire->StickyPerColumn(false));
-    }
+    seRowCount->setValue(m_quire->StickyPerRow(false));
+    seColumnCount->setValue(m_quire->StickyPerColumn(false));
     ShowFieldValue(*seRowDistance, m_quire->RowDistance());
     ShowFieldValue(*seColumnDistance, m_quire->ColumnDistance());
 }
@@ -528,27 +540,6 @@ void TfrmQuireDef::fillQuire()
     lockSize();
 }
 
-void TfrmQuireDef::StartWith(const QString &stickyId)
-{
-    TSticky *sticky = m_catalogue.FindStickyById(stickyId);
-    if (!sticky || !sticky->Dim())
-        return;
-    cbDim->setCurrentIndex(cbDim->findText(sticky->Dim()->Caption()));
-    edtName->setText(sticky->Name());
-    for (int i = 0; i < lvStickyList->topLevelItemCount(); ++i)
-        if (QTreeWidgetItem *item = lvStickyList->topLevelItem(i); item->data(0, Qt::UserRole).toString() == stickyId)
-            lvStickyList->setCurrentItem(item);
-    m_sheet->Fill(ChooseCells(m_sheet->Regions(), 0, 1, 1), sticky);
-    lockSize();
-}
-
-void TfrmQuireDef::showProduct()
-{
-    const TProductRef &product = m_sheet->Product();
-    lblProduct->setText(tr("Proizvod: %1 %2").arg(product.Brand, product.Part));
-    lblProduct->setVisible(!product.IsEmpty());
-}
-
 void TfrmQuireDef::paperChanged()
 {
     const QString id = cbPaper->currentData().toString();
@@ -604,131 +595,9 @@ void TfrmQuireDef::lockSize()
     btnFromProduct->setEnabled(false);
 }
 
-void TfrmQuireDef::chooseProduct()
-{
-    TfrmProducts products(this);
-    if (ExecDialog(products) == QDialog::Accepted && products.Chosen())
-        StartWithProduct(*products.Chosen());
-}
-
-void TfrmQuireDef::StartWithProduct(const TLabelProduct &product)
-{
-    const TProductSheet sheet = ProductSheet(product);
-    QString error;
-    TDimension *size = SizeForProduct(m_catalogue, sheet, &error);
-    if (!error.isEmpty())
-        ShowMessage(this, error);
-    if (cbDim->findText(size->Caption()) < 0)
-        AddSize(cbDim, *size);
-    cbDim->setCurrentIndex(cbDim->findText(size->Caption()));
-    if (!product.Page.isEmpty())
-        m_quire->SetPaper(PaperOfSize(TMillimetres(product.Page.width()), TMillimetres(product.Page.height())));
-    ApplyProductSheet(*m_quire, sheet);
-    m_sheet->SetProduct({product.Brand, product.Part});
-    showPaper();
-    showFields();
-    rebuild();
-    showProduct();
-    if (edtName->text().trimmed().isEmpty())
-        edtName->setText(product.Brand + QLatin1Char(' ') + product.Part);
-}
-
 void TfrmQuireDef::clearQuire()
 {
     m_sheet->Clear(ChooseCells(m_sheet->Regions(), WorkMode(), seRowWork->value(), seColumnWork->value()));
-}
-
-void TfrmQuireDef::updateWarnings()
-{
-    QStringList lines =
-        m_sheet->FileErrors() + m_sheet->PictureErrors() + m_sheet->FileNotes() + m_sheet->NumberingNotes();
-    if (const QString fit = m_quire->Fit().Describe(); !fit.isEmpty())
-        lines << fit;
-    if (const QString blank = m_sheet->PageProblem(); !blank.isEmpty())
-        lines << blank;
-    if (const auto problems = m_sheet->PrintProblems(); !problems.empty())
-        lines << tr("Naljepnice koje bi se ispisale krivo: %1 (%2)").arg(problems.size()).arg(problems.front().Problem);
-    int missing = 0;
-    for (const auto &cell : m_sheet->Regions())
-        missing += cell->MissingStickyId.isEmpty() ? 0 : 1;
-    if (missing > 0)
-        lines << tr("Obrisana naljepnica u %n polju: ostaje prazno.", nullptr, missing);
-    lblSheetWarning->setText(lines.join(QLatin1Char('\n')));
-    lblSheetWarning->setVisible(!lines.isEmpty());
-}
-
-bool TfrmQuireDef::readyToPrint()
-{
-    if (const QStringList errors = m_sheet->FileErrors(); !errors.isEmpty()) {
-        ShowMessage(this, tr("Arak se ne može ispisati:\n") + errors.join(QLatin1Char('\n')));
-        return false;
-    }
-    // A label without its picture is printed only when the user says so.
-    const QStringList pictures = m_sheet->PictureErrors();
-    return pictures.isEmpty()
-        || ConfirmMessage(this,
-                          tr("Ove slike nije moguće pročitati:\n") + pictures.join(QLatin1Char('\n'))
-                              + tr("\n\nIspisati naljepnice bez njih?"));
-}
-
-bool TfrmQuireDef::acceptProblems(TDotGrid grid)
-{
-    // The labels that would print wrong and how the sheet lies on its page,
-    // in one question.
-    QStringList said;
-    if (const auto problems = m_sheet->PrintProblems(grid); !problems.empty()) {
-        QStringList lines = TQuireSheet::DescribeProblems(problems, TQuireSheet::TProblemPlace::Cell);
-        if (const QString blank = m_sheet->PageProblem(); !blank.isEmpty())
-            lines.prepend(blank);
-        said << tr("Ove naljepnice ispisale bi se krivo:\n") + lines.join(QLatin1Char('\n'));
-    }
-    if (const QString fit = m_quire->Fit().Describe(); !fit.isEmpty())
-        said << fit;
-    return said.isEmpty() || ConfirmMessage(this, said.join(QStringLiteral("\n\n")) + tr("\n\nIspisati ipak?"));
-}
-
-bool TfrmQuireDef::printWithDialog(const TPages &pages)
-{
-    return PrintPagesWithDialog(
-        pages, this, [this](const QString &printer) { return PrintCorrectionFor(m_catalogue, printer); },
-        [this](TDotGrid grid) { return acceptProblems(grid); });
-}
-
-void TfrmQuireDef::printQuire()
-{
-    if (!readyToPrint())
-        return;
-    m_sheet->AllPages([this](const TPages &pages) { return printWithDialog(pages); });
-}
-
-void TfrmQuireDef::testPrint()
-{
-    if (!readyToPrint())
-        return;
-    m_sheet->WithFrames(true, [this](const TReport &page) { return printWithDialog(TPages::One(page)); });
-}
-
-void TfrmQuireDef::savePdf()
-{
-    if (!readyToPrint() || !acceptProblems(TDotGrid::AnyPrinter()))
-        return;
-    const QString name = edtName->text().trimmed().isEmpty() ? tr("arak") : edtName->text().trimmed();
-    const QString path = Messages::Current().SaveFileName(
-        this, tr("Spremi PDF"), QDir::home().filePath(name + QStringLiteral(".pdf")), tr("PDF (*.pdf)"));
-    if (path.isEmpty())
-        return;
-    QString error;
-    const auto write = [&](TPages pages) {
-        pages.Title = name;
-        return WritePagesPdf(pages, path, &error);
-    };
-    const TextFile::TUnsyncedWrites unsynced;
-    if (!m_sheet->AllPages(write))
-        ShowMessage(this, tr("Unable to write to %1").arg(path) + QStringLiteral("\n") + error);
-    else if (const QString warning = TextFile::UnsyncedWarning(unsynced.Files()); !warning.isEmpty())
-        ShowMessage(this, warning);
-    else
-        ShowMessage(this, tr("PDF je spremljen u %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 TQuire TfrmQuireDef::edited() const
@@ -736,10 +605,13 @@ TQuire TfrmQuireDef::edited() const
     TQuire edited = *m_quire;
     edited.SetName(edtName->text());
     edited.SetDim(m_catalogue.FindDimension(cbDim->currentText()));
-    edited.SetLeftMargin(FieldLength(*seLeft));
+    // Where margins are coupled, the left and top ones decide, as they
+    // place the labels the preview shows; the right and bottom fields may
+    // still show what the counts left beside them before they changed.
     edited.SetRightMargin(FieldLength(*seRight));
-    edited.SetTopMargin(FieldLength(*seTop));
+    edited.SetLeftMargin(FieldLength(*seLeft));
     edited.SetBottomMargin(FieldLength(*seBottom));
+    edited.SetTopMargin(FieldLength(*seTop));
     edited.SetRowDistance(FieldLength(*seRowDistance));
     edited.SetColumnDistance(FieldLength(*seColumnDistance));
     return edited;
@@ -795,28 +667,29 @@ void TfrmQuireDef::chooseData()
     if (path.isEmpty())
         return;
     if (!m_sheet->SetDataFile(path))
-        ShowMessage(this, m_sheet->DataError());
+        ShowMessage(this, m_sheet->Data().Error());
     showData();
 }
 
 void TfrmQuireDef::chooseDataSheet()
 {
-    if (!m_sheet->SetDataFile(m_sheet->DataFile(), cbDataSheet->currentText()))
-        ShowMessage(this, m_sheet->DataError());
+    if (!m_sheet->SetDataFile(m_sheet->Data().File(), cbDataSheet->currentText()))
+        ShowMessage(this, m_sheet->Data().Error());
     showData();
 }
 
 QString TfrmQuireDef::dataLine() const
 {
-    if (m_sheet->DataFile().isEmpty())
+    const TDataMerge &data = m_sheet->Data();
+    if (data.File().isEmpty())
         return QString();
-    const int records = m_sheet->RecordCount();
-    QString info = m_sheet->ChosenCount() == records
+    const int records = data.RecordCount();
+    QString info = data.ChosenCount() == records
         ? tr("Zapisi: %1, stranice: %2").arg(records).arg(m_sheet->PageCount())
-        : tr("Zapisi: %1 od %2, stranice: %3").arg(m_sheet->ChosenCount()).arg(records).arg(m_sheet->PageCount());
-    if (const int skipped = m_sheet->EmptyRows(); skipped > 0)
+        : tr("Zapisi: %1 od %2, stranice: %3").arg(data.ChosenCount()).arg(records).arg(m_sheet->PageCount());
+    if (const int skipped = data.EmptyRows(); skipped > 0)
         info += tr(", preskočeni prazni retci: %1").arg(skipped);
-    if (const int hidden = m_sheet->HiddenRows(); hidden > 0)
+    if (const int hidden = data.HiddenRows(); hidden > 0)
         info += tr(", izostavljeni skriveni retci: %1").arg(hidden);
     return info;
 }
@@ -827,18 +700,19 @@ void TfrmQuireDef::showData()
 {
     const bool drawing = m_drawDisabled;
     m_drawDisabled = true;
-    edtDataFile->setText(QFileInfo(m_sheet->DataFile()).fileName());
-    edtDataFile->setToolTip(m_sheet->DataFile());
-    btnClearData->setEnabled(!m_sheet->DataFile().isEmpty());
-    const QStringList sheets = m_sheet->Data() ? m_sheet->Data()->SheetNames : QStringList();
+    const TDataMerge &data = m_sheet->Data();
+    edtDataFile->setText(QFileInfo(data.File()).fileName());
+    edtDataFile->setToolTip(data.File());
+    btnClearData->setEnabled(!data.File().isEmpty());
+    const QStringList sheets = data.Table() ? data.Table()->SheetNames : QStringList();
     cbDataSheet->clear();
     cbDataSheet->addItems(sheets);
-    cbDataSheet->setCurrentIndex(m_sheet->Data() ? int(sheets.indexOf(m_sheet->Data()->SheetName)) : -1);
+    cbDataSheet->setCurrentIndex(data.Table() ? int(sheets.indexOf(data.Table()->SheetName)) : -1);
     cbDataSheet->setVisible(!sheets.isEmpty());
     lblDataInfo->setText(dataLine());
     pnRecords->Refresh();
     seFirstCell->setRange(1, std::max(1, m_sheet->FilledCellCount()));
-    seFirstCell->setValue(m_sheet->FirstCell());
+    seFirstCell->setValue(data.FirstCell());
     sePage->setRange(1, m_sheet->PageCount());
     sePage->setValue(m_sheet->Page() + 1);
     m_drawDisabled = drawing;
@@ -848,8 +722,8 @@ void TfrmQuireDef::showData()
 QString TfrmQuireDef::savedState() const
 {
     const TLayoutExtras extras = m_sheet->LayoutExtras();
-    QString state = QuireLine(edited(), m_catalogue.Format) + QLatin1Char('|') + m_sheet->DataFile() + QLatin1Char('|')
-        + m_sheet->Product().Brand + QLatin1Char('|') + m_sheet->Product().Part + QLatin1Char('|')
+    QString state = QuireLine(edited(), m_catalogue.Format) + QLatin1Char('|') + m_sheet->Data().File()
+        + QLatin1Char('|') + m_sheet->Product().Brand + QLatin1Char('|') + m_sheet->Product().Part + QLatin1Char('|')
         + PaperKey(m_quire->Paper()) + QLatin1Char('|') + extras.Placement + QLatin1Char('|') + extras.DataSheet
         + QLatin1Char('|') + extras.Records + QLatin1Char('|') + extras.Where;
     for (const auto &cell : m_sheet->Regions())
@@ -871,7 +745,7 @@ void TfrmQuireDef::save()
     if (const QString fit = sheet.Fit().Describe();
         !fit.isEmpty() && !ConfirmMessage(this, fit + tr("\n\nSpremiti ipak?")))
         return;
-    if (const QStringList errors = m_sheet->FileErrors(); !errors.isEmpty()
+    if (const QStringList errors = TSheetProblems(*m_sheet).FileErrors(); !errors.isEmpty()
         && !ConfirmMessage(this,
                            errors.join(QLatin1Char('\n'))
                                + tr("\n\nSpremanje će zapisati raspored kakav je prikazan. Spremiti ipak?")))

@@ -2,12 +2,14 @@
 
 #include "catalogue/EntrySave.h"
 #include "paint/DotGrid.h"
+#include "sheeteditor/SheetHistory.h"
 
 #include <QDialog>
 
 #include <memory>
 #include <optional>
 
+class QAction;
 class QButtonGroup;
 class QBoxLayout;
 class QCheckBox;
@@ -57,6 +59,8 @@ public:
     TQuire &Quire() const { return *m_quire; }
     TQuireSheet &Sheet() const { return *m_sheet; }
     int WorkMode() const;
+    // The changes since the window opened, to undo and redo.
+    QUndoStack &History() const { return m_history->Steps(); }
 
     // Esc, "Odustani" and the close box ask "Spremiti promjene?" when
     // something changed since the window opened.
@@ -104,6 +108,10 @@ private:
     // Shows or hides a field of a form with its caption.
     static void setRowVisible(QWidget *field, bool visible);
     void applySize(bool keepStoredMargins);
+    // What the sheet's size gives the fields: the designs of the size to
+    // choose from, the ranges of the counts and margins, and which fields
+    // take a value.
+    void showSize();
     void showFields();
     void marginChanged(TNumberField *field);
     void rebuild();
@@ -125,11 +133,24 @@ private:
     // The records of the file, and how many of them are chosen.
     QString dataLine() const;
     TSticky *selectedSticky() const;
+    // The undo and redo actions, their menu and buttons, and the steps that
+    // the user's changes record.
+    void buildHistory(QBoxLayout *layout, QBoxLayout *buttons);
+    void connectHistory();
+    TSheetState state() const;
+    // The name, margins and gaps as a step of the history left the fields.
+    void showFields(const TSheetFields &fields);
+    // Records a step of the history named what, unless the window is
+    // writing its own fields.
+    void record(const QString &what, TSheetHistory::TJoin join = TSheetHistory::TJoin::Never);
+    // Shows the sheet as an undo or a redo has put it back.
+    void restore(const TSheetState &state);
 
     bool m_drawDisabled = true;
     TCatalogue &m_catalogue;
     std::unique_ptr<TQuire> m_quire;
     std::unique_ptr<TQuireSheet> m_sheet;
+    std::unique_ptr<TSheetHistory> m_history;
 
     QLineEdit *edtName = nullptr;
     QComboBox *cbDim = nullptr;
@@ -170,6 +191,8 @@ private:
     QSpinBox *sePage = nullptr;
     TReportViewer *vQuire = nullptr;
     QLabel *lblSheetWarning = nullptr;
+    QAction *actUndo = nullptr;
+    QAction *actRedo = nullptr;
     QString m_openedState;
     // What the sheet held on disk when it was opened; none for a new one.
     std::optional<TEntryOnDisk> m_onDisk;

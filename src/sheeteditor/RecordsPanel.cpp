@@ -4,6 +4,7 @@
 #include "core/ScopedFlag.h"
 #include "graphics/Colors.h"
 #include "sheet/QuireSheet.h"
+#include "sheet/SheetProblems.h"
 
 #include <QBrush>
 #include <QCheckBox>
@@ -35,17 +36,17 @@ void TRecordsModel::Refresh(const TQuireSheet *sheet)
 {
     beginResetModel();
     m_sheet = sheet;
-    const TDataTable *table = m_sheet ? m_sheet->Data() : nullptr;
+    const TDataTable *table = m_sheet ? m_sheet->Data().Table() : nullptr;
     const int count = table ? table->RecordCount() : 0;
     m_ticked.assign(std::size_t(count), 0);
     m_chosen.assign(std::size_t(count), 0);
     m_problems.clear();
     if (table) {
         // The ticks are the list's; the filter greys what it leaves out.
-        const auto listed = ChooseRecords(*table, {m_sheet->RecordChoice().Records, QString()});
+        const auto listed = ChooseRecords(*table, {m_sheet->Data().Choice().Records, QString()});
         for (const int k : listed.value_or(std::vector<int>{}))
             m_ticked[std::size_t(k)] = 1;
-        for (const int k : m_sheet->ChosenRecords())
+        for (const int k : m_sheet->Data().Chosen())
             m_chosen[std::size_t(k)] = 1;
         for (const auto &p : table->FieldProblems())
             m_problems[p.Record] << p.Problem;
@@ -53,7 +54,7 @@ void TRecordsModel::Refresh(const TQuireSheet *sheet)
             if (table->FieldCount(k) < table->Columns().size())
                 m_problems[k]
                     << tr("Zapis ima %1 polja, a zaglavlje %2.").arg(table->FieldCount(k)).arg(table->Columns().size());
-        for (const auto &p : m_sheet->PrintProblems())
+        for (const auto &p : TSheetProblems(*m_sheet).PrintProblems())
             if (p.Record >= 0 && !m_problems.value(p.Record).contains(p.Problem))
                 m_problems[p.Record] << p.Problem;
     }
@@ -64,7 +65,7 @@ int TRecordsModel::rowCount(const QModelIndex &parent) const { return parent.isV
 
 int TRecordsModel::columnCount(const QModelIndex &parent) const
 {
-    const TDataTable *table = m_sheet ? m_sheet->Data() : nullptr;
+    const TDataTable *table = m_sheet ? m_sheet->Data().Table() : nullptr;
     return parent.isValid() || !table ? 0 : int(table->Columns().size()) + 1;
 }
 
@@ -72,7 +73,7 @@ bool TRecordsModel::ticked(int record) const { return m_ticked[std::size_t(recor
 
 QVariant TRecordsModel::data(const QModelIndex &index, int role) const
 {
-    const TDataTable *table = m_sheet ? m_sheet->Data() : nullptr;
+    const TDataTable *table = m_sheet ? m_sheet->Data().Table() : nullptr;
     if (!table || !index.isValid() || index.row() >= int(m_ticked.size()))
         return QVariant();
     const int record = index.row();
@@ -97,7 +98,7 @@ QVariant TRecordsModel::data(const QModelIndex &index, int role) const
 
 QVariant TRecordsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    const TDataTable *table = m_sheet ? m_sheet->Data() : nullptr;
+    const TDataTable *table = m_sheet ? m_sheet->Data().Table() : nullptr;
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || !table)
         return QVariant();
     return section == 0 ? tr("Zapis") : EscapeControlCharacters(table->Columns().value(section - 1));
@@ -187,21 +188,21 @@ void TRecordsPanel::Refresh()
 {
     ScopedFlag guard(m_showing);
     m_model->Refresh(m_sheet);
-    setEnabled(m_sheet && m_sheet->Data());
+    setEnabled(m_sheet && m_sheet->Data().HasData());
     if (!m_sheet)
         return;
-    edtRecords->setText(m_sheet->RecordChoice().Records);
+    edtRecords->setText(m_sheet->Data().Choice().Records);
     showFilter();
-    cbRememberChoice->setChecked(m_sheet->RemembersChoice());
-    lblChoiceError->setText(m_sheet->ChoiceError());
-    lblChoiceError->setVisible(!m_sheet->ChoiceError().isEmpty());
+    cbRememberChoice->setChecked(m_sheet->Data().RemembersChoice());
+    lblChoiceError->setText(m_sheet->Data().ChoiceError());
+    lblChoiceError->setVisible(!m_sheet->Data().ChoiceError().isEmpty());
 }
 
 void TRecordsPanel::showFilter()
 {
-    const TDataTable *table = m_sheet->Data();
+    const TDataTable *table = m_sheet->Data().Table();
     const QStringList columns = table ? table->Columns() : QStringList();
-    const auto filter = ParseRecordFilter(m_sheet->RecordChoice().Where);
+    const auto filter = ParseRecordFilter(m_sheet->Data().Choice().Where);
     cbWhereColumn->clear();
     cbWhereColumn->addItem(tr("(bez filtra)"), QString());
     for (const QString &column : columns)
@@ -220,15 +221,15 @@ void TRecordsPanel::choose(const QString &records, const QString &where)
 
 void TRecordsPanel::applyTicks(const std::vector<int> &ticked)
 {
-    const TDataTable *table = m_sheet->Data();
+    const TDataTable *table = m_sheet->Data().Table();
     const bool all = table && int(ticked.size()) == table->RecordCount();
-    choose(all ? QString() : RecordListText(ticked), m_sheet->RecordChoice().Where);
+    choose(all ? QString() : RecordListText(ticked), m_sheet->Data().Choice().Where);
 }
 
 void TRecordsPanel::applyList()
 {
-    if (!m_showing && edtRecords->text().trimmed() != m_sheet->RecordChoice().Records.trimmed())
-        choose(edtRecords->text().trimmed(), m_sheet->RecordChoice().Where);
+    if (!m_showing && edtRecords->text().trimmed() != m_sheet->Data().Choice().Records.trimmed())
+        choose(edtRecords->text().trimmed(), m_sheet->Data().Choice().Where);
 }
 
 void TRecordsPanel::applyFilter()
@@ -239,8 +240,8 @@ void TRecordsPanel::applyFilter()
     const QString where = column.isEmpty()
         ? QString()
         : column + cbWhereOperator->currentData().toString() + edtWhereValue->text().trimmed();
-    if (where != m_sheet->RecordChoice().Where)
-        choose(m_sheet->RecordChoice().Records, where);
+    if (where != m_sheet->Data().Choice().Where)
+        choose(m_sheet->Data().Choice().Records, where);
 }
 
 void TRecordsPanel::chooseAll()

@@ -18,8 +18,6 @@ void TReportViewer::SetReport(const TReport *report)
 
 void TReportViewer::RegenerateReport() { update(); }
 
-void TReportViewer::RefreshPage() { update(); }
-
 QRectF TReportViewer::PageRect() const
 {
     const TReport a4;

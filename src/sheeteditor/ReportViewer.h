@@ -14,7 +14,6 @@ public:
     void SetReport(const TReport *report);
     // Draws the page afresh from the report's elements.
     void RegenerateReport();
-    void RefreshPage();
 
     // Where the page lies in the widget.
     QRectF PageRect() const;

@@ -148,7 +148,7 @@ protected:
         // group has been filled once.
         Design("2", prices, [] {
             NumberedText({"Cijena %x%"}, 1);
-            for (auto kind : {sotImage, sotShape, sotLine, sotBarCode})
+            for (auto kind : {TObjectKind::Image, TObjectKind::Shape, TObjectKind::Line, TObjectKind::BarCode})
                 CreateStickyObject({20_px, 20_px}, kind, TestObjects);
         });
         TQuire &sheet = Sheet("3", prices);

@@ -68,7 +68,7 @@ protected:
     }
     void SaveDesign(const QString &id, const QString &name)
     {
-        TSticky *s = Design(id, dim, [] { CreateStickyObject({}, sotShape, TestObjects); });
+        TSticky *s = Design(id, dim, [] { CreateStickyObject({}, TObjectKind::Shape, TestObjects); });
         s->SetName(name);
         ASSERT_TRUE(SaveSticky(Catalogue, *s, false));
     }
@@ -329,7 +329,7 @@ TEST_F(MainFormTest, CreateInTheSheetViewMakesASheetFromEitherMenu)
 
 TEST_F(MainFormTest, DeletingASheetRemovesItsLayoutAndKey)
 {
-    TSticky *design = Design("4", dim, [] { CreateStickyObject({}, sotShape, TestObjects); });
+    TSticky *design = Design("4", dim, [] { CreateStickyObject({}, TObjectKind::Shape, TestObjects); });
     SaveSheetWith("Arak", design, 0);
     OpenWindow();
     window->Action("acQuireList")->trigger();
@@ -345,7 +345,7 @@ TEST_F(MainFormTest, DeletingASheetRemovesItsLayoutAndKey)
 // Deleting a design that sheets place names them, and empties their cells.
 TEST_F(MainFormTest, DeletingAUsedDesignNamesTheSheetsAndEmptiesTheirCells)
 {
-    TSticky *design = Design("4", dim, [] { CreateStickyObject({}, sotShape, TestObjects); });
+    TSticky *design = Design("4", dim, [] { CreateStickyObject({}, TObjectKind::Shape, TestObjects); });
     design->SetName("Cijena");
     ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
     SaveSheetWith("Police", design, 1);
@@ -377,7 +377,7 @@ TEST_F(MainFormTest, TheSheetsUsingADesignAreCountedInTheLanguagesForms)
         {TLanguage::English, 2, "The label is used by 2 sheets: A2, A3.\nTheir cells"},
         {TLanguage::English, 5, "The label is used by 5 sheets: A2, A3, A4, A5, A6.\nTheir cells"},
     };
-    TSticky *design = Design("4", dim, [] { CreateStickyObject({}, sotShape, TestObjects); });
+    TSticky *design = Design("4", dim, [] { CreateStickyObject({}, TObjectKind::Shape, TestObjects); });
     ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Start);

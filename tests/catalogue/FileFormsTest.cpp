@@ -8,6 +8,7 @@
 #include "catalogue/CatalogueStore.h"
 #include "catalogue/EntrySave.h"
 #include "catalogue/LayoutFile.h"
+#include "label/ObjectKinds.h"
 #include "label/StickyDefinitionFile.h"
 #include "support/CatalogueFixture.h"
 #include "support/OriginalProgram.h"
@@ -109,7 +110,8 @@ void saveDesign(TCatalogue &catalogue, QString id, const QString &name, const QS
     design.SetMark(TEntryMark{true, false});
     TStickyObjectList objects;
     for (const QString &text : texts)
-        static_cast<TStickyText *>(CreateStickyObject({TLabelPixels(264), TLabelPixels(139)}, sotText, objects))
+        static_cast<TStickyText *>(
+            CreateStickyObject({TLabelPixels(264), TLabelPixels(139)}, TObjectKind::Text, objects))
             ->Element()
             .Lines = QStringList{text};
     const auto opened = id.isEmpty() ? std::nullopt : std::optional(ReadEntryOnDisk(catalogue, TEntryKind::Sticky, id));

@@ -6,8 +6,8 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueStore.h"
 #include "catalogue/LayoutFile.h"
+#include "label/ObjectKinds.h"
 #include "label/StickyDefinitionFile.h"
-#include "label/StickyObject.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -69,7 +69,7 @@ QString designText(const TCatalogue &catalogue, const QString &id)
     TStickyObjectList objects;
     QString error;
     if (!LoadStickyObjects(catalogue, id, {}, objects, &error, MissingDefinition::Error) || objects.size() != 1
-        || objects[0]->ObjectType() != sotText)
+        || objects[0]->Kind() != TObjectKind::Text)
         return QStringLiteral("(unreadable: %1)").arg(error);
     return static_cast<const TStickyText &>(*objects[0]).Element().Lines.join(QString());
 }

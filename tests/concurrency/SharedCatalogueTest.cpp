@@ -6,8 +6,8 @@
 #include "catalogue/CatalogueStore.h"
 #include "catalogue/LayoutFile.h"
 #include "core/TextFile.h"
+#include "label/ObjectKinds.h"
 #include "label/StickyDefinitionFile.h"
-#include "label/StickyObject.h"
 #include "support/TempFolder.h"
 
 #include <QDir>

@@ -48,39 +48,39 @@ struct Accident {
 const Accident kAccidents[] = {
     {"wheel over the font list",
      [](AccidentalChangeTest &t) {
-         t.select(sotText);
+         t.select(TObjectKind::Text);
          t.wheelOver("cbFontName");
      }},
     {"wheel over the font size",
      [](AccidentalChangeTest &t) {
-         t.select(sotText);
+         t.select(TObjectKind::Text);
          t.wheelOver("seFontSize");
      }},
     {"wheel over the text alignment",
      [](AccidentalChangeTest &t) {
-         t.select(sotText);
+         t.select(TObjectKind::Text);
          t.wheelOver("cbTextAlign");
      }},
     {"wheel over the symbology",
      [](AccidentalChangeTest &t) {
-         t.select(sotBarCode);
+         t.select(TObjectKind::BarCode);
          t.wheelOver("cbSymbology");
      }},
     {"wheel over the rotation",
      [](AccidentalChangeTest &t) {
-         t.select(sotBarCode);
+         t.select(TObjectKind::BarCode);
          t.wheelOver("cbRotation");
      }},
     {"wheel over a position field",
      [](AccidentalChangeTest &t) {
-         t.select(sotShape);
+         t.select(TObjectKind::Shape);
          t.wheelOver("seLeftObject");
      }},
     {"wheel over a margin", [](AccidentalChangeTest &t) { t.wheelOver("seTop"); }},
     {"Enter in the name field", [](AccidentalChangeTest &t) { t.enterIn("edtName"); }},
     {"Enter in a number field",
      [](AccidentalChangeTest &t) {
-         t.select(sotShape);
+         t.select(TObjectKind::Shape);
          t.enterIn("seWidthObject");
      }},
     {"a click on the label beside the objects",
@@ -92,13 +92,13 @@ const Accident kAccidents[] = {
      }},
     {"a click on an object and a second one",
      [](AccidentalChangeTest &t) {
-         t.select(sotShape);
-         t.select(sotShape);
+         t.select(TObjectKind::Shape);
+         t.select(TObjectKind::Shape);
      }},
     {"Escape while a text is typed",
      [](AccidentalChangeTest &t) {
-         t.select(sotText);
-         QWidget *view = t.form->ViewOf(t.object(sotText));
+         t.select(TObjectKind::Text);
+         QWidget *view = t.form->ViewOf(t.object(TObjectKind::Text));
          view->setFocus();
          QTest::keyClicks(view, "x");
          QTest::keyClick(view, Qt::Key_Escape);

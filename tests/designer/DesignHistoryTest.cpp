@@ -1,11 +1,13 @@
 // Undo and redo in the designer, driven by keys and the mouse: every kind of
 // change goes back and comes again, a drag or typing in one field is one
 // step, and a design whose change was undone saves the very file it had.
+#include "catalogue/CatalogueEdits.h"
 #include "support/Lengths.h"
 #include "support/SavedDesignFixture.h"
 #include "widgets/NumberField.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,48 +34,48 @@ public:
     void AddShape() { Place("btnShape", {5, 5}); }
     void DeleteSelected()
     {
-        select(sotShape);
+        select(TObjectKind::Shape);
         QTest::mouseClick(W<QToolButton>("btnDeleteSelected"), Qt::LeftButton);
     }
-    void DragShape() { Drag(MouseTarget(object(sotShape)), {5, 5}, {{15, 10}, {25, 20}, {30, 22}}); }
+    void DragShape() { Drag(MouseTarget(object(TObjectKind::Shape)), {5, 5}, {{15, 10}, {25, 20}, {30, 22}}); }
     void ResizeByHandle()
     {
-        select(sotShape);
-        Drag(W<QWidget>("Node4"), {2, 2}, {{12, 8}, {20, 14}});
+        select(TObjectKind::Shape);
+        Drag(W<QWidget>("Handle4"), {2, 2}, {{12, 8}, {20, 14}});
     }
     void TypePosition()
     {
-        select(sotShape);
+        select(TObjectKind::Shape);
         retype(W<TNumberField>("seLeftObject"), QStringLiteral("12"));
     }
     void TypeText()
     {
-        select(sotText);
-        QWidget *view = form->ViewOf(object(sotText));
+        select(TObjectKind::Text);
+        QWidget *view = form->ViewOf(object(TObjectKind::Text));
         view->setFocus();
         QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(view, QStringLiteral(" 12"));
     }
     void TypeFontSize()
     {
-        select(sotText);
+        select(TObjectKind::Text);
         retype(W<QDoubleSpinBox>("seFontSize"), QStringLiteral("16"));
     }
     void TypeCode()
     {
-        select(sotBarCode);
+        select(TObjectKind::BarCode);
         retype(W<QLineEdit>("edtBarCode"), QStringLiteral("590123412345"));
     }
     void ChooseSymbology()
     {
-        select(sotBarCode);
+        select(TObjectKind::BarCode);
         auto *list = W<QComboBox>("cbSymbology");
         list->setCurrentIndex(list->findData(int(TSymbology::QrCode)));
         emit list->activated(list->currentIndex());
     }
     void Turn()
     {
-        select(sotBarCode);
+        select(TObjectKind::BarCode);
         auto *list = W<QComboBox>("cbRotation");
         list->setCurrentIndex(list->findData(90));
         emit list->activated(list->currentIndex());
@@ -162,6 +164,50 @@ TEST_F(DesignHistoryTest, StepsGoBackInOrder)
     EXPECT_EQ(design(), oneShape);
     Place("btnBarCode", {60, 5});
     EXPECT_FALSE(W<QAction>("actRedo")->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The numbering's fields are steps of their own, as every other field is.
+TEST_F(DesignHistoryTest, TheNumberingsFieldsAreSteps)
+{
+    openDesign();
+    select(TObjectKind::Text);
+    W<QCheckBox>("cbAutoNumber")->click();
+    ASSERT_EQ(form->History().count(), 1);
+    retype(W<QSpinBox>("seAutoNumberStart"), QStringLiteral("40"));
+    auto &text = static_cast<TStickyText &>(*object(TObjectKind::Text));
+    EXPECT_EQ(text.AutoNumberStart(), 40);
+    EXPECT_EQ(form->History().count(), 2);
+    EXPECT_EQ(W<QAction>("actUndo")->text(), QStringLiteral("Poništi prvi broj"));
+    W<QAction>("actUndo")->trigger();
+    EXPECT_EQ(text.AutoNumberStart(), 1);
+    EXPECT_TRUE(text.AutoNumber());
+}
+
+// A picture chosen for a picture object, undone and redone, is saved with
+// the design: the object keeps the name of the picture's copy.
+TEST_F(DesignHistoryTest, AChosenPictureUndoneAndRedoneIsSaved)
+{
+    openDesign();
+    auto &image = static_cast<TStickyImage &>(*form->AddObject(TObjectKind::Image));
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    messages.OpenAnswer = m_dir.File("logo.png");
+    ASSERT_TRUE(picture.save(messages.OpenAnswer));
+    QTest::mouseClick(W<QPushButton>("btnLoadImage"), Qt::LeftButton);
+    const QString copy = PictureCopyName(QStringLiteral("1"), image.Box().Tag, QStringLiteral("png"));
+    ASSERT_EQ(image.ImageName(), copy);
+    EXPECT_EQ(W<QAction>("actUndo")->text(), QStringLiteral("Poništi sliku"));
+    W<QAction>("actUndo")->trigger();
+    EXPECT_TRUE(image.ImageName().isEmpty());
+    W<QAction>("actRedo")->trigger();
+    EXPECT_EQ(image.ImageName(), copy);
+    QTest::mouseClick(W<QPushButton>("btnSave"), Qt::LeftButton);
+    EXPECT_TRUE(DataBytes(QStringLiteral("STK_000001.def")).contains(("ImageName=" + copy).toUtf8()));
+    EXPECT_EQ(QImage(DataFile(copy)).pixel(0, 0), qRgb(0, 0, 255));
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ protected:
 TEST_F(DesignerEditingTest, ArrowsNudgeAndDeleteDeletes)
 {
     openDesign();
-    TStickyObject *shape = object(sotShape);
-    select(sotShape);
+    TStickyObject *shape = object(TObjectKind::Shape);
+    select(TObjectKind::Shape);
     const TThousandths left = shape->Box().ExactLeft();
     const TThousandths top = shape->Box().ExactTop();
     press(Qt::Key_Right);
@@ -51,44 +51,44 @@ TEST_F(DesignerEditingTest, ArrowsNudgeAndDeleteDeletes)
                      Units::ThousandthsToMm(left - TThousandths(800)).Value());
     EXPECT_EQ(form->History().count(), 1) << form->History().undoText().toStdString();
     trigger("actUndo");  // the nudges in a row are one step; the objects are new
-    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), left);
-    EXPECT_EQ(object(sotShape)->Box().ExactTop(), top);
+    EXPECT_EQ(object(TObjectKind::Shape)->Box().ExactLeft(), left);
+    EXPECT_EQ(object(TObjectKind::Shape)->Box().ExactTop(), top);
 
-    select(sotShape);
+    select(TObjectKind::Shape);
     QTest::keyClick(surface(), Qt::Key_Delete);
-    EXPECT_EQ(object(sotShape), nullptr);
+    EXPECT_EQ(object(TObjectKind::Shape), nullptr);
     EXPECT_EQ(Designed().size(), 2u);
 }
 
 TEST_F(DesignerEditingTest, SeveralObjectsAreSelectedMovedAndDeletedTogether)
 {
     openDesign();
-    select(sotShape);
-    QWidget *barcodeTarget = MouseTarget(object(sotBarCode));
+    select(TObjectKind::Shape);
+    QWidget *barcodeTarget = MouseTarget(object(TObjectKind::BarCode));
     Mouse(barcodeTarget, QEvent::MouseButtonPress, {3, 3}, Qt::ControlModifier);
     Mouse(barcodeTarget, QEvent::MouseButtonRelease, {3, 3}, Qt::ControlModifier);
     ASSERT_EQ(selection().size(), 2u);
-    const TThousandths shapeLeft = object(sotShape)->Box().ExactLeft();
-    const TThousandths codeLeft = object(sotBarCode)->Box().ExactLeft();
+    const TThousandths shapeLeft = object(TObjectKind::Shape)->Box().ExactLeft();
+    const TThousandths codeLeft = object(TObjectKind::BarCode)->Box().ExactLeft();
     press(Qt::Key_Right, Qt::ShiftModifier);
-    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), shapeLeft + TThousandths(1000));
-    EXPECT_EQ(object(sotBarCode)->Box().ExactLeft(), codeLeft + TThousandths(1000));
-    EXPECT_EQ(object(sotText)->Box().ExactLeft(), TThousandths(0));
+    EXPECT_EQ(object(TObjectKind::Shape)->Box().ExactLeft(), shapeLeft + TThousandths(1000));
+    EXPECT_EQ(object(TObjectKind::BarCode)->Box().ExactLeft(), codeLeft + TThousandths(1000));
+    EXPECT_EQ(object(TObjectKind::Text)->Box().ExactLeft(), TThousandths(0));
 
     // A drag of one moves them all.
-    const TLabelPixels textLeft = object(sotText)->Box().Left;
-    const TLabelPixels shapePixels = object(sotShape)->Box().Left;
-    const TLabelPixels codePixels = object(sotBarCode)->Box().Left;
-    Drag(MouseTarget(object(sotShape)), {3, 3}, {{6, 4}});
-    EXPECT_EQ(object(sotShape)->Box().Left, shapePixels + 3_px);
-    EXPECT_EQ(object(sotBarCode)->Box().Left, codePixels + 3_px);
-    EXPECT_EQ(object(sotText)->Box().Left, textLeft);
+    const TLabelPixels textLeft = object(TObjectKind::Text)->Box().Left;
+    const TLabelPixels shapePixels = object(TObjectKind::Shape)->Box().Left;
+    const TLabelPixels codePixels = object(TObjectKind::BarCode)->Box().Left;
+    Drag(MouseTarget(object(TObjectKind::Shape)), {3, 3}, {{6, 4}});
+    EXPECT_EQ(object(TObjectKind::Shape)->Box().Left, shapePixels + 3_px);
+    EXPECT_EQ(object(TObjectKind::BarCode)->Box().Left, codePixels + 3_px);
+    EXPECT_EQ(object(TObjectKind::Text)->Box().Left, textLeft);
 
     // A click without moving selects one of them alone; Shift and a click
     // adds; Ctrl+A takes everything.
-    select(sotShape);
+    select(TObjectKind::Shape);
     EXPECT_EQ(selection().size(), 1u);
-    QWidget *textTarget = MouseTarget(object(sotText));
+    QWidget *textTarget = MouseTarget(object(TObjectKind::Text));
     Mouse(textTarget, QEvent::MouseButtonPress, {2, 2}, Qt::ShiftModifier);
     Mouse(textTarget, QEvent::MouseButtonRelease, {2, 2}, Qt::ShiftModifier);
     EXPECT_EQ(selection().size(), 2u);
@@ -105,7 +105,7 @@ TEST_F(DesignerEditingTest, ARubberBandSelectsWhatItTouches)
 {
     openDesign();
     QWidget *area = W<QWidget>("pSticky");
-    const TElementBox &shape = object(sotShape)->Box();
+    const TElementBox &shape = object(TObjectKind::Shape)->Box();
     // From the empty right of the area into the shape's right edge only.
     const QRect box = shape.PixelRect();
     const QPoint from(area->width() - 2, box.top() + 40);
@@ -114,12 +114,12 @@ TEST_F(DesignerEditingTest, ARubberBandSelectsWhatItTouches)
     Mouse(area, QEvent::MouseMove, to);
     Mouse(area, QEvent::MouseButtonRelease, to);
     ASSERT_EQ(selection().size(), 1u);
-    EXPECT_EQ(selection()[0], object(sotShape));
+    EXPECT_EQ(selection()[0], object(TObjectKind::Shape));
     // A click on the empty area selects nothing.
     Mouse(area, QEvent::MouseButtonPress, from);
     Mouse(area, QEvent::MouseButtonRelease, from);
     EXPECT_TRUE(selection().empty());
-    EXPECT_FALSE(W<QWidget>("Node0")->isVisible());
+    EXPECT_FALSE(W<QWidget>("Handle0")->isVisible());
 }
 
 // The drawing order is the order of the file's sections, so it survives a
@@ -128,12 +128,12 @@ TEST_F(DesignerEditingTest, TheOrderChangesAndIsSaved)
 {
     openDesign();
     EXPECT_EQ(tags(), (std::vector<std::int32_t>{1, 2, 3}));
-    select(sotText);
+    select(TObjectKind::Text);
     trigger("actToFront");
     EXPECT_EQ(tags(), (std::vector<std::int32_t>{2, 3, 1}));
     trigger("actBackward");
     EXPECT_EQ(tags(), (std::vector<std::int32_t>{2, 1, 3}));
-    select(sotBarCode);
+    select(TObjectKind::BarCode);
     trigger("actToBack");
     EXPECT_EQ(tags(), (std::vector<std::int32_t>{3, 2, 1}));
     trigger("actForward");
@@ -145,7 +145,8 @@ TEST_F(DesignerEditingTest, TheOrderChangesAndIsSaved)
     // The views are stacked in that order: the text lies on top.
     QWidget *area = W<QWidget>("pSticky");
     const auto children = area->children();
-    EXPECT_LT(children.indexOf(form->ViewOf(object(sotShape))), children.indexOf(form->ViewOf(object(sotText))));
+    EXPECT_LT(children.indexOf(form->ViewOf(object(TObjectKind::Shape))),
+              children.indexOf(form->ViewOf(object(TObjectKind::Text))));
 }
 
 // A full-size frame added last covers everything; Alt+click and Tab reach
@@ -153,12 +154,12 @@ TEST_F(DesignerEditingTest, TheOrderChangesAndIsSaved)
 TEST_F(DesignerEditingTest, AnObjectUnderAnotherIsReached)
 {
     openDesign();
-    TStickyObject *frame = form->AddObject(sotShape);
+    TStickyObject *frame = form->AddObject(TObjectKind::Shape);
     W<TNumberField>("seLeftObject")->setValue(0);
     W<TNumberField>("seTopObject")->setValue(0);
     W<TNumberField>("seWidthObject")->setValue(48.5);
     W<TNumberField>("seHeightObject")->setValue(25);
-    const TElementBox &code = object(sotBarCode)->Box();
+    const TElementBox &code = object(TObjectKind::BarCode)->Box();
     QWidget *frameTarget = MouseTarget(frame);
     const QPoint onCode = code.PixelRect().topLeft() + QPoint(5, 5);
     Mouse(frameTarget, QEvent::MouseButtonPress, onCode);
@@ -166,7 +167,7 @@ TEST_F(DesignerEditingTest, AnObjectUnderAnotherIsReached)
     EXPECT_EQ(form->Selected(), frame);
     Mouse(frameTarget, QEvent::MouseButtonPress, onCode, Qt::AltModifier);
     Mouse(frameTarget, QEvent::MouseButtonRelease, onCode, Qt::AltModifier);
-    EXPECT_EQ(form->Selected(), object(sotBarCode));
+    EXPECT_EQ(form->Selected(), object(TObjectKind::BarCode));
     // Round the stack again: back to the frame.
     Mouse(frameTarget, QEvent::MouseButtonPress, onCode, Qt::AltModifier);
     EXPECT_EQ(form->Selected(), frame);
@@ -192,13 +193,13 @@ TEST_F(DesignerEditingTest, ObjectsAreCopiedBetweenDesigns)
     WriteData(QStringLiteral("STK_000001.def"),
               file + "[9]\nType=1\nTop=20\nLeft=100\nHeight=30\nWidth=40\nImageName=IMG_1_9.png\n");
     openDesign();
-    TStickyObject *image = object(sotImage);
+    TStickyObject *image = object(TObjectKind::Image);
     ASSERT_NE(image, nullptr);
     form->SelectObject(image);
-    form->SelectObject(object(sotShape), true);
+    form->SelectObject(object(TObjectKind::Shape), true);
     trigger("actCopy");
     const TThousandths imageLeft = image->Box().ExactLeft();
-    const TThousandths shapeTop = object(sotShape)->Box().ExactTop();
+    const TThousandths shapeTop = object(TObjectKind::Shape)->Box().ExactTop();
     form->reject();
 
     Open();
@@ -207,10 +208,10 @@ TEST_F(DesignerEditingTest, ObjectsAreCopiedBetweenDesigns)
     surface()->setFocus();
     trigger("actPaste");
     ASSERT_EQ(Designed().size(), 2u);
-    ASSERT_NE(object(sotImage), nullptr);
-    const auto &pastedImage = static_cast<const TStickyImage &>(*object(sotImage));
+    ASSERT_NE(object(TObjectKind::Image), nullptr);
+    const auto &pastedImage = static_cast<const TStickyImage &>(*object(TObjectKind::Image));
     EXPECT_EQ(pastedImage.Box().ExactLeft(), imageLeft + TThousandths(2000));
-    EXPECT_EQ(object(sotShape)->Box().ExactTop(), shapeTop + TThousandths(2000));
+    EXPECT_EQ(object(TObjectKind::Shape)->Box().ExactTop(), shapeTop + TThousandths(2000));
     EXPECT_EQ(pastedImage.Element().Picture.Image().pixel(0, 0), qRgb(255, 0, 0));
     const QString copyName = PictureCopyName(QStringLiteral("2"), pastedImage.Box().Tag, QStringLiteral("png"));
     EXPECT_EQ(pastedImage.ImageName(), copyName);
@@ -223,29 +224,51 @@ TEST_F(DesignerEditingTest, ObjectsAreCopiedBetweenDesigns)
     EXPECT_EQ(DataBytes(copyName), pictureBytes);
 }
 
+// Pasting objects with a picture among them is one step, named so; the
+// picture's copy is drawn as soon as it lands.
+TEST_F(DesignerEditingTest, APasteWithAPictureIsOneStep)
+{
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(DataFile(QStringLiteral("IMG_1_9.png"))));
+    WriteData(QStringLiteral("STK_000001.def"),
+              file + "[9]\nType=1\nTop=20\nLeft=100\nHeight=30\nWidth=40\nImageName=IMG_1_9.png\n");
+    openDesign();
+    trigger("actSelectAll");
+    trigger("actCopy");
+    trigger("actPaste");
+    ASSERT_EQ(Designed().size(), 8u);
+    EXPECT_EQ(form->History().count(), 1);
+    EXPECT_EQ(W<QAction>("actUndo")->text(), QStringLiteral("Poništi lijepljenje"));
+    EXPECT_EQ(static_cast<const TStickyImage &>(*Designed().back()).Element().Picture.Image().pixel(0, 0),
+              qRgb(255, 0, 0));
+    trigger("actUndo");
+    EXPECT_EQ(Designed().size(), 4u);
+}
+
 TEST_F(DesignerEditingTest, CutPasteAndDuplicate)
 {
     openDesign();
-    select(sotShape);
-    const TThousandths left = object(sotShape)->Box().ExactLeft();
+    select(TObjectKind::Shape);
+    const TThousandths left = object(TObjectKind::Shape)->Box().ExactLeft();
     surface()->setFocus();
     trigger("actCut");
-    EXPECT_EQ(object(sotShape), nullptr);
+    EXPECT_EQ(object(TObjectKind::Shape), nullptr);
     trigger("actPaste");
-    ASSERT_NE(object(sotShape), nullptr);
-    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), left + TThousandths(2000));
-    EXPECT_EQ(object(sotShape)->Box().Tag, 4);
+    ASSERT_NE(object(TObjectKind::Shape), nullptr);
+    EXPECT_EQ(object(TObjectKind::Shape)->Box().ExactLeft(), left + TThousandths(2000));
+    EXPECT_EQ(object(TObjectKind::Shape)->Box().Tag, 4);
 
     // Duplicating two objects gives two more, selected, 2 mm off.
     QApplication::clipboard()->setText(QStringLiteral("kept"));
-    form->SelectObject(object(sotText));
-    form->SelectObject(object(sotBarCode), true);
+    form->SelectObject(object(TObjectKind::Text));
+    form->SelectObject(object(TObjectKind::BarCode), true);
     trigger("actDuplicate");
     EXPECT_EQ(Designed().size(), 5u);
     ASSERT_EQ(selection().size(), 2u);
-    EXPECT_EQ(selection()[0]->ObjectType(), sotText);
+    EXPECT_EQ(selection()[0]->Kind(), TObjectKind::Text);
     EXPECT_EQ(selection()[0]->Box().ExactLeft(), TThousandths(2000));
-    EXPECT_EQ(selection()[1]->ObjectType(), sotBarCode);
+    EXPECT_EQ(selection()[1]->Kind(), TObjectKind::BarCode);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
     trigger("actUndo");
     EXPECT_EQ(Designed().size(), 3u);
@@ -256,11 +279,11 @@ TEST_F(DesignerEditingTest, CutPasteAndDuplicate)
 TEST_F(DesignerEditingTest, APasteBeyondTheLabelLandsInside)
 {
     openDesign();
-    TStickyObject *shape = object(sotShape);
+    TStickyObject *shape = object(TObjectKind::Shape);
     shape->Box().SetExactLeft(TThousandths(60000));  // beyond the 50 mm label, as on a larger one
     shape->Box().SetExactTop(TThousandths(30000));
     const TThousandths width = shape->Box().ExactWidth(), height = shape->Box().ExactHeight();
-    select(sotShape);
+    select(TObjectKind::Shape);
     surface()->setFocus();
     trigger("actCopy");
     trigger("actPaste");
@@ -281,23 +304,23 @@ TEST_F(DesignerEditingTest, APasteBeyondTheLabelLandsInside)
 TEST_F(DesignerEditingTest, ThePropertyGroupsEditWhatTheSelectionShares)
 {
     openDesign();
-    TStickyObject *second = form->AddObject(sotText);
+    TStickyObject *second = form->AddObject(TObjectKind::Text);
     static_cast<TStickyText &>(*second).Element().Font.Bold = true;
-    form->SelectObject(object(sotText));
+    form->SelectObject(object(TObjectKind::Text));
     form->SelectObject(second, true);
-    form->SelectObject(object(sotShape), true);
+    form->SelectObject(object(TObjectKind::Shape), true);
     form->SelectObject(second, true);
     form->SelectObject(second, true);  // shown in the groups: the second text
     ASSERT_EQ(selection().size(), 3u);
     retype(W<QDoubleSpinBox>("seFontSize"), QStringLiteral("20"));
-    const auto &first = static_cast<const TStickyText &>(*object(sotText)).Element().Font;
+    const auto &first = static_cast<const TStickyText &>(*object(TObjectKind::Text)).Element().Font;
     const auto &other = static_cast<const TStickyText &>(*second).Element().Font;
     EXPECT_EQ(first.Size, 20);
     EXPECT_EQ(other.Size, 20);
     EXPECT_FALSE(first.Bold);  // its own, not the shown text's
     EXPECT_TRUE(other.Bold);
     trigger("actUndo");  // one step for both
-    EXPECT_EQ(static_cast<const TStickyText &>(*object(sotText)).Element().Font.Size, 12);
+    EXPECT_EQ(static_cast<const TStickyText &>(*object(TObjectKind::Text)).Element().Font.Size, 12);
 }
 
 }  // namespace

@@ -35,12 +35,12 @@ protected:
 
 struct Kind {
     const char *Button;
-    TStickyObjectType Type;
+    TObjectKind Type;
 };
 
 const Kind kKinds[] = {
-    {"btnText", sotText},       {"btnPicture", sotImage}, {"btnShape", sotShape},
-    {"btnBarCode", sotBarCode}, {"btnLine", sotLine},
+    {"btnText", TObjectKind::Text},       {"btnPicture", TObjectKind::Image}, {"btnShape", TObjectKind::Shape},
+    {"btnBarCode", TObjectKind::BarCode}, {"btnLine", TObjectKind::Line},
 };
 
 TEST_F(DesignerPlacingTest, AClickPutsTheNewObjectThereInsideTheLabel)
@@ -51,7 +51,7 @@ TEST_F(DesignerPlacingTest, AClickPutsTheNewObjectThereInsideTheLabel)
         ChooseSize(label50);
         Place(k.Button, {40, 19});
         ASSERT_EQ(Designed().size(), 1u);
-        EXPECT_EQ(Designed()[0]->ObjectType(), k.Type);
+        EXPECT_EQ(Designed()[0]->Kind(), k.Type);
         EXPECT_EQ(form->Selected(), Designed()[0].get());
         const QRectF box = Designed()[0]->Box().MmRect();
         EXPECT_TRUE(inside(box, area(label50)))
@@ -96,7 +96,7 @@ TEST_F(DesignerPlacingTest, ADragBeyondTheLabelOrFromOutsideItStaysInside)
     Mouse(surface, QEvent::MouseButtonPress, beside);
     Mouse(surface, QEvent::MouseButtonRelease, beside);
     ASSERT_EQ(Designed().size(), 2u);
-    EXPECT_EQ(Designed()[1]->ObjectType(), sotText);
+    EXPECT_EQ(Designed()[1]->Kind(), TObjectKind::Text);
     EXPECT_TRUE(inside(Designed()[1]->Box().MmRect(), area(label50)));
     // And far from it, where the scrolling area has room to spare.
     QTest::mouseClick(W<QToolButton>("btnBarCode"), Qt::LeftButton);
@@ -106,7 +106,7 @@ TEST_F(DesignerPlacingTest, ADragBeyondTheLabelOrFromOutsideItStaysInside)
     Mouse(room, QEvent::MouseButtonPress, far);
     Mouse(room, QEvent::MouseButtonRelease, far);
     ASSERT_EQ(Designed().size(), 3u);
-    EXPECT_EQ(Designed()[2]->ObjectType(), sotBarCode);
+    EXPECT_EQ(Designed()[2]->Kind(), TObjectKind::BarCode);
     EXPECT_TRUE(inside(Designed()[2]->Box().MmRect(), area(label50)));
 }
 
@@ -141,7 +141,7 @@ TEST_F(DesignerPlacingTest, EnterAddsAtAFreePlaceAndEscapeGivesUp)
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::mouseClick(W<QToolButton>("btnShape"), Qt::LeftButton);
-    EXPECT_EQ(form->PlacingKind(), std::optional<int>(sotShape));
+    EXPECT_EQ(form->PlacingKind(), std::optional<TObjectKind>(TObjectKind::Shape));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(form->PlacingKind());
     EXPECT_TRUE(form->isVisible());
@@ -165,7 +165,8 @@ TEST_F(DesignerPlacingTest, SuccessiveObjectsDoNotLandOnOneAnother)
     Catalogue.SortDimensions();
     Open();
     ChooseSize(a6);
-    for (int kind : {sotText, sotBarCode, sotShape, sotImage, sotLine, sotText, sotShape, sotBarCode})
+    for (TObjectKind kind : {TObjectKind::Text, TObjectKind::BarCode, TObjectKind::Shape, TObjectKind::Image,
+                             TObjectKind::Line, TObjectKind::Text, TObjectKind::Shape, TObjectKind::BarCode})
         form->AddObject(kind);
     const std::vector<QRectF> placed = boxes();
     ASSERT_EQ(placed.size(), 8u);
@@ -202,7 +203,7 @@ TEST_F(DesignerPlacingTest, NewObjectsFitTheLabel)
     // than retail scanners are made for, at the label's size.
     Open();
     ChooseSize(price);
-    auto &code = static_cast<TStickyBarCode &>(*form->AddObject(sotBarCode));
+    auto &code = static_cast<TStickyBarCode &>(*form->AddObject(TObjectKind::BarCode));
     EXPECT_EQ(W<QLabel>("lblCodeProblem")->text(), QStringLiteral("Upišite kod."));
     W<QLineEdit>("edtBarCode")->setFocus();
     QTest::keyClicks(W<QLineEdit>("edtBarCode"), QStringLiteral("96385074"));
@@ -219,8 +220,8 @@ TEST_F(DesignerPlacingTest, TheRubberBandStartsBesideTheLabel)
 {
     Open();
     ChooseSize(label50);
-    TStickyObject *frame = form->PlaceObject(sotShape, QRectF(0, 0, 50, 25));
-    TStickyObject *text = form->PlaceObject(sotText, QRectF(5, 5, 20, 6));
+    TStickyObject *frame = form->PlaceObject(TObjectKind::Shape, QRectF(0, 0, 50, 25));
+    TStickyObject *text = form->PlaceObject(TObjectKind::Text, QRectF(5, 5, 20, 6));
     form->SelectObject(nullptr);
     QWidget *surface = W<QScrollArea>("pDesigner")->widget();
     QWidget *label = W<QWidget>("pSticky");

@@ -1,5 +1,6 @@
 // The designer's view: zoom, snapping while dragging, nudging and aligning,
 // each giving the millimetres expected at 100 % and at 400 %.
+#include "designer/LabelView.h"
 #include "support/SavedDesignFixture.h"
 
 #include <QAction>
@@ -79,23 +80,23 @@ protected:
         form->SetZoom(GetParam());
         snapping(true);
     }
-    QWidget *shapeTarget() const { return MouseTarget(object(sotShape)); }
+    QWidget *shapeTarget() const { return MouseTarget(object(TObjectKind::Shape)); }
 };
 
 TEST_P(DesignerViewAtZoom, ArrowsNudgeByTenthsAndWholeMillimetres)
 {
-    select(sotShape);
+    select(TObjectKind::Shape);
     QTest::keyClick(surface(), Qt::Key_Right);
     QTest::keyClick(surface(), Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), TThousandths(25100));
-    EXPECT_EQ(object(sotShape)->Box().ExactTop(), TThousandths(6000));
+    EXPECT_EQ(object(TObjectKind::Shape)->Box().ExactLeft(), TThousandths(25100));
+    EXPECT_EQ(object(TObjectKind::Shape)->Box().ExactTop(), TThousandths(6000));
 }
 
 // Dragged near the text's right edge (30 mm), the shape's left edge settles
 // on it and a guide shows it; with Alt held it goes where the mouse puts it.
 TEST_P(DesignerViewAtZoom, ADragSnapsToAnotherObjectsEdge)
 {
-    select(sotShape);
+    select(TObjectKind::Shape);
     QWidget *target = shapeTarget();
     const QPoint from(4, 4);
     const QPoint to = from + QPoint(int(std::lround(screen(4.85))), 0);
@@ -104,7 +105,7 @@ TEST_P(DesignerViewAtZoom, ADragSnapsToAnotherObjectsEdge)
     ASSERT_TRUE(form->GuideX().has_value());
     EXPECT_DOUBLE_EQ(*form->GuideX(), 30.0);
     Mouse(target, QEvent::MouseButtonRelease, to);
-    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), TThousandths(30000));
+    EXPECT_EQ(object(TObjectKind::Shape)->Box().ExactLeft(), TThousandths(30000));
     EXPECT_FALSE(form->GuideX().has_value());
 
     // Alt: no snapping.
@@ -112,30 +113,31 @@ TEST_P(DesignerViewAtZoom, ADragSnapsToAnotherObjectsEdge)
     Mouse(target, QEvent::MouseMove, from - QPoint(int(std::lround(screen(1.0))), 0), Qt::AltModifier);
     Mouse(target, QEvent::MouseButtonRelease, from - QPoint(int(std::lround(screen(1.0))), 0), Qt::AltModifier);
     const TMillimetres moved = Units::DotsToMm(std::lround(screen(1.0)), 96 * form->Zoom());
-    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), TThousandths(30000) - Units::RoundToThousandths(moved));
+    EXPECT_EQ(object(TObjectKind::Shape)->Box().ExactLeft(), TThousandths(30000) - Units::RoundToThousandths(moved));
 }
 
 TEST_P(DesignerViewAtZoom, ObjectsAlignAndCentreOnTheLabel)
 {
-    select(sotShape);
-    form->SelectObject(object(sotBarCode), true);
+    select(TObjectKind::Shape);
+    form->SelectObject(object(TObjectKind::BarCode), true);
     W<QAction>("actAlignRight")->trigger();  // both end where the shape ends
-    const TThousandths shapeRight = TThousandths(25000) + object(sotShape)->Box().ExactWidth();
-    EXPECT_EQ(object(sotBarCode)->Box().ExactLeft() + object(sotBarCode)->Box().ExactWidth(), shapeRight);
+    const TThousandths shapeRight = TThousandths(25000) + object(TObjectKind::Shape)->Box().ExactWidth();
+    EXPECT_EQ(object(TObjectKind::BarCode)->Box().ExactLeft() + object(TObjectKind::BarCode)->Box().ExactWidth(),
+              shapeRight);
     W<QAction>("actAlignTop")->trigger();
-    EXPECT_EQ(object(sotBarCode)->Box().ExactTop(), TThousandths(5000));
+    EXPECT_EQ(object(TObjectKind::BarCode)->Box().ExactTop(), TThousandths(5000));
     W<QAction>("actAlignMiddle")->trigger();
-    const QRectF shape = object(sotShape)->Box().MmRect();
-    EXPECT_NEAR(object(sotBarCode)->Box().MmRect().center().y(), shape.center().y(), 0.001);
+    const QRectF shape = object(TObjectKind::Shape)->Box().MmRect();
+    EXPECT_NEAR(object(TObjectKind::BarCode)->Box().MmRect().center().y(), shape.center().y(), 0.001);
 
     // Centred on the 50 x 25 mm label, whose printable area starts 1.5 mm in.
-    form->SelectObject(object(sotBarCode));
+    form->SelectObject(object(TObjectKind::BarCode));
     W<QAction>("actCentreOnLabel")->trigger();
-    const QRectF code = object(sotBarCode)->Box().MmRect();
+    const QRectF code = object(TObjectKind::BarCode)->Box().MmRect();
     EXPECT_NEAR(code.center().x(), 25 - 1.5, 0.001);
     EXPECT_NEAR(code.center().y(), 12.5, 0.001);
     W<QAction>("actUndo")->trigger();
-    EXPECT_NEAR(object(sotBarCode)->Box().MmRect().center().y(), shape.center().y(), 0.001);
+    EXPECT_NEAR(object(TObjectKind::BarCode)->Box().MmRect().center().y(), shape.center().y(), 0.001);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, DesignerViewAtZoom, ::testing::Values(1.0, 4.0),
@@ -150,15 +152,15 @@ TEST_F(DesignerViewTest, AtFourHundredADragSettlesOnTheGrid)
     openDesign();
     form->SetZoom(4.0);
     snapping(true);
-    select(sotShape);
-    QWidget *target = MouseTarget(object(sotShape));
+    select(TObjectKind::Shape);
+    QWidget *target = MouseTarget(object(TObjectKind::Shape));
     const QPoint from(4, 4);
     const QPoint to = from + QPoint(0, int(std::lround(screen(0.9))));  // top from 5 to about 5.9 mm
     Mouse(target, QEvent::MouseButtonPress, from);
     Mouse(target, QEvent::MouseMove, to);
     Mouse(target, QEvent::MouseButtonRelease, to);
-    EXPECT_EQ(object(sotShape)->Box().ExactTop(), TThousandths(6000));
-    EXPECT_EQ(object(sotShape)->Box().ExactLeft(), TThousandths(25000));
+    EXPECT_EQ(object(TObjectKind::Shape)->Box().ExactTop(), TThousandths(6000));
+    EXPECT_EQ(object(TObjectKind::Shape)->Box().ExactLeft(), TThousandths(25000));
 }
 
 // The grid lies under the objects: inside a shape filled white no line
@@ -169,7 +171,7 @@ TEST_F(DesignerViewTest, TheGridIsDrawnUnderTheObjects)
     form->SetZoom(4.0);
     form->SelectObject(nullptr);
     const QImage shown = area()->grab().toImage();
-    const QRect shape = form->ViewOf(object(sotShape))->geometry();
+    const QRect shape = form->ViewOf(object(TObjectKind::Shape))->geometry();
     const auto greyPixels = [&](const QRect &part) {
         int grey = 0;
         for (int y = part.top(); y <= part.bottom(); ++y)
@@ -178,7 +180,7 @@ TEST_F(DesignerViewTest, TheGridIsDrawnUnderTheObjects)
         return grey;
     };
     // The shape's inside, clear of its pen and of the code over its corner.
-    const QRect code = form->ViewOf(object(sotBarCode))->geometry();
+    const QRect code = form->ViewOf(object(TObjectKind::BarCode))->geometry();
     const QRect inside(QPoint(code.right() + 6, shape.top() + 6), shape.bottomRight() - QPoint(6, 6));
     ASSERT_GT(inside.width(), 20);
     ASSERT_GT(inside.height(), 20);
@@ -195,25 +197,25 @@ TEST_F(DesignerViewTest, TheGridIsDrawnUnderTheObjects)
 // filled or outlined 0.1 mm high.
 struct ThinObject {
     const char *Name;
-    int Kind;
+    TObjectKind Kind;
     bool Down;   // thin across, not down
     int Stroke;  // label pixels across the line as paper draws it
     std::function<void(TStickyObject &)> Look;
 };
 
 const ThinObject kThinObjects[] = {
-    {"line across", sotLine, false, 1, {}},
-    {"line down", sotLine, true, 1,
+    {"line across", TObjectKind::Line, false, 1, {}},
+    {"line down", TObjectKind::Line, true, 1,
      [](TStickyObject &o) { static_cast<TStickyLine &>(o).Element().Direction = TLineDirection::ldVertical; }},
-    {"thick line across", sotLine, false, 3,
+    {"thick line across", TObjectKind::Line, false, 3,
      [](TStickyObject &o) { static_cast<TStickyLine &>(o).Element().Pen.Width = 3; }},
-    {"filled bar", sotShape, false, 1,
+    {"filled bar", TObjectKind::Shape, false, 1,
      [](TStickyObject &o) {
          TShapeElement &e = static_cast<TStickyShape &>(o).Element();
          e.Pen.Style = TPenStyle::psClear;
          e.Brush = {clBlack, TBrushStyle::bsSolid};
      }},
-    {"outlined bar", sotShape, false, 1,
+    {"outlined bar", TObjectKind::Shape, false, 1,
      [](TStickyObject &o) { static_cast<TStickyShape &>(o).Element().Brush.Style = TBrushStyle::bsClear; }},
 };
 
@@ -231,7 +233,7 @@ TEST_P(ThinObjectShows, AtEveryZoomWhereverItLies)
         thin.Look(object);
     form->SelectObject(nullptr);
     TElementBox &box = object.Box();
-    for (double zoom : {1.0, TfrmStickyDef::MinZoom}) {
+    for (double zoom : {1.0, TLabelView::MinZoom}) {
         form->SetZoom(zoom);
         // Eight places a little more than a pixel apart at 50 %.
         for (int step = 0; step < 8; ++step) {

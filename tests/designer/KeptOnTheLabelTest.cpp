@@ -31,7 +31,7 @@ protected:
         design->SetTopMargin(TMillimetres(m.Top));
         design->SetBottomMargin(TMillimetres(m.Bottom));
         for (const Box &b : boxes)
-            Create<TStickyShape>(sotShape).Element().SetMmRect(QRectF(b.Left, b.Top, b.Width, b.Height));
+            Create<TStickyShape>(TObjectKind::Shape).Element().SetMmRect(QRectF(b.Left, b.Top, b.Width, b.Height));
         EXPECT_TRUE(SaveStickyObjects(Catalogue, id, TestObjects, false));
         TestObjects.clear();
         Catalogue.Stickies.push_back(std::move(design));

@@ -1,7 +1,7 @@
 // How the designer shows a picture: an SVG drawn on the screen's own pixels
 // at every zoom, never an image of its few pixels made larger; and a picture
 // pasted from the clipboard drawn as its file would be.
-#include "designer/ObjectClipboard.h"
+#include "label/ObjectClipboard.h"
 #include "support/DesignerFixture.h"
 #include "support/Metafiles.h"
 #include "widgets/NumberField.h"
@@ -33,7 +33,7 @@ protected:
     {
         Open();
         ChooseSize(label);
-        auto &image = *static_cast<TStickyImage *>(form->AddObject(sotImage));
+        auto &image = *static_cast<TStickyImage *>(form->AddObject(TObjectKind::Image));
         W<TNumberField>("seLeftObject")->setValue(5);
         W<TNumberField>("seTopObject")->setValue(5);
         W<TNumberField>("seWidthObject")->setValue(80);
@@ -139,6 +139,27 @@ TEST_F(PictureViewTest, APastedPictureShowsAsItsFileWould)
         EXPECT_EQ(shown.pixel(X(10), Y(10)), c.Left);
         EXPECT_EQ(shown.pixel(X(30), Y(10)), c.Right);
     }
+}
+
+// A design whose picture is a copy of another design's, as a design saved
+// anew by another name keeps it, shows that picture, as the sheet prints it.
+TEST_F(PictureViewTest, APictureShowsFromTheCopyItNames)
+{
+    QImage green(8, 8, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    ASSERT_TRUE(green.save(DataFile(QStringLiteral("IMG_3_2.png"))));
+    auto design = std::make_unique<TSticky>();
+    design->SetID(QStringLiteral("5"));
+    design->SetName(QStringLiteral("Kopija"));
+    design->SetDim(label);
+    Catalogue.Stickies.push_back(std::move(design));
+    WriteData(QStringLiteral("STK_000005.def"),
+              "[2]\nType=1\nTop=0\nLeft=0\nHeight=40\nWidth=40\nImageName=IMG_3_2.png\n");
+    Open(0);
+    ASSERT_EQ(Designed().size(), 1u);
+    const auto &image = static_cast<const TStickyImage &>(*Designed().front());
+    ASSERT_FALSE(image.Element().Picture.IsNull());
+    EXPECT_EQ(Shown(image).pixel(20, 20), qRgb(0, 255, 0));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ protected:
     }
     TStickyText &AddText(const QStringList &lines)
     {
-        auto &text = *static_cast<TStickyText *>(form->AddObject(sotText));
+        auto &text = *static_cast<TStickyText *>(form->AddObject(TObjectKind::Text));
         text.Element().Lines = lines;
         RefreshElementView(form->ViewOf(&text), text);
         return text;
@@ -76,7 +76,7 @@ TEST_F(PropertyGroupsTest, OnlyTheSelectedKindsGroupShows)
     ChooseSize(label50);
     const char *groups[] = {"gbLabelProperties", "gbImageProperties", "gbBarCodeProperties", "gbShapeProperties"};
     for (int kind = 0; kind < 4; ++kind) {
-        form->AddObject(kind);
+        form->AddObject(TObjectKind(kind));
         for (int g = 0; g < 4; ++g)
             EXPECT_EQ(W<QGroupBox>(groups[g])->isVisible(), g == kind) << kind << " " << groups[g];
     }
@@ -125,7 +125,6 @@ TEST_F(PropertyGroupsTest, TypingStaysWithinTheBoxsLines)
     W<TNumberField>("seHeightObject")->setValue(20);
     auto *view = qobject_cast<TTextElementView *>(form->ViewOf(&text));
     ASSERT_NE(view, nullptr);
-    text.RecalcMaxLines();
     const int fit = text.MaxLines();
     ASSERT_GE(fit, 2);
     view->setFocus();
@@ -144,7 +143,7 @@ TEST_F(PropertyGroupsTest, TheBarcodeCodeField)
 {
     Open();
     ChooseSize(label50);
-    auto &barcode = *static_cast<TStickyBarCode *>(form->AddObject(sotBarCode));
+    auto &barcode = *static_cast<TStickyBarCode *>(form->AddObject(TObjectKind::BarCode));
     W<TNumberField>("seWidthObject")->setValue(45);  // bars wide enough to scan
     auto *code = W<QLineEdit>("edtBarCode");
     auto *check = W<QCheckBox>("cbControlNumber");
@@ -187,10 +186,10 @@ TEST_F(PropertyGroupsTest, ACodeThatWouldNotScanIsDrawnAsACrossedBox)
 {
     Open();
     ChooseSize(label50);
-    auto &barcode = *static_cast<TStickyBarCode *>(form->AddObject(sotBarCode));
+    auto &barcode = *static_cast<TStickyBarCode *>(form->AddObject(TObjectKind::BarCode));
     W<TNumberField>("seWidthObject")->setValue(45);
     W<TNumberField>("seHeightObject")->setValue(20);
-    auto *view = static_cast<TBarCodeElementView *>(form->ViewOf(&barcode));
+    QWidget *view = form->ViewOf(&barcode);
     auto *code = W<QLineEdit>("edtBarCode");
     const struct {
         TSymbology Symbology;
@@ -213,7 +212,7 @@ TEST_F(PropertyGroupsTest, ACodeThatWouldNotScanIsDrawnAsACrossedBox)
         W<TNumberField>("seWidthObject")->setValue(c.WidthMm);
         const QImage shown = view->grab().toImage();
         const auto read = BarcodeCheck::DecodeAny(shown);
-        const QString problem = view->ShownProblem();
+        const QString problem = barcode.ShownProblem();
         // Where the cross would run: near a corner, in a symbol's light margin.
         const QPoint along(shown.width() / 16, shown.height() / 16);
         if (*c.Says) {
@@ -240,7 +239,7 @@ TEST_F(PropertyGroupsTest, TheModuleAndTheBarReductionAreKeptPerCode)
 {
     Open();
     ChooseSize(label50);
-    auto &barcode = *static_cast<TStickyBarCode *>(form->AddObject(sotBarCode));
+    auto &barcode = *static_cast<TStickyBarCode *>(form->AddObject(TObjectKind::BarCode));
     W<TNumberField>("seWidthObject")->setValue(45);
     ChooseSymbology(TSymbology::Ean13);
     W<QLineEdit>("edtBarCode")->setText(QStringLiteral("5901234123457"));
@@ -264,7 +263,7 @@ TEST_F(PropertyGroupsTest, ACodeFitsItsBoxAsItIsTyped)
 {
     Open();
     ChooseSize(label50);
-    auto &barcode = *static_cast<TStickyBarCode *>(form->AddObject(sotBarCode));
+    auto &barcode = *static_cast<TStickyBarCode *>(form->AddObject(TObjectKind::BarCode));
     W<TNumberField>("seWidthObject")->setValue(40);
     QWidget *view = form->ViewOf(&barcode);
     auto *code = W<QLineEdit>("edtBarCode");
@@ -307,7 +306,7 @@ TEST_F(PropertyGroupsTest, ACodeThatWouldNotScanIsShownAndAskedAbout)
     Open();
     W<QLineEdit>("edtName")->setText("Cijena");
     ChooseSize(label50);
-    form->AddObject(sotBarCode);
+    form->AddObject(TObjectKind::BarCode);
     W<TNumberField>("seWidthObject")->setValue(45);  // bars wide enough to scan
     auto *code = W<QLineEdit>("edtBarCode");
     auto *check = W<QCheckBox>("cbControlNumber");
@@ -358,11 +357,11 @@ TEST_F(PropertyGroupsTest, ACodeOfDataFieldsShowsItsFieldsAndSavesWithoutAQuesti
     Open();
     W<QLineEdit>("edtName")->setText("Cijena");
     ChooseSize(label50);
-    TStickyObject *code = form->AddObject(sotBarCode);
+    TStickyObject *code = form->AddObject(TObjectKind::BarCode);
     W<TNumberField>("seWidthObject")->setValue(45);
     ChooseSymbology(TSymbology::Ean13);
     auto *field = W<QLineEdit>("edtBarCode");
-    auto *view = static_cast<TBarCodeElementView *>(form->ViewOf(code));
+    QWidget *view = form->ViewOf(code);
     const struct {
         const char *Typed;
         const char *Names;  // as the hint lists them
@@ -375,7 +374,7 @@ TEST_F(PropertyGroupsTest, ACodeOfDataFieldsShowsItsFieldsAndSavesWithoutAQuesti
         field->clear();
         QTest::keyClicks(field, c.Typed);
         EXPECT_FALSE(W<QLabel>("lblCodeProblem")->isVisibleTo(form.get())) << c.Typed;
-        EXPECT_EQ(view->ShownProblem(), QString()) << c.Typed;
+        EXPECT_EQ(static_cast<TStickyBarCode &>(*code).ShownProblem(), QString()) << c.Typed;
         // What the view draws: the code as typed, fields and all.
         QBuffer drawn;
         QSvgGenerator svg;
@@ -396,9 +395,9 @@ TEST_F(PropertyGroupsTest, ACodeOfDataFieldsShowsItsFieldsAndSavesWithoutAQuesti
 TEST_F(PropertyGroupsTest, PicturesAreCopiedIntoData)
 {
     OpenDesign12();
-    form->AddObject(sotShape);
-    form->AddObject(sotText);
-    auto &image = *static_cast<TStickyImage *>(form->AddObject(sotImage));
+    form->AddObject(TObjectKind::Shape);
+    form->AddObject(TObjectKind::Text);
+    auto &image = *static_cast<TStickyImage *>(form->AddObject(TObjectKind::Image));
     ASSERT_EQ(image.Box().Tag, 3);
     messages.OpenAnswer = WritePicture("Logo.PNG", Qt::red);
     W<QPushButton>("btnLoadImage")->click();
@@ -445,7 +444,7 @@ TEST_F(PropertyGroupsTest, ACancelledNewDesignLeavesNoPicture)
 {
     Open();
     ChooseSize(label50);
-    form->AddObject(sotImage);
+    form->AddObject(TObjectKind::Image);
     messages.OpenAnswer = WritePicture("Logo.png", Qt::blue);
     W<QPushButton>("btnLoadImage")->click();
     ASSERT_TRUE(messages.Shown.isEmpty());
@@ -459,7 +458,7 @@ TEST_F(PropertyGroupsTest, ACancelledNewDesignLeavesNoPicture)
 TEST_F(PropertyGroupsTest, ShapeChoicesReachTheElementAndTheFile)
 {
     OpenDesign12();
-    auto &shape = *static_cast<TStickyShape *>(form->AddObject(sotShape));
+    auto &shape = *static_cast<TStickyShape *>(form->AddObject(TObjectKind::Shape));
     auto *kind = W<QComboBox>("cbShapeKind");
     kind->setCurrentIndex(kind->findText("Krug"));
     EXPECT_EQ(shape.Element().Shape, TShapeType::stCircle);
@@ -510,7 +509,7 @@ TEST_F(PropertyGroupsTest, ChangesWithoutAMatchingSelectionChangeNothing)
 {
     Open();
     ChooseSize(label50);
-    auto &shape = *static_cast<TStickyShape *>(form->AddObject(sotShape));
+    auto &shape = *static_cast<TStickyShape *>(form->AddObject(TObjectKind::Shape));
     auto &text = AddText({"A"});  // now the text is selected
     W<QSpinBox>("sePenSize")->setValue(7);
     EXPECT_EQ(shape.Element().Pen.Width, 1);
@@ -619,7 +618,7 @@ TEST_F(PropertyGroupsTest, NarrowBarsAreFlagged)
 {
     Open();
     ChooseSize(label50);
-    form->AddObject(sotBarCode);
+    form->AddObject(TObjectKind::BarCode);
     ChooseSymbology(TSymbology::Ean13);
     auto *code = W<QLineEdit>("edtBarCode");
     code->clear();
@@ -646,7 +645,7 @@ TEST_F(PropertyGroupsTest, AWrappedTextFlowsAgainWhenItsFontChanges)
     Open();
     W<QLineEdit>("edtName")->setText("Dzem");
     ChooseSize(label50);
-    auto &text = *static_cast<TStickyText *>(form->AddObject(sotText));
+    auto &text = *static_cast<TStickyText *>(form->AddObject(TObjectKind::Text));
     W<TNumberField>("seWidthObject")->setValue(30);
     W<TNumberField>("seHeightObject")->setValue(24);
     QTest::keyClicks(form->ViewOf(&text), typed);
@@ -670,7 +669,7 @@ TEST_F(PropertyGroupsTest, AWrappedTextFlowsAgainWhenItsFontChanges)
     Open(0);
     auto &loaded = *static_cast<TStickyText *>(Designed().at(0).get());
     EXPECT_EQ(loaded.Element().Paragraphs(), typed);
-    form->ShowProperties(&loaded);
+    form->SelectObject(&loaded);
     form->Properties().FillFrom(loaded);
     W<QDoubleSpinBox>("seFontSize")->setValue(12);
     EXPECT_EQ(loaded.Element().Lines.size(), at12);
@@ -684,7 +683,7 @@ TEST_F(PropertyGroupsTest, EachSymbologyShowsOnlyItsSettings)
 {
     Open();
     ChooseSize(label50);
-    form->AddObject(sotBarCode);
+    form->AddObject(TObjectKind::BarCode);
     const struct {
         TSymbology Symbology;
         bool Check, Ratio, Correction, Text, AddOn;
@@ -735,7 +734,7 @@ TEST_F(PropertyGroupsTest, EachSymbologyShowsOnlyItsSettings)
 TEST_F(PropertyGroupsTest, CodeSettingsReachTheObjectTheViewAndTheFile)
 {
     OpenDesign12();
-    auto &barcode = *static_cast<TStickyBarCode *>(form->AddObject(sotBarCode));
+    auto &barcode = *static_cast<TStickyBarCode *>(form->AddObject(TObjectKind::BarCode));
     W<TNumberField>("seWidthObject")->setValue(30);
     W<TNumberField>("seHeightObject")->setValue(30);
     ChooseSymbology(TSymbology::QrCode);
@@ -768,7 +767,7 @@ TEST_F(PropertyGroupsTest, ATurnSwapsTheBoxAndTurnsTheDrawing)
 {
     Open();
     ChooseSize(label50);
-    auto &barcode = *static_cast<TStickyBarCode *>(form->AddObject(sotBarCode));
+    auto &barcode = *static_cast<TStickyBarCode *>(form->AddObject(TObjectKind::BarCode));
     ChooseSymbology(TSymbology::Code128B);
     W<QLineEdit>("edtBarCode")->setText(QStringLiteral("Tess-42"));
     W<TNumberField>("seWidthObject")->setValue(40);
@@ -792,7 +791,7 @@ TEST_F(PropertyGroupsTest, ATurnSwapsTheBoxAndTurnsTheDrawing)
     EXPECT_GT(changes({drawn.width() / 2, 0}, {0, 1}, drawn.height()), 40);
     EXPECT_EQ(changes({drawn.width() / 4, drawn.height() / 2}, {1, 0}, drawn.width() / 3), 0);
     // Shapes and lines do not turn.
-    form->AddObject(sotLine);
+    form->AddObject(TObjectKind::Line);
     EXPECT_FALSE(turn->isEnabled());
 }
 
@@ -838,13 +837,13 @@ TEST_F(PropertyGroupsTest, ATurnedTextIsEditedUprightAndGoesBack)
 {
     Open();
     ChooseSize(label50);
-    auto &text = *static_cast<TStickyText *>(form->AddObject(sotText));
+    auto &text = *static_cast<TStickyText *>(form->AddObject(TObjectKind::Text));
     W<TNumberField>("seWidthObject")->setValue(30);
     W<TNumberField>("seHeightObject")->setValue(16);  // three lines of 12 pt
     auto *turn = W<QComboBox>("cbRotation");
     turn->setCurrentIndex(turn->findData(90));
     emit turn->activated(turn->currentIndex());
-    form->AddObject(sotBarCode);  // above the text
+    form->AddObject(TObjectKind::BarCode);  // above the text
     QWidget *view = form->ViewOf(&text);
     QWidget *area = view->parentWidget();
     const QRect footprint = view->geometry();

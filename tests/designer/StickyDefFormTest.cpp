@@ -32,12 +32,12 @@ protected:
     // A shape of 65 x 65 pixels at the area's corner, drawn and selected.
     TStickyObject *AddSquare()
     {
-        TStickyObject *shape = form->AddObject(sotShape);
+        TStickyObject *shape = form->AddObject(TObjectKind::Shape);
         TElementBox &box = shape->Box();
         box.Left = box.Top = 0_px;
         box.Width = box.Height = 65_px;
         RefreshElementView(form->ViewOf(shape), *shape);
-        form->PlaceNodes(shape);
+        form->PlaceHandles(shape);
         return shape;
     }
 };
@@ -113,7 +113,7 @@ TEST_F(StickyDefFormTest, ShiftDraggingSizesButKeepsMoreThanTwentyPixels)
 {
     Open();
     ChooseSize(label50);
-    TStickyObject *shape = form->AddObject(sotShape);
+    TStickyObject *shape = form->AddObject(TObjectKind::Shape);
     QWidget *target = MouseTarget(shape);
     Drag(target, {10, 10}, {{40, 30}}, Qt::ShiftModifier);
     EXPECT_EQ(shape->Box().Width, 40_px);
@@ -131,10 +131,10 @@ TEST_F(StickyDefFormTest, EveryHandleMovesItsEdges)
 {
     Open();
     ChooseSize(label50);
-    TStickyObject *shape = form->AddObject(sotShape);
+    TStickyObject *shape = form->AddObject(TObjectKind::Shape);
     QWidget *area = W<QWidget>("pSticky");
     const struct {
-        int Node;
+        int Handle;
         QRect Expected;  // from the box 40, 20, 60 x 40 dragged to the point 30, 10
     } cases[] = {
         {0, QRect(QPoint(30, 10), QPoint(99, 59))}, {1, QRect(QPoint(40, 10), QPoint(99, 59))},
@@ -148,17 +148,17 @@ TEST_F(StickyDefFormTest, EveryHandleMovesItsEdges)
         b.Top = 20_px;
         b.Width = 60_px;
         b.Height = 40_px;
-        form->PlaceNodes(shape);
-        QWidget *node = W<QWidget>(QStringLiteral("Node%1").arg(c.Node).toLatin1().constData());
-        EXPECT_TRUE(node->isVisible());
+        form->PlaceHandles(shape);
+        QWidget *handle = W<QWidget>(QStringLiteral("Handle%1").arg(c.Handle).toLatin1().constData());
+        EXPECT_TRUE(handle->isVisible());
         // Press on the handle, move the cursor to the area's point (30, 10).
         const QPoint globalTarget = area->mapToGlobal(QPoint(30, 10));
-        Mouse(node, QEvent::MouseButtonPress, {2, 2});
-        Mouse(node, QEvent::MouseMove, node->mapFromGlobal(globalTarget));
-        Mouse(node, QEvent::MouseButtonRelease, node->mapFromGlobal(globalTarget));
+        Mouse(handle, QEvent::MouseButtonPress, {2, 2});
+        Mouse(handle, QEvent::MouseMove, handle->mapFromGlobal(globalTarget));
+        Mouse(handle, QEvent::MouseButtonRelease, handle->mapFromGlobal(globalTarget));
         const QRect got = b.PixelRect();
         // Edges that would cross the opposite one stop a pixel short of it.
-        EXPECT_EQ(got, c.Expected) << "handle " << c.Node;
+        EXPECT_EQ(got, c.Expected) << "handle " << c.Handle;
     }
 }
 
@@ -169,25 +169,25 @@ TEST_F(StickyDefFormTest, HandlesSitAroundTheSelection)
     TStickyObject *shape = AddSquare();
     shape->Box().Left = 20_px;
     shape->Box().Top = 10_px;
-    form->PlaceNodes(shape);
+    form->PlaceHandles(shape);
     QWidget *area = W<QWidget>("pSticky");
     const QPoint expected[8] = {{18, 8}, {50, 8}, {83, 8}, {83, 40}, {83, 73}, {50, 73}, {18, 73}, {18, 40}};
     for (int i = 0; i < 8; ++i) {
-        QWidget *node = W<QWidget>(QStringLiteral("Node%1").arg(i).toLatin1().constData());
-        EXPECT_EQ(node->pos(), area->mapTo(node->parentWidget(), expected[i])) << i;
-        EXPECT_EQ(node->size(), QSize(5, 5));
+        QWidget *handle = W<QWidget>(QStringLiteral("Handle%1").arg(i).toLatin1().constData());
+        EXPECT_EQ(handle->pos(), area->mapTo(handle->parentWidget(), expected[i])) << i;
+        EXPECT_EQ(handle->size(), QSize(5, 5));
     }
-    EXPECT_EQ(W<QWidget>("Node0")->cursor().shape(), Qt::SizeFDiagCursor);
-    EXPECT_EQ(W<QWidget>("Node5")->cursor().shape(), Qt::SizeVerCursor);
-    EXPECT_EQ(W<QWidget>("Node6")->cursor().shape(), Qt::SizeBDiagCursor);
-    EXPECT_EQ(W<QWidget>("Node7")->cursor().shape(), Qt::SizeHorCursor);
+    EXPECT_EQ(W<QWidget>("Handle0")->cursor().shape(), Qt::SizeFDiagCursor);
+    EXPECT_EQ(W<QWidget>("Handle5")->cursor().shape(), Qt::SizeVerCursor);
+    EXPECT_EQ(W<QWidget>("Handle6")->cursor().shape(), Qt::SizeBDiagCursor);
+    EXPECT_EQ(W<QWidget>("Handle7")->cursor().shape(), Qt::SizeHorCursor);
 }
 
 TEST_F(StickyDefFormTest, TypedMillimetresMoveAndSizeTheElement)
 {
     Open();
     ChooseSize(label50);
-    auto *barcode = static_cast<TStickyBarCode *>(form->AddObject(sotBarCode));
+    auto *barcode = static_cast<TStickyBarCode *>(form->AddObject(TObjectKind::BarCode));
     const double startModule = barcode->ModuleMm();
     W<TNumberField>("seLeftObject")->setValue(5);
     W<TNumberField>("seTopObject")->setValue(2);
@@ -201,28 +201,28 @@ TEST_F(StickyDefFormTest, TypedMillimetresMoveAndSizeTheElement)
     // The barcode is drawn to fit its new, wider box: its module grows.
     EXPECT_TRUE(barcode->FitProblem().isEmpty()) << barcode->FitProblem().toStdString();
     EXPECT_GT(barcode->ModuleMm(), startModule);
-    EXPECT_EQ(W<QWidget>("Node0")->pos(),
-              W<QWidget>("pSticky")->mapTo(W<QWidget>("Node0")->parentWidget(), QPoint(17, 6)));
+    EXPECT_EQ(W<QWidget>("Handle0")->pos(),
+              W<QWidget>("pSticky")->mapTo(W<QWidget>("Handle0")->parentWidget(), QPoint(17, 6)));
 }
 
 TEST_F(StickyDefFormTest, DeletingTheLargestTagFreesIt)
 {
     Open();
     ChooseSize(label50);
-    form->AddObject(sotShape);
-    form->AddObject(sotText);
-    TStickyObject *third = form->AddObject(sotShape);
+    form->AddObject(TObjectKind::Shape);
+    form->AddObject(TObjectKind::Text);
+    TStickyObject *third = form->AddObject(TObjectKind::Shape);
     EXPECT_EQ(third->Box().Tag, 3);
     W<QToolButton>("btnDeleteSelected")->click();
     EXPECT_EQ(Designed().size(), 2u);
     EXPECT_EQ(form->Selected(), nullptr);
-    EXPECT_FALSE(W<QWidget>("Node0")->isVisible());
+    EXPECT_FALSE(W<QWidget>("Handle0")->isVisible());
     W<QToolButton>("btnDeleteSelected")->click();  // nothing selected: nothing happens
     EXPECT_EQ(Designed().size(), 2u);
-    EXPECT_EQ(form->AddObject(sotBarCode)->Box().Tag, 3);
+    EXPECT_EQ(form->AddObject(TObjectKind::BarCode)->Box().Tag, 3);
     W<QToolButton>("btnDeleteAll")->click();
     EXPECT_TRUE(Designed().empty());
-    EXPECT_EQ(form->AddObject(sotText)->Box().Tag, 1);
+    EXPECT_EQ(form->AddObject(TObjectKind::Text)->Box().Tag, 1);
 }
 
 TEST_F(StickyDefFormTest, SavingANewAndAnExistingDesign)
@@ -231,7 +231,7 @@ TEST_F(StickyDefFormTest, SavingANewAndAnExistingDesign)
     W<QLineEdit>("edtName")->setText("Cijena");
     ChooseSize(label50);
     W<TNumberField>("seLeft")->setValue(2);
-    form->AddObject(sotShape);
+    form->AddObject(TObjectKind::Shape);
     W<QPushButton>("btnSave")->click();
     EXPECT_EQ(form->result(), QDialog::Accepted);
     ASSERT_EQ(Catalogue.Stickies.size(), 1u);
@@ -245,7 +245,7 @@ TEST_F(StickyDefFormTest, SavingANewAndAnExistingDesign)
     ASSERT_EQ(Designed().size(), 1u);
     EXPECT_NE(form->ViewOf(Designed()[0].get()), nullptr);
     W<TNumberField>("seTop")->setValue(1.5);
-    form->AddObject(sotText);
+    form->AddObject(TObjectKind::Text);
     W<QPushButton>("btnSave")->click();
     EXPECT_TRUE(CatalogueText().contains("2=Cijena;50,00 x 25,00;2;0;1,5;0;Tessavo\n"));
     EXPECT_EQ(Catalogue.Stickies.size(), 1u);
@@ -276,7 +276,7 @@ TEST_F(StickyDefFormTest, ADesignChangedElsewhereIsNotOverwritten)
         Open();
         W<QLineEdit>("edtName")->setText("Cijena");
         ChooseSize(label50);
-        form->AddObject(sotShape);
+        form->AddObject(TObjectKind::Shape);
         W<QPushButton>("btnSave")->click();
         ASSERT_EQ(Catalogue.Stickies.size(), 1u);
         const QString id = Catalogue.Stickies[0]->ID();
@@ -328,7 +328,7 @@ TEST_F(StickyDefFormTest, CancelWritesNothingAndRestoresTheRecord)
     Open(0);
     W<TNumberField>("seLeft")->setValue(3);
     W<QLineEdit>("edtName")->setText("Novo");
-    form->AddObject(sotShape);
+    form->AddObject(TObjectKind::Shape);
     messages.ThreeWayAnswer = Messages::Answer::No;
     W<QPushButton>("btnCancel")->click();
     EXPECT_EQ(messages.Asked, QStringList({"Spremiti promjene?"}));
@@ -429,7 +429,7 @@ TEST_F(StickyDefFormTest, FilesAsOthersWroteThemOpenAndCloseWithoutAQuestion)
         Open(0);
         messages.Asked.clear();
         ASSERT_FALSE(Designed().empty());
-        ASSERT_EQ(Designed().front()->ObjectType(), sotText);
+        ASSERT_EQ(Designed().front()->Kind(), TObjectKind::Text);
         EXPECT_EQ(static_cast<TStickyText &>(*Designed().front()).Element().Lines, c.Lines);
         QTest::keyClick(form.get(), Qt::Key_Escape);
         EXPECT_EQ(messages.Asked, QStringList());
@@ -451,7 +451,7 @@ TEST_F(StickyDefFormTest, TheWheelTurnsOnlyAFieldWithTheFocus)
 {
     Open();
     ChooseSize(label50);
-    TStickyObject *text = form->AddObject(sotText);
+    TStickyObject *text = form->AddObject(TObjectKind::Text);
     form->SelectObject(text);
     const QString before = StickyObjectsText(Designed());
     QApplication::setActiveWindow(form.get());
@@ -486,7 +486,7 @@ TEST_F(StickyDefFormTest, UndoAndRedoKeysWorkInAField)
 {
     Open();
     ChooseSize(label50);
-    TStickyObject *text = form->AddObject(sotText);
+    TStickyObject *text = form->AddObject(TObjectKind::Text);
     form->SelectObject(text);
     QApplication::setActiveWindow(form.get());
     const QString before = StickyObjectsText(Designed());
@@ -518,7 +518,7 @@ TEST_F(StickyDefFormTest, EscapeEndsTextEditingFirst)
     Open();
     ChooseSize(label50);
     QApplication::setActiveWindow(form.get());
-    TStickyObject *text = form->AddObject(sotText);
+    TStickyObject *text = form->AddObject(TObjectKind::Text);
     QWidget *view = form->ViewOf(text);
     ASSERT_TRUE(view->hasFocus());
     QTest::keyClicks(view, "Jabuke");
@@ -609,7 +609,7 @@ TEST_F(StickyDefFormTest, AFailingWriteKeepsTheWindowOpen)
     Open();
     W<QLineEdit>("edtName")->setText("Cijena");
     ChooseSize(label50);
-    form->AddObject(sotShape);
+    form->AddObject(TObjectKind::Shape);
     TextFile::SetWriteFault([](const QString &path) { return path.endsWith(".def"); });
     W<QPushButton>("btnSave")->click();
     EXPECT_EQ(messages.Shown, QStringList({"Unable to write to " + DataFile("STK_000002.def")}));
@@ -642,7 +642,7 @@ TEST_F(StickyDefFormTest, ASaveKeptDespiteTheDiskSaysWhy)
         Open();
         W<QLineEdit>("edtName")->setText(c.Name);
         ChooseSize(label50);
-        form->AddObject(sotShape);
+        form->AddObject(TObjectKind::Shape);
         c.SetFault(c.Fault);
         W<QPushButton>("btnSave")->click();
         c.SetFault({});
@@ -809,10 +809,10 @@ TEST_F(StickyDefFormTest, OpeningAndClosingKeepsNoMemory)
     Open();
     W<QLineEdit>("edtName")->setText("Cijena");
     ChooseSize(label50);
-    form->AddObject(sotText);
-    form->AddObject(sotBarCode);
-    form->AddObject(sotShape);
-    form->AddObject(sotImage);
+    form->AddObject(TObjectKind::Text);
+    form->AddObject(TObjectKind::BarCode);
+    form->AddObject(TObjectKind::Shape);
+    form->AddObject(TObjectKind::Image);
     W<QPushButton>("btnSave")->click();
     ASSERT_EQ(Catalogue.Stickies.size(), 1u);
     const int cacheLimit = QPixmapCache::cacheLimit();

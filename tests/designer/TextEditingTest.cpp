@@ -22,7 +22,7 @@ protected:
     {
         SavedDesignFixture::SetUp();
         openDesign();
-        select(sotText);
+        select(TObjectKind::Text);
         auto *field = W<QPlainTextEdit>("edtText");
         field->setFocus();
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -31,9 +31,9 @@ protected:
         ASSERT_EQ(form->History().count(), 1);
         form->Document().StartHistory();
     }
-    TStickyText &text() const { return static_cast<TStickyText &>(*object(sotText)); }
-    TTextElementView &view() const { return *static_cast<TTextElementView *>(form->ViewOf(object(sotText))); }
-    QString typed() const { return object(sotText) ? text().Element().Paragraphs() : QString(); }
+    TStickyText &text() const { return static_cast<TStickyText &>(*object(TObjectKind::Text)); }
+    TTextElementView &view() const { return *static_cast<TTextElementView *>(form->ViewOf(object(TObjectKind::Text))); }
+    QString typed() const { return object(TObjectKind::Text) ? text().Element().Paragraphs() : QString(); }
     // The point of the text's viewport before the character at the index.
     QPoint before(int index) const
     {
@@ -47,7 +47,7 @@ protected:
     {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
     }
-    bool handlesShown() const { return W<QWidget>("Node0")->isVisible(); }
+    bool handlesShown() const { return W<QWidget>("Handle0")->isVisible(); }
     // The colour just left of the text's box, where the editing frame runs.
     QColor besideTheText() const
     {
@@ -64,15 +64,15 @@ TEST_F(TextEditingTest, AClickSelectsAndDeleteDeletesTheObject)
 {
     const QColor unframed = besideTheText();
     click(view().viewport(), before(1));
-    EXPECT_EQ(form->Selected(), object(sotText));
+    EXPECT_EQ(form->Selected(), object(TObjectKind::Text));
     EXPECT_FALSE(view().Editing());
     EXPECT_TRUE(handlesShown());
     EXPECT_EQ(besideTheText(), unframed);
     press(Qt::Key_Delete);
-    EXPECT_EQ(object(sotText), nullptr);
+    EXPECT_EQ(object(TObjectKind::Text), nullptr);
     EXPECT_EQ(W<QAction>("actUndo")->text(), QStringLiteral("Poništi brisanje objekta"));
     undo();
-    ASSERT_NE(object(sotText), nullptr);
+    ASSERT_NE(object(TObjectKind::Text), nullptr);
     EXPECT_EQ(typed(), kPrice);
 }
 
@@ -137,12 +137,12 @@ TEST_F(TextEditingTest, ADoubleClickEditsWhereItWasClicked)
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(handlesShown());
     EXPECT_EQ(besideTheText(), unframed);
-    EXPECT_EQ(form->Selected(), object(sotText));
+    EXPECT_EQ(form->Selected(), object(TObjectKind::Text));
     // The typing was one step of the history.
     EXPECT_EQ(form->History().count(), 1);
     EXPECT_EQ(W<QAction>("actUndo")->text(), QStringLiteral("Poništi upis teksta"));
     press(Qt::Key_Delete);
-    EXPECT_EQ(object(sotText), nullptr);
+    EXPECT_EQ(object(TObjectKind::Text), nullptr);
     undo();
     EXPECT_EQ(typed(), QStringLiteral("1,99 €"));
     undo();
@@ -160,12 +160,12 @@ TEST_F(TextEditingTest, EnterEditsAndAClickElsewhereEnds)
     QTest::keyClicks(QApplication::focusWidget(), "!");
     EXPECT_EQ(typed(), kPrice + QLatin1Char('!'));
 
-    click(MouseTarget(object(sotShape)), QPoint(3, 3));
+    click(MouseTarget(object(TObjectKind::Shape)), QPoint(3, 3));
     EXPECT_FALSE(view().Editing());
-    EXPECT_EQ(form->Selected(), object(sotShape));
+    EXPECT_EQ(form->Selected(), object(TObjectKind::Shape));
     EXPECT_TRUE(handlesShown());
     press(Qt::Key_Delete);
-    EXPECT_EQ(object(sotShape), nullptr);
+    EXPECT_EQ(object(TObjectKind::Shape), nullptr);
     EXPECT_EQ(typed(), kPrice + QLatin1Char('!'));
 }
 
@@ -185,7 +185,6 @@ TEST_F(TextEditingTest, ThePropertyFieldEditsTheText)
     QTest::keyClicks(field, "kom");
     EXPECT_EQ(typed(), kPrice + QStringLiteral("\nkom"));
     EXPECT_EQ(text().Element().Lines, QStringList({kPrice, QStringLiteral("kom")}));
-    text().RecalcMaxLines();
     ASSERT_EQ(text().MaxLines(), 2);
     press(Qt::Key_Return);  // a third line does not fit
     EXPECT_EQ(field->toPlainText(), kPrice + QStringLiteral("\nkom"));

@@ -2,6 +2,7 @@
 // which images, the size an SVG has of itself in every unit it may be given
 // in, drawn stretched and at that size, one parse shared by every cell, and
 // the same frame of an animated drawing at every paint.
+#include "sheet/SheetProblems.h"
 #include "support/Metafiles.h"
 #include "support/SheetFixture.h"
 
@@ -212,7 +213,7 @@ TEST_F(PictureSheetTest, EveryCellDrawsTheOneParsedDrawing)
     WriteData("IMG_2_1.svg", logo);
     TDimension *size = Size(17.8_mm, 10_mm, 10, 27);
     TSticky *design = Design("2", size, [] {
-        auto &image = *static_cast<TStickyImage *>(CreateStickyObject({}, sotImage, TestObjects));
+        auto &image = *static_cast<TStickyImage *>(CreateStickyObject({}, TObjectKind::Image, TestObjects));
         image.SetImageName("IMG_2_1.svg");
         image.Box().Width = 40_px;
         image.Box().Height = 20_px;
@@ -221,7 +222,8 @@ TEST_F(PictureSheetTest, EveryCellDrawsTheOneParsedDrawing)
     TQuireSheet sheet(Catalogue, quire);
     sheet.BuildQuire();
     sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
-    ASSERT_TRUE(sheet.PictureErrors().isEmpty()) << sheet.PictureErrors().join('\n').toStdString();
+    ASSERT_TRUE(TSheetProblems(sheet).PictureErrors().isEmpty())
+        << TSheetProblems(sheet).PictureErrors().join('\n').toStdString();
     std::set<const QSvgRenderer *> drawings;
     int pictures = 0;
     for (const auto &cell : sheet.Regions())

@@ -37,7 +37,7 @@ TEST_F(DefinitionFileTest, EveryKindRoundTripsWithEveryProperty)
 {
     const QStringList lines = {"  500 g", "it's", "Čajna kobasica ", "", "'quoted'"};
     const TFontDef font{"DejaVu Sans", 14, 0x00123456, true, false, true, true};
-    auto &text = Create<TStickyText>(sotText);
+    auto &text = Create<TStickyText>(TObjectKind::Text);
     text.Element().Lines = lines;
     text.Element().Font = font;
     text.Element().Left = 3_px;
@@ -49,23 +49,23 @@ TEST_F(DefinitionFileTest, EveryKindRoundTripsWithEveryProperty)
     text.SetAutoNumberStep(5);
     text.SetAutoNumberEnd(200);
 
-    auto &image = Create<TStickyImage>(sotImage);
+    auto &image = Create<TStickyImage>(TObjectKind::Image);
     image.SetImageName("IMG_12_2.PNG");
     image.Element().Left = -5_px;
 
-    auto &shape = Create<TStickyShape>(sotShape);
+    auto &shape = Create<TStickyShape>(TObjectKind::Shape);
     shape.Element().Shape = TShapeType::stCircle;
     shape.Element().Pen = TPenDef{0x000000FF, 3, TPenStyle::psDashDot};
     shape.Element().Brush = TBrushDef{0x0080FFFF, TBrushStyle::bsDiagCross};
 
-    auto &barcode = Create<TStickyBarCode>(sotBarCode);
+    auto &barcode = Create<TStickyBarCode>(TObjectKind::BarCode);
     barcode.SetCodeType(1);
     barcode.SetCode("400638133393");
     barcode.SetAddsCheckDigit(true);
     barcode.Element().Width = 190_px;
     barcode.Element().Height = 80_px;
 
-    const int plainTag = Create<TStickyText>(sotText).Box().Tag;  // no lines at all
+    const int plainTag = Create<TStickyText>(TObjectKind::Text).Box().Tag;  // no lines at all
 
     RoundTrip();
     ASSERT_EQ(TestObjects.size(), 5u);
@@ -113,9 +113,9 @@ TEST_F(DefinitionFileTest, EveryKindRoundTripsWithEveryProperty)
 
 TEST_F(DefinitionFileTest, TagsWithGapsStayAndFilesAreNamedByPaddedId)
 {
-    CreateStickyObject({}, sotShape, TestObjects);
-    CreateStickyObject({}, sotShape, TestObjects);
-    CreateStickyObject({}, sotShape, TestObjects);
+    CreateStickyObject({}, TObjectKind::Shape, TestObjects);
+    CreateStickyObject({}, TObjectKind::Shape, TestObjects);
+    CreateStickyObject({}, TObjectKind::Shape, TestObjects);
     TestObjects.erase(TestObjects.begin() + 1);
     ASSERT_TRUE(SaveStickyObjects(Catalogue, "1234567", TestObjects, false));
     EXPECT_TRUE(QFile::exists(DataFile("STK_1234567.def")));
@@ -136,7 +136,7 @@ TEST_F(DefinitionFileTest, TagsWithGapsStayAndFilesAreNamedByPaddedId)
 // always means a lost one.
 TEST_F(DefinitionFileTest, NoObjectsMeansAnEmptyFile)
 {
-    CreateStickyObject({}, sotText, TestObjects);
+    CreateStickyObject({}, TObjectKind::Text, TestObjects);
     ASSERT_TRUE(SaveStickyObjects(Catalogue, "12", TestObjects, false));
     ASSERT_TRUE(QFile::exists(DataFile("STK_000012.def")));
     TestObjects.clear();
@@ -153,7 +153,7 @@ TEST_F(DefinitionFileTest, NoObjectsMeansAnEmptyFile)
     EXPECT_FALSE(LoadStickyObjects(Catalogue, "13", {}, TestObjects, &error, MissingDefinition::Error));
     EXPECT_TRUE(error.contains("STK_000013.def")) << error.toStdString();
 
-    CreateStickyObject({}, sotText, TestObjects);
+    CreateStickyObject({}, TObjectKind::Text, TestObjects);
     ASSERT_TRUE(SaveStickyObjects(Catalogue, "12", TestObjects, false));
     ASSERT_TRUE(SaveStickyObjects(Catalogue, "12", TestObjects, true));  // delete only
     EXPECT_FALSE(QFile::exists(DataFile("STK_000012.def")));
@@ -218,7 +218,7 @@ TEST_F(DefinitionFileTest, BoxesKeepExactMillimetres)
     // A typed 69.0 mm is 69.0 after a save and a load; the pixels beside it
     // are the nearest whole pixels.
     TestObjects.clear();
-    TElementBox &box = CreateStickyObject({}, sotShape, TestObjects)->Box();
+    TElementBox &box = CreateStickyObject({}, TObjectKind::Shape, TestObjects)->Box();
     box.SetExactLeft(TThousandths(69000));
     box.SetExactTop(TThousandths(12345));
     box.SetExactWidth(TThousandths(25400));
@@ -282,14 +282,14 @@ TEST_F(DefinitionFileTest, HandEditedFilesTakeDefaults)
     // A name that leads out of Data/ is kept, and refused where it is read.
     EXPECT_EQ(At<TStickyImage>(6).ImageName(), QStringLiteral("../../etc/passwd"));
     EXPECT_EQ(At<TStickyImage>(7).ImageName(), QStringLiteral("IMG_12_11.jpg"));
-    EXPECT_EQ(TestObjects[8]->ObjectType(), sotShape);
+    EXPECT_EQ(TestObjects[8]->Kind(), TObjectKind::Shape);
     EXPECT_EQ(TestObjects[8]->Box().Top, 16_px);
     EXPECT_EQ(TestObjects[8]->Box().Left, -4_px);
 }
 
 TEST_F(DefinitionFileTest, AFailedSaveKeepsThePreviousFile)
 {
-    Create<TStickyText>(sotText).Element().Lines = {"first"};
+    Create<TStickyText>(TObjectKind::Text).Element().Lines = {"first"};
     ASSERT_TRUE(SaveStickyObjects(Catalogue, "12", TestObjects, false));
     const QByteArray before = DataBytes("STK_000012.def");
     At<TStickyText>(0).Element().Lines = {"second"};
@@ -341,27 +341,27 @@ namespace {
 // Codes, turns, alignment and lines are written by name and read back.
 TEST_F(DefinitionFileTest, NewSettingsRoundTripByName)
 {
-    auto &qr = Create<TStickyBarCode>(sotBarCode);
+    auto &qr = Create<TStickyBarCode>(TObjectKind::BarCode);
     qr.SetSymbology(TSymbology::QrCode);
     qr.SetCode(QStringLiteral("https://tessavo.hr/?a=1;b=2"));
     qr.SetCorrection(3);
     qr.Box().Rotation = 90;
-    auto &itf = Create<TStickyBarCode>(sotBarCode);
+    auto &itf = Create<TStickyBarCode>(TObjectKind::BarCode);
     itf.SetSymbology(TSymbology::Interleaved2of5);
     itf.SetCode(QStringLiteral("12345670"));
     itf.SetRatio(2.2);
     itf.SetShowText(false);
-    auto &book = Create<TStickyBarCode>(sotBarCode);
+    auto &book = Create<TStickyBarCode>(TObjectKind::BarCode);
     book.SetSymbology(TSymbology::Ean13);
     book.SetCode(QStringLiteral("978020137962"));
     book.SetAddOn(QStringLiteral("52495"));
     book.SetModuleMm(0.33);
     book.SetBarReductionMm(0.025);
-    auto &text = Create<TStickyText>(sotText);
+    auto &text = Create<TStickyText>(TObjectKind::Text);
     text.Element().Lines = {QStringLiteral("Cijena")};
     text.Element().Align = TTextAlign::Right;
     text.Box().Rotation = 270;
-    auto &line = Create<TStickyLine>(sotLine);
+    auto &line = Create<TStickyLine>(TObjectKind::Line);
     line.Element().Direction = TLineDirection::ldRising;
     line.Element().Pen = TPenDef{clRed, 3, TPenStyle::psDot};
 

@@ -3,7 +3,8 @@
 // when they should, and two designs keep histories of their own.
 #include "label/LabelDocument.h"
 #include "label/StickyDefinitionFile.h"
-#include "support/LabelFixture.h"
+#include "support/DocumentFixture.h"
+#include "support/DocumentText.h"
 #include "support/Lengths.h"
 
 #include <QSignalSpy>
@@ -12,58 +13,13 @@
 
 namespace {
 
-class LabelDocumentTest : public LabelFixture {
+class LabelDocumentTest : public DocumentFixture {
 protected:
-    void SetUp() override
-    {
-        LabelFixture::SetUp();
-        size = Size(50_mm, 25_mm, 3, 10);
-        other = Size(30_mm, 0_mm, 4, 8);
-        document.Entry().SetDim(size);
-        text = &add<TStickyText>(sotText);
-        text->Element().Lines = {QStringLiteral("Cijena")};
-        shape = &add<TStickyShape>(sotShape);
-        code = &add<TStickyBarCode>(sotBarCode);
-        code->SetCode(QStringLiteral("590123412345"));
-        document.StartHistory();
-    }
-
     template <class T>
-    T &add(int kind, TLabelDocument &in)
+    static T &add(TObjectKind kind, TLabelDocument &in)
     {
-        return *static_cast<T *>(CreateStickyObject({189_px, 94_px}, kind, in.Objects()));
+        return DocumentFixture::add<T>(kind, in.Objects());
     }
-    template <class T>
-    T &add(int kind)
-    {
-        return add<T>(kind, document);
-    }
-    // The design as its file and catalogue line would hold it.
-    static QString saved(const TLabelDocument &d)
-    {
-        const TSticky &e = d.Entry();
-        return StickyObjectsText(d.Objects())
-            + QStringLiteral("%1 %2 %3 %4 %5")
-                  .arg(e.Dim() ? e.Dim()->Caption() : QString())
-                  .arg(e.LeftMargin().Value())
-                  .arg(e.RightMargin().Value())
-                  .arg(e.TopMargin().Value())
-                  .arg(e.BottomMargin().Value());
-    }
-    std::vector<TStickyObject *> objects() const
-    {
-        std::vector<TStickyObject *> all;
-        for (const auto &o : document.Objects())
-            all.push_back(o.get());
-        return all;
-    }
-
-    TLabelDocument document;
-    TDimension *size = nullptr;
-    TDimension *other = nullptr;
-    TStickyText *text = nullptr;
-    TStickyShape *shape = nullptr;
-    TStickyBarCode *code = nullptr;
 };
 
 struct Change {
@@ -86,7 +42,7 @@ const Change kChanges[] = {
      [](TLabelDocument &d, TDimension &) { static_cast<TStickyBarCode &>(at(d, 2)).SetSymbology(TSymbology::QrCode); }},
     {"picture",
      [](TLabelDocument &d, TDimension &) {
-         auto &image = *static_cast<TStickyImage *>(CreateStickyObject({}, sotImage, d.Objects()));
+         auto &image = *static_cast<TStickyImage *>(CreateStickyObject({}, TObjectKind::Image, d.Objects()));
          QImage picture(4, 4, QImage::Format_RGB32);
          picture.fill(Qt::red);
          image.Element().Picture = TPicture(picture);
@@ -103,19 +59,19 @@ void PrintTo(const Change &c, std::ostream *os) { *os << c.Name; }
 
 TEST_P(LabelDocumentCase, GoesBackAndComesAgainInOneStep)
 {
-    const QString before = saved(document);
+    const QString before = SavedDesign(document);
     GetParam().Make(document, *other);
-    const QString after = saved(document);
+    const QString after = SavedDesign(document);
     ASSERT_NE(after, before) << "nothing changed";
     document.Record(QStringLiteral("change"));
     ASSERT_EQ(document.History().count(), 1);
 
     document.History().undo();
-    EXPECT_EQ(saved(document), before);
+    EXPECT_EQ(SavedDesign(document), before);
     document.History().redo();
-    EXPECT_EQ(saved(document), after);
+    EXPECT_EQ(SavedDesign(document), after);
     document.History().undo();
-    EXPECT_EQ(saved(document), before);
+    EXPECT_EQ(SavedDesign(document), before);
     // Back where it started, the design records no step of its own.
     document.Record(QStringLiteral("nothing"));
     EXPECT_EQ(document.History().count(), 1);
@@ -136,7 +92,7 @@ TEST_F(LabelDocumentTest, ObjectsThatStayKeepTheirPlaceInMemory)
     QSignalSpy restored(&document, &TLabelDocument::Restored);
     shape->Element().SetExactLeft(TThousandths(20000));
     document.Record(QStringLiteral("move"));
-    TStickyObject *added = CreateStickyObject({}, sotLine, document.Objects());
+    TStickyObject *added = CreateStickyObject({}, TObjectKind::Line, document.Objects());
     document.Record(QStringLiteral("add"));
 
     document.History().undo();  // the line goes
@@ -154,7 +110,7 @@ TEST_F(LabelDocumentTest, ObjectsThatStayKeepTheirPlaceInMemory)
     document.History().redo();  // the line comes again, as a new object
     const auto back = restored.last().at(0).value<std::vector<TStickyObject *>>();
     ASSERT_EQ(back.size(), 1u);
-    EXPECT_EQ(back[0]->ObjectType(), sotLine);
+    EXPECT_EQ(back[0]->Kind(), TObjectKind::Line);
     EXPECT_EQ(back[0]->Box().Tag, 4);
     EXPECT_EQ(document.Objects().back().get(), back[0]);
     EXPECT_EQ(shape->Box().ExactLeft(), TThousandths(20000));
@@ -165,12 +121,11 @@ TEST_F(LabelDocumentTest, ObjectsThatStayKeepTheirPlaceInMemory)
 TEST_F(LabelDocumentTest, ADeletedObjectComesBackWholeAndSelected)
 {
     text->Element().Font.Size = 18;
-    document.SetSelectedTags({1});
+    document.Select(text);
     document.Record(QStringLiteral("font"));
-    document.Objects().erase(document.Objects().begin());
-    document.SetSelectedTags({});
-    document.Record(QStringLiteral("delete"));
+    document.DeleteSelection();
     ASSERT_EQ(document.Objects().size(), 2u);
+    EXPECT_TRUE(document.Selection().empty());
 
     document.History().undo();
     ASSERT_EQ(document.Objects().size(), 3u);
@@ -187,8 +142,11 @@ TEST_F(LabelDocumentTest, ADeletedObjectComesBackWholeAndSelected)
 TEST_F(LabelDocumentTest, StepsJoinOnlyWithTheSameNameOnTheSameSelection)
 {
     using TJoin = TLabelDocument::TJoin;
-    const auto type = [&](double size, std::vector<std::int32_t> selection, const char *what, TJoin join) {
-        document.SetSelectedTags(std::move(selection));
+    const auto type = [&](double size, const std::vector<std::int32_t> &tags, const char *what, TJoin join) {
+        std::vector<TStickyObject *> selection;
+        for (std::int32_t tag : tags)
+            selection.push_back(document.Find(tag));
+        document.Select(selection);
         text->Element().Font.Size = size;
         document.Record(QString::fromLatin1(what), join);
     };
@@ -221,7 +179,7 @@ TEST_F(LabelDocumentTest, StepsJoinOnlyWithTheSameNameOnTheSameSelection)
 TEST_F(LabelDocumentTest, AnsweringAnUndoRecordsNothing)
 {
     TLabelDocument fresh;
-    CreateStickyObject({}, sotShape, fresh.Objects());
+    CreateStickyObject({}, TObjectKind::Shape, fresh.Objects());
     fresh.Record(QStringLiteral("before the start"));
     EXPECT_EQ(fresh.History().count(), 0);
 
@@ -242,7 +200,7 @@ TEST_F(LabelDocumentTest, TwoDesignsKeepHistoriesOfTheirOwn)
 {
     TLabelDocument second;
     second.Entry().SetDim(other);
-    auto &line = add<TStickyLine>(sotLine, second);
+    auto &line = add<TStickyLine>(TObjectKind::Line, second);
     second.StartHistory();
 
     shape->Element().SetExactTop(TThousandths(7000));

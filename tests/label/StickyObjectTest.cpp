@@ -13,16 +13,17 @@ TEST_F(StickyObjectTest, TagsAreTheLargestPlusOneAndNeverRenumbered)
 {
     EXPECT_EQ(NextObjectTag(TestObjects), 1);
     for (int i = 0; i < 3; ++i)
-        CreateStickyObject({}, sotShape, TestObjects);  // tags 1, 2, 3
+        CreateStickyObject({}, TObjectKind::Shape, TestObjects);  // tags 1, 2, 3
     TestObjects.erase(TestObjects.begin() + 1);
     EXPECT_EQ(NextObjectTag(TestObjects), 4);
-    EXPECT_EQ(CreateStickyObject({}, sotText, TestObjects)->Box().Tag, 4);
+    EXPECT_EQ(CreateStickyObject({}, TObjectKind::Text, TestObjects)->Box().Tag, 4);
     TestObjects.pop_back();
     EXPECT_EQ(NextObjectTag(TestObjects), 4);
     EXPECT_EQ(FindStickyObject(TestObjects, 3), TestObjects[1].get());
     EXPECT_EQ(FindStickyObject(TestObjects, 2), nullptr);
-    EXPECT_EQ(CreateStickyObject({}, 5, TestObjects), nullptr);
-    EXPECT_EQ(CreateStickyObject({}, -1, TestObjects), nullptr);
+    // A file's Type that no kind has, nor one past the kinds' own numbers.
+    for (const std::int32_t type : {5, -1, 256, 258})
+        EXPECT_EQ(CreateStickyObjectOfType({}, type, TestObjects, 9), nullptr) << type;
     EXPECT_EQ(TestObjects.size(), 2u);
     TestObjects.clear();
     EXPECT_TRUE(TestObjects.empty());
@@ -31,8 +32,8 @@ TEST_F(StickyObjectTest, TagsAreTheLargestPlusOneAndNeverRenumbered)
 TEST_F(StickyObjectTest, CreationDefaults)
 {
     const TObjectParent panel{189_px, 94_px, QStringLiteral("Tahoma")};
-    auto &text = Create<TStickyText>(sotText, panel);
-    EXPECT_EQ(text.ObjectType(), sotText);
+    auto &text = Create<TStickyText>(TObjectKind::Text, panel);
+    EXPECT_EQ(text.Kind(), TObjectKind::Text);
     EXPECT_EQ(text.Element().Width, 189_px);
     EXPECT_EQ(text.Element().Height, 94_px);
     EXPECT_EQ(text.Element().Font.Name, QStringLiteral("Tahoma"));
@@ -41,12 +42,12 @@ TEST_F(StickyObjectTest, CreationDefaults)
     EXPECT_FALSE(text.Element().Font.Bold);
     EXPECT_TRUE(text.Element().Lines.isEmpty());
 
-    auto &image = Create<TStickyImage>(sotImage, panel);
+    auto &image = Create<TStickyImage>(TObjectKind::Image, panel);
     EXPECT_EQ(image.Element().Width, 105_px);
     EXPECT_EQ(image.Element().Height, 105_px);
     EXPECT_TRUE(image.Element().Picture.IsNull());
 
-    auto &shape = Create<TStickyShape>(sotShape, panel);
+    auto &shape = Create<TStickyShape>(TObjectKind::Shape, panel);
     EXPECT_EQ(shape.Element().Width, 65_px);
     EXPECT_EQ(shape.Element().Shape, TShapeType::stRectangle);
     EXPECT_EQ(shape.Element().Pen.Color, clBlack);
@@ -55,7 +56,7 @@ TEST_F(StickyObjectTest, CreationDefaults)
     EXPECT_EQ(shape.Element().Brush.Color, clWhite);
     EXPECT_EQ(shape.Element().Brush.Style, TBrushStyle::bsSolid);
 
-    auto &barcode = Create<TStickyBarCode>(sotBarCode, panel);
+    auto &barcode = Create<TStickyBarCode>(TObjectKind::BarCode, panel);
     EXPECT_EQ(barcode.Element().Width, 100_px);
     EXPECT_EQ(barcode.Element().Height, 50_px);
     EXPECT_EQ(barcode.Symbology(), TSymbology::Ean8);
@@ -70,7 +71,7 @@ TEST_F(StickyObjectTest, CreationDefaults)
 
 TEST_F(StickyObjectTest, BarcodeSettersReachTheDrawnCode)
 {
-    auto &barcode = Create<TStickyBarCode>(sotBarCode);
+    auto &barcode = Create<TStickyBarCode>(TObjectKind::BarCode);
     // Any code type but 0 is EAN-13, as older files hold it.
     const struct {
         int CodeType;
@@ -94,7 +95,7 @@ TEST_F(StickyObjectTest, BarcodeSettersReachTheDrawnCode)
 
 TEST_F(StickyObjectTest, MaxLinesFromTheFontHeight)
 {
-    auto &text = Create<TStickyText>(sotText);
+    auto &text = Create<TStickyText>(TObjectKind::Text);
     const QFontMetrics metrics(text.Element().Font.ToQFont(), &MeasuringDevice(96));
     const int line = metrics.height();
     ASSERT_GT(line, 0);
@@ -104,13 +105,11 @@ TEST_F(StickyObjectTest, MaxLinesFromTheFontHeight)
     } cases[] = {{line - 1, 0}, {line, 1}, {3 * line + line / 2, 3}, {0, 0}};
     for (const auto &c : cases) {
         text.Element().Height = TLabelPixels(c.Height);
-        text.RecalcMaxLines();
         EXPECT_EQ(text.MaxLines(), c.Lines) << c.Height;
     }
     // A bigger font fits fewer lines.
     text.Element().Height = TLabelPixels(10 * line);
     text.Element().Font.Size = 24;
-    text.RecalcMaxLines();
     EXPECT_LT(text.MaxLines(), 10);
     EXPECT_GE(text.MaxLines(), 4);
 }

@@ -103,7 +103,7 @@ protected:
         TDimension *size = Catalogue.FindDimension(QString::fromLatin1(c.Size));
         EXPECT_NE(size, nullptr) << c.Size;
         TSticky *design = Design("2", size, [&c] {
-            auto *code = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
+            auto *code = static_cast<TStickyBarCode *>(CreateStickyObject({}, TObjectKind::BarCode, TestObjects));
             code->SetSymbology(c.Symbology);
             code->SetCode(QStringLiteral("${Kod}"));
             code->SetAddsCheckDigit(c.CheckDigit);
@@ -204,7 +204,7 @@ TEST_F(ZebraDotsTest, CodesAnEighthOfADotApartAllRead)
         SCOPED_TRACE(k);
         const QString data = QStringLiteral("1234567%1").arg(k);
         TestObjects.clear();
-        auto *code = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
+        auto *code = static_cast<TStickyBarCode *>(CreateStickyObject({}, TObjectKind::BarCode, TestObjects));
         code->SetSymbology(TSymbology::Code128);
         code->SetCode(data);
         placeExactly(*code, QRect(qRound(3000 + k * eighth), 2000, 40000, 20000));

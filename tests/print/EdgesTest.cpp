@@ -59,7 +59,7 @@ public:
         WriteBuiltInCatalogue();
         TDimension *size = Catalogue.FindDimension("70,00 x 37,00");
         TSticky *design = Design("3", size, [box] {
-            auto *code = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
+            auto *code = static_cast<TStickyBarCode *>(CreateStickyObject({}, TObjectKind::BarCode, TestObjects));
             code->SetCodeType(1);
             code->SetCode("400638133393");
             code->SetAddsCheckDigit(true);

@@ -165,7 +165,7 @@ protected:
         ASSERT_TRUE(SaveNewDimension(Catalogue, *size));
         TSticky *design = Design("3", size, [] {
             for (const CodeCase &c : kCodes) {
-                auto *code = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
+                auto *code = static_cast<TStickyBarCode *>(CreateStickyObject({}, TObjectKind::BarCode, TestObjects));
                 code->SetSymbology(c.Symbology);
                 code->SetCode(QStringLiteral("${%1}").arg(QLatin1String(c.Field)));
                 code->SetAddsCheckDigit(c.Symbology == TSymbology::Ean13);

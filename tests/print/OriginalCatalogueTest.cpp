@@ -4,6 +4,7 @@
 // program never reads, clip-art logos as WMF and EMF) prints where that
 // program put every element; the same after this program has opened and
 // saved it; and once it carries this program's marks, a lost file stops it.
+#include "sheet/SheetProblems.h"
 #include "support/ColourBoxes.h"
 #include "support/Metafiles.h"
 #include "support/PdfRaster.h"
@@ -284,7 +285,7 @@ TEST_F(OriginalCatalogueTest, TextsOutsideWindows1250AreSavedInUtf8OnTheUsersWor
         designer.show();
         int i = 0;
         for (const auto &object : designer.Document().Objects()) {
-            if (object->ObjectType() != sotText)
+            if (object->Kind() != TObjectKind::Text)
                 continue;
             designer.SelectObject(object.get());
             auto *field = designer.findChild<QPlainTextEdit *>("edtText");
@@ -319,7 +320,7 @@ TEST_F(OriginalCatalogueTest, TextsOutsideWindows1250AreSavedInUtf8OnTheUsersWor
     ASSERT_TRUE(LoadStickyObjects(Catalogue, "2", {}, objects));
     QStringList read;
     for (const auto &object : objects)
-        if (object->ObjectType() == sotText)
+        if (object->Kind() == TObjectKind::Text)
             read << static_cast<const TStickyText &>(*object).Element().Lines;
     EXPECT_EQ(read, starred);
 
@@ -392,10 +393,10 @@ TEST_F(OriginalCatalogueTest, ADesignTheOriginalEmptiedPrintsEmptyAndALostOneDoe
         TfrmQuireDef editor(Catalogue);
         editor.QuireIndex = 0;
         editor.Prepare();
-        EXPECT_EQ(editor.Sheet().FileErrors(), QStringList());
-        ASSERT_EQ(editor.Sheet().FileNotes().size(), 1);
-        EXPECT_TRUE(editor.Sheet().FileNotes()[0].contains("STK_000002.def"));
-        EXPECT_EQ(messages.Shown, editor.Sheet().FileNotes()) << "said when the sheet opens";
+        EXPECT_EQ(TSheetProblems(editor.Sheet()).FileErrors(), QStringList());
+        ASSERT_EQ(TSheetProblems(editor.Sheet()).FileNotes().size(), 1);
+        EXPECT_TRUE(TSheetProblems(editor.Sheet()).FileNotes()[0].contains("STK_000002.def"));
+        EXPECT_EQ(messages.Shown, TSheetProblems(editor.Sheet()).FileNotes()) << "said when the sheet opens";
     }
 
     // The logos' file, deleted by hand: the line is this program's.
@@ -410,8 +411,8 @@ TEST_F(OriginalCatalogueTest, ADesignTheOriginalEmptiedPrintsEmptyAndALostOneDoe
     TfrmQuireDef editor(Catalogue);
     editor.QuireIndex = 0;
     editor.Prepare();
-    ASSERT_EQ(editor.Sheet().FileErrors().size(), 1);
-    EXPECT_TRUE(editor.Sheet().FileErrors()[0].contains("STK_000004.def"));
+    ASSERT_EQ(TSheetProblems(editor.Sheet()).FileErrors().size(), 1);
+    EXPECT_TRUE(TSheetProblems(editor.Sheet()).FileErrors()[0].contains("STK_000004.def"));
     messages.Shown.clear();
     messages.PrintAnswer = true;
     messages.PrintToFile = m_dir.File("printed.pdf");

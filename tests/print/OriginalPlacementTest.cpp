@@ -45,7 +45,7 @@ protected:
         TSticky *design = Design(
             "3", size,
             [] {
-                auto *box = static_cast<TStickyShape *>(CreateStickyObject({}, sotShape, TestObjects));
+                auto *box = static_cast<TStickyShape *>(CreateStickyObject({}, TObjectKind::Shape, TestObjects));
                 placeExactly(*box,
                              QRect(int(kBox.left() * 1000), int(kBox.top() * 1000), int(kBox.width() * 1000),
                                    int(kBox.height() * 1000)));

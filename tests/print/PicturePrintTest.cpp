@@ -77,7 +77,7 @@ protected:
     {
         WriteData(name, bytes);
         TestObjects.clear();
-        auto &image = Create<TStickyImage>(sotImage);
+        auto &image = Create<TStickyImage>(TObjectKind::Image);
         image.SetImageName(name);
         placeExactly(image,
                      QRect(int(kBox.left() * 1000), int(kBox.top() * 1000), int(kBox.width() * 1000),

@@ -34,12 +34,13 @@ protected:
         TSticky *design = Design(
             "2", size,
             [] {
-                auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
+                auto *text = static_cast<TStickyText *>(CreateStickyObject({}, TObjectKind::Text, TestObjects));
                 text->Element().Lines = {"Br. %x%"};
                 text->SetAutoNumber(true);
                 text->Box().Width = Units::MmToPixels(40_mm, 96);
                 text->Box().Height = Units::MmToPixels(8_mm, 96);
-                auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
+                auto *barcode =
+                    static_cast<TStickyBarCode *>(CreateStickyObject({}, TObjectKind::BarCode, TestObjects));
                 barcode->SetCodeType(1);
                 barcode->SetCode("590123412345");
                 barcode->SetAddsCheckDigit(true);
@@ -64,7 +65,7 @@ protected:
         cells = sheet.Regions().size();
         for (const auto &cell : sheet.Regions())
             if (cell->Sticky)
-                filled.push_back({cell->ppRegion->mmLeft.Value(), cell->ppRegion->mmTop.Value()});
+                filled.push_back({cell->ppRegion->Left.Value(), cell->ppRegion->Top.Value()});
     }
 
     // Runs tessavo-print; under the given locale when one is named, else

@@ -83,7 +83,7 @@ protected:
         for (std::size_t i = 0; i < std::size(kCases) && i < sheet.Regions().size(); ++i) {
             const SymbologyCase &c = kCases[i];
             TSticky *design = Design(QString::number(100 + rotation + int(i)), size, [&] {
-                auto *b = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
+                auto *b = static_cast<TStickyBarCode *>(CreateStickyObject({}, TObjectKind::BarCode, TestObjects));
                 b->SetSymbology(c.Symbology);
                 b->SetCode(QString::fromUtf8(c.Code));
                 b->SetAddsCheckDigit(c.Calc);
@@ -208,7 +208,7 @@ TEST_F(SymbologyPrintTest, ShortestCode128ReadsBackFromAPdf)
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto &c = cases[i];
         TSticky *design = Design(QString::number(200 + int(i)), size, [&] {
-            auto *b = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
+            auto *b = static_cast<TStickyBarCode *>(CreateStickyObject({}, TObjectKind::BarCode, TestObjects));
             b->SetSymbology(c.Symbology);
             b->SetCode(QString::fromUtf8(c.Code));
             b->Box().SetExactLeft(Units::MmToThousandths(3_mm));

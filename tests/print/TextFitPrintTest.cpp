@@ -27,7 +27,7 @@ protected:
         WriteBuiltInCatalogue();
         TDimension *size = Catalogue.FindDimension("70,00 x 37,00");
         TSticky *design = Design("3", size, [&] {
-            auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
+            auto *text = static_cast<TStickyText *>(CreateStickyObject({}, TObjectKind::Text, TestObjects));
             text->Element().Lines = {"${Naziv}"};
             text->Element().Font = TFontDef{QStringLiteral("DejaVu Sans"), points, clBlack};
             text->Element().Shrink = shrink;
@@ -119,7 +119,7 @@ TEST_F(TextFitPrintTest, AFixedTextThatDoesNotFitIsRefusedUnlessForced)
     WriteBuiltInCatalogue();
     TDimension *size = Catalogue.FindDimension("70,00 x 37,00");
     TSticky *design = Design("3", size, [] {
-        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
+        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, TObjectKind::Text, TestObjects));
         // As an older file holds it: one line, never wrapped by the designer.
         text->Element().Lines = {QString::fromUtf8(kLongName)};
         text->Element().Font = TFontDef{QStringLiteral("DejaVu Sans"), 14, clBlack};

@@ -35,7 +35,7 @@ protected:
         // One text a field, one above another.
         TSticky *design = Design("3", size, [] {
             for (int k = 0; k < fields.size(); ++k) {
-                auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
+                auto *text = static_cast<TStickyText *>(CreateStickyObject({}, TObjectKind::Text, TestObjects));
                 text->Element().Lines = {QStringLiteral("${%1}").arg(fields[k])};
                 text->Element().Font = TFontDef{QStringLiteral("DejaVu Sans"), 8, clBlack};
                 placeExactly(*text, QRect(2000, 1000 + 5500 * k, 66000, 5000));

@@ -32,12 +32,12 @@ TEST(ReportTest, BoundsAreHeldInThousandths)
     TReport report;
     auto *region = report.Create<TReportRegion>();
     report.SetBounds(*region, 10.5_mm, 20.25_mm, 70_mm, 37_mm);
-    EXPECT_EQ(region->mmLeft, TThousandths(10500));
-    EXPECT_EQ(region->mmTop, TThousandths(20250));
+    EXPECT_EQ(region->Left, TThousandths(10500));
+    EXPECT_EQ(region->Top, TThousandths(20250));
     auto *memo = report.Create<TReportMemo>(region);
     report.SetBounds(*memo, 50.006_mm, 2.117_mm, 50.006_mm, 24.871_mm);
-    EXPECT_EQ(memo->mmLeft, TThousandths(50006));
-    EXPECT_EQ(memo->mmHeight, TThousandths(24871));
+    EXPECT_EQ(memo->Left, TThousandths(50006));
+    EXPECT_EQ(memo->Height, TThousandths(24871));
     EXPECT_EQ(memo->Region(), region);
     EXPECT_EQ(report.ToThousandths(1.0005_mm), TThousandths(1000));  // half to even
     EXPECT_EQ(report.ToThousandths(1.0015_mm), TThousandths(1002));
@@ -59,10 +59,10 @@ TEST(ReportTest, DestroyingARegionTakesItsElements)
 // A page with one element, rendered at 300 dpi.
 QImage renderOne(TReport &report, TReportElement &element, int left, int top, int width, int height)
 {
-    element.mmLeft = TThousandths(left);
-    element.mmTop = TThousandths(top);
-    element.mmWidth = TThousandths(width);
-    element.mmHeight = TThousandths(height);
+    element.Left = TThousandths(left);
+    element.Top = TThousandths(top);
+    element.Width = TThousandths(width);
+    element.Height = TThousandths(height);
     return RenderPageImage(report, 300);
 }
 

@@ -20,7 +20,7 @@ protected:
         ASSERT_TRUE(LoadCatalogue(Catalogue, CataloguePaths::InFolder(m_dir.Path())));
         dim = Catalogue.FindDimension("70,00 x 37,00");
         design = Design("2", dim, [] {
-            auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
+            auto *text = static_cast<TStickyText *>(CreateStickyObject({}, TObjectKind::Text, TestObjects));
             text->Element().Lines = {"prvo"};
         });
         design->SetName("Prvo");
@@ -83,7 +83,7 @@ protected:
             {"definition file",
              [](FailingDiskTest &t, QString *error) {
                  TestObjects.clear();
-                 auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
+                 auto *text = static_cast<TStickyText *>(CreateStickyObject({}, TObjectKind::Text, TestObjects));
                  text->Element().Lines = {"drugo"};
                  const bool ok = SaveStickyObjects(t.Catalogue, "2", TestObjects, false, error);
                  TestObjects.clear();
@@ -183,7 +183,7 @@ TEST_F(FailingDiskTest, AFolderThatCannotBeWrittenIsReported)
     m_dir.Write("Data", "not a folder");
     QString error;
     TestObjects.clear();
-    CreateStickyObject({}, sotShape, TestObjects);
+    CreateStickyObject({}, TObjectKind::Shape, TestObjects);
     EXPECT_FALSE(SaveStickyObjects(Catalogue, "2", TestObjects, false, &error));
     EXPECT_EQ(error, "Unable to write to " + DataFile("STK_000002.def"));
     EXPECT_FALSE(SaveQuireLayout(Catalogue, "2", &sheet->Regions(), false, &error));
@@ -200,8 +200,8 @@ TEST_F(FailingDiskTest, CountersAtTheirLimitsStillLoad)
     TestObjects.clear();
     WriteData("STK_000002.def", "[2147483646]\nType=3\nTop=0\nLeft=0\nHeight=10\nWidth=10\n");
     ASSERT_TRUE(LoadStickyObjects(Catalogue, "2", {}, TestObjects));
-    CreateStickyObject({}, sotText, TestObjects);
-    CreateStickyObject({}, sotShape, TestObjects);
+    CreateStickyObject({}, TObjectKind::Text, TestObjects);
+    CreateStickyObject({}, TObjectKind::Shape, TestObjects);
     ASSERT_TRUE(SaveStickyObjects(Catalogue, "2", TestObjects, false));
     TestObjects.clear();
     ASSERT_TRUE(LoadStickyObjects(Catalogue, "2", {}, TestObjects));

@@ -3,6 +3,7 @@
 // object's place starts from; within a label pixel of the edge, where the
 // original program's files put a box that ends on the label's last pixel,
 // it still lies on it.
+#include "sheet/SheetProblems.h"
 #include "support/SheetFixture.h"
 
 namespace {
@@ -29,9 +30,10 @@ TEST_P(LabelEdgeTest, AnObjectPastItsLabelsEdgeIsAProblemOfItsDesign)
     TQuireSheet sheet(Catalogue, Sheet("4", size, 1, 1));
     sheet.BuildQuire();
     sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
-    ASSERT_TRUE(sheet.FileErrors().isEmpty()) << sheet.FileErrors().join('\n').toStdString();
+    ASSERT_TRUE(TSheetProblems(sheet).FileErrors().isEmpty())
+        << TSheetProblems(sheet).FileErrors().join('\n').toStdString();
     QStringList problems;
-    for (const auto &p : sheet.PrintProblems())
+    for (const auto &p : TSheetProblems(sheet).PrintProblems())
         problems << p.Problem;
     EXPECT_EQ(problems, *c.Problem ? QStringList{QString::fromUtf8(c.Problem)} : QStringList());
 }

@@ -101,11 +101,11 @@ TEST_F(LayoutFileTest, DefinitionAndLayoutFilesReadTheSameUnderEitherFormat)
 {
     Design("6", dim, [] {
         NumberedText({"Cijena 12,50 kn", "Br. %x%"}, 3, 90, 2);
-        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
+        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, TObjectKind::BarCode, TestObjects));
         barcode->SetCodeType(1);
         barcode->SetCode("590123412345");
         barcode->SetAddsCheckDigit(true);
-        auto *shape = static_cast<TStickyShape *>(CreateStickyObject({}, sotShape, TestObjects));
+        auto *shape = static_cast<TStickyShape *>(CreateStickyObject({}, TObjectKind::Shape, TestObjects));
         shape->Element().Pen.Width = 3;
     });
     TQuireSheet &s = Grid();

@@ -4,6 +4,7 @@
 #include "core/Units.h"
 #include "printing/PagePrinter.h"
 #include "report/ReportRenderer.h"
+#include "sheet/SheetProblems.h"
 #include "support/BarcodeCheck.h"
 #include "support/Lengths.h"
 #include "support/PdfRaster.h"
@@ -36,13 +37,13 @@ protected:
     // A numbered text at the top and an EAN-13 below it.
     static void label(const char *code)
     {
-        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
+        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, TObjectKind::Text, TestObjects));
         text->Element().Lines = {"Cijena %x%"};
         text->Element().Width = Units::MmToPixels(60_mm, 96);
         text->Element().Height = Units::MmToPixels(8_mm, 96);
         text->SetAutoNumber(true);
         text->SetAutoNumberStart(1);
-        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
+        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, TObjectKind::BarCode, TestObjects));
         barcode->SetCodeType(1);
         barcode->SetCode(code);
         barcode->SetAddsCheckDigit(true);
@@ -56,14 +57,14 @@ protected:
         auto px = [](TThousandths length) { return int(std::lround(Units::ThousandthsToDots(length, kDpi))); };
         return QRect(px(left), px(top), px(width), px(height));
     }
-    static QRect pixels(const TReportElement &e) { return pixels(e.mmLeft, e.mmTop, e.mmWidth, e.mmHeight); }
+    static QRect pixels(const TReportElement &e) { return pixels(e.Left, e.Top, e.Width, e.Height); }
 
     QImage writeAndRasterise()
     {
         const QString pdf = m_dir.File("sheet.pdf");
         QString error;
         const bool ok =
-            sheet->WithoutFrames([&](const TReport &r) { return WritePagesPdf(TPages::One(r), pdf, &error); });
+            sheet->Frames().Without([&](const TReport &r) { return WritePagesPdf(TPages::One(r), pdf, &error); });
         EXPECT_TRUE(ok) << error.toStdString();
         return RasterisePdf(pdf, kDpi);
     }
@@ -102,8 +103,8 @@ TEST_F(SheetPdfTest, EveryBarcodeDecodesAndEveryTextStartsInPlace)
         const TReportElement &memo = *children[0];
         const QString line = QStringLiteral("Cijena %1").arg(i + 1);
         const QRectF ink = metrics.tightBoundingRect(line);
-        const double expectLeft = memo.mmLeft.Value() / 25400.0 * kDpi + ink.left();
-        const double expectTop = memo.mmTop.Value() / 25400.0 * kDpi + metrics.ascent() + ink.top();
+        const double expectLeft = memo.Left.Value() / 25400.0 * kDpi + ink.left();
+        const double expectTop = memo.Top.Value() / 25400.0 * kDpi + metrics.ascent() + ink.top();
         const QRect area = pixels(memo);
         int inkLeft = INT_MAX, inkTop = INT_MAX;
         for (int y = area.top(); y <= area.bottom(); ++y)
@@ -116,8 +117,8 @@ TEST_F(SheetPdfTest, EveryBarcodeDecodesAndEveryTextStartsInPlace)
         EXPECT_NEAR(inkLeft, expectLeft, tolerance) << "cell " << i;
         EXPECT_NEAR(inkTop, expectTop, tolerance) << "cell " << i;
         // The geometry itself: cell corner + design margin.
-        EXPECT_EQ(memo.mmLeft, Units::MmToThousandths(sheet->Quire().CalcLeft(cell.ColIx) + 2_mm));
-        EXPECT_EQ(memo.mmTop, Units::MmToThousandths(sheet->Quire().CalcTop(cell.RowIx) + 1_mm));
+        EXPECT_EQ(memo.Left, Units::MmToThousandths(sheet->Quire().CalcLeft(cell.ColIx) + 2_mm));
+        EXPECT_EQ(memo.Top, Units::MmToThousandths(sheet->Quire().CalcTop(cell.RowIx) + 1_mm));
 
         // No frame on paper: the cell's corner is white.
         const QRect r = pixels(*cell.ppRegion);
@@ -135,7 +136,7 @@ TEST_F(SheetPdfTest, PrintingGoesThroughTheSameRendering)
     const QString path = m_dir.File("printed.pdf");
     printer.setOutputFileName(path);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    ASSERT_TRUE(sheet->WithoutFrames([&](const TReport &r) { return PrintPages(TPages::One(r), printer); }));
+    ASSERT_TRUE(sheet->Frames().Without([&](const TReport &r) { return PrintPages(TPages::One(r), printer); }));
     const QImage page = RasterisePdf(path, kDpi);
     ASSERT_FALSE(page.isNull());
     const TRegionDef &cell = *sheet->Regions()[6];
@@ -176,13 +177,13 @@ TEST_F(SheetFixture, AWholePageOfFramedLabelsScansWithTwoReaders)
     for (size_t i = 0; i < sheet.Regions().size(); ++i) {
         const QString code = QStringLiteral("590123412%1").arg(i + 100, 3, 10, QLatin1Char('0'));
         TSticky *design = Design(QString::number(i + 1), dim, [&] {
-            auto &frame = *static_cast<TStickyShape *>(CreateStickyObject({}, sotShape, TestObjects));
+            auto &frame = *static_cast<TStickyShape *>(CreateStickyObject({}, TObjectKind::Shape, TestObjects));
             frame.Element().Shape = TShapeType::stRoundRect;
             frame.Element().Pen = TPenDef{clBlack, 3, TPenStyle::psSolid};
             frame.Element().Brush = TBrushDef{clWhite, TBrushStyle::bsClear};
             frame.Box().SetExactWidth(TThousandths(70000));
             frame.Box().SetExactHeight(TThousandths(37000));
-            auto &barcode = *static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
+            auto &barcode = *static_cast<TStickyBarCode *>(CreateStickyObject({}, TObjectKind::BarCode, TestObjects));
             barcode.SetCodeType(1);
             barcode.SetAddsCheckDigit(true);
             barcode.SetCode(code);
@@ -194,9 +195,10 @@ TEST_F(SheetFixture, AWholePageOfFramedLabelsScansWithTwoReaders)
         sheet.Fill({sheet.Regions()[i].get()}, design);
         expected << withCheckDigit(code);
     }
-    ASSERT_TRUE(sheet.FileErrors().isEmpty()) << sheet.FileErrors().join('\n').toStdString();
+    ASSERT_TRUE(TSheetProblems(sheet).FileErrors().isEmpty())
+        << TSheetProblems(sheet).FileErrors().join('\n').toStdString();
     const QString pdf = m_dir.File("page.pdf");
-    ASSERT_TRUE(sheet.WithoutFrames([&](const TReport &r) { return WritePagesPdf(TPages::One(r), pdf); }));
+    ASSERT_TRUE(sheet.Frames().Without([&](const TReport &r) { return WritePagesPdf(TPages::One(r), pdf); }));
     const QImage page = RasterisePdf(pdf, 300);
     ASSERT_EQ(page.width(), 2480) << "pdftoppm failed";
 
@@ -213,7 +215,7 @@ TEST_F(SheetFixture, AWholePageOfFramedLabelsScansWithTwoReaders)
     for (size_t i = 0; i < sheet.Regions().size(); ++i) {
         const TReportRegion &cell = *sheet.Regions()[i]->ppRegion;
         const auto px = [](TThousandths length) { return int(std::lround(Units::ThousandthsToDots(length, 300))); };
-        const QRect r(px(cell.mmLeft), px(cell.mmTop), px(cell.mmWidth), px(cell.mmHeight));
+        const QRect r(px(cell.Left), px(cell.Top), px(cell.Width), px(cell.Height));
         EXPECT_EQ(BarcodeCheck::Decode(page.copy(r)).Text, expected[int(i)]) << "cell " << i;
     }
 }

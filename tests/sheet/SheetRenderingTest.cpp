@@ -1,6 +1,7 @@
 #include "catalogue/CatalogueStore.h"
 #include "core/Units.h"
 #include "report/ReportRenderer.h"
+#include "sheet/SheetProblems.h"
 #include "support/Lengths.h"
 #include "support/SheetFixture.h"
 
@@ -38,13 +39,12 @@ TEST_F(SheetRenderingTest, NumberingOfOneText)
         text.SetAutoNumberStart(c.Start);
         text.SetAutoNumberStep(c.Step);
         text.SetAutoNumberEnd(c.End);
-        EXPECT_EQ(TQuireSheet::NumberedLines(text, c.Cell).join(QLatin1Char('\n')), QString::fromUtf8(c.Expected))
-            << c.Name;
+        EXPECT_EQ(text.NumberedLines(c.Cell).join(QLatin1Char('\n')), QString::fromUtf8(c.Expected)) << c.Name;
     }
     TStickyText off;
     off.Element().Lines = {"%x%"};
     off.SetAutoNumberStart(5);
-    EXPECT_EQ(TQuireSheet::NumberedLines(off, 3).join(QLatin1Char('\n')), QStringLiteral("%x%"));
+    EXPECT_EQ(off.NumberedLines(3).join(QLatin1Char('\n')), QStringLiteral("%x%"));
 }
 
 TEST_F(SheetRenderingTest, NumbersRunOverEveryCellRowByRow)
@@ -77,16 +77,16 @@ TEST_F(SheetRenderingTest, CellsAreRegionsAtTheirPlace)
     EXPECT_EQ(last.RowIx, 1);
     EXPECT_EQ(last.ColIx, 1);
     const TReportRegion &r = *last.ppRegion;
-    EXPECT_EQ(r.mmLeft, TThousandths(40000 + 70000 + 2500));  // left margin 210 - 140 - 30
-    EXPECT_EQ(r.mmTop, TThousandths(123000 + 37000 + 1250));  // top margin 297 - 74 - 100
-    EXPECT_EQ(r.mmWidth, TThousandths(70000));
-    EXPECT_EQ(r.mmHeight, TThousandths(37000));
+    EXPECT_EQ(r.Left, TThousandths(40000 + 70000 + 2500));  // left margin 210 - 140 - 30
+    EXPECT_EQ(r.Top, TThousandths(123000 + 37000 + 1250));  // top margin 297 - 74 - 100
+    EXPECT_EQ(r.Width, TThousandths(70000));
+    EXPECT_EQ(r.Height, TThousandths(37000));
     EXPECT_EQ(r.Caption, QStringLiteral("Row: 1 Col:1"));
     EXPECT_EQ(r.PenWidth, 3);
     // Label pixels of the cell, cut off: 112.5 mm = 425.2 px, 161.25 mm = 609.4 px.
     EXPECT_EQ(last.Left, 425_px);
     EXPECT_EQ(last.Top, 609_px);
-    EXPECT_TRUE(sheet.CircleBorders().empty());
+    EXPECT_TRUE(sheet.Frames().Circles().empty());
 }
 
 TEST_F(SheetRenderingTest, CircleSheetsHaveCircleFramesInsteadOfOutlines)
@@ -99,11 +99,11 @@ TEST_F(SheetRenderingTest, CircleSheetsHaveCircleFramesInsteadOfOutlines)
     TQuireSheet sheet(Catalogue, q);
     sheet.BuildQuire();
     ASSERT_EQ(sheet.Regions().size(), 24u);
-    ASSERT_EQ(sheet.CircleBorders().size(), 24u);
+    ASSERT_EQ(sheet.Frames().Circles().size(), 24u);
     const TReportRegion &r = *sheet.Regions()[0]->ppRegion;
     EXPECT_EQ(r.PenStyle, TPenStyle::psClear);
-    EXPECT_EQ(sheet.CircleBorders()[0]->Shape, TShapeType::stCircle);
-    EXPECT_EQ(sheet.CircleBorders()[0]->mmWidth, TThousandths(40000));
+    EXPECT_EQ(sheet.Frames().Circles()[0]->Shape, TShapeType::stCircle);
+    EXPECT_EQ(sheet.Frames().Circles()[0]->Width, TThousandths(40000));
 
     sheet.Fill(ChooseCells(sheet.Regions(), 2, 1, 1), design);
     EXPECT_EQ(r.Children().size(), 2u);
@@ -114,7 +114,7 @@ TEST_F(SheetRenderingTest, CircleSheetsHaveCircleFramesInsteadOfOutlines)
     // In the preview the frame is a circle: the cell's corner stays white,
     // the circle's leftmost point is drawn.
     const QImage page = RenderPageImage(sheet.Report(), 96);
-    const QRect cell(qRound(r.mmLeft.Value() / 25400.0 * 96), qRound(r.mmTop.Value() / 25400.0 * 96),
+    const QRect cell(qRound(r.Left.Value() / 25400.0 * 96), qRound(r.Top.Value() / 25400.0 * 96),
                      qRound(40 / 25.4 * 96), qRound(40 / 25.4 * 96));
     EXPECT_EQ(page.pixel(cell.topLeft() + QPoint(1, 1)), qRgb(255, 255, 255));
     const int y = cell.center().y();
@@ -128,7 +128,7 @@ TEST_F(SheetRenderingTest, FillReplacesAndNeverDrawsTwice)
     TSticky *a = Design("4", dim, [] { NumberedText({"A"}, 1); });
     TSticky *b = Design("5", dim, [] {
         NumberedText({"B"}, 1);
-        CreateStickyObject({}, sotShape, TestObjects);
+        CreateStickyObject({}, TObjectKind::Shape, TestObjects);
     });
     TQuireSheet sheet(Catalogue, Sheet("12", dim));
     sheet.BuildQuire();
@@ -148,7 +148,7 @@ TEST_F(SheetRenderingTest, ObjectsLieInsideTheDesignsMargins)
     TSticky *design = Design(
         "4", dim,
         [] {
-            auto *shape = CreateStickyObject({}, sotShape, TestObjects);
+            auto *shape = CreateStickyObject({}, TObjectKind::Shape, TestObjects);
             shape->Box().Left = 8_px;  // 2.117 mm at 96 ppi
             shape->Box().Top = 4_px;
         },
@@ -159,9 +159,9 @@ TEST_F(SheetRenderingTest, ObjectsLieInsideTheDesignsMargins)
     sheet.Fill(ChooseCells(sheet.Regions(), 2, 2, 2), design);
     const TRegionDef &cell = *sheet.Regions()[4];
     const TReportElement &shape = *cell.ppRegion->Children()[0];
-    EXPECT_EQ(shape.mmLeft, cell.ppRegion->mmLeft + TThousandths(2000) + Units::PixelsToThousandths(8_px, 96));
-    EXPECT_EQ(shape.mmTop, cell.ppRegion->mmTop + TThousandths(1500) + Units::PixelsToThousandths(4_px, 96));
-    EXPECT_EQ(shape.mmWidth, Units::PixelsToThousandths(65_px, 96));
+    EXPECT_EQ(shape.Left, cell.ppRegion->Left + TThousandths(2000) + Units::PixelsToThousandths(8_px, 96));
+    EXPECT_EQ(shape.Top, cell.ppRegion->Top + TThousandths(1500) + Units::PixelsToThousandths(4_px, 96));
+    EXPECT_EQ(shape.Width, Units::PixelsToThousandths(65_px, 96));
 }
 
 TEST_F(SheetRenderingTest, UnsavedFillsAndClearsSurviveARebuild)
@@ -194,20 +194,20 @@ TEST_F(SheetRenderingTest, HiddenFramesStayHiddenAcrossRebuildsAndPrintsNeverSho
     TQuireSheet sheet(Catalogue, q);
     sheet.BuildQuire();
     const QImage framed = RenderPageImage(sheet.Report(), 96);
-    const QPoint corner(qRound(sheet.Regions()[0]->ppRegion->mmLeft.Value() / 25400.0 * 96) + 1,
-                        qRound(sheet.Regions()[0]->ppRegion->mmTop.Value() / 25400.0 * 96) + 1);
+    const QPoint corner(qRound(sheet.Regions()[0]->ppRegion->Left.Value() / 25400.0 * 96) + 1,
+                        qRound(sheet.Regions()[0]->ppRegion->Top.Value() / 25400.0 * 96) + 1);
     EXPECT_LT(qGray(framed.pixel(corner)), 128);
 
-    const QImage printed = sheet.WithoutFrames([](const TReport &r) { return RenderPageImage(r, 96); });
+    const QImage printed = sheet.Frames().Without([](const TReport &r) { return RenderPageImage(r, 96); });
     EXPECT_EQ(printed.pixel(corner), qRgb(255, 255, 255));
-    EXPECT_TRUE(sheet.FramesShown());
+    EXPECT_TRUE(sheet.Frames().Shown());
     EXPECT_LT(qGray(RenderPageImage(sheet.Report(), 96).pixel(corner)), 128);
 
-    sheet.ShowFrames(false);
+    sheet.Frames().Show(false);
     q.SetLeftMargin(0_mm);
     sheet.BuildQuire();
     EXPECT_EQ(RenderPageImage(sheet.Report(), 96).pixel(corner), qRgb(255, 255, 255));
-    EXPECT_FALSE(sheet.FramesShown());
+    EXPECT_FALSE(sheet.Frames().Shown());
 }
 
 // Geometry from damaged files is held to a range far beyond any sheet and
@@ -240,12 +240,12 @@ TEST_F(SheetRenderingTest, HostileGeometryIsHeldAndDrawn)
     const TReportElement &shape = *children[0];
     const TThousandths maxPixels = Units::PixelsToThousandths(100000_px, 96);
     const TReportRegion &cell = *sheet.Regions()[0]->ppRegion;
-    EXPECT_EQ(shape.mmLeft, cell.mmLeft + TThousandths(10000 * 1000) + maxPixels);
-    EXPECT_EQ(shape.mmWidth, maxPixels);
-    EXPECT_EQ(shape.mmHeight, -maxPixels);
-    EXPECT_TRUE(sheet.FileErrors().isEmpty());
+    EXPECT_EQ(shape.Left, cell.Left + TThousandths(10000 * 1000) + maxPixels);
+    EXPECT_EQ(shape.Width, maxPixels);
+    EXPECT_EQ(shape.Height, -maxPixels);
+    EXPECT_TRUE(TSheetProblems(sheet).FileErrors().isEmpty());
     EXPECT_FALSE(q.Fit().Fits());
-    const QImage page = sheet.WithoutFrames([](const TReport &report) { return RenderPageImage(report, 20); });
+    const QImage page = sheet.Frames().Without([](const TReport &report) { return RenderPageImage(report, 20); });
     EXPECT_EQ(page.size(), QSize(165, 234));
 }
 
@@ -255,7 +255,7 @@ TEST_F(SheetRenderingTest, TheSheetLeavesTheDesignersObjectsAlone)
 {
     TDimension *dim = Size(70_mm, 37_mm, 3, 8);
     TSticky *design = Design("2", dim, [] { NumberedText({"%x%"}, 1); });
-    TStickyObject *open = CreateStickyObject({}, sotShape, TestObjects);
+    TStickyObject *open = CreateStickyObject({}, TObjectKind::Shape, TestObjects);
     TQuireSheet sheet(Catalogue, Sheet("2", dim));
     sheet.BuildQuire();
     sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
@@ -328,15 +328,17 @@ TEST_F(SheetRenderingTest, PlacedDesignsFilesAsTheirWriterMeantThem)
         TQuireSheet sheet(Catalogue, Sheet("2", design->Dim()));
         sheet.BuildQuire();
         sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
-        EXPECT_EQ(sheet.FileErrors().size(), c.Errors) << sheet.FileErrors().join('\n').toStdString();
-        EXPECT_EQ(sheet.PictureErrors().size(), c.Pictures);
-        EXPECT_EQ(sheet.FileNotes().size(), c.Notes);
+        EXPECT_EQ(TSheetProblems(sheet).FileErrors().size(), c.Errors)
+            << TSheetProblems(sheet).FileErrors().join('\n').toStdString();
+        EXPECT_EQ(TSheetProblems(sheet).PictureErrors().size(), c.Pictures);
+        EXPECT_EQ(TSheetProblems(sheet).FileNotes().size(), c.Notes);
         if (c.Notes) {
-            EXPECT_TRUE(sheet.FileNotes()[0].contains(c.Design.isEmpty() ? "STK_000002.def" : "Text_2"))
-                << sheet.FileNotes()[0].toStdString();
+            EXPECT_TRUE(TSheetProblems(sheet).FileNotes()[0].contains(c.Design.isEmpty() ? "STK_000002.def" : "Text_2"))
+                << TSheetProblems(sheet).FileNotes()[0].toStdString();
         }
         if (c.Pictures) {
-            EXPECT_TRUE(sheet.PictureErrors()[0].contains("IMG_2_")) << sheet.PictureErrors()[0].toStdString();
+            EXPECT_TRUE(TSheetProblems(sheet).PictureErrors()[0].contains("IMG_2_"))
+                << TSheetProblems(sheet).PictureErrors()[0].toStdString();
         }
         EXPECT_EQ(sheet.Regions()[0]->ppRegion->Children().size(), c.Drawn);
     }

@@ -3,6 +3,7 @@
 // slashes, inch marks, hyphens, units, numbers, Croatian letters), each in
 // boxes of one to four lines. Every record the sheet does not report as a
 // text that does not fit has all its words in the PDF, each inside its box.
+#include "sheet/SheetProblems.h"
 #include "support/PdfRaster.h"
 #include "support/SheetFixture.h"
 
@@ -66,7 +67,7 @@ TEST_P(TextFitTableTest, ATextThatIsNotReportedLiesWholeInItsBox)
     TDimension *size = Catalogue.FindDimension("70,00 x 37,00");
     ASSERT_NE(size, nullptr);
     TSticky *design = Design("3", size, [&] {
-        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
+        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, TObjectKind::Text, TestObjects));
         text->Element().Lines = {"${Naziv}"};
         text->Element().Font = font;
         placeExactly(*text, QRect(3000, 2000, qRound(boxMm.width() * 1000), qRound(boxMm.height() * 1000)));
@@ -82,9 +83,9 @@ TEST_P(TextFitTableTest, ATextThatIsNotReportedLiesWholeInItsBox)
     TQuireSheet sheet(Catalogue, *Catalogue.Quires.back());
     sheet.BuildQuire();
     ASSERT_TRUE(sheet.SetDataFile(data));
-    ASSERT_EQ(sheet.RecordCount(), int(names.size()));
+    ASSERT_EQ(sheet.Data().RecordCount(), int(names.size()));
     std::set<int> refused;
-    for (const auto &problem : sheet.PrintProblems())
+    for (const auto &problem : TSheetProblems(sheet).PrintProblems())
         refused.insert(problem.Record);
     const QString pdf = m_dir.File("artikli.pdf");
     ASSERT_TRUE(sheet.AllPages([&](const TPages &pages) { return WritePagesPdf(pages, pdf); }));

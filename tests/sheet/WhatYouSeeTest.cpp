@@ -6,6 +6,7 @@
 #include "report/ReportRenderer.h"
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
+#include "sheet/SheetProblems.h"
 #include "support/BarcodeCheck.h"
 #include "support/DesignerFixture.h"
 #include "support/Keyboard.h"
@@ -73,7 +74,7 @@ struct Box {
 // and the text alignment chosen in the designer.
 struct Design {
     const char *Name;
-    int Kind;
+    TObjectKind Kind;
     Box Place;
     std::function<void(TStickyObject &, QWidget &view)> Fill;
     int Rotation = 0;
@@ -205,7 +206,7 @@ protected:
         W<TNumberField>("seWidthObject")->setValue(d.Place.Width);
         W<TNumberField>("seHeightObject")->setValue(d.Place.Height);
         d.Fill(*object, *form->ViewOf(object));
-        if (object->ObjectType() == sotImage) {
+        if (object->Kind() == TObjectKind::Image) {
             const auto &image = static_cast<const TStickyImage &>(*object);
             EXPECT_TRUE(image.Element().Picture.Image().save(Catalogue.Paths.DataFolder + image.ImageName()));
         }
@@ -213,7 +214,7 @@ protected:
         choose("cbTextAlign", int(d.Align));
         choose("cbRotation", d.Rotation);
         QApplication::processEvents();
-        if (object->ObjectType() == sotText)
+        if (object->Kind() == TObjectKind::Text)
             shownLines = static_cast<TStickyText &>(*object).Element().Lines;
         const QImage shown = W<QWidget>("pStickyWithMargins")->grab().toImage();
         W<QPushButton>("btnSave")->click();
@@ -239,12 +240,14 @@ protected:
         TQuireSheet sheet(Catalogue, q);
         sheet.BuildQuire();
         sheet.Fill(ChooseCells(sheet.Regions(), 2, 1, 1), Catalogue.Stickies.front().get());
-        EXPECT_TRUE(sheet.FileErrors().isEmpty()) << sheet.FileErrors().join('\n').toStdString();
+        EXPECT_TRUE(TSheetProblems(sheet).FileErrors().isEmpty())
+            << TSheetProblems(sheet).FileErrors().join('\n').toStdString();
         cellCorner = QPointF(q.CalcLeft(0).Value(), q.CalcTop(0).Value());
         const QString pdf = m_dir.File("page.pdf");
         QString error;
-        EXPECT_TRUE(sheet.WithoutFrames([&](const TReport &r) { return WritePagesPdf(TPages::One(r), pdf, &error); }))
-            << error.toStdString();
+        EXPECT_TRUE(sheet.Frames().Without([&](const TReport &r) {
+            return WritePagesPdf(TPages::One(r), pdf, &error);
+        })) << error.toStdString();
         return pdf;
     }
 
@@ -254,41 +257,50 @@ protected:
 };
 
 const Design kDesigns[] = {
-    {"7 pt", sotText, {1, 1, 60, 10}, text(7, false, {"Cijena 12,50 € / kg"})},
-    {"7.5 pt", sotText, {1, 1, 60, 10}, text(7.5, false, {"Šljive 500 g, 12,50 €"})},
-    {"8 pt bold", sotText, {3.2, 2.1, 60, 10}, text(8, true, {"Šljive, 500 g", "Rok: 12. 2027."})},
-    {"10 pt paragraph", sotText, {1, 1, 70, 45}, text(10, false, {kParagraph})},
-    {"10 pt bold", sotText, {10.4, 20.6, 40, 10}, text(10, true, {"Džem od šljiva"})},
-    {"12 pt wrapped", sotText, {0, 0, 35, 25}, text(12, false, {"Domaći džem od šljiva iz Slavonije"})},
-    {"13 pt bold lines", sotText, {5, 5, 60, 20}, text(13, true, {"Ulje", "Bučino 0,5 l"})},
-    {"16 pt bold wrapped", sotText, {2, 8, 38, 20}, text(16, true, {"Džem od šljiva"})},
-    {"16 pt", sotText, {2, 8, 80, 12}, text(16, false, {"Džem od šljiva"})},
-    {"19 pt bold", sotText, {0, 30, 80, 12}, text(19, true, {"12,50 €"})},
-    {"19 pt wrapped", sotText, {20, 2, 45, 40}, text(19, false, {"Med od kadulje s otoka"})},
-    {"EAN-13 just large enough", sotBarCode, {3, 5, 38.5, 20}, ean(true, "400638133393")},
-    {"EAN-13 generous", sotBarCode, {10, 10, 70, 35}, ean(true, "590123412345")},
-    {"EAN-8 just large enough", sotBarCode, {4, 4, 27.5, 15}, ean(false, "9638507")},
-    {"EAN-8 generous", sotBarCode, {2, 20, 50, 30}, ean(false, "5512345")},
-    {"picture", sotImage, {7.3, 9.1, 31.7, 22.2}, picture("IMG_pic.png", QRect(10, 5, 20, 20))},
-    {"rectangle", sotShape, {5, 5, 40, 20}, shape(TShapeType::stRectangle)},
-    {"square", sotShape, {5, 5, 40, 20}, shape(TShapeType::stSquare)},
-    {"rounded rectangle", sotShape, {5.5, 6.5, 60, 30}, shape(TShapeType::stRoundRect)},
-    {"rounded square", sotShape, {5, 5, 30, 40}, shape(TShapeType::stRoundSquare)},
-    {"ellipse", sotShape, {12.7, 3.3, 50, 25}, shape(TShapeType::stEllipse)},
-    {"circle", sotShape, {2, 2, 25, 25}, shape(TShapeType::stCircle)},
-    {"12 pt centred", sotText, {5, 5, 80, 20}, text(12, false, {"Džem", "od šljiva"}), 0, TTextAlign::Center},
-    {"12 pt right", sotText, {5, 5, 80, 20}, text(12, true, {"12,50 €", "kg"}), 0, TTextAlign::Right},
-    {"10 pt turned 90", sotText, {5, 5, 50, 20}, text(10, false, {"Rok trajanja", "12. 2027."}), 90},
-    {"10 pt turned 270 right", sotText, {5, 5, 50, 20}, text(10, false, {"Rok", "12. 2027."}), 270, TTextAlign::Right},
-    {"14 pt turned 180", sotText, {5, 5, 70, 20}, text(14, false, {"Šljive"}), 180},
-    {"QR turned 90", sotBarCode, {5, 3, 40, 30}, code(TSymbology::QrCode, "https://tessavo.hr/čokolada"), 90},
-    {"Code 128 turned 270", sotBarCode, {5, 3, 50, 20}, code(TSymbology::Code128B, "Tess-42"), 270},
-    {"EAN-13 turned 180", sotBarCode, {5, 3, 45, 25}, ean(true, "590123412345"), 180},
-    {"picture turned 90", sotImage, {7.3, 9.1, 31.7, 22.2}, picture("IMG_turned.png", QRect(0, 0, 20, 10)), 90},
-    {"line across", sotLine, {5, 5, 60, 4}, line(TLineDirection::ldHorizontal)},
-    {"line down", sotLine, {5, 5, 10, 40}, line(TLineDirection::ldVertical)},
-    {"line falling", sotLine, {5, 5, 60, 30}, line(TLineDirection::ldFalling)},
-    {"line rising", sotLine, {8.2, 3.7, 40, 30}, line(TLineDirection::ldRising)},
+    {"7 pt", TObjectKind::Text, {1, 1, 60, 10}, text(7, false, {"Cijena 12,50 € / kg"})},
+    {"7.5 pt", TObjectKind::Text, {1, 1, 60, 10}, text(7.5, false, {"Šljive 500 g, 12,50 €"})},
+    {"8 pt bold", TObjectKind::Text, {3.2, 2.1, 60, 10}, text(8, true, {"Šljive, 500 g", "Rok: 12. 2027."})},
+    {"10 pt paragraph", TObjectKind::Text, {1, 1, 70, 45}, text(10, false, {kParagraph})},
+    {"10 pt bold", TObjectKind::Text, {10.4, 20.6, 40, 10}, text(10, true, {"Džem od šljiva"})},
+    {"12 pt wrapped", TObjectKind::Text, {0, 0, 35, 25}, text(12, false, {"Domaći džem od šljiva iz Slavonije"})},
+    {"13 pt bold lines", TObjectKind::Text, {5, 5, 60, 20}, text(13, true, {"Ulje", "Bučino 0,5 l"})},
+    {"16 pt bold wrapped", TObjectKind::Text, {2, 8, 38, 20}, text(16, true, {"Džem od šljiva"})},
+    {"16 pt", TObjectKind::Text, {2, 8, 80, 12}, text(16, false, {"Džem od šljiva"})},
+    {"19 pt bold", TObjectKind::Text, {0, 30, 80, 12}, text(19, true, {"12,50 €"})},
+    {"19 pt wrapped", TObjectKind::Text, {20, 2, 45, 40}, text(19, false, {"Med od kadulje s otoka"})},
+    {"EAN-13 just large enough", TObjectKind::BarCode, {3, 5, 38.5, 20}, ean(true, "400638133393")},
+    {"EAN-13 generous", TObjectKind::BarCode, {10, 10, 70, 35}, ean(true, "590123412345")},
+    {"EAN-8 just large enough", TObjectKind::BarCode, {4, 4, 27.5, 15}, ean(false, "9638507")},
+    {"EAN-8 generous", TObjectKind::BarCode, {2, 20, 50, 30}, ean(false, "5512345")},
+    {"picture", TObjectKind::Image, {7.3, 9.1, 31.7, 22.2}, picture("IMG_pic.png", QRect(10, 5, 20, 20))},
+    {"rectangle", TObjectKind::Shape, {5, 5, 40, 20}, shape(TShapeType::stRectangle)},
+    {"square", TObjectKind::Shape, {5, 5, 40, 20}, shape(TShapeType::stSquare)},
+    {"rounded rectangle", TObjectKind::Shape, {5.5, 6.5, 60, 30}, shape(TShapeType::stRoundRect)},
+    {"rounded square", TObjectKind::Shape, {5, 5, 30, 40}, shape(TShapeType::stRoundSquare)},
+    {"ellipse", TObjectKind::Shape, {12.7, 3.3, 50, 25}, shape(TShapeType::stEllipse)},
+    {"circle", TObjectKind::Shape, {2, 2, 25, 25}, shape(TShapeType::stCircle)},
+    {"12 pt centred", TObjectKind::Text, {5, 5, 80, 20}, text(12, false, {"Džem", "od šljiva"}), 0, TTextAlign::Center},
+    {"12 pt right", TObjectKind::Text, {5, 5, 80, 20}, text(12, true, {"12,50 €", "kg"}), 0, TTextAlign::Right},
+    {"10 pt turned 90", TObjectKind::Text, {5, 5, 50, 20}, text(10, false, {"Rok trajanja", "12. 2027."}), 90},
+    {"10 pt turned 270 right",
+     TObjectKind::Text,
+     {5, 5, 50, 20},
+     text(10, false, {"Rok", "12. 2027."}),
+     270,
+     TTextAlign::Right},
+    {"14 pt turned 180", TObjectKind::Text, {5, 5, 70, 20}, text(14, false, {"Šljive"}), 180},
+    {"QR turned 90", TObjectKind::BarCode, {5, 3, 40, 30}, code(TSymbology::QrCode, "https://tessavo.hr/čokolada"), 90},
+    {"Code 128 turned 270", TObjectKind::BarCode, {5, 3, 50, 20}, code(TSymbology::Code128B, "Tess-42"), 270},
+    {"EAN-13 turned 180", TObjectKind::BarCode, {5, 3, 45, 25}, ean(true, "590123412345"), 180},
+    {"picture turned 90",
+     TObjectKind::Image,
+     {7.3, 9.1, 31.7, 22.2},
+     picture("IMG_turned.png", QRect(0, 0, 20, 10)),
+     90},
+    {"line across", TObjectKind::Line, {5, 5, 60, 4}, line(TLineDirection::ldHorizontal)},
+    {"line down", TObjectKind::Line, {5, 5, 10, 40}, line(TLineDirection::ldVertical)},
+    {"line falling", TObjectKind::Line, {5, 5, 60, 30}, line(TLineDirection::ldFalling)},
+    {"line rising", TObjectKind::Line, {8.2, 3.7, 40, 30}, line(TLineDirection::ldRising)},
 };
 
 class WhatYouSeeCase : public WhatYouSeeTest, public ::testing::WithParamInterface<Design> {};
@@ -310,7 +322,7 @@ TEST_P(WhatYouSeeCase, TheDesignerAndThePdfAgree)
                                      {"bottom", shown.bottom(), onLabel.bottom()}})
         EXPECT_NEAR(a, b, kToleranceMm) << name << ": designer " << describe(shown) << ", PDF " << describe(onLabel);
 
-    if (d.Kind != sotText)
+    if (d.Kind != TObjectKind::Text)
         return;
     const auto words = PdfWords(pdf);
     ASSERT_TRUE(words) << "pdftotext failed";
@@ -327,14 +339,14 @@ TEST_P(WhatYouSeeCase, TheDesignerAndThePdfAgree)
 TEST_F(WhatYouSeeTest, ATypedLengthIsKeptAndPrintedExactly)
 {
     Screen::SetPixelsPerInch(96);
-    const Design block{"block", sotShape, {69.0, 10.0, 10.0, 5.0}, [](TStickyObject &object, QWidget &) {
+    const Design block{"block", TObjectKind::Shape, {69.0, 10.0, 10.0, 5.0}, [](TStickyObject &object, QWidget &) {
                            auto &e = static_cast<TStickyShape &>(object).Element();
                            e.Pen = TPenDef{clBlack, 1, TPenStyle::psClear};
                            e.Brush = TBrushDef{clBlack, TBrushStyle::bsSolid};
                        }};
     design(block);
     Open(0);
-    form->ShowProperties(Designed().at(0).get());
+    form->SelectObject(Designed().at(0).get());
     EXPECT_DOUBLE_EQ(W<TNumberField>("seLeftObject")->value(), 69.0);
     EXPECT_EQ(Designed().at(0)->Box().ExactLeft(), TThousandths(69000));
     form.reset();

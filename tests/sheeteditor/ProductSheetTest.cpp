@@ -139,7 +139,7 @@ TEST_F(ProductSheetTest, ASheetFromAProductPrintsWhereTheProductHasItsLabels)
     ASSERT_EQ(Catalogue.Dimensions.size(), 2u);
     // A design of that size with a frame 1 mm inside the label's edges.
     Design("9", size, [&geometry] {
-        auto &frame = *static_cast<TStickyShape *>(CreateStickyObject({}, sotShape, TestObjects));
+        auto &frame = *static_cast<TStickyShape *>(CreateStickyObject({}, TObjectKind::Shape, TestObjects));
         frame.Element().SetExactLeft(TThousandths(1000));
         frame.Element().SetExactTop(TThousandths(1000));
         frame.Element().SetExactWidth(Units::RoundToThousandths(geometry.Width - 2_mm));

@@ -1,6 +1,9 @@
-#include "sheeteditor/QuireDefForm.h"
+#include "SheetEditorFixture.h"
+
 #include "catalogue/CatalogueStore.h"
 #include "core/TextFile.h"
+#include "sheet/SheetProblems.h"
+#include "sheeteditor/QuireDefForm.h"
 #include "sheeteditor/ReportViewer.h"
 #include "support/FakeMessages.h"
 #include "support/FindWidget.h"
@@ -29,80 +32,7 @@
 
 namespace {
 
-class QuireDefFormTest : public SheetFixture {
-protected:
-    void SetUp() override
-    {
-        SheetFixture::SetUp();
-        Catalogue.File = std::make_unique<IniFile>(m_dir.File("tessavo.ini"));
-        prices = Size(70_mm, 37_mm, 3, 8);
-        Size(105_mm, 148_mm, 2, 2);  // no design uses it
-        circles = Size(0_mm, 40_mm, 4, 6);
-        wide = Size(95_mm, 37_mm, 2, 8);  // default left margin 10
-        single = Size(210_mm, 297_mm, 1, 1);
-        priceLabel = Design("4", prices, [] { NumberedText({"%x%"}, 1); });
-        Design("5", circles);
-        Design("6", wide);
-        Design("7", single);
-        Design("8", prices);  // a second design of the price size
-    }
-
-    TfrmQuireDef &Open(int index = -1)
-    {
-        form = std::make_unique<TfrmQuireDef>(Catalogue);
-        form->QuireIndex = index;
-        form->Prepare();
-        return *form;
-    }
-    template <class T>
-    T *W(const char *name) const
-    {
-        return FindWidget<T>(form.get(), name);
-    }
-    TNumberField *Field(const char *name) const { return W<TNumberField>(name); }
-    QSpinBox *Count(const char *name) const { return W<QSpinBox>(name); }
-    void Click(const char *name) const { W<QPushButton>(name)->click(); }
-    void ChooseSize(const TDimension *dim) const
-    {
-        QComboBox *box = W<QComboBox>("cbDim");
-        box->setCurrentIndex(box->findText(dim->Caption()));
-    }
-    void SelectDesign(const QString &name) const
-    {
-        auto *list = W<QTreeWidget>("lvStickyList");
-        const auto items = list->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1);
-        list->setCurrentItem(items.first());
-    }
-    void Mode(int index) const { W<QGroupBox>("rgWorkOn")->findChildren<QRadioButton *>().at(index)->click(); }
-    QStringList CellIds() const
-    {
-        QStringList ids;
-        for (const auto &cell : form->Sheet().Regions())
-            ids << (cell->Sticky ? cell->Sticky->ID() : QStringLiteral("-"));
-        return ids;
-    }
-    QString CatalogueText() const { return QString::fromUtf8(m_dir.ReadBytes("tessavo.ini")); }
-    // Sheet 2, "Cijene", with the price label in the cell of row 1, column 1,
-    // its layout saved.
-    void SavePriceSheet()
-    {
-        TQuire &q = Sheet("2", prices);
-        q.SetName("Cijene");
-        TQuireSheet filled(Catalogue, q);
-        filled.BuildQuire();
-        filled.Fill(ChooseCells(filled.Regions(), 0, 1, 1), priceLabel);
-        ASSERT_TRUE(SaveQuireLayout(Catalogue, "2", &filled.Regions(), false));
-    }
-
-    FakeMessages messages;
-    std::unique_ptr<TfrmQuireDef> form;
-    TDimension *prices = nullptr;
-    TDimension *circles = nullptr;
-    TDimension *wide = nullptr;
-    TDimension *single = nullptr;
-    TSticky *priceLabel = nullptr;
-};
+using QuireDefFormTest = SheetEditorFixture;
 
 TEST_F(QuireDefFormTest, AnExistingSheetKeepsAndSavesItsStoredMargins)
 {
@@ -237,7 +167,7 @@ TEST_F(QuireDefFormTest, TheRowGapFollowsTheSizeOnANewSheetAsOnAnOpenedOne)
         TNumberField *gap = Field("seRowDistance");
         EXPECT_TRUE(gap->isEnabled());
         EXPECT_TRUE(Count("seRowCount")->isEnabled());
-        const auto rowTop = [&](int row) { return form->Sheet().Regions()[size_t(row) * 3]->ppRegion->mmTop; };
+        const auto rowTop = [&](int row) { return form->Sheet().Regions()[size_t(row) * 3]->ppRegion->Top; };
         gap->setValue(2.5);
         EXPECT_EQ(rowTop(1) - rowTop(0), TThousandths(39500));
         EXPECT_EQ(form->Quire().RowDistance(), 2.5_mm);
@@ -276,8 +206,8 @@ TEST_F(QuireDefFormTest, TheOriginalPlacementMovesThePreviewAndIsSaved)
     Click("btnFillQuire");
     const auto firstText = [&] {
         const auto &children = form->Sheet().Regions()[0]->ppRegion->Children();
-        return QPointF(Units::ThousandthsToMm(children.back()->mmLeft).Value(),
-                       Units::ThousandthsToMm(children.back()->mmTop).Value());
+        return QPointF(Units::ThousandthsToMm(children.back()->Left).Value(),
+                       Units::ThousandthsToMm(children.back()->Top).Value());
     };
     const QPointF exact = firstText();
     EXPECT_NEAR(exact.x(), 0.5 + 2, 0.001);
@@ -310,7 +240,7 @@ TEST_F(QuireDefFormTest, NumbersPastTheEndAreNamedInTheNotes)
     ChooseSize(prices);
     SelectDesign(design->Name());
     Click("btnFillQuire");
-    const QStringList notes = form->Sheet().NumberingNotes();
+    const QStringList notes = TSheetProblems(form->Sheet()).NumberingNotes();
     ASSERT_EQ(notes.size(), 1);
     EXPECT_EQ(notes[0],
               QStringLiteral("Nacrt 9 (Design 9): tekst „Serija %x%” broji do 4 („Završi sa”), pa od "
@@ -325,7 +255,7 @@ TEST_F(QuireDefFormTest, MarginCouplingShowsOnRectanglesNotOnCircles)
     ChooseSize(prices);
     Field("seLeft")->setValue(5);
     EXPECT_EQ(Field("seRight")->value(), -5);
-    EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->mmLeft, TThousandths(5000));
+    EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->Left, TThousandths(5000));
     Field("seBottom")->setValue(0.2);
     EXPECT_DOUBLE_EQ(Field("seTop")->value(), 0.8);
 
@@ -334,12 +264,12 @@ TEST_F(QuireDefFormTest, MarginCouplingShowsOnRectanglesNotOnCircles)
     // The fields show the defaults, the grid is drawn with the sheet's own
     // margins (none yet).
     EXPECT_EQ(Field("seLeft")->value(), 25);
-    EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->mmLeft, TThousandths(0));
+    EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->Left, TThousandths(0));
     Field("seLeft")->setValue(5);
     EXPECT_EQ(Field("seRight")->value(), 0);
     EXPECT_EQ(form->Quire().LeftMargin(), 5_mm);
-    EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->mmLeft, TThousandths(5000));
-    EXPECT_EQ(form->Sheet().CircleBorders().size(), 24u);
+    EXPECT_EQ(form->Sheet().Regions()[0]->ppRegion->Left, TThousandths(5000));
+    EXPECT_EQ(form->Sheet().Frames().Circles().size(), 24u);
 }
 
 TEST_F(QuireDefFormTest, CountsAndGapsRebuildTheGrid)
@@ -349,10 +279,44 @@ TEST_F(QuireDefFormTest, CountsAndGapsRebuildTheGrid)
     Count("seRowCount")->setValue(2);
     EXPECT_EQ(form->Sheet().Regions().size(), 6u);
     Field("seColumnDistance")->setValue(2.5);
-    EXPECT_EQ(form->Sheet().Regions()[1]->ppRegion->mmLeft, TThousandths(72500));
+    EXPECT_EQ(form->Sheet().Regions()[1]->ppRegion->Left, TThousandths(72500));
     Field("seRowDistance")->setValue(1.5);
-    EXPECT_EQ(form->Sheet().Regions()[3]->ppRegion->mmTop - form->Sheet().Regions()[0]->ppRegion->mmTop,
+    EXPECT_EQ(form->Sheet().Regions()[3]->ppRegion->Top - form->Sheet().Regions()[0]->ppRegion->Top,
               TThousandths(38500));
+}
+
+// A count or a gap changed on an existing sheet leaves the labels where the
+// left and top margins put them, and the sheet saves them there: the right
+// and bottom margins, which the fields show as the counts and gaps left them
+// before, follow.
+TEST_F(QuireDefFormTest, ASavedSheetPlacesItsLabelsWhereThePreviewDid)
+{
+    const struct {
+        const char *Field;
+        double Value;
+    } changes[] = {{"seRowCount", 3}, {"seColumnCount", 3}, {"seRowDistance", 2}, {"seColumnDistance", 1.5}};
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.Field);
+        Catalogue.Quires.clear();
+        TQuire &q = Sheet("2", prices, 4, 2);
+        q.SetName("Cijene");
+        q.SetLeftMargin(3_mm);
+        q.SetTopMargin(10_mm);
+        ASSERT_TRUE(SaveQuire(Catalogue, q, false));
+        Open(0);
+        if (auto *count = form->findChild<QSpinBox *>(c.Field))
+            count->setValue(int(c.Value));
+        else
+            Field(c.Field)->setValue(c.Value);
+        const std::vector<QRectF> shown = CellRectsMm(form->Sheet());
+        Click("btnSave");
+        ASSERT_EQ(form->result(), QDialog::Accepted);
+        TQuireSheet saved(Catalogue, *Catalogue.Quires[0]);
+        saved.BuildQuire();
+        EXPECT_EQ(CellRectsMm(saved), shown);
+        EXPECT_EQ(Catalogue.Quires[0]->TopMargin(), 10_mm);
+        EXPECT_EQ(Catalogue.Quires[0]->LeftMargin(), 3_mm);
+    }
 }
 
 TEST_F(QuireDefFormTest, WorkModesFillAndClearTheirCells)
@@ -621,7 +585,7 @@ TEST_F(QuireDefFormTest, DistancesOnASheetWithoutSizeAreKept)
     EXPECT_EQ(form->Quire().ColumnDistance(), 2_mm);
     EXPECT_TRUE(form->Sheet().Regions().empty());
     ChooseSize(prices);
-    EXPECT_EQ(form->Sheet().Regions()[1]->ppRegion->mmLeft, TThousandths(72000));
+    EXPECT_EQ(form->Sheet().Regions()[1]->ppRegion->Left, TThousandths(72000));
 }
 
 TEST_F(QuireDefFormTest, PrintAndPdfLeaveOutTheFrames)
@@ -637,7 +601,7 @@ TEST_F(QuireDefFormTest, PrintAndPdfLeaveOutTheFrames)
     Click("btnPrint");
     EXPECT_EQ(messages.PrintDialogs, 1);
     ASSERT_TRUE(QFile::exists(m_dir.File("printed.pdf")));
-    EXPECT_TRUE(form->Sheet().FramesShown());
+    EXPECT_TRUE(form->Sheet().Frames().Shown());
 
     messages.SaveAnswer = m_dir.File("sheet.pdf");
     Click("btnSavePdf");
@@ -657,7 +621,7 @@ TEST_F(QuireDefFormTest, PrintAndPdfLeaveOutTheFrames)
     QFile::remove(m_dir.File("printed.pdf"));
     Click("btnPrint");
     EXPECT_FALSE(QFile::exists(m_dir.File("printed.pdf")));
-    EXPECT_TRUE(form->Sheet().FramesShown());
+    EXPECT_TRUE(form->Sheet().Frames().Shown());
 }
 
 // A PDF whose folder the system cannot sync is written, and the user is
@@ -688,12 +652,12 @@ TEST_F(QuireDefFormTest, ATestPrintDrawsEveryOutline)
     Mode(2);  // one cell: the others stay empty
     Click("btnFillQuire");
     W<QCheckBox>("cbLines")->click();  // frames hidden in the preview
-    ASSERT_FALSE(form->Sheet().FramesShown());
+    ASSERT_FALSE(form->Sheet().Frames().Shown());
     messages.PrintAnswer = true;
     messages.PrintToFile = m_dir.File("test.pdf");
     Click("btnTestPrint");
     EXPECT_EQ(messages.PrintDialogs, 1);
-    EXPECT_FALSE(form->Sheet().FramesShown());
+    EXPECT_FALSE(form->Sheet().Frames().Shown());
     const QImage page = RasterisePdf(m_dir.File("test.pdf"), 100);
     ASSERT_FALSE(page.isNull());
     // Down the left edge of the second column's empty cells, 70 mm in.
@@ -851,7 +815,7 @@ TEST_F(QuireDefFormTest, AnUnreadableFileIsNamedAndStopsPrinting)
 TEST_F(QuireDefFormTest, BarcodesThatWouldNotScanAreListedBeforePrinting)
 {
     TSticky *bad = Design("9", prices, [] {
-        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
+        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, TObjectKind::BarCode, TestObjects));
         barcode->SetCodeType(1);
         barcode->SetCode("4006381333932");
         barcode->SetAddsCheckDigit(false);
@@ -922,7 +886,7 @@ namespace {
 TEST_F(QuireDefFormTest, ADataFileFillsPagesThatCanBeLookedAtAndSaved)
 {
     Design("9", prices, [] {
-        auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, sotText, TestObjects));
+        auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, TObjectKind::Text, TestObjects));
         t->Element().Lines = {"${Naziv}"};
     });
     QByteArray csv = "Naziv;EAN\n";
@@ -977,7 +941,7 @@ TEST_F(QuireDefFormTest, ADataFileFillsPagesThatCanBeLookedAtAndSaved)
 TEST_F(QuireDefFormTest, ADataFileBeyondTheLimitsIsRefusedWithItsPlace)
 {
     Design("9", prices, [] {
-        auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, sotText, TestObjects));
+        auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, TObjectKind::Text, TestObjects));
         t->Element().Lines = {"${Naziv}"};
     });
     const struct {
@@ -1019,12 +983,12 @@ namespace {
 TEST_F(QuireDefFormTest, LabelsThatWouldPrintWrongAreListedByCellAndRecord)
 {
     Design("9", prices, [] {
-        auto *t = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
+        auto *t = static_cast<TStickyText *>(CreateStickyObject({}, TObjectKind::Text, TestObjects));
         t->Element().Lines = {"${Naziv}"};
         t->Element().Font = TFontDef{QStringLiteral("DejaVu Sans"), 12, clBlack};
         t->Box().SetExactWidth(TThousandths(30000));
         t->Box().SetExactHeight(TThousandths(6000));
-        auto *b = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
+        auto *b = static_cast<TStickyBarCode *>(CreateStickyObject({}, TObjectKind::BarCode, TestObjects));
         b->SetSymbology(TSymbology::Code128);
         b->SetCode("${Kod}");
         b->Box().SetExactTop(TThousandths(10000));
@@ -1072,7 +1036,7 @@ TEST_F(QuireDefFormTest, LabelsThatWouldPrintWrongAreListedByCellAndRecord)
     QTest::keyClicks(first, QString::number(filled + 50));
     QTest::keyClick(first, Qt::Key_Return);
     EXPECT_EQ(first->value(), filled);
-    EXPECT_EQ(form->Sheet().FirstCell(), filled);
+    EXPECT_EQ(form->Sheet().Data().FirstCell(), filled);
     EXPECT_TRUE(RangeRefusal(*first).startsWith(QStringLiteral("Najviše %1").arg(filled)))
         << RangeRefusal(*first).toStdString();
 }
@@ -1089,7 +1053,7 @@ protected:
     void OpenWithWorkbook(const QString &path = QStringLiteral(TESSAVO_WORKBOOKS "/artikli.xlsx"))
     {
         Design("9", prices, [] {
-            auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, sotText, TestObjects));
+            auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, TObjectKind::Text, TestObjects));
             t->Element().Lines = {"${Naziv}"};
         });
         Open();

@@ -3,7 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "core/TextFile.h"
 #include "graphics/Screen.h"
-#include "label/StickyObject.h"
+#include "label/ObjectKinds.h"
 #include "support/Formats.h"
 #include "support/Lengths.h"
 #include "support/TempFolder.h"
@@ -69,7 +69,7 @@ protected:
     }
 
     template <class T>
-    T &Create(int kind, const TObjectParent &parent = {TLabelPixels(189), TLabelPixels(94)})
+    T &Create(TObjectKind kind, const TObjectParent &parent = {TLabelPixels(189), TLabelPixels(94)})
     {
         return *static_cast<T *>(CreateStickyObject(parent, kind, TestObjects));
     }

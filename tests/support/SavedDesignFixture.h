@@ -20,14 +20,14 @@ protected:
         design->SetDim(label50);
         design->SetLeftMargin(TMillimetres(1.5));
         Catalogue.Stickies.push_back(std::move(design));
-        auto &text = Create<TStickyText>(sotText);
+        auto &text = Create<TStickyText>(TObjectKind::Text);
         text.Element().Lines = {QStringLiteral("Cijena")};
         text.Element().SetExactWidth(TThousandths(30000));
         text.Element().SetExactHeight(TThousandths(8000));
-        auto &shape = Create<TStickyShape>(sotShape);
+        auto &shape = Create<TStickyShape>(TObjectKind::Shape);
         shape.Element().SetExactLeft(TThousandths(25000));
         shape.Element().SetExactTop(TThousandths(5000));
-        auto &barcode = Create<TStickyBarCode>(sotBarCode);
+        auto &barcode = Create<TStickyBarCode>(TObjectKind::BarCode);
         barcode.SetCodeType(1);
         barcode.SetAddsCheckDigit(true);
         barcode.SetCode(QStringLiteral("400638133393"));
@@ -44,14 +44,14 @@ protected:
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
-    TStickyObject *object(int kind) const
+    TStickyObject *object(TObjectKind kind) const
     {
         for (const auto &o : Designed())
-            if (o->ObjectType() == kind)
+            if (o->Kind() == kind)
                 return o.get();
         return nullptr;
     }
-    void select(int kind) const
+    void select(TObjectKind kind) const
     {
         QWidget *target = MouseTarget(object(kind));
         Mouse(target, QEvent::MouseButtonPress, {3, 3});

@@ -40,7 +40,7 @@ protected:
     // A text object holding the given lines, numbered from start.
     static void NumberedText(const QStringList &lines, int start, int end = 0, int step = 0)
     {
-        auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, sotText, TestObjects));
+        auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, TObjectKind::Text, TestObjects));
         t->Element().Lines = lines;
         t->SetAutoNumber(true);
         t->SetAutoNumberStart(start);
@@ -53,11 +53,11 @@ protected:
     // thousandths of a millimetre.
     static void NameOverEan(const QRect &textBox, int pointSize, const QRect &codeBox)
     {
-        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, TestObjects));
+        auto *text = static_cast<TStickyText *>(CreateStickyObject({}, TObjectKind::Text, TestObjects));
         text->Element().Lines = {"${Naziv}"};
         text->Element().Font = TFontDef{QStringLiteral("DejaVu Sans"), double(pointSize), clBlack};
         placeExactly(*text, textBox);
-        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, sotBarCode, TestObjects));
+        auto *barcode = static_cast<TStickyBarCode *>(CreateStickyObject({}, TObjectKind::BarCode, TestObjects));
         barcode->SetCodeType(1);
         barcode->SetCode("${EAN}");
         barcode->SetAddsCheckDigit(true);
@@ -89,10 +89,10 @@ protected:
     {
         std::vector<QRectF> rects;
         for (const auto &cell : sheet.Regions())
-            rects.push_back(QRectF(Units::ThousandthsToMm(cell->ppRegion->mmLeft).Value(),
-                                   Units::ThousandthsToMm(cell->ppRegion->mmTop).Value(),
-                                   Units::ThousandthsToMm(cell->ppRegion->mmWidth).Value(),
-                                   Units::ThousandthsToMm(cell->ppRegion->mmHeight).Value()));
+            rects.push_back(QRectF(Units::ThousandthsToMm(cell->ppRegion->Left).Value(),
+                                   Units::ThousandthsToMm(cell->ppRegion->Top).Value(),
+                                   Units::ThousandthsToMm(cell->ppRegion->Width).Value(),
+                                   Units::ThousandthsToMm(cell->ppRegion->Height).Value()));
         return rects;
     }
     // A place in millimetres as whole dots of the resolution.

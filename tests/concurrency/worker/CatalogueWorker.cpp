@@ -16,8 +16,8 @@
 #include "catalogue/EntrySave.h"
 #include "catalogue/LayoutFile.h"
 #include "core/NumberFormat.h"
+#include "label/ObjectKinds.h"
 #include "label/StickyDefinitionFile.h"
-#include "label/StickyObject.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -44,7 +44,7 @@ void report(const QString &line)
 QString definition(const QString &mark)
 {
     TStickyObjectList objects;
-    auto *text = static_cast<TStickyText *>(CreateStickyObject({}, sotText, objects));
+    auto *text = static_cast<TStickyText *>(CreateStickyObject({}, TObjectKind::Text, objects));
     text->Element().Lines = {mark};
     return StickyObjectsText({text});
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "barcode/Symbology.h"
 #include "core/Units.h"
-#include "graphics/ShapeDef.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -11,30 +9,8 @@
 #include <limits>
 #include <vector>
 
-// Where the designer puts a new object and how large it starts. All in
-// millimetres from the printable area's top-left corner.
-
-// What a new object's size depends on besides its kind.
-struct TNewObjectRoom {
-    QSizeF Area;             // the printable area
-    double TextLineMm = 0;   // one line of the default font
-    double CodeWidthMm = 0;  // the default code at a module that scans well
-    double CodeHeightMm = 0;
-};
-
-// The size a new object of the kind starts at: a text one line high across
-// the area, a code as wide as scans well, a picture, shape or line at its
-// usual size; none larger than the area.
-QSizeF NewObjectSize(int kind, const TNewObjectRoom &room);
-
-// The box of a code whose module scans well at a till (a third of a
-// millimetre, on whole printer dots): a linear code about 0.7 times as
-// high as wide, a 2D code square.
-QSizeF ScanningCodeSize(const TLabelCode &code);
-
-// The direction of a line drawn by a drag from one point to another: along
-// the drag, or across the page or down it where the drag nearly is.
-TLineDirection DraggedLineDirection(const QPointF &from, const QPointF &to);
+// Where a new or pasted object goes on a label's printable area. All in
+// millimetres from the area's top-left corner, or in its exact thousandths.
 
 // The top-left corner for a box of that size inside the area where it
 // covers none of the taken boxes, the highest such place and then the

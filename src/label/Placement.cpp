@@ -1,19 +1,12 @@
-#include "designer/Placement.h"
+#include "label/Placement.h"
 
 #include "label/StickyObject.h"
-#include "paint/CodePainter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
-
-constexpr double PictureMm = 25;
-constexpr double ShapeMm = 15;
-constexpr double LineLengthMm = 25;
-constexpr double LineBoxMm = 2.5;
-constexpr double GoodModuleMm = 0.33;
 
 QSizeF atMost(const QSizeF &size, const QSizeF &area)
 {
@@ -33,56 +26,6 @@ double covered(const QRectF &box, const std::vector<QRectF> &taken)
 }
 
 }  // namespace
-
-QSizeF NewObjectSize(int kind, const TNewObjectRoom &room)
-{
-    const QSizeF &area = room.Area;
-    const double side = std::min(area.width(), area.height());
-    switch (kind) {
-    case sotText:
-        return atMost({area.width(), room.TextLineMm}, area);
-    case sotImage:
-        return atMost({PictureMm, PictureMm}, {side, side});
-    case sotShape: {
-        const double shape = std::min(ShapeMm, side / 2);
-        return {shape, shape};
-    }
-    case sotLine:
-        return atMost({LineLengthMm, LineBoxMm}, area);
-    case sotBarCode:
-        return atMost({room.CodeWidthMm, room.CodeHeightMm}, area);
-    default:
-        return {};
-    }
-}
-
-QSizeF ScanningCodeSize(const TLabelCode &code)
-{
-    const bool square = IsTwoDimensional(code.Symbology);
-    const auto box = [square](double width) { return QSizeF(width, square ? width : width * 0.7); };
-    // From the modules across a wide box, then up to where the module,
-    // held to whole dots, reaches the size wanted.
-    constexpr double Trial = 100;
-    const double module = CodeModuleMm(code, box(Trial));
-    if (module <= 0)
-        return box(30);
-    double width = Trial / module * GoodModuleMm * 0.9;
-    while (CodeModuleMm(code, box(width)) < GoodModuleMm - 1e-9 && width < 10 * Trial)
-        width += 0.1;
-    return box(width);
-}
-
-TLineDirection DraggedLineDirection(const QPointF &from, const QPointF &to)
-{
-    const double dx = to.x() - from.x(), dy = to.y() - from.y();
-    // Within about 15 degrees of level or upright.
-    constexpr double Nearly = 0.27;
-    if (std::abs(dy) <= Nearly * std::abs(dx))
-        return TLineDirection::ldHorizontal;
-    if (std::abs(dx) <= Nearly * std::abs(dy))
-        return TLineDirection::ldVertical;
-    return (dx > 0) == (dy > 0) ? TLineDirection::ldFalling : TLineDirection::ldRising;
-}
 
 QPointF FreePlace(const QSizeF &size, const QSizeF &area, const std::vector<QRectF> &taken)
 {

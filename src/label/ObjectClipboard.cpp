@@ -1,4 +1,4 @@
-#include "designer/ObjectClipboard.h"
+#include "label/ObjectClipboard.h"
 
 #include "core/IniFile.h"
 #include "core/TextFile.h"
@@ -20,9 +20,7 @@ TCopiedObjects CopyObjects(const std::vector<const TStickyObject *> &objects, co
     TCopiedObjects copied;
     copied.Definition = StickyObjectsText(objects);
     for (const TStickyObject *object : objects) {
-        if (object->ObjectType() != sotImage)
-            continue;
-        const QString name = static_cast<const TStickyImage &>(*object).ImageName();
+        const QString name = object->PictureFile();
         if (name.isEmpty())
             continue;
         if (const auto bytes = TextFile::ReadBytes(dataFolder + name, TextFile::MaxPictureBytes)) {
