@@ -1023,6 +1023,45 @@ Cancel: go on editing</translation>
     </message>
 </context>
 <context>
+    <name>TPrintFinishPanel</name>
+    <message>
+        <source>Naljepnice</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>&amp;Zrcalno</source>
+        <translation>&amp;Mirrored</translation>
+    </message>
+    <message>
+        <source>Svaka stranica zrcaljena slijeva nadesno, za ispis na poleđinu prozirnih naljepnica</source>
+        <translation>Every page mirrored left to right, for printing on the back of transparent labels</translation>
+    </message>
+    <message>
+        <source>Oznake za &amp;rezanje</source>
+        <translation>C&amp;rop marks</translation>
+    </message>
+    <message>
+        <source>Kratke crte uz kutove svake naljepnice, izvan naljepnica</source>
+        <translation>Short lines at each label&apos;s corners, outside the labels</translation>
+    </message>
+    <message>
+        <source>&amp;od</source>
+        <translation>&amp;from</translation>
+    </message>
+    <message>
+        <source>&amp;do</source>
+        <translation>&amp;to</translation>
+    </message>
+    <message>
+        <source>od ukupno %1</source>
+        <translation>of %1</translation>
+    </message>
+    <message>
+        <source>Naljepnice:</source>
+        <translation>Labels:</translation>
+    </message>
+</context>
+<context>
     <name>TPropertyGroups</name>
     <message>
         <source>Pravokutnik</source>

@@ -182,9 +182,10 @@ void TQuireSheet::DrawRegions(TSticky *sticky)
         if (sticky && cell.Sticky == sticky)
             cell.ppRegion->KeepFirstChildren(m_circleBorderList.empty() ? 0 : 1);
         int record = -1;
+        cell.ppRegion->HoldsLabel = cell.Sticky && cellPrinted(filled, record);
         if (!cell.Sticky)
             DrawRegion(cell, int(i), {}, -1);
-        else if (cellPrinted(filled, record))
+        else if (cell.ppRegion->HoldsLabel)
             DrawRegion(cell, int(i), m_designs[cell.Sticky->ID()].Objects, record);
     }
     pageChanged();
@@ -795,6 +796,7 @@ void TQuireSheet::Clear(const std::vector<TRegionDef *> &cells)
     for (TRegionDef *cell : cells) {
         cell->Sticky = nullptr;
         cell->MissingStickyId.clear();
+        cell->ppRegion->HoldsLabel = false;
         markCell(*cell);
         const auto &children = cell->ppRegion->Children();
         for (size_t i = m_circleBorderList.empty() ? 0 : 1; i < children.size(); ++i)

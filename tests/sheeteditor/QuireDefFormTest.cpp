@@ -1,6 +1,7 @@
 #include "sheeteditor/QuireDefForm.h"
 #include "catalogue/CatalogueStore.h"
 #include "core/TextFile.h"
+#include "report/PageFinish.h"
 #include "sheeteditor/ReportViewer.h"
 #include "support/FakeMessages.h"
 #include "support/FindWidget.h"
@@ -26,6 +27,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <map>
 
 namespace {
 
@@ -658,6 +661,80 @@ TEST_F(QuireDefFormTest, PrintAndPdfLeaveOutTheFrames)
     Click("btnPrint");
     EXPECT_FALSE(QFile::exists(m_dir.File("printed.pdf")));
     EXPECT_TRUE(form->Sheet().FramesShown());
+}
+
+// The print dialog's page of options, played with keys and clicks: of the
+// 24 labels those from 5 to 7, mirrored or not, with crop marks or not.
+// The numbers the labels show stand where the sheet has them, mirrored
+// about the page's middle; the preview is drawn as before afterwards.
+TEST_F(QuireDefFormTest, ThePrintDialogPrintsTheLabelsChosenMirroredOrWithCropMarks)
+{
+    // 95 x 37 mm labels, 2 x 8 between margins of 10 mm: room for marks.
+    Design("9", wide, [] { NumberedText({"%x%"}, 1); });
+    Open();
+    ChooseSize(wide);
+    SelectDesign("Design 9");
+    Click("btnFillQuire");
+    messages.PrintAnswer = true;
+    const struct {
+        bool Mirror;
+        bool CropMarks;
+        const char *File;
+    } runs[] = {{false, false, "plain.pdf"}, {true, false, "mirrored.pdf"}, {false, true, "marked.pdf"}};
+    std::map<QString, std::map<QString, QPointF>> numbers;  // by file, each number's centre in mm
+    for (const auto &run : runs) {
+        SCOPED_TRACE(run.File);
+        messages.PrintToFile = m_dir.File(run.File);
+        messages.OnPrintOptions = [&run](QWidget &options) {
+            auto *from = FindWidget<QSpinBox>(&options, "edtFirstLabel");
+            auto *to = FindWidget<QSpinBox>(&options, "edtLastLabel");
+            EXPECT_EQ(from->value(), 1);
+            EXPECT_EQ(to->value(), 16);
+            for (const auto &[box, value] : {std::pair{from, "5"}, std::pair{to, "7"}}) {
+                box->setFocus();
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(box, QLatin1String(value));
+            }
+            auto *mirror = FindWidget<QCheckBox>(&options, "cbMirror");
+            auto *marks = FindWidget<QCheckBox>(&options, "cbCropMarks");
+            if (run.Mirror)
+                QTest::mouseClick(mirror, Qt::LeftButton, {}, QPoint(4, mirror->height() / 2));
+            if (run.CropMarks)
+                QTest::keyClick(marks, Qt::Key_Space);
+            EXPECT_EQ(mirror->isChecked(), run.Mirror);
+            EXPECT_EQ(marks->isChecked(), run.CropMarks);
+        };
+        Click("btnPrint");
+        ASSERT_TRUE(QFile::exists(m_dir.File(run.File)));
+        EXPECT_EQ(form->Sheet().Report().Finish(), TPageFinish{});
+        const auto words = PdfWords(m_dir.File(run.File));
+        ASSERT_TRUE(words);
+        for (const PdfWord &w : *words)
+            numbers[run.File][w.Text] = w.Box.center() * 25.4 / 72;
+    }
+    const QStringList chosen{"5", "6", "7"};
+    for (const char *file : {"plain.pdf", "mirrored.pdf", "marked.pdf"}) {
+        QStringList found;
+        for (const auto &[text, at] : numbers[file])
+            found << text;
+        EXPECT_EQ(found, chosen) << file;
+    }
+    for (const QString &n : chosen) {
+        const QPointF plain = numbers["plain.pdf"][n], mirrored = numbers["mirrored.pdf"][n];
+        EXPECT_NEAR(mirrored.x(), 210 - plain.x(), 0.5) << n.toStdString();
+        EXPECT_NEAR(mirrored.y(), plain.y(), 0.5) << n.toStdString();
+        EXPECT_NEAR(numbers["marked.pdf"][n].x(), plain.x(), 0.01) << n.toStdString();
+    }
+    // The marks: the marked page is darker than the plain one, outside the
+    // labels alone.
+    const QImage plain = RasterisePdf(m_dir.File("plain.pdf"), 100),
+                 marked = RasterisePdf(m_dir.File("marked.pdf"), 100);
+    ASSERT_EQ(plain.size(), marked.size());
+    int added = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            added += qGray(marked.pixel(x, y)) < qGray(plain.pixel(x, y)) - 64;
+    EXPECT_GT(added, 10);
 }
 
 // A PDF whose folder the system cannot sync is written, and the user is
