@@ -701,6 +701,10 @@ Cancel: go on editing</translation>
         <source>%1 x %2 = %3 na arku</source>
         <translation>%1 x %2 = %3 on a sheet</translation>
     </message>
+    <message>
+        <source>na roli</source>
+        <translation>on a roll</translation>
+    </message>
 </context>
 <context>
     <name>StickyObject</name>

@@ -12,6 +12,7 @@
 #include "support/Workbooks.h"
 #include "support/ZplLabels.h"
 #include "widgets/NumberField.h"
+#include "widgets/SizeList.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -480,7 +481,12 @@ TEST_F(QuireDefFormTest, ARollIsOneRowOnAPageOfItsLabels)
     EXPECT_FALSE(Field("seRowDistance")->isEnabled());
     EXPECT_FALSE(Field("sePaperWidth")->isHidden());
     EXPECT_FALSE(Field("sePaperWidth")->isEnabled());
-    EXPECT_EQ(form->Quire().Paper(), (TPaper{"Roll", 210_mm, 37_mm}));  // three labels edge to edge
+    // A new roll starts with one label across, the size list counting none
+    // on a sheet.
+    EXPECT_EQ(form->Quire().Paper(), (TPaper{"Roll", 70_mm, 37_mm}));
+    EXPECT_EQ(Count("seColumnCount")->value(), 1);
+    auto *sizes = W<QComboBox>("cbDim");
+    EXPECT_EQ(SizeRowText(sizes, sizes->currentIndex()), QStringLiteral("70,00 x 37,00 — na roli"));
     Count("seColumnCount")->setValue(2);
     Field("seColumnDistance")->setValue(3);
     Field("seLeft")->setValue(1.5);
@@ -537,12 +543,12 @@ TEST_F(QuireDefFormTest, TheRollIsTheSameChosenBeforeOrAfterTheSize)
         if (!paperFirst)
             chooseRoll();
         EXPECT_EQ(paper->currentData().toString(), QStringLiteral("Roll"));
-        EXPECT_EQ(form->Quire().Paper(), (TPaper{"Roll", 210_mm, 37_mm}));
+        EXPECT_EQ(form->Quire().Paper(), (TPaper{"Roll", 70_mm, 37_mm}));
         for (const char *margin : {"seLeft", "seRight", "seTop", "seBottom"})
             EXPECT_EQ(Field(margin)->value(), 0) << margin;
-        EXPECT_EQ(Field("sePaperWidth")->value(), 210);
+        EXPECT_EQ(Field("sePaperWidth")->value(), 70);
         EXPECT_FALSE(Count("seRowCount")->isEnabled());
-        EXPECT_EQ(form->Sheet().Regions().size(), 3u);
+        EXPECT_EQ(form->Sheet().Regions().size(), 1u);
         EXPECT_TRUE(W<QLabel>("lblSheetWarning")->isHidden()) << W<QLabel>("lblSheetWarning")->text().toStdString();
         SelectDesign("Design 4");
         Click("btnFillQuire");
@@ -550,18 +556,18 @@ TEST_F(QuireDefFormTest, TheRollIsTheSameChosenBeforeOrAfterTheSize)
         Click("btnSavePdf");
         EXPECT_TRUE(messages.Asked.isEmpty()) << messages.Asked.join('\n').toStdString();
         const QSizeF page = PdfPageSizeMm(m_dir.File("rola.pdf"));
-        EXPECT_NEAR(page.width(), 210, 0.18);
+        EXPECT_NEAR(page.width(), 70, 0.18);
         EXPECT_NEAR(page.height(), 37, 0.18);
         Click("btnSave");
         ASSERT_EQ(Catalogue.Quires.size(), 1u);
         QFile layout(Catalogue.QuireDefFileName(Catalogue.Quires[0]->ID()));
         ASSERT_TRUE(layout.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(layout.readAll().endsWith("[Stock]\nPaper=Roll;210;37\n"));
+        EXPECT_TRUE(layout.readAll().endsWith("[Stock]\nPaper=Roll;70;37\n"));
 
         Open(0);
         EXPECT_EQ(W<QComboBox>("cbPaper")->currentData().toString(), QStringLiteral("Roll"));
-        EXPECT_EQ(form->Quire().Paper(), (TPaper{"Roll", 210_mm, 37_mm}));
-        EXPECT_EQ(CellIds(), QStringList({"4", "4", "4"}));
+        EXPECT_EQ(form->Quire().Paper(), (TPaper{"Roll", 70_mm, 37_mm}));
+        EXPECT_EQ(CellIds(), QStringList({"4"}));
     }
 }
 
