@@ -911,6 +911,10 @@ Cancel: go on editing</translation>
         <source>%1 x %2 = %3 na arku</source>
         <translation>%1 x %2 = %3 on a sheet</translation>
     </message>
+    <message>
+        <source>na roli</source>
+        <translation>on a roll</translation>
+    </message>
 </context>
 <context>
     <name>StickyObject</name>
@@ -1305,6 +1309,45 @@ Cancel: go on editing</translation>
     <message>
         <source>udvostručavanje</source>
         <translation>duplicating</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintFinishPanel</name>
+    <message>
+        <source>Naljepnice</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>&amp;Zrcalno</source>
+        <translation>&amp;Mirrored</translation>
+    </message>
+    <message>
+        <source>Svaka stranica zrcaljena slijeva nadesno, za ispis na poleđinu prozirnih naljepnica</source>
+        <translation>Every page mirrored left to right, for printing on the back of transparent labels</translation>
+    </message>
+    <message>
+        <source>Oznake za &amp;rezanje</source>
+        <translation>C&amp;rop marks</translation>
+    </message>
+    <message>
+        <source>Kratke crte uz kutove svake naljepnice, izvan naljepnica</source>
+        <translation>Short lines at each label&apos;s corners, outside the labels</translation>
+    </message>
+    <message>
+        <source>&amp;od</source>
+        <translation>&amp;from</translation>
+    </message>
+    <message>
+        <source>&amp;do</source>
+        <translation>&amp;to</translation>
+    </message>
+    <message>
+        <source>od ukupno %1</source>
+        <translation>of %1</translation>
+    </message>
+    <message>
+        <source>Naljepnice:</source>
+        <translation>Labels:</translation>
     </message>
 </context>
 <context>

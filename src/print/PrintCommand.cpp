@@ -16,6 +16,7 @@
 #include "label/StickyObject.h"
 #include "parallel/InOrder.h"
 #include "parallel/PdfOnThreads.h"
+#include "report/PageFinish.h"
 #include "report/PngFile.h"
 #include "report/ReportRenderer.h"
 #include "sheet/CalibrationPage.h"
@@ -447,12 +448,32 @@ private:
         std::vector<SheetJob> jobs;
         if (const auto status = prepareSheets(o, grid, jobs))
             return *status;
-        const TPages pages = RepeatPages(pagesOf(jobs, o, std::move(m_lastChecked)), o.Copies);
+        TPages pages = RepeatPages(pagesOf(jobs, o, std::move(m_lastChecked)), o.Copies);
+        if (const auto status = finishPages(o, pages))
+            return *status;
         if (!o.Pdf.isEmpty())
             return withOutput(o.Pdf, [&] { return writePdf(o.Pdf, pages, grid); });
         if (!o.Png.isEmpty())
             return withOutput(o.Png, [&] { return writePngs(pages, o.Png, o.Dpi, o.Mono); });
         return print(pages, *printer);
+    }
+
+    // The run's pages as --labels, --mirror and --crop-marks finish them; a
+    // range beyond the run's labels is a wrong argument.
+    std::optional<int> finishPages(const PrintOptions &o, TPages &pages)
+    {
+        const TPrintFinish finish{o.FirstLabel, o.LastLabel, o.Mirror, o.CropMarks};
+        const TRunLabels labels = finish.HasRange() ? CountRunLabels(pages) : TRunLabels{};
+        if (!RangeWithinRun(finish, labels))
+            return fail(Usage,
+                        QStringLiteral("--labels %1-%2 is beyond the run, which prints %3")
+                            .arg(o.FirstLabel)
+                            .arg(o.LastLabel)
+                            .arg(labels.Total == 0       ? QStringLiteral("no label")
+                                     : labels.Total == 1 ? QStringLiteral("label 1")
+                                                         : QStringLiteral("labels 1 to %1").arg(labels.Total)));
+        pages = FinishPages(pages, finish, labels);
+        return std::nullopt;
     }
 
     // A sheet to print, the pages it takes and the records it was checked

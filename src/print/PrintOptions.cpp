@@ -20,7 +20,8 @@ const char *const PrintUsageText =
     "       tessavo-print [--catalog DIR] --watch DIR (--printer [NAME] | --pdf-dir OUT |\n"
     "                     --png-dir OUT)\n"
     "       (each with --data FILE [--data-sheet NAME], --records LIST, --where EXPR,\n"
-    "       --first-cell N, --copies N, --outlines, --jobs N, and\n"
+    "       --first-cell N, --copies N, --labels RANGE, --mirror, --crop-marks,\n"
+    "       --outlines, --jobs N, and\n"
     "       --force to print labels whose barcodes would not scan, whose texts do\n"
     "       not fit or whose pictures cannot be read; --printer with -o NAME=VALUE)\n"
     "\n"
@@ -71,6 +72,13 @@ const char *const PrintUsageText =
     "  --first-cell N    start at the N-th filled cell of a partly used sheet (default 1)\n"
     "  --copies N        number of copies of every page, 1 to 999 (default 1); on a\n"
     "                    roll every label that many times in a row\n"
+    "  --labels RANGE    print only these labels of the run, such as 5-20 or 7: its\n"
+    "                    labels counted from 1 over its pages, records and copies\n"
+    "                    as they come out; the rest of their pages is left blank\n"
+    "  --mirror          mirror every page left to right, for the back of\n"
+    "                    transparent stock\n"
+    "  --crop-marks      draw short marks at each label's corners, outside the\n"
+    "                    label, in the margins and gaps, never over a label\n"
     "  --jobs N          draw the pages on N threads at once, 1 to 256 (default: one\n"
     "                    for each core); the pages keep their order\n"
     "  --calibration-page  the page that calibrates a printer: rulers and crosshairs,\n"
@@ -97,8 +105,9 @@ namespace {
 // The options that take a value (--printer takes its name otherwise).
 const QStringList &valuedOptions()
 {
-    static const QStringList names{"catalog", "pdf",     "png", "dpi",        "copies",  "first-cell", "data", "watch",
-                                   "pdf-dir", "png-dir", "o",   "data-sheet", "records", "where",      "jobs"};
+    static const QStringList names{"catalog", "pdf",   "png",     "dpi",     "copies", "first-cell",
+                                   "data",    "watch", "pdf-dir", "png-dir", "o",      "data-sheet",
+                                   "records", "where", "jobs",    "labels"};
     return names;
 }
 
@@ -193,9 +202,28 @@ QString readRecordChoice(const QCommandLineParser &parser, PrintOptions &o)
     return QString();
 }
 
+// The labels of --labels: "5-20", or "7" for one. Empty when they can be
+// read; whether the run has them is known once its pages are.
+QString readLabelRange(const QCommandLineParser &parser, PrintOptions &o)
+{
+    if (!parser.isSet("labels"))
+        return QString();
+    static const QRegularExpression range(QStringLiteral("^\\s*(\\d{1,9})\\s*(?:-\\s*(\\d{1,9})\\s*)?$"));
+    const auto m = range.match(parser.value("labels"));
+    const int first = m.captured(1).toInt();
+    const int last = m.captured(2).isEmpty() ? first : m.captured(2).toInt();
+    if (!m.hasMatch() || first < 1 || last < first)
+        return QStringLiteral("--labels takes a range of the run's labels such as 5-20, or one label such as 7");
+    o.FirstLabel = first;
+    o.LastLabel = last;
+    return QString();
+}
+
 // What the options together allow; empty when they go together.
 QString combinationError(const PrintOptions &o)
 {
+    if ((o.FirstLabel > 0 || o.Mirror || o.CropMarks) && (o.CalibrationPage || !o.Watch.isEmpty() || o.List))
+        return QStringLiteral("--labels, --mirror and --crop-marks go with the sheets named or --all");
     if (!o.JobOptions.isEmpty() && !o.Printer)
         return QStringLiteral("-o goes with --printer: it passes options to the printing system");
     if (o.DpiGiven && o.Printer)
@@ -230,8 +258,8 @@ PrintRequest ParsePrintOptions(const QStringList &arguments, PrintOptions &o, st
     const QStringList valued = valuedOptions() + QStringList{QStringLiteral("printer-name")};
     for (const QString &name : valued)
         parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
-    for (const char *flag :
-         {"help", "h", "version", "list", "all", "calibration-page", "mono", "force", "outlines", "printer"})
+    for (const char *flag : {"help", "h", "version", "list", "all", "calibration-page", "mono", "force", "outlines",
+                             "printer", "mirror", "crop-marks"})
         parser.addOption(QCommandLineOption(QLatin1String(flag)));
     if (!parser.parse(QStringList{QStringLiteral("tessavo-print")} + withPrinterNames(arguments))) {
         PrintFailure(err, Usage, usageError(parser));
@@ -261,6 +289,8 @@ PrintRequest ParsePrintOptions(const QStringList &arguments, PrintOptions &o, st
     o.Mono = parser.isSet("mono");
     o.Force = parser.isSet("force");
     o.Outlines = parser.isSet("outlines");
+    o.Mirror = parser.isSet("mirror");
+    o.CropMarks = parser.isSet("crop-marks");
     o.Printer = parser.isSet("printer");
     o.PrinterName = parser.value("printer-name");
     o.Sheets = parser.positionalArguments();
@@ -270,6 +300,8 @@ PrintRequest ParsePrintOptions(const QStringList &arguments, PrintOptions &o, st
         && number(parser, "first-cell", 1, 100000, o.FirstCell, &error)
         && number(parser, "jobs", 1, MaxPrintJobs, o.Jobs, &error))
         error = readRecordChoice(parser, o);
+    if (error.isEmpty())
+        error = readLabelRange(parser, o);
     if (error.isEmpty())
         error = combinationError(o);
     if (!error.isEmpty()) {

@@ -37,6 +37,12 @@ struct PrintOptions {
     std::optional<QString> Records;
     std::optional<QString> Where;
     int FirstCell = 1;
+    // --labels: the run's labels from FirstLabel to LastLabel (from 1); 0:
+    // every label.
+    int FirstLabel = 0;
+    int LastLabel = 0;
+    bool Mirror = false;     // every page mirrored left to right
+    bool CropMarks = false;  // marks at the labels' corners
     QStringList JobOptions;  // -o: the printing system's options, as lp -o takes them
     QString Watch;           // the watched folder
     QString PdfDir;          // where a watched folder's PDF files go

@@ -2,9 +2,23 @@
 
 #include "report/ReportElements.h"
 
+#include <climits>
 #include <memory>
 #include <type_traits>
 #include <vector>
+
+// How a page is finished when it is drawn, beside what it holds: mirrored
+// left to right (for the back of transparent stock), with crop marks at its
+// labels' corners, and of its labels (the regions that hold one, counted in
+// their order from 0) only those from FirstLabel to EndLabel - 1.
+struct TPageFinish {
+    bool Mirror = false;
+    bool CropMarks = false;
+    int FirstLabel = 0;
+    int EndLabel = INT_MAX;
+
+    bool operator==(const TPageFinish &) const = default;
+};
 
 // A portrait page of elements (A4 unless set otherwise), all placed in its
 // title band. Positions and sizes are kept in thousandths of a millimetre.
@@ -45,6 +59,11 @@ public:
 
     const std::vector<std::unique_ptr<TReportElement>> &Title() const { return m_title; }
 
+    // How the page is drawn next (see FinishPages): a state of the drawing,
+    // set on pages that are handed out to be drawn, not what they hold.
+    const TPageFinish &Finish() const { return m_finish; }
+    void SetFinish(const TPageFinish &finish) const { m_finish = finish; }
+
 private:
     void adopt(std::unique_ptr<TReportElement> element, TReportRegion *region);
 
@@ -52,4 +71,5 @@ private:
     TThousandths m_pageWidth{210000};
     TThousandths m_pageHeight{297000};
     std::vector<std::unique_ptr<TReportElement>> m_title;
+    mutable TPageFinish m_finish;
 };

@@ -53,6 +53,9 @@ public:
     TColor PenColor = clBlack;
     bool Transparent = true;
     QString Caption;
+    // Whether the region is a label printed on this page (a sheet's filled
+    // cell that the page prints), as a run counts its labels.
+    bool HoldsLabel = false;
 
     const std::vector<std::unique_ptr<TReportElement>> &Children() const { return m_children; }
     // Destroys the elements inside the region from the n-th on.

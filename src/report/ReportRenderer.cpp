@@ -4,6 +4,7 @@
 #include "core/Units.h"
 #include "paint/CodePainter.h"
 #include "paint/LabelPainter.h"
+#include "report/PageFinish.h"
 #include "report/Report.h"
 
 #include <QPageLayout>
@@ -107,14 +108,48 @@ public:
     void Page(bool whitePage)
     {
         m_painter.save();
+        const TPageFinish &finish = m_report.Finish();
+        if (finish.Mirror)
+            m_painter.setTransform(mirrored(), true);
         if (whitePage)
             m_painter.fillRect(rect({}, {}, m_report.PageWidth(), m_report.PageHeight()), Qt::white);
-        for (const auto &element : m_report.Title())
+        int label = 0;  // the page's labels, counted as FinishPages counts them
+        for (const auto &element : m_report.Title()) {
+            if (element->ElementKind() == TReportElement::Kind::Region
+                && static_cast<const TReportRegion &>(*element).HoldsLabel
+                && (label++ < finish.FirstLabel || label > finish.EndLabel))
+                continue;
             Element(*element);
+        }
+        if (finish.CropMarks)
+            CropMarks();
         m_painter.restore();
     }
 
 private:
+    // The page mirrored left to right about its middle, moved to whole dots
+    // of the codes' grid (by under half of one), so that bars on the dots
+    // stay on them.
+    QTransform mirrored() const
+    {
+        const double deviceDpi = m_map.DeviceDpi > 0 ? m_map.DeviceDpi : m_map.DpiX;
+        const double dot = deviceDpi / (m_map.Grid.IsDevice() ? m_map.Grid.Dpi : AnyPrinterDpi);
+        const double across = 2 * m_map.Origin.x() + Units::ThousandthsToDots(m_report.PageWidth(), m_map.DpiX);
+        return QTransform(-1, 0, 0, 1, std::round(across / dot) * dot, 0);
+    }
+
+    void CropMarks()
+    {
+        const auto dots = [this](QPointF mm) {
+            return m_map.Origin + QPointF(mm.x() * m_map.DpiX / 25.4, mm.y() * m_map.DpiY / 25.4);
+        };
+        // At least a dot of the device wide.
+        m_painter.setPen(
+            QPen(Qt::black, std::max(CropMarkWidthMm * m_map.DpiX / 25.4, 1.0), Qt::SolidLine, Qt::FlatCap));
+        for (const QLineF &line : CropMarkLines(m_report))
+            m_painter.drawLine(QLineF(dots(line.p1()), dots(line.p2())));
+    }
+
     TCodeDevice codeDevice(const TReportBarCode &b) const
     {
         const QSizeF mm(Units::ThousandthsToMm(b.Width).Value(), Units::ThousandthsToMm(b.Height).Value());

@@ -137,9 +137,10 @@ void TQuireSheet::buildCellElements(TSticky *sticky)
         if (sticky && cell.Sticky == sticky)
             cell.ppRegion->KeepFirstChildren(m_frames.InCell());
         int record = -1;
+        cell.ppRegion->HoldsLabel = cell.Sticky && m_data.Printed(m_page, filled, filledCells, record);
         if (!cell.Sticky)
             buildElementsOf(cell, int(i), {}, -1);
-        else if (m_data.Printed(m_page, filled, filledCells, record))
+        else if (cell.ppRegion->HoldsLabel)
             buildElementsOf(cell, int(i), m_designs.Find(cell.Sticky->ID())->Objects, record);
     }
     pageChanged();
@@ -291,6 +292,7 @@ void TQuireSheet::Clear(const std::vector<TRegionDef *> &cells)
     for (TRegionDef *cell : cells) {
         cell->Sticky = nullptr;
         cell->MissingStickyId.clear();
+        cell->ppRegion->HoldsLabel = false;
         m_frames.Mark(*cell, m_quire);
         const auto &children = cell->ppRegion->Children();
         for (size_t i = m_frames.InCell(); i < children.size(); ++i)

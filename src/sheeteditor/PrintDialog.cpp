@@ -2,19 +2,20 @@
 
 #include "cups/CupsPrinting.h"
 #include "printing/PagePrinter.h"
+#include "report/PageFinish.h"
+#include "sheeteditor/PrintFinishPanel.h"
 #include "widgets/Messages.h"
 
 #include <QCoreApplication>
 #include <QPrinter>
 
-bool PrintPagesWithDialog(const TPages &pages, QWidget *parent,
-                          const std::function<TPrintCorrection(const QString &printer)> &correctionFor,
-                          const std::function<bool(TDotGrid grid)> &acceptFor)
+namespace {
+
+// Prints the pages on the printer the user set up.
+bool printOn(QPrinter &printer, const TPages &pages, QWidget *parent,
+             const std::function<TPrintCorrection(const QString &printer)> &correctionFor,
+             const std::function<bool(TDotGrid grid)> &acceptFor)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(PageLayoutOf(pages.Page(0)));
-    if (!Messages::Current().SetUpPrinter(printer, parent))
-        return false;
     // A printer's correction; files (a PDF through the dialog) stay exact.
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat || !printer.outputFileName().isEmpty();
     const TPrintCorrection correction =
@@ -36,4 +37,24 @@ bool PrintPagesWithDialog(const TPages &pages, QWidget *parent,
     }
     ShowMessage(parent, QCoreApplication::translate("PrintDialog", "Ispis nije uspio: %1").arg(error));
     return false;
+}
+
+}  // namespace
+
+bool PrintPagesWithDialog(const TPages &pages, QWidget *parent,
+                          const std::function<TPrintCorrection(const QString &printer)> &correctionFor,
+                          const std::function<bool(TDotGrid grid)> &acceptFor)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(PageLayoutOf(pages.Page(0)));
+    // Of the run's labels those chosen, mirrored, with crop marks.
+    const TRunLabels labels = CountRunLabels(pages);
+    TPrintFinish finish;
+    if (!Messages::Current().SetUpPrinter(printer, parent, new TPrintFinishPanel(labels.Total, finish)))
+        return false;
+    const bool printed = printOn(printer, FinishPages(pages, finish, labels), parent, correctionFor, acceptFor);
+    // The pages are drawn as they are again.
+    for (int k = 0; k < pages.Count && !finish.IsPlain(); ++k)
+        pages.Page(k).SetFinish({});
+    return printed;
 }

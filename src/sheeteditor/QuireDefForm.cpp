@@ -549,9 +549,11 @@ void TfrmQuireDef::paperChanged()
             paper = standard;
     if (id == QLatin1String("Custom"))
         paper = TPaper{id, FieldLength(*sePaperWidth), FieldLength(*sePaperHeight)};
-    // A roll starts with the labels at the edges of its page.
-    if (id == RollPaper().Id && !m_quire->IsRoll())
+    // A roll starts with one label across, at the edges of its page.
+    if (id == RollPaper().Id && !m_quire->IsRoll()) {
         paper = RollPaper();
+        m_quire->SetColumnUser(1);
+    }
     m_quire->SetPaper(paper);
     showPaper();
     showFields();
@@ -564,6 +566,7 @@ void TfrmQuireDef::showPaper()
     ScopedFlag guard(m_drawDisabled);
     const TPaper paper = m_quire->Paper();
     cbPaper->setCurrentIndex(std::max(0, cbPaper->findData(paper.Id)));
+    ShowCountsOnRoll(cbDim, paper.IsRoll());
     ShowFieldValue(*sePaperWidth, paper.Width);
     ShowFieldValue(*sePaperHeight, paper.Height);
     // A roll's page follows from its labels and margins: shown, not typed.

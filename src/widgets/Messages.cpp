@@ -46,11 +46,13 @@ public:
     {
         return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
     }
-    bool SetUpPrinter(QPrinter &printer, QWidget *parent) override
+    bool SetUpPrinter(QPrinter &printer, QWidget *parent, QWidget *options) override
     {
         QPrintDialog dialog(&printer, parent);
         dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
         dialog.setMinMax(1, 1);
+        if (options)
+            dialog.setOptionTabs({options});
         return dialog.exec() == QDialog::Accepted;
     }
     std::optional<QColor> PickColor(QWidget *parent, const QColor &initial) override

@@ -32,8 +32,10 @@ public:
                                  const QString &filter) = 0;
     // The file to read, or empty when cancelled.
     virtual QString OpenFileName(QWidget *parent, const QString &caption, const QString &filter) = 0;
-    // Lets the user choose a printer and copies; false when cancelled.
-    virtual bool SetUpPrinter(QPrinter &printer, QWidget *parent) = 0;
+    // Lets the user choose a printer and copies, and what the options
+    // widget offers beside them (a page of the dialog, which takes it);
+    // false when cancelled.
+    virtual bool SetUpPrinter(QPrinter &printer, QWidget *parent, QWidget *options = nullptr) = 0;
     // A colour of the user's choice, or nullopt when cancelled.
     virtual std::optional<QColor> PickColor(QWidget *parent, const QColor &initial) = 0;
     // Shows a window modally and answers its result (QDialog::Accepted or

@@ -2,11 +2,13 @@
 
 #include "core/NumberFormat.h"
 #include "graphics/Colors.h"
+#include "widgets/ProductKinds.h"
 #include "widgets/SizeList.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -150,6 +152,7 @@ void TfrmProducts::build()
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(edtSearch, &QLineEdit::textChanged, this, [this] { search(); });
+    edtSearch->installEventFilter(this);
     connect(lvProducts, &QTreeWidget::currentItemChanged, this, [this] { current(); });
     connect(lvProducts, &QTreeWidget::itemDoubleClicked, this, [btn = btnChoose] { btn->click(); });
 
@@ -170,10 +173,12 @@ void TfrmProducts::fill()
 {
     QList<QTreeWidgetItem *> rows;
     rows.reserve(qsizetype(m_products.size()));
+    m_kinds.reserve(m_products.size());
     for (size_t i = 0; i < m_products.size(); ++i) {
         const TLabelProduct &p = m_products[i];
+        m_kinds.push_back(ProductKindText(p.Description));
         auto *row = new QTreeWidgetItem(
-            {p.Brand, p.Part, ProductSizeText(p), QString::number(labelsOnSheet(p)), p.Description});
+            {p.Brand, p.Part, ProductSizeText(p), QString::number(labelsOnSheet(p)), m_kinds.back()});
         row->setData(0, Qt::UserRole, int(i));
         rows << row;
     }
@@ -199,10 +204,13 @@ std::optional<QSizeF> askedSize(const QString &word)
     return QSizeF(mm(1), mm(2));
 }
 
-bool matches(const TLabelProduct &product, const QStringList &words)
+// The description is found by its words as the database has them and as
+// they are shown.
+bool matches(const TLabelProduct &product, const QString &shownKind, const QStringList &words)
 {
-    const QString text = folded(product.Brand + QLatin1Char('|') + product.Part + QLatin1Char('|') + product.Description
-                                + QLatin1Char('|') + QString::number(labelsOnSheet(product)));
+    const QString text =
+        folded(product.Brand + QLatin1Char('|') + product.Part + QLatin1Char('|') + product.Description
+               + QLatin1Char('|') + shownKind + QLatin1Char('|') + QString::number(labelsOnSheet(product)));
     for (const QString &word : words) {
         if (const auto size = askedSize(word)) {
             if (std::abs(product.Width.Value() - size->width()) > 0.5
@@ -226,7 +234,8 @@ void TfrmProducts::search()
     const QStringList words = asked.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int i = 0; i < lvProducts->topLevelItemCount(); ++i) {
         QTreeWidgetItem *row = lvProducts->topLevelItem(i);
-        row->setHidden(!matches(m_products[size_t(row->data(0, Qt::UserRole).toInt())], words));
+        const auto at = size_t(row->data(0, Qt::UserRole).toInt());
+        row->setHidden(!matches(m_products[at], m_kinds[at], words));
     }
     if (QTreeWidgetItem *row = lvProducts->currentItem(); !row || row->isHidden())
         lvProducts->setCurrentItem(nullptr);
@@ -258,4 +267,54 @@ int TfrmProducts::ShownCount() const
     for (int i = 0; i < lvProducts->topLevelItemCount(); ++i)
         shown += lvProducts->topLevelItem(i)->isHidden() ? 0 : 1;
     return shown;
+}
+
+QList<QTreeWidgetItem *> TfrmProducts::shownRows() const
+{
+    QList<QTreeWidgetItem *> rows;
+    for (int i = 0; i < lvProducts->topLevelItemCount(); ++i)
+        if (QTreeWidgetItem *row = lvProducts->topLevelItem(i); !row->isHidden())
+            rows << row;
+    return rows;
+}
+
+void TfrmProducts::step(int by)
+{
+    const QList<QTreeWidgetItem *> rows = shownRows();
+    if (rows.isEmpty())
+        return;
+    const qsizetype at = rows.indexOf(lvProducts->currentItem());
+    // From no row, down goes to the first and up to the last.
+    const qsizetype next = at < 0 ? (by > 0 ? 0 : rows.size() - 1) : std::clamp<qsizetype>(at + by, 0, rows.size() - 1);
+    lvProducts->setCurrentItem(rows[next]);
+    lvProducts->scrollToItem(rows[next]);
+}
+
+void TfrmProducts::chooseFromSearch()
+{
+    if (!highlighted())
+        if (const QList<QTreeWidgetItem *> rows = shownRows(); rows.size() == 1)
+            lvProducts->setCurrentItem(rows.front());
+    if (btnChoose->isEnabled())
+        btnChoose->click();
+}
+
+bool TfrmProducts::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != edtSearch || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Down:
+        step(1);
+        return true;
+    case Qt::Key_Up:
+        step(-1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        chooseFromSearch();
+        return true;
+    default:
+        return QDialog::eventFilter(watched, event);
+    }
 }

@@ -9,13 +9,16 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTreeWidgetItem;
 class QTreeWidget;
 class TProductPreview;
 
 // "Odaberi proizvod": label stock by maker and product code. The search
 // finds products by maker, code, description, size ("70 x 37") and labels a
 // sheet ("24"); the chosen one shows as a drawing of its sheet with
-// "3 x 8 = 24 na arku", or says why this program cannot use it.
+// "3 x 8 = 24 na arku", or says why this program cannot use it. In the
+// search, the up and down arrows move through the products found and Enter
+// chooses the one highlighted, or the only one found.
 class TfrmProducts : public QDialog {
     Q_OBJECT
 public:
@@ -29,14 +32,24 @@ public:
     // The rows shown, after the search.
     int ShownCount() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void build();
     void fill();
     void search();
     void current();
     const TLabelProduct *highlighted() const;
+    // The rows the search leaves, in their order.
+    QList<QTreeWidgetItem *> shownRows() const;
+    // Up or down (step -1, 1) from the highlighted row among those shown.
+    void step(int by);
+    // Enter in the search.
+    void chooseFromSearch();
 
     std::vector<TLabelProduct> m_products;
+    std::vector<QString> m_kinds;  // each product's description as shown
     QLineEdit *edtSearch = nullptr;
     QTreeWidget *lvProducts = nullptr;
     TProductPreview *pbSheet = nullptr;

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int CountRole = Qt::UserRole + 1;
+constexpr int SheetCountRole = Qt::UserRole + 2;  // the count on a sheet, kept while a roll is shown
 
 QString rowText(const QModelIndex &index)
 {
@@ -43,11 +44,20 @@ void AddSize(QComboBox *sizes, const TDimension &size)
     sizes->addItem(size.Caption());
     const QString count = SheetCountText(size.MaxCol(), size.MaxRow());
     sizes->setItemData(sizes->count() - 1, count, CountRole);
+    sizes->setItemData(sizes->count() - 1, count, SheetCountRole);
     // The open list as wide as its longest row, with room for the scroll bar.
     QAbstractItemView *view = sizes->view();
     const int row = view->fontMetrics().horizontalAdvance(SizeRowText(sizes, sizes->count() - 1));
     const int room = row + 2 * view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
     view->setMinimumWidth(std::max(view->minimumWidth(), room));
+}
+
+void ShowCountsOnRoll(QComboBox *sizes, bool roll)
+{
+    for (int i = 0; i < sizes->count(); ++i)
+        sizes->setItemData(
+            i, roll ? QCoreApplication::translate("SizeList", "na roli") : sizes->itemData(i, SheetCountRole),
+            CountRole);
 }
 
 QString SheetCountText(int across, int down)

@@ -11,6 +11,9 @@ class TDimension;
 // arku").
 void ShowSheetCounts(QComboBox *sizes);
 void AddSize(QComboBox *sizes, const TDimension &size);
+// The open list's counts for a roll ("na roli": a roll holds as many
+// labels as it is long) or for a sheet ("3 x 8 = 24 na arku").
+void ShowCountsOnRoll(QComboBox *sizes, bool roll);
 // How many labels a sheet holds: "3 x 8 = 24 na arku".
 QString SheetCountText(int across, int down);
 // A row of the open list as it reads.

@@ -2,6 +2,7 @@
 // as a person would, and a sheet started from it that prints every label
 // where the product has it.
 #include "catalogue/Catalogue.h"
+#include "core/Language.h"
 #include "products/ProductSizes.h"
 #include "sheeteditor/QuireDefForm.h"
 #include "support/FakeMessages.h"
@@ -11,11 +12,14 @@
 #include "support/SheetFixture.h"
 #include "widgets/NumberField.h"
 #include "widgets/ProductDialog.h"
+#include "widgets/ProductKinds.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -111,6 +115,126 @@ TEST(ProductDialogTest, WithoutTheDatabaseItSaysWhatIsMissing)
     EXPECT_EQ(FindWidget<QLabel>(&dialog, "lblReason")->text(),
               QStringLiteral("Baza proizvoda gLabelsa (paket glabels-data) nije instalirana."));
     EXPECT_FALSE(FindWidget<QPushButton>(&dialog, "btnChoose")->isEnabled());
+}
+
+// A product of the given kind and size, for the dialog's own tests.
+TLabelProduct product(const char *brand, const char *part, const char *description)
+{
+    TLabelProduct p;
+    p.Brand = QLatin1String(brand);
+    p.Part = QLatin1String(part);
+    p.Description = QString::fromUtf8(description);
+    p.PaperId = QStringLiteral("A4");
+    p.Page = QSizeF(210, 297);
+    p.Shapes = {QStringLiteral("rectangle")};
+    p.Width = TMillimetres(70);
+    p.Height = TMillimetres(37);
+    p.Layouts = {{3, 8, TMillimetres(0), TMillimetres(0.5), TMillimetres(70), TMillimetres(37)}};
+    return p;
+}
+
+std::vector<TLabelProduct> fewProducts()
+{
+    return {product("Avery", "L7160", "Address Labels"), product("Avery", "L7161", "Address Labels"),
+            product("Herma", "4453", "Rectangular labels"), product("Zweckform", "3490", "Shipping labels"),
+            product("Herma", "5051", "Labels for jam (of grandmother)")};
+}
+
+// Keys typed into the search, and the product chosen by them (none: the
+// dialog stays open).
+struct TSearchKeys {
+    const char *Search;
+    std::vector<Qt::Key> Keys;
+    const char *Chosen;  // the part chosen, or nullptr
+};
+
+class ProductSearchKeysTest : public ::testing::TestWithParam<TSearchKeys> {};
+
+// Enter chooses the only product found, or the one the arrows highlighted;
+// with several found and none highlighted it chooses nothing.
+TEST_P(ProductSearchKeysTest, EnterAndTheArrowsChooseFromTheSearch)
+{
+    const TSearchKeys &c = GetParam();
+    TfrmProducts dialog(fewProducts());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto *field = FindWidget<QLineEdit>(&dialog, "edtSearch");
+    field->setFocus();
+    QTest::keyClicks(field, QString::fromUtf8(c.Search));
+    // The arrows leave the typing in the search.
+    for (Qt::Key key : c.Keys) {
+        EXPECT_TRUE(field->hasFocus());
+        QTest::keyClick(field, key);
+    }
+    if (!c.Chosen) {
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.Chosen(), nullptr);
+        return;
+    }
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_NE(dialog.Chosen(), nullptr);
+    EXPECT_EQ(dialog.Chosen()->Part, QLatin1String(c.Chosen));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ProductSearchKeysTest,
+    ::testing::Values(TSearchKeys{"herma 4453", {Qt::Key_Return}, "4453"},
+                      TSearchKeys{"zweck", {Qt::Key_Enter}, "3490"}, TSearchKeys{"avery", {Qt::Key_Return}, nullptr},
+                      TSearchKeys{"avery", {Qt::Key_Down, Qt::Key_Return}, "L7160"},
+                      TSearchKeys{"avery", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "L7161"},
+                      TSearchKeys{"avery", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "L7161"},
+                      TSearchKeys{"avery", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, "L7160"},
+                      TSearchKeys{"", {Qt::Key_Up, Qt::Key_Return}, "5051"},
+                      TSearchKeys{"nothing", {Qt::Key_Down, Qt::Key_Return}, nullptr}));
+
+// The database's kinds of label in Croatian where the glossary knows them,
+// found by the words shown and by the database's own; in English as the
+// database has them.
+TEST(ProductDialogTest, KindsOfLabelAreShownInTheLanguageSpoken)
+{
+    struct TKind {
+        TLanguage Language;
+        const char *Search;
+        QStringList Shown;  // the descriptions of the rows found
+    };
+    const TKind kinds[] = {
+        {TLanguage::Croatian, "adresne", {"Adresne naljepnice", "Adresne naljepnice"}},
+        {TLanguage::Croatian, "address", {"Adresne naljepnice", "Adresne naljepnice"}},
+        {TLanguage::Croatian, "herma", {"Pravokutne naljepnice", "Labels for jam (of grandmother)"}},
+        {TLanguage::Croatian, "pošiljke", {"Naljepnice za pošiljke"}},
+        {TLanguage::English, "address", {"Address Labels", "Address Labels"}},
+        {TLanguage::English, "herma", {"Rectangular labels", "Labels for jam (of grandmother)"}},
+        {TLanguage::English, "adresne", {}},
+    };
+    for (const TKind &k : kinds) {
+        ASSERT_TRUE(InstallLanguage(k.Language));
+        TfrmProducts dialog(fewProducts());
+        FindWidget<QLineEdit>(&dialog, "edtSearch")->setText(QString::fromUtf8(k.Search));
+        auto *list = FindWidget<QTreeWidget>(&dialog, "lvProducts");
+        QStringList shown;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (!list->topLevelItem(i)->isHidden())
+                shown << list->topLevelItem(i)->text(4);
+        EXPECT_EQ(shown, k.Shown) << k.Search;
+    }
+    InstallLanguage(TLanguage::Croatian);
+}
+
+// Every category of the installed database is in the glossary.
+TEST(ProductDialogTest, TheDatabasesCategoriesAreKnown)
+{
+    QFile file(QStringLiteral("/usr/share/libglabels-3.0/templates/categories.xml"));
+    if (!file.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "glabels-data is not installed";
+    static const QRegularExpression name(QStringLiteral("_name=\"([^\"]+)\""));
+    int categories = 0;
+    for (auto it = name.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext(); ++categories) {
+        const QString category = it.next().captured(1);
+        EXPECT_NE(ProductKindText(category), category) << category.toStdString();
+    }
+    EXPECT_GE(categories, 10);
 }
 
 class ProductSheetTest : public SheetFixture {

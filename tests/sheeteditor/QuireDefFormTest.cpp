@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueStore.h"
 #include "core/TextFile.h"
+#include "report/PageFinish.h"
 #include "sheet/SheetProblems.h"
 #include "sheeteditor/QuireDefForm.h"
 #include "sheeteditor/ReportViewer.h"
@@ -14,6 +15,7 @@
 #include "support/Workbooks.h"
 #include "support/ZplLabels.h"
 #include "widgets/NumberField.h"
+#include "widgets/SizeList.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -29,6 +31,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <map>
 
 namespace {
 
@@ -441,7 +445,12 @@ TEST_F(QuireDefFormTest, ARollIsOneRowOnAPageOfItsLabels)
     EXPECT_FALSE(Field("seRowDistance")->isEnabled());
     EXPECT_FALSE(Field("sePaperWidth")->isHidden());
     EXPECT_FALSE(Field("sePaperWidth")->isEnabled());
-    EXPECT_EQ(form->Quire().Paper(), (TPaper{"Roll", 210_mm, 37_mm}));  // three labels edge to edge
+    // A new roll starts with one label across, the size list counting none
+    // on a sheet.
+    EXPECT_EQ(form->Quire().Paper(), (TPaper{"Roll", 70_mm, 37_mm}));
+    EXPECT_EQ(Count("seColumnCount")->value(), 1);
+    auto *sizes = W<QComboBox>("cbDim");
+    EXPECT_EQ(SizeRowText(sizes, sizes->currentIndex()), QStringLiteral("70,00 x 37,00 — na roli"));
     Count("seColumnCount")->setValue(2);
     Field("seColumnDistance")->setValue(3);
     Field("seLeft")->setValue(1.5);
@@ -498,12 +507,12 @@ TEST_F(QuireDefFormTest, TheRollIsTheSameChosenBeforeOrAfterTheSize)
         if (!paperFirst)
             chooseRoll();
         EXPECT_EQ(paper->currentData().toString(), QStringLiteral("Roll"));
-        EXPECT_EQ(form->Quire().Paper(), (TPaper{"Roll", 210_mm, 37_mm}));
+        EXPECT_EQ(form->Quire().Paper(), (TPaper{"Roll", 70_mm, 37_mm}));
         for (const char *margin : {"seLeft", "seRight", "seTop", "seBottom"})
             EXPECT_EQ(Field(margin)->value(), 0) << margin;
-        EXPECT_EQ(Field("sePaperWidth")->value(), 210);
+        EXPECT_EQ(Field("sePaperWidth")->value(), 70);
         EXPECT_FALSE(Count("seRowCount")->isEnabled());
-        EXPECT_EQ(form->Sheet().Regions().size(), 3u);
+        EXPECT_EQ(form->Sheet().Regions().size(), 1u);
         EXPECT_TRUE(W<QLabel>("lblSheetWarning")->isHidden()) << W<QLabel>("lblSheetWarning")->text().toStdString();
         SelectDesign("Design 4");
         Click("btnFillQuire");
@@ -511,18 +520,18 @@ TEST_F(QuireDefFormTest, TheRollIsTheSameChosenBeforeOrAfterTheSize)
         Click("btnSavePdf");
         EXPECT_TRUE(messages.Asked.isEmpty()) << messages.Asked.join('\n').toStdString();
         const QSizeF page = PdfPageSizeMm(m_dir.File("rola.pdf"));
-        EXPECT_NEAR(page.width(), 210, 0.18);
+        EXPECT_NEAR(page.width(), 70, 0.18);
         EXPECT_NEAR(page.height(), 37, 0.18);
         Click("btnSave");
         ASSERT_EQ(Catalogue.Quires.size(), 1u);
         QFile layout(Catalogue.QuireDefFileName(Catalogue.Quires[0]->ID()));
         ASSERT_TRUE(layout.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(layout.readAll().endsWith("[Stock]\nPaper=Roll;210;37\n"));
+        EXPECT_TRUE(layout.readAll().endsWith("[Stock]\nPaper=Roll;70;37\n"));
 
         Open(0);
         EXPECT_EQ(W<QComboBox>("cbPaper")->currentData().toString(), QStringLiteral("Roll"));
-        EXPECT_EQ(form->Quire().Paper(), (TPaper{"Roll", 210_mm, 37_mm}));
-        EXPECT_EQ(CellIds(), QStringList({"4", "4", "4"}));
+        EXPECT_EQ(form->Quire().Paper(), (TPaper{"Roll", 70_mm, 37_mm}));
+        EXPECT_EQ(CellIds(), QStringList({"4"}));
     }
 }
 
@@ -622,6 +631,80 @@ TEST_F(QuireDefFormTest, PrintAndPdfLeaveOutTheFrames)
     Click("btnPrint");
     EXPECT_FALSE(QFile::exists(m_dir.File("printed.pdf")));
     EXPECT_TRUE(form->Sheet().Frames().Shown());
+}
+
+// The print dialog's page of options, played with keys and clicks: of the
+// 24 labels those from 5 to 7, mirrored or not, with crop marks or not.
+// The numbers the labels show stand where the sheet has them, mirrored
+// about the page's middle; the preview is drawn as before afterwards.
+TEST_F(QuireDefFormTest, ThePrintDialogPrintsTheLabelsChosenMirroredOrWithCropMarks)
+{
+    // 95 x 37 mm labels, 2 x 8 between margins of 10 mm: room for marks.
+    Design("9", wide, [] { NumberedText({"%x%"}, 1); });
+    Open();
+    ChooseSize(wide);
+    SelectDesign("Design 9");
+    Click("btnFillQuire");
+    messages.PrintAnswer = true;
+    const struct {
+        bool Mirror;
+        bool CropMarks;
+        const char *File;
+    } runs[] = {{false, false, "plain.pdf"}, {true, false, "mirrored.pdf"}, {false, true, "marked.pdf"}};
+    std::map<QString, std::map<QString, QPointF>> numbers;  // by file, each number's centre in mm
+    for (const auto &run : runs) {
+        SCOPED_TRACE(run.File);
+        messages.PrintToFile = m_dir.File(run.File);
+        messages.OnPrintOptions = [&run](QWidget &options) {
+            auto *from = FindWidget<QSpinBox>(&options, "edtFirstLabel");
+            auto *to = FindWidget<QSpinBox>(&options, "edtLastLabel");
+            EXPECT_EQ(from->value(), 1);
+            EXPECT_EQ(to->value(), 16);
+            for (const auto &[box, value] : {std::pair{from, "5"}, std::pair{to, "7"}}) {
+                box->setFocus();
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(box, QLatin1String(value));
+            }
+            auto *mirror = FindWidget<QCheckBox>(&options, "cbMirror");
+            auto *marks = FindWidget<QCheckBox>(&options, "cbCropMarks");
+            if (run.Mirror)
+                QTest::mouseClick(mirror, Qt::LeftButton, {}, QPoint(4, mirror->height() / 2));
+            if (run.CropMarks)
+                QTest::keyClick(marks, Qt::Key_Space);
+            EXPECT_EQ(mirror->isChecked(), run.Mirror);
+            EXPECT_EQ(marks->isChecked(), run.CropMarks);
+        };
+        Click("btnPrint");
+        ASSERT_TRUE(QFile::exists(m_dir.File(run.File)));
+        EXPECT_EQ(form->Sheet().Report().Finish(), TPageFinish{});
+        const auto words = PdfWords(m_dir.File(run.File));
+        ASSERT_TRUE(words);
+        for (const PdfWord &w : *words)
+            numbers[run.File][w.Text] = w.Box.center() * 25.4 / 72;
+    }
+    const QStringList chosen{"5", "6", "7"};
+    for (const char *file : {"plain.pdf", "mirrored.pdf", "marked.pdf"}) {
+        QStringList found;
+        for (const auto &[text, at] : numbers[file])
+            found << text;
+        EXPECT_EQ(found, chosen) << file;
+    }
+    for (const QString &n : chosen) {
+        const QPointF plain = numbers["plain.pdf"][n], mirrored = numbers["mirrored.pdf"][n];
+        EXPECT_NEAR(mirrored.x(), 210 - plain.x(), 0.5) << n.toStdString();
+        EXPECT_NEAR(mirrored.y(), plain.y(), 0.5) << n.toStdString();
+        EXPECT_NEAR(numbers["marked.pdf"][n].x(), plain.x(), 0.01) << n.toStdString();
+    }
+    // The marks: the marked page is darker than the plain one, outside the
+    // labels alone.
+    const QImage plain = RasterisePdf(m_dir.File("plain.pdf"), 100),
+                 marked = RasterisePdf(m_dir.File("marked.pdf"), 100);
+    ASSERT_EQ(plain.size(), marked.size());
+    int added = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            added += qGray(marked.pixel(x, y)) < qGray(plain.pixel(x, y)) - 64;
+    EXPECT_GT(added, 10);
 }
 
 // A PDF whose folder the system cannot sync is written, and the user is

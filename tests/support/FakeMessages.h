@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 // Answers the program's questions in tests and remembers what was asked.
 class FakeMessages : public Messages {
@@ -33,9 +34,13 @@ public:
         return SaveAnswer;
     }
     QString OpenFileName(QWidget *, const QString &, const QString &) override { return OpenAnswer; }
-    bool SetUpPrinter(QPrinter &printer, QWidget *) override
+    bool SetUpPrinter(QPrinter &printer, QWidget *, QWidget *options) override
     {
         ++PrintDialogs;
+        // The user at the dialog's page of options.
+        const std::unique_ptr<QWidget> page(options);
+        if (options && OnPrintOptions)
+            OnPrintOptions(*options);
         if (!PrintToFile.isEmpty()) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(PrintToFile);
@@ -77,4 +82,6 @@ public:
     QString PrinterName;
     int Copies = 1;
     int PrintDialogs = 0;
+    // Plays the user on the print dialog's page of options, when it has one.
+    std::function<void(QWidget &options)> OnPrintOptions;
 };
