@@ -3,7 +3,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QThread>
 
 #include <cups/cups.h>
@@ -11,7 +10,31 @@
 #include <map>
 #include <optional>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
 namespace {
+
+// Whether the scheduler takes a connection on its socket: the socket's file
+// appears when it is bound, a moment before the scheduler listens on it.
+bool acceptsConnections(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return connected;
+}
 
 const char *const kFilesConf = R"(ServerRoot %1
 RequestRoot %1/spool
@@ -116,10 +139,11 @@ TestCups::TestCups()
         return;
     }
     const QDeadlineTimer deadline(20000);
-    while (!QFileInfo::exists(socket) && m_cupsd.state() == QProcess::Running && !deadline.hasExpired())
+    while (!acceptsConnections(socket) && m_cupsd.state() == QProcess::Running && !deadline.hasExpired())
         QThread::msleep(20);
-    if (!QFileInfo::exists(socket))
-        m_error = QStringLiteral("cupsd did not open its socket: ") + QString::fromLocal8Bit(m_cupsd.readAll())
+    if (!acceptsConnections(socket))
+        m_error = QStringLiteral("cupsd does not take connections on its socket: ")
+            + QString::fromLocal8Bit(m_cupsd.readAll())
             + QString::fromUtf8(m_dir.ReadBytes(QStringLiteral("log/error_log")));
 }
 
