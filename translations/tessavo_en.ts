@@ -146,6 +146,205 @@
     </message>
 </context>
 <context>
+    <name>Fields</name>
+    <message>
+        <source>%1: izraz je prazan</source>
+        <translation>%1: the expression is empty</translation>
+    </message>
+    <message>
+        <source>%1: broj %2 je prevelik</source>
+        <translation>%1: the number %2 is too large</translation>
+    </message>
+    <message>
+        <source>%1: tekstu pod navodnicima od %2. znaka izraza nedostaje završni navodnik</source>
+        <translation>%1: the quoted text from character %2 of the expression lacks its closing quote</translation>
+    </message>
+    <message>
+        <source>%1: imenu stupca od %2. znaka izraza nedostaje završna „]”</source>
+        <translation>%1: the column name from character %2 of the expression lacks its closing “]”</translation>
+    </message>
+    <message>
+        <source>%1: zarez na %2. znaku izraza: u izrazu se decimale pišu točkom (1.25), a argumenti funkcije odvajaju s „;”</source>
+        <translation>%1: a comma at character %2 of the expression: an expression writes decimals with a point (1.25) and separates a function&apos;s arguments with “;”</translation>
+    </message>
+    <message>
+        <source>%1: znak „%2” na %3. znaku izraza nije dio izraza</source>
+        <translation>%1: the character “%2” at character %3 of the expression is not part of an expression</translation>
+    </message>
+    <message>
+        <source>%1: izraz je nepotpun</source>
+        <translation>%1: the expression is incomplete</translation>
+    </message>
+    <message>
+        <source>%1: „%2” na %3. znaku izraza nije na svom mjestu</source>
+        <translation>%1: “%2” at character %3 of the expression is out of place</translation>
+    </message>
+    <message>
+        <source>%1: izraz je previše složen</source>
+        <translation>%1: the expression is too complex</translation>
+    </message>
+    <message>
+        <source>%1: „%2” na %3. znaku izraza: uspoređuju se dvije vrijednosti odjednom (više usporedbi spaja and)</source>
+        <translation>%1: “%2” at character %3 of the expression: a comparison takes two values at a time (join several with and)</translation>
+    </message>
+    <message>
+        <source>%1: zagradi na %2. znaku izraza nedostaje „)”</source>
+        <translation>%1: the parenthesis at character %2 of the expression lacks its “)”</translation>
+    </message>
+    <message>
+        <source>%1: nepoznata funkcija „%2” (poznate su min, max, round i if)</source>
+        <translation>%1: unknown function “%2” (the functions are min, max, round and if)</translation>
+    </message>
+    <message>
+        <source>%1: round uzima broj i, ako treba, broj decimala: round(x;2)</source>
+        <translation>%1: round takes a number and, if needed, a number of decimals: round(x;2)</translation>
+    </message>
+    <message>
+        <source>%1: if uzima uvjet, vrijednost kad vrijedi i, ako treba, vrijednost kad ne vrijedi: if(uvjet;a;b)</source>
+        <translation>%1: if takes a condition, a value for when it holds and, if needed, a value for when it does not: if(condition;a;b)</translation>
+    </message>
+    <message>
+        <source>%1: %2 uzima barem jednu vrijednost: %2(a;b)</source>
+        <translation>%1: %2 takes at least one value: %2(a;b)</translation>
+    </message>
+    <message>
+        <source>%1: vrijednost %2 nije broj</source>
+        <translation>%1: the value %2 is not a number</translation>
+    </message>
+    <message>
+        <source>%1: datum %2 nije broj</source>
+        <translation>%1: the date %2 is not a number</translation>
+    </message>
+    <message>
+        <source>%1: broj „%3” u stupcu „%2” je prevelik</source>
+        <translation>%1: the number “%3” in the column “%2” is too large</translation>
+    </message>
+    <message>
+        <source>%1: u stupcu „%2” nije broj nego datum %3</source>
+        <translation>%1: the column “%2” holds the date %3, not a number</translation>
+    </message>
+    <message>
+        <source>%1: broj %2 nije datum</source>
+        <translation>%1: the number %2 is not a date</translation>
+    </message>
+    <message>
+        <source>%1: vrijednost %2 nije datum</source>
+        <translation>%1: the value %2 is not a date</translation>
+    </message>
+    <message>
+        <source>%1: „%2” nije datum</source>
+        <translation>%1: “%2” is not a date</translation>
+    </message>
+    <message>
+        <source>%1: stupac „%2” je prazan, a treba datum</source>
+        <translation>%1: the column “%2” is empty where a date is needed</translation>
+    </message>
+    <message>
+        <source>%1: u stupcu „%2” nije datum nego „%3”</source>
+        <translation>%1: the column “%2” holds “%3”, not a date</translation>
+    </message>
+    <message>
+        <source>%1: nema podataka za stupac „%2”</source>
+        <translation>%1: there are no data for the column “%2”</translation>
+    </message>
+    <message>
+        <source>%1: stupca „%2” nema u podacima</source>
+        <translation>%1: the data have no column “%2”</translation>
+    </message>
+    <message>
+        <source>%1: zapisa %2 nema u podacima</source>
+        <translation>%1: the data have no record %2</translation>
+    </message>
+    <message>
+        <source>%1: u „%2” nije jasno je li „%3” decimalni znak ili razdjelnik tisućica</source>
+        <translation>%1: in “%2” it is unclear whether “%3” is the decimal mark or a thousands separator</translation>
+    </message>
+    <message>
+        <source>%1: u stupcu „%2” nije jasno je li „%4” u „%3” decimalni znak ili razdjelnik tisućica: stupac ima brojeve i s decimalnim zarezom i s decimalnom točkom</source>
+        <translation>%1: in the column “%2” it is unclear whether “%4” in “%3” is the decimal mark or a thousands separator: the column holds numbers with a decimal comma and numbers with a decimal point</translation>
+    </message>
+    <message>
+        <source>%1: u stupcu „%2” nije jasno je li „%4” u „%3” decimalni znak ili razdjelnik tisućica, a ostale vrijednosti stupca to ne odlučuju</source>
+        <translation>%1: in the column “%2” it is unclear whether “%4” in “%3” is the decimal mark or a thousands separator, and the column&apos;s other values do not decide it</translation>
+    </message>
+    <message>
+        <source>%1: broj „%2” je prevelik</source>
+        <translation>%1: the number “%2” is too large</translation>
+    </message>
+    <message>
+        <source>%1: „%2” nije broj</source>
+        <translation>%1: “%2” is not a number</translation>
+    </message>
+    <message>
+        <source>%1: stupac „%2” je prazan, a treba broj</source>
+        <translation>%1: the column “%2” is empty where a number is needed</translation>
+    </message>
+    <message>
+        <source>%1: u stupcu „%2” nije broj nego „%3”</source>
+        <translation>%1: the column “%2” holds “%3”, not a number</translation>
+    </message>
+    <message>
+        <source>%1: datumu se dodaju cijeli dani, a ne %2</source>
+        <translation>%1: a date takes whole days, not %2</translation>
+    </message>
+    <message>
+        <source>%1: datum je izvan kalendara</source>
+        <translation>%1: the date is outside the calendar</translation>
+    </message>
+    <message>
+        <source>%1: datumi se ne zbrajaju</source>
+        <translation>%1: dates cannot be added together</translation>
+    </message>
+    <message>
+        <source>%1: od broja se ne oduzima datum</source>
+        <translation>%1: a date cannot be subtracted from a number</translation>
+    </message>
+    <message>
+        <source>%1: dijeljenje nulom: stupac „%2” je 0</source>
+        <translation>%1: division by zero: the column “%2” is 0</translation>
+    </message>
+    <message>
+        <source>%1: dijeljenje nulom</source>
+        <translation>%1: division by zero</translation>
+    </message>
+    <message>
+        <source>%1: %2 uspoređuje brojeve ili datume, ne oboje</source>
+        <translation>%1: %2 compares numbers or dates, not both</translation>
+    </message>
+    <message>
+        <source>%1: round zaokružuje na cijeli broj decimala od -28 do 28, a ne %2</source>
+        <translation>%1: round rounds to a whole number of decimals from -28 to 28, not %2</translation>
+    </message>
+    <message>
+        <source>%1: „%2” i „%3” nisu ni brojevi ni datumi, a tekstovi se uspoređuju samo s = i &lt;&gt;</source>
+        <translation>%1: “%2” and “%3” are neither numbers nor dates, and texts compare only with = and &lt;&gt;</translation>
+    </message>
+    <message>
+        <source>%1: rezultat je prevelik (10^28 ili više)</source>
+        <translation>%1: the result is too large (10^28 or more)</translation>
+    </message>
+    <message>
+        <source>%1: format „%2” nema ni znamenki (0, #) ni dijelova datuma (d, M, y)</source>
+        <translation>%1: the format “%2” has neither digits (0, #) nor parts of a date (d, M, y)</translation>
+    </message>
+    <message>
+        <source>%1: „;” se u formatu piše „\;”</source>
+        <translation>%1: a format writes “;” as “\;”</translation>
+    </message>
+    <message>
+        <source>%1: format „%2” razdvaja tisućice i točkom i zarezom</source>
+        <translation>%1: the format “%2” separates thousands with both a point and a comma</translation>
+    </message>
+    <message>
+        <source>%1: „%2” u formatu nije dio datuma (d, dd, M, MM, MMMM, yy, yyyy)</source>
+        <translation>%1: “%2” in the format is not a part of a date (d, dd, M, MM, MMMM, yy, yyyy)</translation>
+    </message>
+    <message>
+        <source>Ispiši ako „%1”</source>
+        <translation>Print if “%1”</translation>
+    </message>
+</context>
+<context>
     <name>FileForms</name>
     <message>
         <source>Katalog je u kodnoj stranici Windows-1250, u kojoj ga čita i izvorni program, a ona nema ove znakove naziva: %1. Zamijenite ih drugima.</source>

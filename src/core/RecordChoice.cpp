@@ -1,6 +1,7 @@
 #include "core/RecordChoice.h"
 
 #include "core/CellFormat.h"
+#include "core/DateText.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -25,20 +26,13 @@ std::optional<int> recordNumber(QStringView text)
     return ok && n >= 1 ? std::optional(n) : std::nullopt;
 }
 
-// A date as shops write it: "31.12.2026" (a final dot allowed), "2026-12-31".
+// A date as a spreadsheet counts it.
 std::optional<double> dateOf(const QString &text)
 {
-    static const QRegularExpression dotted(QStringLiteral("^(\\d{1,2})\\.\\s*(\\d{1,2})\\.\\s*(\\d{4})\\.?$"));
-    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
-    const QString t = text.trimmed();
-    QDate date;
-    if (const auto m = dotted.match(t); m.hasMatch())
-        date = QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-    else if (const auto m = iso.match(t); m.hasMatch())
-        date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    if (!date.isValid())
+    const auto date = ReadDateText(text);
+    if (!date)
         return std::nullopt;
-    return DateTimeToSerial(QDateTime(date, QTime(0, 0)));
+    return DateTimeToSerial(QDateTime(*date, QTime(0, 0)));
 }
 
 // The number a text shows, with a symbol or unit around it ("1,99 €",
