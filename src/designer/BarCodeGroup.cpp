@@ -1,6 +1,7 @@
 // "Barkod": a code's symbology, data and the settings its symbology has.
 #include "barcode/ScanCheck.h"
 #include "core/ScopedFlag.h"
+#include "designer/FieldMarks.h"
 #include "designer/PropertyGroup.h"
 #include "graphics/Colors.h"
 #include "label/LabelDocument.h"
@@ -265,6 +266,11 @@ void TBarCodeGroup::showProblem()
     if (barcode)
         if (QString w = barcode->FitProblem(); !w.isEmpty() && !TakesDataFields(code.Code))
             problems << w;
+    QStringList unreadable;
+    for (const TFieldMark &mark : FieldMarks(code.Code))
+        unreadable << mark.Message;
+    MarkLine(*edtBarCode, unreadable.join(QLatin1Char('\n')), QString());
+    problems << unreadable;
     lblCodeProblem->setText(problems.join(QLatin1Char('\n')));
     lblCodeProblem->setVisible(!problems.isEmpty());
 }

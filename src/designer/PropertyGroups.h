@@ -10,6 +10,7 @@
 class QBoxLayout;
 class QComboBox;
 class QGroupBox;
+class QLineEdit;
 class TNumberField;
 
 // The designer's property column: "Pozicija i dimenzije objekta" and one
@@ -36,6 +37,11 @@ public:
 
 private:
     QGroupBox *buildPosition();
+    // "Ispiši ako": the condition of the selected objects, one step of the
+    // history however much is typed into it.
+    QGroupBox *buildPrintIf();
+    void showPrintIf(const TStickyObject *object);
+    void printIfTyped(const QString &condition);
     void showCurrent();
     // The current object's place and size; a field is written only where it
     // differs, so that what is being typed stays as typed.
@@ -50,4 +56,6 @@ private:
     TNumberField *seWidthObject = nullptr;
     TNumberField *seHeightObject = nullptr;
     QComboBox *cbRotation = nullptr;
+    QGroupBox *gbPrintIf = nullptr;
+    QLineEdit *edtPrintIf = nullptr;
 };

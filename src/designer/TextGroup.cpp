@@ -1,6 +1,7 @@
 // "Svojstva teksta": a text's lines, font, alignment and running number.
 #include "core/ScopedFlag.h"
 #include "designer/ElementViews.h"
+#include "designer/FieldMarks.h"
 #include "designer/PropertyGroup.h"
 #include "label/LabelDocument.h"
 #include "label/StickyText.h"
@@ -88,7 +89,10 @@ TTextGroup::TTextGroup(TGroupContext &context) : TPropertyGroup(context, "gbLabe
     edtText->setTabChangesFocus(true);
     edtText->setFixedHeight(edtText->fontMetrics().lineSpacing() * 3 + 2 * edtText->frameWidth() + 8);
     form->addRow(tr("Tekst"), edtText);
-    connect(edtText, &QPlainTextEdit::textChanged, this, [this] { textTyped(); });
+    connect(edtText, &QPlainTextEdit::textChanged, this, [this] {
+        MarkFields(*edtText);
+        textTyped();
+    });
     buildFont(form);
     cbTextAlign =
         named(PickList("cbTextAlign", kTextAligns, owner), QT_TRANSLATE_NOOP("TPropertyGroups", "poravnanje teksta"));
