@@ -70,6 +70,7 @@ public:
     TObjectKind Kind() const override { return TObjectKind::BarCode; }
     TPlacingCommand Command() const override;
     void Fill(TStickyObject &object) override;
+    bool InsertField(const QString &field) override;
     // A code's bars narrow and widen with its box.
     void Follow(TStickyObject &) override { showProblem(); }
 
@@ -273,6 +274,16 @@ void TBarCodeGroup::showProblem()
     problems << unreadable;
     lblCodeProblem->setText(problems.join(QLatin1Char('\n')));
     lblCodeProblem->setVisible(!problems.isEmpty());
+}
+
+bool TBarCodeGroup::InsertField(const QString &field)
+{
+    if (!shown<TStickyBarCode>())
+        return false;
+    if (!edtBarCode->hasFocus())
+        edtBarCode->end(false);
+    edtBarCode->insert(field);
+    return true;
 }
 
 void TBarCodeGroup::Fill(TStickyObject &object)

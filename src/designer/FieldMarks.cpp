@@ -1,7 +1,7 @@
 #include "designer/FieldMarks.h"
 
 #include "fields/FieldText.h"
-#include "label/StickyObject.h"
+#include "label/StickyText.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -47,12 +47,19 @@ QString ConditionProblem(const QString &condition)
     return read.Problem() ? read.Problem()->Message : QString();
 }
 
+QStringList WrittenFieldTexts(const TStickyObject &object)
+{
+    if (object.Kind() == TObjectKind::Text)
+        return {static_cast<const TStickyText &>(object).Element().Paragraphs()};
+    return object.FieldTexts();
+}
+
 bool IsConditional(const TStickyObject &object) { return !object.PrintIf.trimmed().isEmpty(); }
 
 QString FieldProblems(const TStickyObject &object)
 {
     QStringList problems;
-    for (const QString &text : object.FieldTexts())
+    for (const QString &text : WrittenFieldTexts(object))
         for (const TFieldMark &mark : FieldMarks(text))
             problems << mark.Message;
     if (const QString problem = ConditionProblem(object.PrintIf); !problem.isEmpty())

@@ -158,6 +158,12 @@ void TPropertyGroups::SetTextTyped(std::function<bool(TStickyText &, const QStri
     m_context.TextTyped = std::move(typed);
 }
 
+bool TPropertyGroups::InsertField(const QString &field)
+{
+    TStickyObject *object = m_context.Document.Current();
+    return object && Group(object->Kind()).InsertField(field);
+}
+
 void TPropertyGroups::SetLabelSize(double widthMm, double heightMm)
 {
     for (TNumberField *f : {seTopObject, seHeightObject}) {

@@ -32,6 +32,9 @@ public:
     void FillFrom(TStickyObject &object);
     // Puts what is typed into the text group's field into the text.
     void SetTextTyped(std::function<bool(TStickyText &, const QString &typed)> typed);
+    // Puts a field "${Column}" into the current object's own field, as
+    // its group does; false when it holds no fields.
+    bool InsertField(const QString &field);
     // Limits the position fields to the label's size.
     void SetLabelSize(double widthMm, double heightMm);
 

@@ -8,6 +8,7 @@
 #include "core/TextFile.h"
 #include "designer/DimEditForm.h"
 #include "designer/ElementViews.h"
+#include "designer/FieldList.h"
 #include "designer/LabelView.h"
 #include "designer/PropertyGroups.h"
 #include "graphics/PictureFile.h"
@@ -103,6 +104,9 @@ void TfrmStickyDef::buildControls()
     auto *column = new QVBoxLayout(right);
     column->setContentsMargins(0, 0, 0, 0);
     m_properties = new TPropertyGroups(this, column, *m_document, m_catalogue.Paths.DataFolder);
+    m_fields = new TFieldList(*m_document, this);
+    m_fields->Insert = [this](const QString &field) { return insertField(field); };
+    column->addWidget(m_fields);
     column->addStretch();
     QToolBar *toolbar = buildToolbar();
     // The commands across the whole window, so that every one of them shows
@@ -431,6 +435,8 @@ void TfrmStickyDef::Prepare()
                     object->SetPicture(loaded->Picture);
     }
     fillSizes();
+    if (existing)
+        m_fields->ReadSheetData(m_catalogue, entry.ID());
     m_document->Open(entry, std::move(objects));
     m_openedState = savedState();
 }
@@ -495,6 +501,15 @@ void TfrmStickyDef::addDimension()
         ShowMessage(this, error);
     fillSizes();
     cbDim->setCurrentIndex(m_catalogue.DimensionIndex(added));
+}
+
+bool TfrmStickyDef::insertField(const QString &field)
+{
+    if (auto *typing = qobject_cast<TTextElementView *>(QApplication::focusWidget()); typing && typing->Editing()) {
+        typing->insertPlainText(field);
+        return true;
+    }
+    return m_properties->InsertField(field);
 }
 
 void TfrmStickyDef::keyPressEvent(QKeyEvent *event)

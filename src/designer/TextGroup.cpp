@@ -50,6 +50,7 @@ public:
     // Shows the text as it now reads in the group's field.
     void Follow(TStickyObject &object) override;
     QWidget *CreateView(TStickyObject &object, QWidget *area) override;
+    bool InsertField(const QString &field) override;
 
 private:
     // The rows of the group, top to bottom, with what each field does.
@@ -308,6 +309,16 @@ void TTextGroup::Fill(TStickyObject &object)
     }
     for (QSpinBox *f : {seAutoNumberStart, seAutoNumberStep, seAutoNumberEnd})
         f->setEnabled(text.AutoNumber());
+}
+
+bool TTextGroup::InsertField(const QString &field)
+{
+    if (!shown<TStickyText>())
+        return false;
+    if (!edtText->hasFocus())
+        edtText->moveCursor(QTextCursor::End);
+    edtText->insertPlainText(field);
+    return true;
 }
 
 QWidget *TTextGroup::CreateView(TStickyObject &object, QWidget *area)

@@ -2,16 +2,22 @@
 // step of the document's history, the mark of a conditional object, and
 // the red mark of a field or a condition that the fields engine cannot
 // read, in the field that edits it and on the object.
+#include "catalogue/LayoutFile.h"
+#include "designer/FieldList.h"
 #include "designer/FieldMarks.h"
 #include "designer/PropertyGroups.h"
 #include "fields/FieldText.h"
 #include "support/DesignerFixture.h"
 #include "support/DocumentFixture.h"
+#include "support/SavedDesignFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
+#include <QTreeWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -209,6 +215,126 @@ TEST_F(FieldMarksTest, AConditionalObjectIsMarkedOnTheLabel)
     EXPECT_EQ(badgeInk(blue), 0);
     EXPECT_GT(badgeInk(red), 20);
     EXPECT_TRUE(said(shape).contains(TFieldCondition(shape.PrintIf).Problem()->Message));
+}
+
+// The saved design placed on a sheet whose data file is a shop's price
+// list; or, picked by the user, another file.
+class FieldListTest : public SavedDesignFixture {
+protected:
+    void SetUp() override
+    {
+        SavedDesignFixture::SetUp();
+        const QString data = m_dir.Write("cjenik.csv",
+                                         "Naziv;Cijena;Neto g\nKava;1,99;250\n\xC4\x8C"
+                                         "aj;2,49;100\n");
+        Sheet(QStringLiteral("2"), label50, 1, 1);
+        TLayoutExtras extras;
+        extras.DataFile = data;
+        ASSERT_TRUE(WriteLayoutFile(Catalogue, QStringLiteral("2"), {{0, 0, QStringLiteral("1")}}, nullptr, extras));
+        // A text of the design with room for four lines at the top.
+        ASSERT_TRUE(LoadStickyObjects(Catalogue, QStringLiteral("1"), {}, TestObjects));
+        TestObjects[0]->Box().SetMmRect(QRectF(0, 0, 48, 20));
+        ASSERT_TRUE(SaveStickyObjects(Catalogue, QStringLiteral("1"), TestObjects, false));
+        TestObjects.clear();
+        openDesign();
+        fields = W<QTreeWidget>("twFields");
+    }
+    QStringList shown(int column) const
+    {
+        QStringList texts;
+        for (int i = 0; i < fields->topLevelItemCount(); ++i)
+            texts << fields->topLevelItem(i)->text(column);
+        return texts;
+    }
+    // Chooses the column in the list and inserts it, by the mouse.
+    void insert(const QString &column) const
+    {
+        const auto found = fields->findItems(column, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        fields->setCurrentItem(found[0]);
+        QTest::mouseClick(W<QPushButton>("btnInsertField"), Qt::LeftButton);
+    }
+
+    QTreeWidget *fields = nullptr;
+};
+
+// The list shows the sheet's columns with the fields of the record chosen.
+TEST_F(FieldListTest, TheSheetsColumnsShowWithTheRecordChosen)
+{
+    EXPECT_EQ(shown(0), QStringList({"Naziv", "Cijena", "Neto g"}));
+    EXPECT_EQ(shown(1), QStringList({"Kava", "1,99", "250"}));
+    auto *record = W<QSpinBox>("seRecord");
+    EXPECT_EQ(record->maximum(), 2);
+    record->setValue(2);
+    EXPECT_EQ(shown(1), QStringList({QStringLiteral("Čaj"), "2,49", "100"}));
+}
+
+// A field goes in at the caret of the text being typed into, which keeps
+// the keyboard, as one step of typing; the current object's text shows as
+// the record fills it, and the design keeps the field as written.
+TEST_F(FieldListTest, AFieldGoesInAtTheCaretOfTheTextBeingEdited)
+{
+    auto &text = static_cast<TStickyText &>(*object(TObjectKind::Text));
+    select(TObjectKind::Text);
+    auto *view = static_cast<TTextElementView *>(form->ViewOf(&text));
+    view->StartEditing();
+    QTest::keyClick(view, Qt::Key_Home);
+    QTest::keyClicks(view, QStringLiteral("Kn "));
+    const int steps = form->History().count();
+    insert(QStringLiteral("Cijena"));
+    EXPECT_TRUE(view->Editing());
+    EXPECT_EQ(text.Element().Paragraphs(), QStringLiteral("Kn ${Cijena}Cijena"));
+    QTest::keyClicks(view, QStringLiteral(" "));
+    insert(QStringLiteral("Neto g"));
+    EXPECT_EQ(text.Element().Paragraphs(), QStringLiteral("Kn ${Cijena} ${Neto g}Cijena"));
+    EXPECT_EQ(form->History().count(), steps);  // typing, all of it
+    EXPECT_EQ(W<QLabel>("lblFilled")->text(), QStringLiteral("Ispis: Kn 1,99 250Cijena"));
+    W<QSpinBox>("seRecord")->setValue(2);
+    EXPECT_EQ(W<QLabel>("lblFilled")->text(), QStringLiteral("Ispis: Kn 2,49 100Cijena"));
+    EXPECT_EQ(text.Element().Paragraphs(), QStringLiteral("Kn ${Cijena} ${Neto g}Cijena"));
+}
+
+// Without a text being edited, the field goes to the end of the selected
+// text or code, as a step of its field.
+TEST_F(FieldListTest, AFieldGoesIntoTheSelectedTextOrCode)
+{
+    const struct {
+        TObjectKind Kind;
+        const char *Step;
+    } cases[] = {{TObjectKind::Text, "upis teksta"}, {TObjectKind::BarCode, "sadržaj barkoda"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Step);
+        select(c.Kind);
+        TStickyObject *chosen = object(c.Kind);
+        const QString before = chosen->FieldTexts().value(0);
+        insert(QStringLiteral("Naziv"));
+        EXPECT_EQ(chosen->FieldTexts().value(0), before + QStringLiteral("${Naziv}"));
+        EXPECT_EQ(form->History().undoText(), QString::fromUtf8(c.Step));
+        form->History().undo();
+        EXPECT_EQ(chosen->FieldTexts().value(0), before);
+    }
+    // A shape takes no field.
+    select(TObjectKind::Shape);
+    const int steps = form->History().count();
+    insert(QStringLiteral("Naziv"));
+    EXPECT_EQ(form->History().count(), steps);
+}
+
+// A data file the user picks takes the list's place; a column whose name a
+// plain field cannot hold goes in as an expression.
+TEST_F(FieldListTest, ADataFileThePickerChoosesGivesItsColumns)
+{
+    messages.OpenAnswer = m_dir.Write("drugi.csv", "\"a;b\";=c;Cijena\n1;2;3\n");
+    QTest::mouseClick(W<QPushButton>("btnChooseData"), Qt::LeftButton);
+    EXPECT_EQ(shown(0), QStringList({"a;b", "=c", "Cijena"}));
+    EXPECT_EQ(shown(1), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(W<QLabel>("lblDataFile")->text(), QStringLiteral("drugi.csv"));
+    const struct {
+        const char *Column, *Field;
+    } names[] = {
+        {"Naziv", "${Naziv}"}, {"Neto g", "${Neto g}"}, {"a;b", "${=[a;b]}"}, {"=c", "${=[=c]}"}, {" d", "${=[ d]}"}};
+    for (const auto &n : names)
+        EXPECT_EQ(ColumnField(QString::fromUtf8(n.Column)), QString::fromUtf8(n.Field));
 }
 
 }  // namespace
