@@ -10,6 +10,7 @@
 #include "designer/ElementViews.h"
 #include "designer/FieldList.h"
 #include "designer/LabelView.h"
+#include "designer/PriceLabel.h"
 #include "designer/PropertyGroups.h"
 #include "graphics/PictureFile.h"
 #include "graphics/Screen.h"
@@ -181,9 +182,17 @@ QWidget *TfrmStickyDef::buildHeader()
     btnNewSheet->setAutoDefault(false);
     btnNewSheet->setToolTip(tr("Sprema naljepnicu i otvara novi arak njezine veličine, sa svim poljima ispunjenima "
                                "njome."));
+    btnPriceLabel = new QPushButton(tr("Cjenovna naljepnica"), this);
+    btnPriceLabel->setObjectName(QStringLiteral("btnPriceLabel"));
+    btnPriceLabel->setAutoDefault(false);
+    btnPriceLabel->setToolTip(
+        tr("Početni izgled naljepnice za policu prema pravilima o isticanju cijena: naziv, cijena, cijena za "
+           "kilogram, EAN-13 te stara cijena, najniža cijena u zadnjih 30 dana i popust, koji se ispisuju samo uz "
+           "sniženu cijenu. Polja čita iz stupaca Naziv, Cijena, Neto_g, EAN, StaraCijena i Najniza30."));
     saveColumn->addWidget(btnSave);
     saveColumn->addWidget(btnCancel);
     saveColumn->addWidget(btnNewSheet);
+    saveColumn->addWidget(btnPriceLabel);
     top->addLayout(saveColumn);
     return pControl;
 }
@@ -337,6 +346,8 @@ void TfrmStickyDef::buildEditMenu(QMenu *edit)
     };
     for (const auto &[name, text, key, order] : orders)
         menuAction(edit, name, tr(text), {key}, [&doc, order = order] { doc.Reorder(order); });
+    edit->addSeparator();
+    menuAction(edit, "actPriceLabel", tr("&Cjenovna naljepnica"), {}, [this] { placePriceLabel(); });
 }
 
 QAction *TfrmStickyDef::menuAction(QMenu *menu, const char *name, const QString &text, const QList<QKeySequence> &keys,
@@ -369,6 +380,7 @@ void TfrmStickyDef::connectControls()
     connect(btnAddDim, &QPushButton::clicked, this, [this] { addDimension(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { save(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
+    connect(btnPriceLabel, &QPushButton::clicked, this, [this] { placePriceLabel(); });
     connect(btnNewSheet, &QPushButton::clicked, this, [this] {
         m_newSheet = true;
         save();
@@ -435,6 +447,8 @@ void TfrmStickyDef::Prepare()
                     object->SetPicture(loaded->Picture);
     }
     fillSizes();
+    // A new design is offered the price label to start from.
+    btnPriceLabel->setVisible(!existing);
     if (existing)
         m_fields->ReadSheetData(m_catalogue, entry.ID());
     m_document->Open(entry, std::move(objects));
@@ -468,8 +482,8 @@ void TfrmStickyDef::showEntry()
 void TfrmStickyDef::enableEditing()
 {
     const bool sized = cbDim->currentIndex() >= 0;
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{seLeft, seRight, seTop, seBottom, btnSave, btnDeleteSelected, btnDeleteAll})
+    for (QWidget *w : std::initializer_list<QWidget *>{seLeft, seRight, seTop, seBottom, btnSave, btnDeleteSelected,
+                                                       btnDeleteAll, btnPriceLabel})
         w->setEnabled(sized);
     for (const auto &[kind, button] : m_placingButtons)
         button->setEnabled(sized);
@@ -510,6 +524,18 @@ bool TfrmStickyDef::insertField(const QString &field)
         return true;
     }
     return m_properties->InsertField(field);
+}
+
+void TfrmStickyDef::placePriceLabel()
+{
+    if (!m_document->Entry().Dim()) {
+        ShowMessage(this, tr("Najprije odaberite dimenziju naljepnice."));
+        return;
+    }
+    if (!m_document->Objects().empty()
+        && !ConfirmMessage(this, tr("Cjenovna naljepnica zamijenit će sve objekte ove naljepnice. Nastaviti?")))
+        return;
+    PlacePriceLabel(*m_document);
 }
 
 void TfrmStickyDef::keyPressEvent(QKeyEvent *event)

@@ -112,6 +112,9 @@ private:
     // Puts a field of the list into the text being typed into at its caret,
     // else into the current object's own field.
     bool insertField(const QString &field);
+    // Puts the ready shelf price label on the design, asking first where it
+    // would take the place of objects.
+    void placePriceLabel();
     void save();
     // Whether the design's file is written in UTF-8: where its text holds
     // characters that Windows-1250, which the original program reads it in,
@@ -144,6 +147,7 @@ private:
     QPushButton *btnSave = nullptr;
     QPushButton *btnCancel = nullptr;
     QPushButton *btnNewSheet = nullptr;
+    QPushButton *btnPriceLabel = nullptr;
     std::vector<std::pair<TObjectKind, QToolButton *>> m_placingButtons;
     QToolButton *btnDeleteSelected = nullptr;
     QToolButton *btnDeleteAll = nullptr;
