@@ -146,6 +146,13 @@
     </message>
 </context>
 <context>
+    <name>FieldMarks</name>
+    <message>
+        <source>Ispisuje se samo gdje vrijedi „Ispiši ako”: %1</source>
+        <translation>Prints only where “Print if” holds: %1</translation>
+    </message>
+</context>
+<context>
     <name>Fields</name>
     <message>
         <source>%1: izraz je prazan</source>
@@ -638,6 +645,13 @@ Cancel: go on editing</translation>
     <message>
         <source>slika SVG koja se ne može pročitati</source>
         <translation>an SVG picture that cannot be read</translation>
+    </message>
+</context>
+<context>
+    <name>PriceLabel</name>
+    <message>
+        <source>cjenovnu naljepnicu</source>
+        <translation>price label</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1263,61 @@ Cancel: go on editing</translation>
     </message>
 </context>
 <context>
+    <name>TFieldList</name>
+    <message>
+        <source>Polja podataka</source>
+        <translation>Data fields</translation>
+    </message>
+    <message>
+        <source>Odaberi…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>Polje</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Vrijednost</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Zapis</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Umetni polje</source>
+        <translation>Insert field</translation>
+    </message>
+    <message>
+        <source>Umeće odabrano polje na mjesto pokazivača u tekstu koji se uređuje, ili u označeni tekst ili barkod.</source>
+        <translation>Inserts the chosen field at the cursor of the text being edited, or into the selected text or barcode.</translation>
+    </message>
+    <message>
+        <source>Podaci arka „%1”: %2</source>
+        <translation>Data of the sheet “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Datoteka podataka %1 ne može se pročitati: %2</source>
+        <translation>The data file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Datoteka podataka</source>
+        <translation>Data file</translation>
+    </message>
+    <message>
+        <source>Podaci: CSV, TSV, radne knjige (*.csv *.tsv *.txt *.xlsx *.ods *.xls);;Sve (*)</source>
+        <translation>Data: CSV, TSV, workbooks (*.csv *.tsv *.txt *.xlsx *.ods *.xls);;All (*)</translation>
+    </message>
+    <message>
+        <source>Nema podataka: odaberite datoteku podataka.</source>
+        <translation>No data: choose a data file.</translation>
+    </message>
+    <message>
+        <source>Ispis: %1</source>
+        <translation>Prints: %1</translation>
+    </message>
+</context>
+<context>
     <name>TLabelDocument</name>
     <message>
         <source>dodavanje objekta</source>
@@ -1811,6 +1880,22 @@ Cancel: go on editing</translation>
     <message>
         <source>upis teksta</source>
         <translation>typing</translation>
+    </message>
+    <message>
+        <source>Ispiši ako</source>
+        <translation>Print if</translation>
+    </message>
+    <message>
+        <source>uvijek</source>
+        <translation>always</translation>
+    </message>
+    <message>
+        <source>Objekt se ispisuje samo na naljepnicama čiji podaci zadovoljavaju ovaj izraz, na primjer „StaraCijena” (polje je popunjeno) ili „Najniza30 &gt; Cijena”. Prazno: ispisuje se uvijek.</source>
+        <translation>The object prints only on the labels whose data satisfy this expression, for example “StaraCijena” (the field is filled) or “Najniza30 &gt; Cijena”. Empty: it always prints.</translation>
+    </message>
+    <message>
+        <source>uvjet „Ispiši ako”</source>
+        <translation>“Print if” condition</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +3031,26 @@ Spremiti ipak? Datoteka ove naljepnice tada se sprema u UTF-8, pa izvorni progra
         <translation>The original program would not show these characters, because its code page Windows-1250 lacks them: %1.
 
 Save anyway? The label&apos;s file is then saved in UTF-8, so the original program also shows its other letters (č, ć, đ, š, ž) wrongly.</translation>
+    </message>
+    <message>
+        <source>Cjenovna naljepnica</source>
+        <translation>Price label</translation>
+    </message>
+    <message>
+        <source>Početni izgled naljepnice za policu prema pravilima o isticanju cijena: naziv, cijena, cijena za kilogram, EAN-13 te stara cijena, najniža cijena u zadnjih 30 dana i popust, koji se ispisuju samo uz sniženu cijenu. Polja čita iz stupaca Naziv, Cijena, Neto_g, EAN, StaraCijena i Najniza30.</source>
+        <translation>A starting design for a shelf label as the rules on showing prices ask: name, price, price per kilogram, EAN-13, and the old price, the lowest price of the last 30 days and the discount, which print only with a reduced price. Its fields read the columns Naziv, Cijena, Neto_g, EAN, StaraCijena and Najniza30.</translation>
+    </message>
+    <message>
+        <source>&amp;Cjenovna naljepnica</source>
+        <translation>&amp;Price label</translation>
+    </message>
+    <message>
+        <source>Najprije odaberite dimenziju naljepnice.</source>
+        <translation>First choose the label size.</translation>
+    </message>
+    <message>
+        <source>Cjenovna naljepnica zamijenit će sve objekte ove naljepnice. Nastaviti?</source>
+        <translation>The price label will replace every object of this label. Continue?</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // "Barkod": a code's symbology, data and the settings its symbology has.
 #include "barcode/ScanCheck.h"
 #include "core/ScopedFlag.h"
+#include "designer/FieldMarks.h"
 #include "designer/PropertyGroup.h"
 #include "graphics/Colors.h"
 #include "label/LabelDocument.h"
@@ -69,6 +70,7 @@ public:
     TObjectKind Kind() const override { return TObjectKind::BarCode; }
     TPlacingCommand Command() const override;
     void Fill(TStickyObject &object) override;
+    bool InsertField(const QString &field) override;
     // A code's bars narrow and widen with its box.
     void Follow(TStickyObject &) override { showProblem(); }
 
@@ -265,8 +267,23 @@ void TBarCodeGroup::showProblem()
     if (barcode)
         if (QString w = barcode->FitProblem(); !w.isEmpty() && !TakesDataFields(code.Code))
             problems << w;
+    QStringList unreadable;
+    for (const TFieldMark &mark : FieldMarks(code.Code))
+        unreadable << mark.Message;
+    MarkLine(*edtBarCode, unreadable.join(QLatin1Char('\n')), QString());
+    problems << unreadable;
     lblCodeProblem->setText(problems.join(QLatin1Char('\n')));
     lblCodeProblem->setVisible(!problems.isEmpty());
+}
+
+bool TBarCodeGroup::InsertField(const QString &field)
+{
+    if (!shown<TStickyBarCode>())
+        return false;
+    if (!edtBarCode->hasFocus())
+        edtBarCode->end(false);
+    edtBarCode->insert(field);
+    return true;
 }
 
 void TBarCodeGroup::Fill(TStickyObject &object)

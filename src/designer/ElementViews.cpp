@@ -1,6 +1,7 @@
 #include "designer/ElementViews.h"
 
 #include "core/Units.h"
+#include "designer/FieldMarks.h"
 #include "graphics/Screen.h"
 #include "label/ObjectKinds.h"
 #include "paint/LabelPainter.h"
@@ -33,6 +34,13 @@ double zoom(const QWidget *view)
 }
 
 double ppi(const QWidget *view) { return Screen::PixelsPerInch() * zoom(view); }
+
+// What a view says where the pointer rests: what its drawing says, then
+// what its marks do.
+QString saidOf(const QString &drawing, const QString &marks)
+{
+    return drawing.isEmpty() ? marks : marks.isEmpty() ? drawing : drawing + QLatin1Char('\n') + marks;
+}
 
 // The exact box on the area, in its pixels.
 QRectF exactAreaBox(const TStickyObject &object, const QWidget *area, double dpi)
@@ -141,6 +149,7 @@ TTextElementView::TTextElementView(TStickyText &text, QWidget *parent) : QPlainT
         if (m_showing)
             return;
         storeLines();
+        MarkFields(*this);
         emit Typed();
     });
 }
@@ -184,8 +193,10 @@ void TTextElementView::ShowElement()
     p.setColor(QPalette::Text, Colors::ToQColor(font.Color));
     setPalette(p);
     const QString text = m_text.Element().Paragraphs();
-    if (toPlainText() != text)
+    if (toPlainText() != text) {
         setPlainText(text);
+        MarkFields(*this);
+    }
     m_shown = true;
     m_shownFont = font;
     m_showing = false;
@@ -286,10 +297,10 @@ void TTextElementView::paintEvent(QPaintEvent *event)
         return;
     }
     QPainter painter(viewport());
-    const QString problem =
-        m_text.Show(painter, {ExactViewBox(m_text, this), viewport()->rect(), ppi(this), zoom(this)});
+    const QRectF box = ExactViewBox(m_text, this);
+    const QString problem = m_text.Show(painter, {box, viewport()->rect(), ppi(this), zoom(this)});
     m_fits = problem.isEmpty();
-    setToolTip(problem);
+    setToolTip(saidOf(problem, PaintFieldMarks(painter, m_text, box)));
 }
 
 void TTextElementView::focusInEvent(QFocusEvent *event)
@@ -372,5 +383,7 @@ TObjectView::TObjectView(TStickyObject &object, QWidget *parent) : QWidget(paren
 void TObjectView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    setToolTip(m_object.Show(painter, {ExactViewBox(m_object, this), rect(), ppi(this), zoom(this)}));
+    const QRectF box = ExactViewBox(m_object, this);
+    const QString shown = m_object.Show(painter, {box, rect(), ppi(this), zoom(this)});
+    setToolTip(saidOf(shown, PaintFieldMarks(painter, m_object, box)));
 }

@@ -62,6 +62,10 @@ public:
     virtual void Follow(TStickyObject &) {}
     // What a double click on the object does; false: nothing.
     virtual bool Open(TStickyObject &) { return false; }
+    // Puts a field "${Column}" into the shown object's own field, at its
+    // cursor while it is being typed into, else at its end; false for a
+    // kind that holds no fields.
+    virtual bool InsertField(const QString &) { return false; }
     // The widget that shows the object on the printable area.
     virtual QWidget *CreateView(TStickyObject &object, QWidget *area);
 

@@ -1,6 +1,7 @@
 #include "designer/PropertyGroups.h"
 
 #include "core/ScopedFlag.h"
+#include "designer/FieldMarks.h"
 #include "label/LabelDocument.h"
 #include "widgets/NumberField.h"
 
@@ -8,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -47,6 +49,7 @@ TPropertyGroups::TPropertyGroups(QWidget *owner, QBoxLayout *column, TLabelDocum
     : QObject(owner), m_context{owner, document, std::move(dataFolder), {}}
 {
     column->addWidget(buildPosition());
+    column->addWidget(buildPrintIf());
     for (const TObjectKind kind : ObjectKinds) {
         m_groups.push_back(newGroup(kind, m_context));
         column->addWidget(m_groups.back()->Box());
@@ -56,6 +59,7 @@ TPropertyGroups::TPropertyGroups(QWidget *owner, QBoxLayout *column, TLabelDocum
         if (object != m_context.Document.Current())
             return;
         showPosition(*object);
+        showPrintIf(object);
         Group(object->Kind()).Follow(*object);
     });
     showCurrent();
@@ -98,6 +102,46 @@ QGroupBox *TPropertyGroups::buildPosition()
     return gbPosition;
 }
 
+QGroupBox *TPropertyGroups::buildPrintIf()
+{
+    QWidget *owner = m_context.Owner;
+    gbPrintIf = new QGroupBox(tr("Ispiši ako"), owner);
+    gbPrintIf->setObjectName(QStringLiteral("gbPrintIf"));
+    auto *layout = new QVBoxLayout(gbPrintIf);
+    edtPrintIf = new QLineEdit(owner);
+    edtPrintIf->setObjectName(QStringLiteral("edtPrintIf"));
+    edtPrintIf->setPlaceholderText(tr("uvijek"));
+    layout->addWidget(edtPrintIf);
+    connect(edtPrintIf, &QLineEdit::textEdited, this, &TPropertyGroups::printIfTyped);
+    gbPrintIf->setEnabled(false);
+    showPrintIf(nullptr);
+    return gbPrintIf;
+}
+
+void TPropertyGroups::showPrintIf(const TStickyObject *object)
+{
+    const QString condition = object ? object->PrintIf : QString();
+    if (edtPrintIf->text() != condition) {
+        const QSignalBlocker quiet(edtPrintIf);
+        edtPrintIf->setText(condition);
+    }
+    MarkLine(*edtPrintIf, ConditionProblem(condition),
+             tr("Objekt se ispisuje samo na naljepnicama čiji podaci zadovoljavaju ovaj izraz, na primjer "
+                "„StaraCijena” (polje je popunjeno) ili „Najniza30 > Cijena”. Prazno: ispisuje se uvijek."));
+}
+
+void TPropertyGroups::printIfTyped(const QString &condition)
+{
+    TStickyObject *current = m_context.Document.Current();
+    if (!current)
+        return;
+    // Every selected object takes it, and the step holds them all.
+    for (TStickyObject *object : m_context.Document.Selection())
+        object->PrintIf = condition;
+    for (TStickyObject *object : m_context.Document.Selection())
+        m_context.Document.Changed(*object, tr("uvjet „Ispiši ako”"));
+}
+
 TPropertyGroup &TPropertyGroups::Group(TObjectKind kind) const
 {
     return **std::find_if(m_groups.begin(), m_groups.end(), [kind](const auto &g) { return g->Kind() == kind; });
@@ -112,6 +156,12 @@ void TPropertyGroups::FillFrom(TStickyObject &object)
 void TPropertyGroups::SetTextTyped(std::function<bool(TStickyText &, const QString &)> typed)
 {
     m_context.TextTyped = std::move(typed);
+}
+
+bool TPropertyGroups::InsertField(const QString &field)
+{
+    TStickyObject *object = m_context.Document.Current();
+    return object && Group(object->Kind()).InsertField(field);
 }
 
 void TPropertyGroups::SetLabelSize(double widthMm, double heightMm)
@@ -132,6 +182,8 @@ void TPropertyGroups::showCurrent()
     for (const auto &group : m_groups)
         group->Box()->setVisible(object && group->Kind() == object->Kind());
     gbPosition->setEnabled(object != nullptr);
+    gbPrintIf->setEnabled(object != nullptr);
+    showPrintIf(object);
     if (!object) {
         for (TNumberField *f : {seTopObject, seLeftObject, seWidthObject, seHeightObject}) {
             const QSignalBlocker quiet(f);

@@ -10,6 +10,7 @@
 class QBoxLayout;
 class QComboBox;
 class QGroupBox;
+class QLineEdit;
 class TNumberField;
 
 // The designer's property column: "Pozicija i dimenzije objekta" and one
@@ -31,11 +32,19 @@ public:
     void FillFrom(TStickyObject &object);
     // Puts what is typed into the text group's field into the text.
     void SetTextTyped(std::function<bool(TStickyText &, const QString &typed)> typed);
+    // Puts a field "${Column}" into the current object's own field, as
+    // its group does; false when it holds no fields.
+    bool InsertField(const QString &field);
     // Limits the position fields to the label's size.
     void SetLabelSize(double widthMm, double heightMm);
 
 private:
     QGroupBox *buildPosition();
+    // "Ispiši ako": the condition of the selected objects, one step of the
+    // history however much is typed into it.
+    QGroupBox *buildPrintIf();
+    void showPrintIf(const TStickyObject *object);
+    void printIfTyped(const QString &condition);
     void showCurrent();
     // The current object's place and size; a field is written only where it
     // differs, so that what is being typed stays as typed.
@@ -50,4 +59,6 @@ private:
     TNumberField *seWidthObject = nullptr;
     TNumberField *seHeightObject = nullptr;
     QComboBox *cbRotation = nullptr;
+    QGroupBox *gbPrintIf = nullptr;
+    QLineEdit *edtPrintIf = nullptr;
 };

@@ -8,7 +8,9 @@
 #include "core/TextFile.h"
 #include "designer/DimEditForm.h"
 #include "designer/ElementViews.h"
+#include "designer/FieldList.h"
 #include "designer/LabelView.h"
+#include "designer/PriceLabel.h"
 #include "designer/PropertyGroups.h"
 #include "graphics/PictureFile.h"
 #include "graphics/Screen.h"
@@ -103,6 +105,9 @@ void TfrmStickyDef::buildControls()
     auto *column = new QVBoxLayout(right);
     column->setContentsMargins(0, 0, 0, 0);
     m_properties = new TPropertyGroups(this, column, *m_document, m_catalogue.Paths.DataFolder);
+    m_fields = new TFieldList(*m_document, this);
+    m_fields->Insert = [this](const QString &field) { return insertField(field); };
+    column->addWidget(m_fields);
     column->addStretch();
     QToolBar *toolbar = buildToolbar();
     // The commands across the whole window, so that every one of them shows
@@ -177,9 +182,17 @@ QWidget *TfrmStickyDef::buildHeader()
     btnNewSheet->setAutoDefault(false);
     btnNewSheet->setToolTip(tr("Sprema naljepnicu i otvara novi arak njezine veličine, sa svim poljima ispunjenima "
                                "njome."));
+    btnPriceLabel = new QPushButton(tr("Cjenovna naljepnica"), this);
+    btnPriceLabel->setObjectName(QStringLiteral("btnPriceLabel"));
+    btnPriceLabel->setAutoDefault(false);
+    btnPriceLabel->setToolTip(
+        tr("Početni izgled naljepnice za policu prema pravilima o isticanju cijena: naziv, cijena, cijena za "
+           "kilogram, EAN-13 te stara cijena, najniža cijena u zadnjih 30 dana i popust, koji se ispisuju samo uz "
+           "sniženu cijenu. Polja čita iz stupaca Naziv, Cijena, Neto_g, EAN, StaraCijena i Najniza30."));
     saveColumn->addWidget(btnSave);
     saveColumn->addWidget(btnCancel);
     saveColumn->addWidget(btnNewSheet);
+    saveColumn->addWidget(btnPriceLabel);
     top->addLayout(saveColumn);
     return pControl;
 }
@@ -333,6 +346,8 @@ void TfrmStickyDef::buildEditMenu(QMenu *edit)
     };
     for (const auto &[name, text, key, order] : orders)
         menuAction(edit, name, tr(text), {key}, [&doc, order = order] { doc.Reorder(order); });
+    edit->addSeparator();
+    menuAction(edit, "actPriceLabel", tr("&Cjenovna naljepnica"), {}, [this] { placePriceLabel(); });
 }
 
 QAction *TfrmStickyDef::menuAction(QMenu *menu, const char *name, const QString &text, const QList<QKeySequence> &keys,
@@ -365,6 +380,7 @@ void TfrmStickyDef::connectControls()
     connect(btnAddDim, &QPushButton::clicked, this, [this] { addDimension(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { save(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
+    connect(btnPriceLabel, &QPushButton::clicked, this, [this] { placePriceLabel(); });
     connect(btnNewSheet, &QPushButton::clicked, this, [this] {
         m_newSheet = true;
         save();
@@ -431,6 +447,10 @@ void TfrmStickyDef::Prepare()
                     object->SetPicture(loaded->Picture);
     }
     fillSizes();
+    // A new design is offered the price label to start from.
+    btnPriceLabel->setVisible(!existing);
+    if (existing)
+        m_fields->ReadSheetData(m_catalogue, entry.ID());
     m_document->Open(entry, std::move(objects));
     m_openedState = savedState();
 }
@@ -462,8 +482,8 @@ void TfrmStickyDef::showEntry()
 void TfrmStickyDef::enableEditing()
 {
     const bool sized = cbDim->currentIndex() >= 0;
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{seLeft, seRight, seTop, seBottom, btnSave, btnDeleteSelected, btnDeleteAll})
+    for (QWidget *w : std::initializer_list<QWidget *>{seLeft, seRight, seTop, seBottom, btnSave, btnDeleteSelected,
+                                                       btnDeleteAll, btnPriceLabel})
         w->setEnabled(sized);
     for (const auto &[kind, button] : m_placingButtons)
         button->setEnabled(sized);
@@ -495,6 +515,27 @@ void TfrmStickyDef::addDimension()
         ShowMessage(this, error);
     fillSizes();
     cbDim->setCurrentIndex(m_catalogue.DimensionIndex(added));
+}
+
+bool TfrmStickyDef::insertField(const QString &field)
+{
+    if (auto *typing = qobject_cast<TTextElementView *>(QApplication::focusWidget()); typing && typing->Editing()) {
+        typing->insertPlainText(field);
+        return true;
+    }
+    return m_properties->InsertField(field);
+}
+
+void TfrmStickyDef::placePriceLabel()
+{
+    if (!m_document->Entry().Dim()) {
+        ShowMessage(this, tr("Najprije odaberite dimenziju naljepnice."));
+        return;
+    }
+    if (!m_document->Objects().empty()
+        && !ConfirmMessage(this, tr("Cjenovna naljepnica zamijenit će sve objekte ove naljepnice. Nastaviti?")))
+        return;
+    PlacePriceLabel(*m_document);
 }
 
 void TfrmStickyDef::keyPressEvent(QKeyEvent *event)

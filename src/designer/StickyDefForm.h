@@ -24,6 +24,7 @@ class QToolButton;
 class QVBoxLayout;
 class TCatalogue;
 class TDimension;
+class TFieldList;
 class TLabelView;
 class TNumberField;
 class TPropertyGroups;
@@ -58,6 +59,7 @@ public:
     TLabelDocument &Document() const { return *m_document; }
     QUndoStack &History() const { return m_document->History(); }
     TPropertyGroups &Properties() const { return *m_properties; }
+    TFieldList &Fields() const { return *m_fields; }
 
     // What the tests and the main window ask of the view and the document.
     QWidget *ViewOf(const TStickyObject *object) const;
@@ -107,6 +109,12 @@ private:
     void showEntry();
     void enableEditing();
     void addDimension();
+    // Puts a field of the list into the text being typed into at its caret,
+    // else into the current object's own field.
+    bool insertField(const QString &field);
+    // Puts the ready shelf price label on the design, asking first where it
+    // would take the place of objects.
+    void placePriceLabel();
     void save();
     // Whether the design's file is written in UTF-8: where its text holds
     // characters that Windows-1250, which the original program reads it in,
@@ -120,6 +128,7 @@ private:
     std::unique_ptr<TLabelDocument> m_document;
     TLabelView *m_view = nullptr;
     TPropertyGroups *m_properties = nullptr;
+    TFieldList *m_fields = nullptr;
     bool m_shownOnce = false;
     bool m_newSheet = false;
     QString m_openedState;
@@ -138,6 +147,7 @@ private:
     QPushButton *btnSave = nullptr;
     QPushButton *btnCancel = nullptr;
     QPushButton *btnNewSheet = nullptr;
+    QPushButton *btnPriceLabel = nullptr;
     std::vector<std::pair<TObjectKind, QToolButton *>> m_placingButtons;
     QToolButton *btnDeleteSelected = nullptr;
     QToolButton *btnDeleteAll = nullptr;

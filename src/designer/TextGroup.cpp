@@ -1,6 +1,7 @@
 // "Svojstva teksta": a text's lines, font, alignment and running number.
 #include "core/ScopedFlag.h"
 #include "designer/ElementViews.h"
+#include "designer/FieldMarks.h"
 #include "designer/PropertyGroup.h"
 #include "label/LabelDocument.h"
 #include "label/StickyText.h"
@@ -49,6 +50,7 @@ public:
     // Shows the text as it now reads in the group's field.
     void Follow(TStickyObject &object) override;
     QWidget *CreateView(TStickyObject &object, QWidget *area) override;
+    bool InsertField(const QString &field) override;
 
 private:
     // The rows of the group, top to bottom, with what each field does.
@@ -88,7 +90,10 @@ TTextGroup::TTextGroup(TGroupContext &context) : TPropertyGroup(context, "gbLabe
     edtText->setTabChangesFocus(true);
     edtText->setFixedHeight(edtText->fontMetrics().lineSpacing() * 3 + 2 * edtText->frameWidth() + 8);
     form->addRow(tr("Tekst"), edtText);
-    connect(edtText, &QPlainTextEdit::textChanged, this, [this] { textTyped(); });
+    connect(edtText, &QPlainTextEdit::textChanged, this, [this] {
+        MarkFields(*edtText);
+        textTyped();
+    });
     buildFont(form);
     cbTextAlign =
         named(PickList("cbTextAlign", kTextAligns, owner), QT_TRANSLATE_NOOP("TPropertyGroups", "poravnanje teksta"));
@@ -304,6 +309,16 @@ void TTextGroup::Fill(TStickyObject &object)
     }
     for (QSpinBox *f : {seAutoNumberStart, seAutoNumberStep, seAutoNumberEnd})
         f->setEnabled(text.AutoNumber());
+}
+
+bool TTextGroup::InsertField(const QString &field)
+{
+    if (!shown<TStickyText>())
+        return false;
+    if (!edtText->hasFocus())
+        edtText->moveCursor(QTextCursor::End);
+    edtText->insertPlainText(field);
+    return true;
 }
 
 QWidget *TTextGroup::CreateView(TStickyObject &object, QWidget *area)

@@ -41,6 +41,8 @@ void writeObject(IniDocument &doc, const TStickyObject &object)
     keys.String(QStringLiteral("WidthMm"), millimetreText(box.ExactWidth()));
     if (object.Turns() && box.Rotation != 0)
         keys.Int(QStringLiteral("Rotation"), box.Rotation);
+    if (!object.PrintIf.isEmpty())
+        keys.String(QStringLiteral("PrintIf"), object.PrintIf);
     object.WriteKeys(keys);
 }
 
@@ -73,6 +75,7 @@ void readObject(const TKeyReader &r, std::int32_t tag, const TObjectParent &pare
             (box.*set)(*value);
     if (object->Turns())
         box.Rotation = RotationNames.value(r.Named("Rotation", RotationNames, 0)).toInt();
+    object->PrintIf = r.String("PrintIf");
     object->ReadKeys(r, leftOut);
     if (const QStringList unknown = r.Skipped(); skipped && !unknown.isEmpty())
         *skipped << QCoreApplication::translate("DefinitionFile", "objekt %1: %2")

@@ -173,13 +173,23 @@ public:
     virtual void SetPictureFile(const QString &) {}
     virtual void SetPicture(const TPicture &) {}
 
+    // "Ispiši ako": an expression of the fields of a data file that decides
+    // whether the object prints on a label (a bare column name: where that
+    // field is filled); empty, it always prints. File key "PrintIf", written
+    // only when not empty.
+    QString PrintIf;
+
     // The kinds compare and copy their settings; the kind and the element
     // that Box() names stay the object's own.
-    bool operator==(const TStickyObject &other) const { return m_kind == other.m_kind; }
+    bool operator==(const TStickyObject &other) const { return m_kind == other.m_kind && PrintIf == other.PrintIf; }
 
 protected:
     TStickyObject(TObjectKind kind, TElementBox &box) : m_kind(kind), m_box(&box) {}
-    TStickyObject &operator=(const TStickyObject &) { return *this; }
+    TStickyObject &operator=(const TStickyObject &other)
+    {
+        PrintIf = other.PrintIf;
+        return *this;
+    }
 
 private:
     TObjectKind m_kind;

@@ -573,3 +573,40 @@ TEST_F(DefinitionFileTest, AFileReadsInTheEncodingOfItsWriter)
 }
 
 }  // namespace
+
+namespace {
+
+// "Ispiši ako" is the object's own, whatever its kind: written only where it
+// is set, read back, and carried by a copy and told apart by a comparison.
+TEST_F(DefinitionFileTest, EveryKindKeepsItsPrintCondition)
+{
+    const QString condition = QStringLiteral("StaraCijena and [Neto g] > 0");
+    for (const TObjectKind kind : ObjectKinds)
+        Create<TStickyObject>(kind).PrintIf = condition;
+    Create<TStickyObject>(TObjectKind::Text);  // always prints
+    ASSERT_TRUE(SaveStickyObjects(Catalogue, "12", TestObjects, false));
+    const QString written = QString::fromUtf8(DataBytes("STK_000012.def"));
+    EXPECT_EQ(written.count(QStringLiteral("PrintIf=") + condition + QLatin1Char('\n')),
+              qsizetype(std::size(ObjectKinds)));
+    EXPECT_EQ(written.count(QLatin1String("PrintIf=")), qsizetype(std::size(ObjectKinds)));
+
+    TestObjects.clear();
+    QStringList skipped;
+    ASSERT_TRUE(LoadStickyObjects(Catalogue, "12", {}, TestObjects, nullptr, MissingDefinition::NoObjects, &skipped));
+    EXPECT_TRUE(skipped.isEmpty()) << skipped.join('\n').toStdString();
+    ASSERT_EQ(TestObjects.size(), std::size(ObjectKinds) + 1);
+    for (size_t i = 0; i < std::size(ObjectKinds); ++i) {
+        const TStickyObject &object = *TestObjects[i];
+        EXPECT_EQ(object.PrintIf, condition) << int(object.Kind());
+        const auto copy = object.Clone();
+        EXPECT_EQ(copy->PrintIf, condition);
+        EXPECT_TRUE(copy->SameAs(object));
+        copy->PrintIf.clear();
+        EXPECT_FALSE(copy->SameAs(object)) << int(object.Kind());
+        copy->Assign(object);
+        EXPECT_EQ(copy->PrintIf, condition);
+    }
+    EXPECT_TRUE(TestObjects.back()->PrintIf.isEmpty());
+}
+
+}  // namespace
