@@ -173,17 +173,29 @@ public:
     virtual void SetPictureFile(const QString &) {}
     virtual void SetPicture(const TPicture &) {}
 
-    // The kinds compare and copy their settings; the kind and the element
-    // that Box() names stay the object's own.
-    bool operator==(const TStickyObject &other) const { return m_kind == other.m_kind; }
+    // "Ispiši ako": the condition on a record's values under which it
+    // prints (see TFieldCondition), as written; empty, it always prints.
+    // Every kind has it; the definition file keeps it as "PrintIf", which
+    // the original program passes by.
+    const QString &PrintIf() const { return m_printIf; }
+    void SetPrintIf(const QString &condition) { m_printIf = condition; }
+
+    // The kinds compare and copy their settings with the condition; the
+    // kind and the element that Box() names stay the object's own.
+    bool operator==(const TStickyObject &other) const { return m_kind == other.m_kind && m_printIf == other.m_printIf; }
 
 protected:
     TStickyObject(TObjectKind kind, TElementBox &box) : m_kind(kind), m_box(&box) {}
-    TStickyObject &operator=(const TStickyObject &) { return *this; }
+    TStickyObject &operator=(const TStickyObject &other)
+    {
+        m_printIf = other.m_printIf;
+        return *this;
+    }
 
 private:
     TObjectKind m_kind;
     TElementBox *m_box;
+    QString m_printIf;
 };
 
 // What every kind of object does alike with its settings: copies and

@@ -113,6 +113,11 @@ public:
     TShared Shared() const { return {m_table, m_path, m_sheet, m_error, m_chosen}; }
     void Use(const TShared &data);
 
+    // "Količina iz stupca": the column whose value says how many labels
+    // each record prints; empty, one each.
+    void SetQuantityColumn(const QString &column) { m_quantityColumn = column; }
+    const QString &QuantityColumn() const { return m_quantityColumn; }
+
     // The filled cell (from 1) where the first page starts; the cells before
     // it, already used on a partly used sheet, stay empty.
     void SetFirstCell(int cell) { m_firstCell = std::max(1, cell); }
@@ -148,6 +153,7 @@ private:
     bool m_rememberChoice = false;
     QString m_choiceError;
     std::vector<int> m_chosen;  // the records chosen, from 0
+    QString m_quantityColumn;
     int m_firstCell = 1;
 };
 

@@ -92,9 +92,11 @@ void TQuireSheet::BuildQuire()
     }
     for (const auto &cell : m_regionList)
         m_frames.Mark(*cell, m_quire);
-    if (firstBuild && !m_dataTaken)
+    if (firstBuild && !m_dataTaken) {
+        m_data.SetQuantityColumn(m_extras.QuantityColumn);
         m_data.ReadAsSaved(m_extras.DataFile, m_extras.DataSheet, {m_extras.Records, m_extras.Where},
                            !m_extras.Records.isEmpty() || !m_extras.Where.isEmpty());
+    }
     m_page = std::clamp(m_page, 0, PageCount() - 1);
     buildCellElements(nullptr);
 }
@@ -169,6 +171,8 @@ TLayoutExtras TQuireSheet::LayoutExtras() const
 {
     TLayoutExtras extras{m_data.File(), m_extras.Product, PaperKey(m_quire.Paper()), m_extras.Placement,
                          m_data.Sheet()};
+    extras.QuantityColumn = m_data.QuantityColumn();
+    extras.PictureFolder = m_extras.PictureFolder;
     if (m_data.RemembersChoice()) {
         extras.Records = m_data.Choice().Records.trimmed();
         extras.Where = m_data.Choice().Where.trimmed();
@@ -215,6 +219,18 @@ void TQuireSheet::ShowPage(int page)
     for (const auto &cell : m_regionList)
         cell->ppRegion->KeepFirstChildren(m_frames.InCell());
     buildCellElements(nullptr);
+}
+
+void TQuireSheet::SetQuantityColumn(const QString &column)
+{
+    m_data.SetQuantityColumn(column);
+    ShowPage(0);
+}
+
+void TQuireSheet::SetPictureFolder(const QString &folder)
+{
+    m_extras.PictureFolder = folder;
+    ShowPage(m_page);
 }
 
 void TQuireSheet::SetFirstCell(int cell)

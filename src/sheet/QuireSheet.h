@@ -112,6 +112,16 @@ public:
     void UseData(const TDataMerge::TShared &data);
     // The filled cell (from 1) where the first page starts (see TDataMerge).
     void SetFirstCell(int cell);
+    // "Količina iz stupca": the column of the data whose whole number says
+    // how many labels each record prints (see TDataMerge); empty, one each.
+    // Kept in the layout file; the first build reads it. Setting it redraws.
+    const QString &QuantityColumn() const { return m_data.QuantityColumn(); }
+    void SetQuantityColumn(const QString &column);
+    // The folder of the pictures that picture fields name ("${Slika}"): a
+    // record's value is a file name in it. Kept in the layout file; the
+    // first build reads it. Setting it redraws.
+    const QString &PictureFolder() const { return m_extras.PictureFolder; }
+    void SetPictureFolder(const QString &folder);
     // The label product the sheet was made from, kept in its layout file
     // and read with its paper when the sheet is made.
     const TProductRef &Product() const { return m_extras.Product; }
