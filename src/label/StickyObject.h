@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -25,6 +26,7 @@ class TReport;
 class TReportElement;
 class TReportRegion;
 class TSticky;
+class TStickyObject;
 
 // Where an element sits on the label's printable area, in label pixels, and
 // the object's tag.
@@ -79,17 +81,30 @@ struct TObjectParent {
     QString FontName = QStringLiteral("Tahoma");
 };
 
+// How a text counts its labels for "broj": the first number and the step
+// of its numbering ("Počni sa", "Povećaj za"), 1 and 1 for every other.
+struct TLabelNumbering {
+    std::int64_t Start = 1;
+    std::int64_t Step = 1;
+};
+
 // What a cell of a sheet puts into the objects it draws: its place among
-// the cells, which numbered texts count by, and the values of its data
-// record, which fill the fields "${Column}".
+// the cells, which numbered texts count by, and the values of its label:
+// its data record, its running number, today's date, which fill the
+// fields ("${Column}", "${=EXPRESSION;FORMAT}", see TFieldText).
 class TCellValues {
 public:
     explicit TCellValues(int index) : m_index(index) {}
     virtual ~TCellValues() = default;
     int Index() const { return m_index; }
-    // The text with its fields filled in; as it is where the cell takes no
-    // record.
-    virtual QString Filled(const QString &text) const { return text; }
+    // The text with its fields filled in for the cell's label, "broj"
+    // counted as the numbering says; nullopt where a field cannot be
+    // filled, which the values then keep to be told (the sheet's problems).
+    // As it is where the cell takes no values.
+    virtual std::optional<QString> Filled(const QString &text, TLabelNumbering = {}) const { return text; }
+    // Whether the object prints on the cell's label: its "Ispiši ako"
+    // holds. False where it cannot be decided, which the values keep too.
+    virtual bool Prints(const TStickyObject &) const { return true; }
 
 private:
     int m_index;

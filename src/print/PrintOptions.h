@@ -37,6 +37,8 @@ struct PrintOptions {
     std::optional<QString> Records;
     std::optional<QString> Where;
     int FirstCell = 1;
+    // The column of each record's number of labels, in place of the sheet's.
+    std::optional<QString> QuantityColumn;
     QStringList JobOptions;  // -o: the printing system's options, as lp -o takes them
     QString Watch;           // the watched folder
     QString PdfDir;          // where a watched folder's PDF files go

@@ -80,6 +80,7 @@ void TQuireSheet::BuildQuire()
     }
 
     m_layoutError.clear();
+    m_data.ForgetTexts();
     LoadQuireLayout(m_catalogue, m_regionList, m_quire.ID(), &m_layoutError);
     if (!firstBuild) {
         for (const auto &cell : m_regionList) {
@@ -139,19 +140,23 @@ void TQuireSheet::buildCellElements(TSticky *sticky)
         if (sticky && cell.Sticky == sticky)
             cell.ppRegion->KeepFirstChildren(m_frames.InCell());
         int record = -1;
+        int label = 0;
         if (!cell.Sticky)
-            buildElementsOf(cell, int(i), {}, -1);
-        else if (m_data.Printed(m_page, filled, filledCells, record))
-            buildElementsOf(cell, int(i), m_designs.Find(cell.Sticky->ID())->Objects, record);
+            buildElementsOf(cell, int(i), {}, -1, 0);
+        else if (m_data.Printed(m_page, filled, filledCells, record, label))
+            buildElementsOf(cell, int(i), m_designs.Find(cell.Sticky->ID())->Objects, record,
+                            m_data.LabelOfCopy(label, m_page, m_copy, filledCells, onRoll()));
     }
     pageChanged();
 }
 
-void TQuireSheet::buildElementsOf(TRegionDef &cell, int index, const TStickyObjectList &objects, int record)
+void TQuireSheet::buildElementsOf(TRegionDef &cell, int index, const TStickyObjectList &objects, int record,
+                                  std::int64_t label)
 {
-    const TRecordValues values(index, m_data, record);
+    const TRecordValues values(index, m_data, record, label);
     for (const auto &object : objects)
-        addElement(cell, *object, values);
+        if (values.Prints(*object))
+            addElement(cell, *object, values);
 }
 
 QStringList TQuireSheet::LayoutErrors() const
@@ -196,7 +201,7 @@ void TQuireSheet::placeAs(const QString &key)
         m_placementError = QCoreApplication::translate("TQuireSheet", "Smještaj „%1” ova inačica ne poznaje.").arg(key);
 }
 
-std::vector<std::pair<int, int>> TQuireSheet::PrintedCells() const
+std::vector<TPrintedLabel> TQuireSheet::PrintedCells() const
 {
     std::vector<int> filled;  // indexes of the filled cells
     for (size_t i = 0; i < m_regionList.size(); ++i)
@@ -213,9 +218,10 @@ int TQuireSheet::FilledCellCount() const
 
 int TQuireSheet::PageCount() const { return m_data.PageCount(FilledCellCount()); }
 
-void TQuireSheet::ShowPage(int page)
+void TQuireSheet::ShowPage(int page, TPageCopy copy)
 {
     m_page = std::clamp(page, 0, PageCount() - 1);
+    m_copy = copy;
     for (const auto &cell : m_regionList)
         cell->ppRegion->KeepFirstChildren(m_frames.InCell());
     buildCellElements(nullptr);

@@ -68,7 +68,6 @@ public:
 private:
     // Fields that no data can fill, or data that cannot fill them.
     QStringList mergeErrors() const;
-    QString objectProblem(const TStickyObject &object, int cellIndex, int record, TDotGrid grid) const;
     // Why the cell's label would print cut off at the page's edge, or empty.
     QString cellOffPage(const TRegionDef &cell) const;
 
