@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Units.h"
+#include "graphics/Picture.h"
 #include "label/ObjectKind.h"
 #include "paint/DotGrid.h"
 
@@ -105,6 +106,9 @@ public:
     // Whether the object prints on the cell's label: its "Ispiši ako"
     // holds. False where it cannot be decided, which the values keep too.
     virtual bool Prints(const TStickyObject &) const { return true; }
+    // The picture that a picture's name with fields ("${Slika}") names for
+    // the cell's label, or none (the sheet's pictures' problems say why).
+    virtual std::optional<TPicture> FieldPicture(const QString &) const { return std::nullopt; }
 
 private:
     int m_index;
@@ -241,8 +245,9 @@ private:
 };
 
 // A kind that prints the same in every cell and cannot print wrong as it
-// is drawn (a picture, a shape, a line): it shows no fields and no numbers,
-// and has no problem of its own.
+// is drawn (a picture, a shape, a line): it shows no fields and no numbers
+// (but a picture that a field names, whose own FieldTexts say so), and has
+// no problem of its own.
 template <class TKind>
 class TFixedKind : public TStickyKind<TKind> {
 public:

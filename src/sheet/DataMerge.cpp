@@ -2,9 +2,12 @@
 
 #include "core/ControlCharacters.h"
 #include "core/DataFile.h"
+#include "core/Paths.h"
+#include "graphics/PictureFile.h"
 #include "label/StickyObject.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -315,6 +318,7 @@ void TDataMerge::Use(const TShared &data)
     m_labelEnds = data.LabelEnds;
     m_quantityProblems = data.QuantityProblems;
     m_today = data.Today;
+    m_pictureFolder = data.PictureFolder;
 }
 
 int TDataMerge::LabelCount(int filledCells) const
@@ -438,6 +442,55 @@ bool TDataMerge::Holds(const QString &condition, int record, std::int64_t labelN
     return std::get<bool>(holds);
 }
 
+std::optional<TPicture> TDataMerge::Picture(const QString &name, int record, std::int64_t labelNumber,
+                                            QString *problem) const
+{
+    const TFieldText &fields = text(name);
+    if (!m_table && !fields.Columns().isEmpty())
+        return std::nullopt;  // no data: the sheet's problems name the fields
+    // Said of the record where there is one.
+    const auto fail = [&](const QString &why) -> std::optional<TPicture> {
+        if (problem)
+            *problem = record < 0
+                ? why
+                : QCoreApplication::translate("DataMerge", "Zapis %1 (%2, stupac %3): %4")
+                      .arg(QString::number(record + 1), EscapeControlCharacters(m_table->RecordPlace(record)),
+                           EscapeControlCharacters(fields.Columns().join(QStringLiteral(", "))), why);
+        return std::nullopt;
+    };
+    std::optional<TFieldProblem> unfilled;
+    const auto filled = Filled(name, record, labelNumber, &unfilled);
+    if (!filled)
+        return fail(unfilled->Message);
+    const QString file = filled->trimmed();
+    if (file.isEmpty())
+        return std::nullopt;  // no picture for this record
+    const QString shown = EscapeControlCharacters(file);
+    if (m_pictureFolder.isEmpty())
+        return fail(
+            QCoreApplication::translate("DataMerge", "slika „%1” traži mapu slika, a arak je nema.").arg(shown));
+    const QString folder = QDir(m_pictureFolder).absolutePath() + QLatin1Char('/');
+    const QString path = folder + file;
+    if (!IsPlainFileName(file) || LeadsOutside(folder, path))
+        return fail(
+            QCoreApplication::translate("DataMerge", "„%1” nije ime datoteke u mapi slika %2.").arg(shown, folder));
+    auto known = m_pictures.find(path);
+    if (known == m_pictures.end()) {
+        if (m_pictures.size() >= 64)
+            m_pictures.clear();
+        QString error;
+        auto loaded = PictureFile::Load(path, &error);
+        known = m_pictures
+                    .emplace(path,
+                             loaded ? std::variant<TPicture, QString>(std::move(loaded->Picture))
+                                    : std::variant<TPicture, QString>(error))
+                    .first;
+    }
+    if (const auto *error = std::get_if<QString>(&known->second))
+        return fail(QCoreApplication::translate("TextFile", "Nije moguće pročitati %1: %2").arg(path, *error));
+    return std::get<TPicture>(known->second);
+}
+
 std::optional<QString> TRecordValues::Filled(const QString &text, TLabelNumbering numbering) const
 {
     std::optional<TFieldProblem> problem;
@@ -445,6 +498,11 @@ std::optional<QString> TRecordValues::Filled(const QString &text, TLabelNumberin
     if (problem && !m_problem)
         m_problem = std::move(problem);
     return filled;
+}
+
+std::optional<TPicture> TRecordValues::FieldPicture(const QString &name) const
+{
+    return m_data.Picture(name, m_record, TLabelNumbering{}.Start + m_label, nullptr);
 }
 
 bool TRecordValues::Prints(const TStickyObject &object) const

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "label/StickyObject.h"
@@ -135,11 +136,12 @@ public:
         std::vector<int> LabelEnds;
         QStringList QuantityProblems;
         QDate Today;
+        QString PictureFolder;
     };
     TShared Shared() const
     {
-        return {m_table,     m_fields,           m_path, m_sheet, m_error, m_chosen, m_quantityColumn,
-                m_labelEnds, m_quantityProblems, m_today};
+        return {m_table,     m_fields,           m_path,  m_sheet,        m_error, m_chosen, m_quantityColumn,
+                m_labelEnds, m_quantityProblems, m_today, m_pictureFolder};
     }
     void Use(const TShared &data);
 
@@ -191,6 +193,18 @@ public:
     // columns holds.
     bool Holds(const QString &condition, int record, std::int64_t labelNumber,
                std::optional<TFieldProblem> *problem) const;
+    // The folder of the pictures that picture fields name: a record's value
+    // is a plain file name in it.
+    void SetPictureFolder(const QString &folder) { m_pictureFolder = folder; }
+    const QString &PictureFolder() const { return m_pictureFolder; }
+    // The picture that a name with fields gives for the label: the file of
+    // the picture folder that its filled value names; none for an empty
+    // value, and none where it cannot be had, with why in *problem (naming
+    // the record, its line and the columns, and the value): a field that
+    // cannot be filled, no picture folder, a name that is no plain file name
+    // or leads outside the folder, a file that cannot be read.
+    std::optional<TPicture> Picture(const QString &name, int record, std::int64_t labelNumber, QString *problem) const;
+
     // Lets go of the texts and conditions read so far: a new build of the
     // sheet reads its designs' again.
     void ForgetTexts() const
@@ -238,6 +252,10 @@ private:
     // The texts and conditions as read, by what they say: each read once.
     mutable std::map<QString, TFieldText> m_texts;
     mutable std::map<QString, TFieldCondition> m_conditions;
+    QString m_pictureFolder;
+    // The pictures of the folder read last, or why they could not be: a
+    // few, as a page needs them.
+    mutable std::map<QString, std::variant<TPicture, QString>> m_pictures;
 };
 
 // A cell's values: its place among the cells, its record of the sheet's
@@ -252,6 +270,7 @@ public:
     }
     std::optional<QString> Filled(const QString &text, TLabelNumbering numbering = {}) const override;
     bool Prints(const TStickyObject &object) const override;
+    std::optional<TPicture> FieldPicture(const QString &name) const override;
     const std::optional<TFieldProblem> &Problem() const { return m_problem; }
     void ForgetProblem() { m_problem.reset(); }
 

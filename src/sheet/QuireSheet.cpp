@@ -95,6 +95,7 @@ void TQuireSheet::BuildQuire()
         m_frames.Mark(*cell, m_quire);
     if (firstBuild && !m_dataTaken) {
         m_data.SetQuantityColumn(m_extras.QuantityColumn);
+        m_data.SetPictureFolder(m_extras.PictureFolder);
         m_data.ReadAsSaved(m_extras.DataFile, m_extras.DataSheet, {m_extras.Records, m_extras.Where},
                            !m_extras.Records.isEmpty() || !m_extras.Where.isEmpty());
     }
@@ -177,7 +178,7 @@ TLayoutExtras TQuireSheet::LayoutExtras() const
     TLayoutExtras extras{m_data.File(), m_extras.Product, PaperKey(m_quire.Paper()), m_extras.Placement,
                          m_data.Sheet()};
     extras.QuantityColumn = m_data.QuantityColumn();
-    extras.PictureFolder = m_extras.PictureFolder;
+    extras.PictureFolder = m_data.PictureFolder();
     if (m_data.RemembersChoice()) {
         extras.Records = m_data.Choice().Records.trimmed();
         extras.Where = m_data.Choice().Where.trimmed();
@@ -235,7 +236,7 @@ void TQuireSheet::SetQuantityColumn(const QString &column)
 
 void TQuireSheet::SetPictureFolder(const QString &folder)
 {
-    m_extras.PictureFolder = folder;
+    m_data.SetPictureFolder(folder);
     ShowPage(m_page);
 }
 

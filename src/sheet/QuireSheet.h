@@ -127,7 +127,7 @@ public:
     // The folder of the pictures that picture fields name ("${Slika}"): a
     // record's value is a file name in it. Kept in the layout file; the
     // first build reads it. Setting it redraws.
-    const QString &PictureFolder() const { return m_extras.PictureFolder; }
+    const QString &PictureFolder() const { return m_data.PictureFolder(); }
     void SetPictureFolder(const QString &folder);
     // The label product the sheet was made from, kept in its layout file
     // and read with its paper when the sheet is made.

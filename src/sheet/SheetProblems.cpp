@@ -26,7 +26,30 @@ QStringList TSheetProblems::FileNotes() const { return m_sheet.Designs().Of(&TPl
 
 QStringList TSheetProblems::PictureErrors() const
 {
-    return m_sheet.Designs().Of(&TPlacedDesign::Pictures, m_sheet.Regions());
+    return m_sheet.Designs().Of(&TPlacedDesign::Pictures, m_sheet.Regions()) + fieldPictureErrors();
+}
+
+QStringList TSheetProblems::fieldPictureErrors() const
+{
+    QStringList errors;
+    const TDataMerge &data = m_sheet.Data();
+    for (const TPrintedLabel &printed : m_sheet.PrintedCells()) {
+        const TRegionDef &cell = *m_sheet.Regions()[std::size_t(printed.Cell)];
+        const TPlacedDesign *design = m_sheet.Designs().Find(cell.Sticky->ID());
+        if (!design)
+            continue;
+        for (const auto &object : design->Objects) {
+            const auto *image = dynamic_cast<const TStickyImage *>(object.get());
+            if (!image || !image->NamedByFields())
+                continue;
+            const TRecordValues values(printed.Cell, data, printed.Record, printed.Label);
+            QString problem;
+            if (values.Prints(*object) && !data.Picture(image->ImageName(), printed.Record, printed.Label + 1, &problem)
+                && !problem.isEmpty() && !errors.contains(problem))
+                errors << problem;
+        }
+    }
+    return CapProblemLines(errors);
 }
 
 QStringList TSheetProblems::mergeErrors() const
