@@ -189,7 +189,9 @@ TReportElement *TStickyBarCode::AddElement(TReport &report, TReportRegion *regio
     auto *barcode = report.Create<TReportBarCode>(region);
     barcode->Code = m_code;
     // Nothing in place of a code whose fields cannot be filled.
-    barcode->Code.Code = cell.Filled(m_code.Code).value_or(QString());
+    const auto filled = cell.Filled(m_code.Code);
+    barcode->Code.Code = filled.value_or(QString());
+    barcode->Visible = filled.has_value();
     return barcode;
 }
 

@@ -316,13 +316,28 @@ TEST_F(PriceLabelPrintTest, ValuesThatDoNotServeAFieldAreNamedPerRecord)
          "Naziv;Cijena\nA;1,50\n",
          4,
          {"Nacrt 3 (Design 3): ${=rund(Cijena)}: nepoznata funkcija „rund”"}},
+        {"a code's field",
+         "${=EAN/Kom}",
+         "Naziv;EAN;Kom\nA;590123400001;1\nB;590123400002;0\n",
+         4,
+         {"Zapis 2 (redak 3 datoteke, stupac Kom) u nacrtu 3 (Design 3):", "dijeljenje nulom"}},
         {"unknown column", "${=Cijna*2}", "Naziv;Cijena\nA;1,50\n", 3, {"Stupca „Cijna” nema u datoteci podataka"}},
     };
     for (const auto &c : cases) {
         Catalogue.Stickies.clear();
         Catalogue.Quires.clear();
-        TSticky *design = Design("3", Catalogue.FindDimension("70,00 x 37,00"),
-                                 [&] { textAt(QString::fromUtf8(c.Field), QRect(2000, 2000, 60000, 8000), 10); });
+        const bool code = QByteArray(c.Name).contains("code");
+        TSticky *design = Design("3", Catalogue.FindDimension("70,00 x 37,00"), [&] {
+            if (!code) {
+                textAt(QString::fromUtf8(c.Field), QRect(2000, 2000, 60000, 8000), 10);
+                return;
+            }
+            auto *ean = static_cast<TStickyBarCode *>(CreateStickyObject({}, TObjectKind::BarCode, TestObjects));
+            ean->SetCodeType(1);
+            ean->SetCode(QString::fromUtf8(c.Field));
+            ean->SetAddsCheckDigit(true);
+            placeExactly(*ean, QRect(10000, 5000, 50000, 25000));
+        });
         SaveSheet(design);
         const QString data = Write("podaci.csv", c.Csv);
         const QString pdf = m_dir.File(QStringLiteral("%1.pdf").arg(QString::fromUtf8(c.Name)));
@@ -334,10 +349,22 @@ TEST_F(PriceLabelPrintTest, ValuesThatDoNotServeAFieldAreNamedPerRecord)
         if (c.Status != 4)
             continue;
         EXPECT_EQ(Print({"--data", data, "--pdf", pdf, "--force"}).Status, 0) << c.Name;
+        // Forced, nothing stands in the place of what could not be filled.
+        const auto words = PdfWords(pdf);
+        ASSERT_TRUE(words);
+        for (const PdfWord &w : *words)
+            EXPECT_FALSE(w.Text.contains(QLatin1String("${")) || w.Text.contains(QLatin1String("abc"))) << c.Name;
         // The report the sheet editor lists names the record too.
         TQuireSheet sheet(Catalogue, *Catalogue.Quires.back());
         sheet.BuildQuire();
         ASSERT_TRUE(sheet.SetDataFile(data));
+        if (code) {
+            // The first label's code reads; the second's is not drawn.
+            const QImage page = RasterisePdf(pdf, 300);
+            EXPECT_EQ(BarcodeCheck::DecodeAny(page.copy(MmToDotRect(cells[0], 300))).Text,
+                      withCheckDigit("590123400001"));
+            EXPECT_EQ(BarcodeCheck::DecodeAny(page.copy(MmToDotRect(cells[1], 300))).Text, QString());
+        }
         const QStringList listed = DescribeProblems(TSheetProblems(sheet).PrintProblems(), TProblemPlace::Cell);
         ASSERT_FALSE(listed.isEmpty()) << c.Name;
         const QString place = c.Says.front().startsWith("Zapis") ? c.Says.front().section(')', 0, 0) + QLatin1Char(')')
