@@ -79,6 +79,26 @@
         <source>Stupac „%1” dolazi više puta u datoteci podataka %2.</source>
         <translation>The column “%1” appears more than once in the data file %2.</translation>
     </message>
+    <message>
+        <source>Stupca „%1” (količina iz stupca) nema u datoteci podataka %2 (stupci: %3).</source>
+        <translation>The data file %2 has no column “%1” (the quantity column; columns: %3).</translation>
+    </message>
+    <message>
+        <source>Zapis %1 (%2, stupac %3): količina „%4” nije cijeli broj od 0 do %5.</source>
+        <translation>Record %1 (%2, column %3): the quantity “%4” is not a whole number from 0 to %5.</translation>
+    </message>
+    <message>
+        <source>Zapis %1 (%2, stupac %3): %4</source>
+        <translation>Record %1 (%2, column %3): %4</translation>
+    </message>
+    <message>
+        <source>slika „%1” traži mapu slika, a arak je nema.</source>
+        <translation>the picture “%1” needs a picture folder, and the sheet has none.</translation>
+    </message>
+    <message>
+        <source>„%1” nije ime datoteke u mapi slika %2.</source>
+        <translation>“%1” is not the name of a file in the picture folder %2.</translation>
+    </message>
 </context>
 <context>
     <name>DataTable</name>

@@ -208,7 +208,9 @@ TLayoutExtras extrasOf(const QString &sections)
         doc.ReadString(stock, QStringLiteral("Placement")),
         doc.ReadString(data, QStringLiteral("Sheet")),
         doc.ReadString(data, QStringLiteral("Records")),
-        doc.ReadString(data, QStringLiteral("Where"))};
+        doc.ReadString(data, QStringLiteral("Where")),
+        doc.ReadString(data, QStringLiteral("QuantityColumn")),
+        doc.ReadString(data, QStringLiteral("PictureFolder"))};
 }
 
 // The entries of sections 0, 1, 2, ... up to the first missing one.
@@ -309,14 +311,24 @@ std::optional<QString> LayoutFileText(const std::vector<TLayoutEntry> &entries, 
         const TLayoutEntry &e = entries[i];
         text += QStringLiteral("[%1]\nRow=%2\nCol=%3\nSticky=%4\n").arg(i).arg(e.Row).arg(e.Col).arg(e.StickyId);
     }
+    // The quantities and pictures of a sheet without a data file of its own
+    // hold for the data that tessavo-print gives it.
+    const std::pair<const char *, const QString &> ofFile[] = {
+        {"Sheet", extras.DataSheet}, {"Records", extras.Records}, {"Where", extras.Where}};
+    const std::pair<const char *, const QString &> ofRecords[] = {{"QuantityColumn", extras.QuantityColumn},
+                                                                  {"PictureFolder", extras.PictureFolder}};
+    const bool records = !extras.QuantityColumn.isEmpty() || !extras.PictureFolder.isEmpty();
+    if (!extras.DataFile.isEmpty() || records)
+        text += QStringLiteral("[Data]\n");
     if (!extras.DataFile.isEmpty()) {
-        text += QStringLiteral("[Data]\nFile=%1\n").arg(extras.DataFile);
-        const std::pair<const char *, const QString &> keys[] = {
-            {"Sheet", extras.DataSheet}, {"Records", extras.Records}, {"Where", extras.Where}};
-        for (const auto &[key, value] : keys)
+        text += QStringLiteral("File=%1\n").arg(extras.DataFile);
+        for (const auto &[key, value] : ofFile)
             if (!value.isEmpty())
                 text += QStringLiteral("%1=%2\n").arg(QLatin1String(key), oneLine(value));
     }
+    for (const auto &[key, value] : ofRecords)
+        if (!value.isEmpty())
+            text += QStringLiteral("%1=%2\n").arg(QLatin1String(key), oneLine(value));
     if (!extras.Product.IsEmpty() || !extras.Paper.isEmpty() || !extras.Placement.isEmpty())
         text += QStringLiteral("[Stock]\n");
     if (!extras.Product.IsEmpty())

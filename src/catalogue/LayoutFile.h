@@ -13,7 +13,9 @@
 // cell); after them a section "Data" whose key File names the data file
 // whose records fill the designs' fields, when the sheet has one (Sheet
 // the workbook's sheet chosen, Records and Where the records chosen when
-// the user asked to keep them), and a
+// the user asked to keep them; QuantityColumn the column that gives each
+// record's number of labels, PictureFolder the folder of the pictures that
+// fields name, each when set, with or without a data file), and a
 // section "Stock" whose keys Brand and Part name the label product the
 // sheet was made from, when it was, Paper its paper, when not A4, and
 // Placement how the labels sit in their cells, when not as this program
@@ -48,6 +50,11 @@ struct TLayoutExtras {
     QString DataSheet = {};
     QString Records = {};
     QString Where = {};
+    // "Količina iz stupca": the column whose whole numbers say how many
+    // labels each record prints; empty, one each.
+    QString QuantityColumn = {};
+    // The folder of the pictures that a picture's field names ("${Slika}").
+    QString PictureFolder = {};
 };
 
 // The placement of the original program, as a layout file names it.

@@ -54,7 +54,7 @@ QStringList WrittenFieldTexts(const TStickyObject &object)
     return object.FieldTexts();
 }
 
-bool IsConditional(const TStickyObject &object) { return !object.PrintIf.trimmed().isEmpty(); }
+bool IsConditional(const TStickyObject &object) { return !object.PrintIf().trimmed().isEmpty(); }
 
 QString FieldProblems(const TStickyObject &object)
 {
@@ -62,7 +62,7 @@ QString FieldProblems(const TStickyObject &object)
     for (const QString &text : WrittenFieldTexts(object))
         for (const TFieldMark &mark : FieldMarks(text))
             problems << mark.Message;
-    if (const QString problem = ConditionProblem(object.PrintIf); !problem.isEmpty())
+    if (const QString problem = ConditionProblem(object.PrintIf()); !problem.isEmpty())
         problems << problem;
     return joined(problems);
 }
@@ -119,7 +119,7 @@ QString PaintFieldMarks(QPainter &painter, const TStickyObject &object, const QR
         painter.setPen(Qt::white);
         painter.drawText(badge, Qt::AlignCenter, QStringLiteral("?"));
         said << QCoreApplication::translate("FieldMarks", "Ispisuje se samo gdje vrijedi „Ispiši ako”: %1")
-                    .arg(object.PrintIf);
+                    .arg(object.PrintIf());
     }
     painter.restore();
     if (!problems.isEmpty())

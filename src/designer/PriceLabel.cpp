@@ -70,7 +70,7 @@ void placeText(TLabelDocument &document, const TPriceText &t, const QRectF &box)
         e.Align = t.Align;
         // Values are shorter or longer than the fields that hold them.
         e.Shrink = true;
-        text.PrintIf = QString::fromUtf8(t.PrintIf);
+        text.SetPrintIf(QString::fromUtf8(t.PrintIf));
     });
 }
 

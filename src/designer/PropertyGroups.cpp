@@ -120,7 +120,7 @@ QGroupBox *TPropertyGroups::buildPrintIf()
 
 void TPropertyGroups::showPrintIf(const TStickyObject *object)
 {
-    const QString condition = object ? object->PrintIf : QString();
+    const QString condition = object ? object->PrintIf() : QString();
     if (edtPrintIf->text() != condition) {
         const QSignalBlocker quiet(edtPrintIf);
         edtPrintIf->setText(condition);
@@ -137,7 +137,7 @@ void TPropertyGroups::printIfTyped(const QString &condition)
         return;
     // Every selected object takes it, and the step holds them all.
     for (TStickyObject *object : m_context.Document.Selection())
-        object->PrintIf = condition;
+        object->SetPrintIf(condition);
     for (TStickyObject *object : m_context.Document.Selection())
         m_context.Document.Changed(*object, tr("uvjet „Ispiši ako”"));
 }

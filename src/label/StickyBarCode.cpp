@@ -175,7 +175,10 @@ QString TStickyBarCode::ScanProblemAsTyped() const
 QString TStickyBarCode::PrintProblem(const TCellValues &cell, TDotGrid grid) const
 {
     TLabelCode code = m_code;
-    code.Code = cell.Filled(code.Code);
+    const auto filled = cell.Filled(code.Code);
+    if (!filled)
+        return QString();  // the values say why
+    code.Code = *filled;
     if (QString problem = ::ScanProblem(code); !problem.isEmpty())
         return EscapeControlCharacters(problem);
     return CodeFitProblem(code, UnrotatedSize(m_element.MmRect().size(), m_element.Rotation), grid);
@@ -185,7 +188,10 @@ TReportElement *TStickyBarCode::AddElement(TReport &report, TReportRegion *regio
 {
     auto *barcode = report.Create<TReportBarCode>(region);
     barcode->Code = m_code;
-    barcode->Code.Code = cell.Filled(m_code.Code);
+    // Nothing in place of a code whose fields cannot be filled.
+    const auto filled = cell.Filled(m_code.Code);
+    barcode->Code.Code = filled.value_or(QString());
+    barcode->Visible = filled.has_value();
     return barcode;
 }
 

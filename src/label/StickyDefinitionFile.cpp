@@ -25,6 +25,16 @@ QString millimetreText(TThousandths value)
 const QStringList RotationNames = {QStringLiteral("0"), QStringLiteral("90"), QStringLiteral("180"),
                                    QStringLiteral("270")};
 
+// A value without line breaks or other control characters (each a blank)
+// and without the blanks around it, which reading would drop.
+QString oneLine(QString value)
+{
+    for (QChar &c : value)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QLatin1Char(' ');
+    return value.trimmed();
+}
+
 // The keys of the box, which every kind has, then the kind's own.
 void writeObject(IniDocument &doc, const TStickyObject &object)
 {
@@ -41,9 +51,11 @@ void writeObject(IniDocument &doc, const TStickyObject &object)
     keys.String(QStringLiteral("WidthMm"), millimetreText(box.ExactWidth()));
     if (object.Turns() && box.Rotation != 0)
         keys.Int(QStringLiteral("Rotation"), box.Rotation);
-    if (!object.PrintIf.isEmpty())
-        keys.String(QStringLiteral("PrintIf"), object.PrintIf);
     object.WriteKeys(keys);
+    // Only where there is a condition, so that a design without any is
+    // written as before; on one line, as the key's value is read.
+    if (!object.PrintIf().trimmed().isEmpty())
+        keys.String(QStringLiteral("PrintIf"), oneLine(object.PrintIf()));
 }
 
 void readObject(const TKeyReader &r, std::int32_t tag, const TObjectParent &parent, TStickyObjectList &into,
@@ -75,8 +87,8 @@ void readObject(const TKeyReader &r, std::int32_t tag, const TObjectParent &pare
             (box.*set)(*value);
     if (object->Turns())
         box.Rotation = RotationNames.value(r.Named("Rotation", RotationNames, 0)).toInt();
-    object->PrintIf = r.String("PrintIf");
     object->ReadKeys(r, leftOut);
+    object->SetPrintIf(r.String("PrintIf"));
     if (const QStringList unknown = r.Skipped(); skipped && !unknown.isEmpty())
         *skipped << QCoreApplication::translate("DefinitionFile", "objekt %1: %2")
                         .arg(tag)

@@ -20,6 +20,10 @@ TStickyImage::TStickyImage(const TObjectParent &) : TStickyImage()
     m_element.Width = m_element.Height = TLabelPixels(105);
 }
 
+bool TStickyImage::NamedByFields() const { return TakesDataFields(m_imageName); }
+
+QStringList TStickyImage::FieldTexts() const { return NamedByFields() ? QStringList{m_imageName} : QStringList(); }
+
 void TStickyImage::WriteKeys(TKeyWriter &keys) const { keys.String(QStringLiteral("ImageName"), m_imageName); }
 
 void TStickyImage::ReadKeys(const TKeyReader &keys, QStringList *)
@@ -40,11 +44,11 @@ QString TStickyImage::PastTheEdge(const QString &sides) const
     return QCoreApplication::translate("StickyObject", "Slika izlazi izvan naljepnice: %1.").arg(sides);
 }
 
-TReportElement *TStickyImage::AddElement(TReport &report, TReportRegion *region, const TCellValues &) const
+TReportElement *TStickyImage::AddElement(TReport &report, TReportRegion *region, const TCellValues &cell) const
 {
     auto *image = report.Create<TReportImage>(region);
     image->Stretch = true;
-    image->Picture = m_element.Picture;
+    image->Picture = NamedByFields() ? cell.FieldPicture(m_imageName).value_or(TPicture()) : m_element.Picture;
     return image;
 }
 

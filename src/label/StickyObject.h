@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Units.h"
+#include "graphics/Picture.h"
 #include "label/ObjectKind.h"
 #include "paint/DotGrid.h"
 
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -25,6 +27,7 @@ class TReport;
 class TReportElement;
 class TReportRegion;
 class TSticky;
+class TStickyObject;
 
 // Where an element sits on the label's printable area, in label pixels, and
 // the object's tag.
@@ -79,17 +82,33 @@ struct TObjectParent {
     QString FontName = QStringLiteral("Tahoma");
 };
 
+// How a text counts its labels for "broj": the first number and the step
+// of its numbering ("Počni sa", "Povećaj za"), 1 and 1 for every other.
+struct TLabelNumbering {
+    std::int64_t Start = 1;
+    std::int64_t Step = 1;
+};
+
 // What a cell of a sheet puts into the objects it draws: its place among
-// the cells, which numbered texts count by, and the values of its data
-// record, which fill the fields "${Column}".
+// the cells, which numbered texts count by, and the values of its label:
+// its data record, its running number, today's date, which fill the
+// fields ("${Column}", "${=EXPRESSION;FORMAT}", see TFieldText).
 class TCellValues {
 public:
     explicit TCellValues(int index) : m_index(index) {}
     virtual ~TCellValues() = default;
     int Index() const { return m_index; }
-    // The text with its fields filled in; as it is where the cell takes no
-    // record.
-    virtual QString Filled(const QString &text) const { return text; }
+    // The text with its fields filled in for the cell's label, "broj"
+    // counted as the numbering says; nullopt where a field cannot be
+    // filled, which the values then keep to be told (the sheet's problems).
+    // As it is where the cell takes no values.
+    virtual std::optional<QString> Filled(const QString &text, TLabelNumbering = {}) const { return text; }
+    // Whether the object prints on the cell's label: its "Ispiši ako"
+    // holds. False where it cannot be decided, which the values keep too.
+    virtual bool Prints(const TStickyObject &) const { return true; }
+    // The picture that a picture's name with fields ("${Slika}") names for
+    // the cell's label, or none (the sheet's pictures' problems say why).
+    virtual std::optional<TPicture> FieldPicture(const QString &) const { return std::nullopt; }
 
 private:
     int m_index;
@@ -173,27 +192,29 @@ public:
     virtual void SetPictureFile(const QString &) {}
     virtual void SetPicture(const TPicture &) {}
 
-    // "Ispiši ako": an expression of the fields of a data file that decides
-    // whether the object prints on a label (a bare column name: where that
-    // field is filled); empty, it always prints. File key "PrintIf", written
-    // only when not empty.
-    QString PrintIf;
+    // "Ispiši ako": the condition on a record's values under which it
+    // prints (see TFieldCondition), as written; empty, it always prints.
+    // Every kind has it; the definition file keeps it as "PrintIf", which
+    // the original program passes by.
+    const QString &PrintIf() const { return m_printIf; }
+    void SetPrintIf(const QString &condition) { m_printIf = condition; }
 
-    // The kinds compare and copy their settings; the kind and the element
-    // that Box() names stay the object's own.
-    bool operator==(const TStickyObject &other) const { return m_kind == other.m_kind && PrintIf == other.PrintIf; }
+    // The kinds compare and copy their settings with the condition; the
+    // kind and the element that Box() names stay the object's own.
+    bool operator==(const TStickyObject &other) const { return m_kind == other.m_kind && m_printIf == other.m_printIf; }
 
 protected:
     TStickyObject(TObjectKind kind, TElementBox &box) : m_kind(kind), m_box(&box) {}
     TStickyObject &operator=(const TStickyObject &other)
     {
-        PrintIf = other.PrintIf;
+        m_printIf = other.m_printIf;
         return *this;
     }
 
 private:
     TObjectKind m_kind;
     TElementBox *m_box;
+    QString m_printIf;
 };
 
 // What every kind of object does alike with its settings: copies and
@@ -224,8 +245,9 @@ private:
 };
 
 // A kind that prints the same in every cell and cannot print wrong as it
-// is drawn (a picture, a shape, a line): it shows no fields and no numbers,
-// and has no problem of its own.
+// is drawn (a picture, a shape, a line): it shows no fields and no numbers
+// (but a picture that a field names, whose own FieldTexts say so), and has
+// no problem of its own.
 template <class TKind>
 class TFixedKind : public TStickyKind<TKind> {
 public:

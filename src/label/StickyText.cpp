@@ -82,6 +82,22 @@ QStringList TStickyText::NumberedLines(int cellIndex) const
     return lines;
 }
 
+TLabelNumbering TStickyText::Numbering() const
+{
+    if (!m_autoNumber)
+        return {};
+    return {m_autoNumberStart, std::max<std::int64_t>(1, m_autoNumberStep)};
+}
+
+QStringList TStickyText::FilledLines(const TCellValues &cell) const
+{
+    QStringList lines = NumberedLines(cell.Index());
+    const TLabelNumbering numbering = Numbering();
+    for (QString &line : lines)
+        line = cell.Filled(line, numbering).value_or(QString());
+    return lines;
+}
+
 void TStickyText::WriteKeys(TKeyWriter &keys) const
 {
     const TTextElement &e = m_element;
@@ -177,9 +193,7 @@ QStringList TStickyText::FieldTexts() const { return {m_element.Lines.join(QLati
 
 QString TStickyText::PrintProblem(const TCellValues &cell, TDotGrid) const
 {
-    QStringList lines = NumberedLines(cell.Index());
-    for (QString &line : lines)
-        line = cell.Filled(line);
+    const QStringList lines = FilledLines(cell);
     const TTextElement &e = m_element;
     if (FitText(lines, e.Font, UnrotatedSize(e.MmRect().size(), e.Rotation), e.Shrink).Fits)
         return QString();
@@ -196,9 +210,7 @@ TReportElement *TStickyText::AddElement(TReport &report, TReportRegion *region, 
     memo->Font = m_element.Font;
     memo->Align = m_element.Align;
     memo->Shrink = m_element.Shrink;
-    memo->Lines = NumberedLines(cell.Index());
-    for (QString &line : memo->Lines)
-        line = cell.Filled(line);
+    memo->Lines = FilledLines(cell);
     return memo;
 }
 

@@ -56,6 +56,12 @@ public:
     // Whether the cell's number lies past "Završi sa", where the text keeps
     // "%x%" as it is.
     bool PastTheEnd(int cellIndex) const;
+    // The lines as the cell's label prints them: numbered, then filled from
+    // the cell's values; a line whose fields cannot be filled is empty (the
+    // values keep why).
+    QStringList FilledLines(const TCellValues &cell) const;
+    // How "broj" counts in this text: by its numbering where it numbers.
+    TLabelNumbering Numbering() const;
 
     void WriteKeys(TKeyWriter &keys) const override;
     void ReadKeys(const TKeyReader &keys, QStringList *leftOut) override;

@@ -488,6 +488,7 @@ private:
     std::unique_ptr<TQuireSheet> buildSheet(TQuire &quire, const PrintOptions &o) const
     {
         auto sheet = std::make_unique<TQuireSheet>(m_catalogue, quire);
+        sheet->SetToday(m_today);
         sheet->BuildQuire();
         if (m_standardInput) {
             sheet->SetData(*m_standardInput, QCoreApplication::translate("PrintCommand", "standardni ulaz"));
@@ -499,6 +500,8 @@ private:
         }
         if (o.Records || o.Where)
             sheet->SetRecordChoice({o.Records.value_or(QString()), o.Where.value_or(QString())});
+        if (o.QuantityColumn)
+            sheet->SetQuantityColumn(*o.QuantityColumn);
         // Each of these draws the first page again.
         if (o.FirstCell != sheet->Data().FirstCell())
             sheet->SetFirstCell(o.FirstCell);
@@ -618,24 +621,27 @@ private:
         auto current = std::make_shared<Current>(Current{jobs.size() - 1, nullptr, std::move(last)});
         if (current->Sheet)
             current->Sheet->Frames().Show(o.Outlines);
-        return {count,
-                [this, jobs, o, current, ownQuires](int k) -> const TReport & {
-                    std::size_t job = 0;
-                    while (k >= jobs[job].Pages)
-                        k -= jobs[job++].Pages;
-                    if (!current->Sheet || current->Job != job) {
-                        current->Sheet.reset();
-                        current->Quire = ownQuires ? std::make_unique<TQuire>(*jobs[job].Quire) : nullptr;
-                        current->Sheet =
-                            rebuildSheet(current->Quire ? *current->Quire : *jobs[job].Quire, jobs[job], o);
-                        current->Job = job;
-                    }
-                    // The page shown is drawn already.
-                    if (current->Sheet->Page() != k)
-                        current->Sheet->ShowPage(k);
-                    return current->Sheet->Report();
-                },
-                names.join(QStringLiteral(", ")), jobs.front().Quire->IsRoll()};
+        // The page k of the run, for the copy of the run.
+        const auto page = [this, jobs, o, current, ownQuires](int k, TPageCopy copy) -> const TReport & {
+            std::size_t job = 0;
+            while (k >= jobs[job].Pages)
+                k -= jobs[job++].Pages;
+            if (!current->Sheet || current->Job != job) {
+                current->Sheet.reset();
+                current->Quire = ownQuires ? std::make_unique<TQuire>(*jobs[job].Quire) : nullptr;
+                current->Sheet = rebuildSheet(current->Quire ? *current->Quire : *jobs[job].Quire, jobs[job], o);
+                current->Job = job;
+            }
+            // The page shown is drawn already.
+            if (current->Sheet->Page() != k || current->Sheet->Copy().Copy != copy.Copy
+                || current->Sheet->Copy().Copies != copy.Copies)
+                current->Sheet->ShowPage(k, copy);
+            return current->Sheet->Report();
+        };
+        TPages pages{count, [page](int k) -> const TReport & { return page(k, {}); }, names.join(QStringLiteral(", ")),
+                     jobs.front().Quire->IsRoll()};
+        pages.PageOfCopy = [page](int k, int copy, int copies) -> const TReport & { return page(k, {copy, copies}); };
+        return pages;
     }
 
     TCatalogue m_catalogue;
@@ -643,6 +649,7 @@ private:
     std::FILE *m_err;
     std::unique_ptr<TQuireSheet> m_lastChecked;  // the last sheet prepareSheets built
     std::optional<TDataTable> m_standardInput;   // the records of --data -
+    const QDate m_today = QDate::currentDate();  // "danas" on every label of the run
     std::function<bool()> m_beforePrinting;      // asked before a job is handed to the printing system
 };
 

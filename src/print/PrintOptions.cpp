@@ -20,8 +20,8 @@ const char *const PrintUsageText =
     "       tessavo-print [--catalog DIR] --watch DIR (--printer [NAME] | --pdf-dir OUT |\n"
     "                     --png-dir OUT)\n"
     "       (each with --data FILE [--data-sheet NAME], --records LIST, --where EXPR,\n"
-    "       --first-cell N, --copies N, --labels RANGE, --mirror, --crop-marks,\n"
-    "       --outlines, --jobs N, and\n"
+    "       --quantity-column NAME, --first-cell N, --copies N, --labels RANGE,\n"
+    "       --mirror, --crop-marks, --outlines, --jobs N, and\n"
     "       --force to print labels whose barcodes would not scan, whose texts do\n"
     "       not fit or whose pictures cannot be read; --printer with -o NAME=VALUE)\n"
     "\n"
@@ -60,6 +60,9 @@ const char *const PrintUsageText =
     "                    as the file shows them (\"1,99 EUR\" as 1.99), texts without\n"
     "                    regard to case; with --records, the records of both\n"
     "                    (default: the records chosen and remembered with the sheet)\n"
+    "  --quantity-column NAME  print as many labels of each record as its field in\n"
+    "                    the column NAME says: empty one, 0 none, else a whole number\n"
+    "                    up to 10000 (default: the column saved with the sheet, if any)\n"
     "  -o NAME=VALUE     pass an option of the printing system with the job, as\n"
     "                    lp -o does (darkness, cutter, media type of the printer's\n"
     "                    driver); may be given more than once\n"
@@ -105,9 +108,9 @@ namespace {
 // The options that take a value (--printer takes its name otherwise).
 const QStringList &valuedOptions()
 {
-    static const QStringList names{"catalog", "pdf",   "png",     "dpi",     "copies", "first-cell",
-                                   "data",    "watch", "pdf-dir", "png-dir", "o",      "data-sheet",
-                                   "records", "where", "jobs",    "labels"};
+    static const QStringList names{
+        "catalog", "pdf", "png",        "dpi",     "copies", "first-cell", "data",   "watch",          "pdf-dir",
+        "png-dir", "o",   "data-sheet", "records", "where",  "jobs",       "labels", "quantity-column"};
     return names;
 }
 
@@ -283,6 +286,8 @@ PrintRequest ParsePrintOptions(const QStringList &arguments, PrintOptions &o, st
     o.PdfDir = parser.value("pdf-dir");
     o.PngDir = parser.value("png-dir");
     o.DataSheet = parser.value("data-sheet");
+    if (parser.isSet("quantity-column"))
+        o.QuantityColumn = parser.value("quantity-column");
     o.List = parser.isSet("list");
     o.All = parser.isSet("all");
     o.CalibrationPage = parser.isSet("calibration-page");

@@ -43,6 +43,8 @@ struct PrintOptions {
     int LastLabel = 0;
     bool Mirror = false;     // every page mirrored left to right
     bool CropMarks = false;  // marks at the labels' corners
+    // The column of each record's number of labels, in place of the sheet's.
+    std::optional<QString> QuantityColumn;
     QStringList JobOptions;  // -o: the printing system's options, as lp -o takes them
     QString Watch;           // the watched folder
     QString PdfDir;          // where a watched folder's PDF files go

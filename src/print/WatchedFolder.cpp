@@ -429,6 +429,8 @@ private:
           << QStringLiteral("--first-cell") << QString::number(o.FirstCell);
         if (o.DpiGiven)
             a << QStringLiteral("--dpi") << QString::number(o.Dpi);
+        if (o.QuantityColumn)
+            a << QStringLiteral("--quantity-column") << *o.QuantityColumn;
         for (const auto &[flag, set] : {std::pair{"--force", o.Force}, {"--outlines", o.Outlines}, {"--mono", o.Mono}})
             if (set)
                 a << QLatin1String(flag);

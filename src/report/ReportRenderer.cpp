@@ -356,8 +356,12 @@ TPages RepeatPages(const TPages &pages, int copies)
     TPages repeated = pages;
     repeated.Count = pages.Count * copies;
     repeated.Page = [pages, copies](int k) -> const TReport & {
-        return pages.Page(pages.OnRoll ? k / copies : k % pages.Count);
+        const int page = pages.OnRoll ? k / copies : k % pages.Count;
+        if (!pages.PageOfCopy)
+            return pages.Page(page);
+        return pages.PageOfCopy(page, pages.OnRoll ? k % copies : k / pages.Count, copies);
     };
+    repeated.PageOfCopy = nullptr;
     if (pages.Copy)
         repeated.Copy = [copy = pages.Copy, copies] { return RepeatPages(copy(), copies); };
     return repeated;

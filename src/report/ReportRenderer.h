@@ -68,6 +68,10 @@ struct TPages {
     // reports of its own); without Copy the pages are drawn on one thread.
     int Jobs = 1;
     std::function<TPages()> Copy{};
+    // The page as drawn for one copy of the run (from 0) of how many, where
+    // the copies differ (labels numbered across the copies); RepeatPages
+    // asks for it where there is one, else for Page.
+    std::function<const TReport &(int page, int copy, int copies)> PageOfCopy{};
 
     static TPages One(const TReport &report)
     {

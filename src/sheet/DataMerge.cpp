@@ -2,14 +2,18 @@
 
 #include "core/ControlCharacters.h"
 #include "core/DataFile.h"
+#include "core/Paths.h"
+#include "graphics/PictureFile.h"
 #include "label/StickyObject.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -41,7 +45,10 @@ QStringList ObjectFields(const TStickyObject &object)
 {
     QStringList columns;
     for (const QString &text : object.FieldTexts())
-        columns << FieldNames(text);
+        if (text.contains(QLatin1String("${")))
+            columns << TFieldText(text).Columns();
+    columns << TFieldCondition(object.PrintIf()).Columns();
+    columns.removeDuplicates();
     return columns;
 }
 
@@ -191,11 +198,12 @@ bool TDataMerge::readFile(const QString &path, const QString &sheet)
     m_path = path;
     m_sheet = sheet;
     m_table.reset();
+    m_fields.reset();
     if (path.isEmpty())
         return true;
     QString reason;
     if (auto table = ReadDataFile(path, sheet, &reason))
-        m_table = std::make_shared<const TDataTable>(std::move(*table));
+        setTable(std::move(*table));
     else
         m_error = QCoreApplication::translate("QuireSheet", "Datoteka podataka %1 ne može se pročitati: %2")
                       .arg(path, reason);
@@ -207,8 +215,14 @@ void TDataMerge::Set(const TDataTable &table, const QString &name)
     m_error.clear();
     m_path = name;
     m_sheet.clear();
-    m_table = std::make_shared<const TDataTable>(table);
+    setTable(TDataTable(table));
     choose();
+}
+
+void TDataMerge::setTable(TDataTable &&table)
+{
+    m_table = std::make_shared<const TDataTable>(std::move(table));
+    m_fields = std::make_shared<const TFieldData>(*m_table, m_table->Columns());
 }
 
 void TDataMerge::SetChoice(const TRecordChoice &choice)
@@ -228,54 +242,276 @@ void TDataMerge::choose()
     else
         m_choiceError = QCoreApplication::translate("QuireSheet", "Odabir zapisa datoteke podataka %1: %2")
                             .arg(m_path, m_choiceError);
+    count();
+}
+
+void TDataMerge::SetQuantityColumn(const QString &column)
+{
+    m_quantityColumn = column;
+    count();
+}
+
+namespace {
+
+// A record's number of labels as its field writes it: empty one, else a
+// whole number from 0 to the most (a workbook's number too), or nullopt.
+std::optional<int> quantityOf(const TDataTable &table, int record, int column)
+{
+    const QString text = table.Field(record, column).trimmed();
+    if (text.isEmpty())
+        return 1;
+    if (const TFieldValue value = table.Value(record, column); value.Kind == TValueKind::Number)
+        return value.Number >= 0 && value.Number <= TDataMerge::MaxQuantity && value.Number == std::floor(value.Number)
+            ? std::optional(int(value.Number))
+            : std::nullopt;
+    if (text.size() > 5 || !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    const int quantity = text.toInt();
+    return quantity <= TDataMerge::MaxQuantity ? std::optional(quantity) : std::nullopt;
+}
+
+}  // namespace
+
+void TDataMerge::count()
+{
+    m_labelEnds.clear();
+    m_quantityProblems.clear();
+    if (!m_table || m_quantityColumn.isEmpty())
+        return;
+    const int column = m_table->ColumnIndex(m_quantityColumn);
+    if (column < 0) {
+        m_quantityProblems << QCoreApplication::translate(
+                                  "DataMerge",
+                                  "Stupca „%1” (količina iz stupca) nema u datoteci podataka %2 (stupci: %3).")
+                                  .arg(EscapeControlCharacters(m_quantityColumn), m_path,
+                                       EscapeControlCharacters(m_table->Columns().join(QStringLiteral(", "))));
+        return;
+    }
+    TCappedLines problems(5);
+    int end = 0;
+    for (const int record : m_chosen) {
+        const auto quantity = quantityOf(*m_table, record, column);
+        if (!quantity)
+            problems.Add([&] {
+                return QCoreApplication::translate("DataMerge",
+                                                   "Zapis %1 (%2, stupac %3): količina „%4” nije cijeli broj od 0 "
+                                                   "do %5.")
+                    .arg(QString::number(record + 1), EscapeControlCharacters(m_table->RecordPlace(record)),
+                         EscapeControlCharacters(m_quantityColumn),
+                         EscapeControlCharacters(m_table->Field(record, column)), QString::number(MaxQuantity));
+            });
+        end += quantity.value_or(0);
+        m_labelEnds.push_back(end);
+    }
+    m_quantityProblems = problems.Lines();
 }
 
 void TDataMerge::Use(const TShared &data)
 {
     m_table = data.Table;
+    m_fields = data.Fields;
     m_path = data.Path;
     m_sheet = data.Sheet;
     m_error = data.Error;
     m_chosen = data.Chosen;
+    m_quantityColumn = data.QuantityColumn;
+    m_labelEnds = data.LabelEnds;
+    m_quantityProblems = data.QuantityProblems;
+    m_today = data.Today;
+    m_pictureFolder = data.PictureFolder;
+}
+
+int TDataMerge::LabelCount(int filledCells) const
+{
+    if (!m_table)
+        return std::max(0, filledCells - std::max(0, m_firstCell - 1));
+    return m_labelEnds.empty() ? ChosenCount() : m_labelEnds.back();
+}
+
+int TDataMerge::RecordOfLabel(int label) const
+{
+    if (!m_table)
+        return -1;
+    if (m_labelEnds.empty())
+        return m_chosen[std::size_t(label)];
+    const auto end = std::upper_bound(m_labelEnds.begin(), m_labelEnds.end(), label);
+    return m_chosen[std::size_t(end - m_labelEnds.begin())];
+}
+
+std::int64_t TDataMerge::LabelOfCopy(int label, int page, const TPageCopy &copy, int filledCells, bool onRoll) const
+{
+    const std::int64_t labels = LabelCount(filledCells);
+    if (!onRoll)
+        return copy.Copy * labels + label;
+    // A roll prints each page the copies times before the next.
+    const int before = std::max(0, m_firstCell - 1);
+    const std::int64_t first = std::max<std::int64_t>(0, std::int64_t(page) * filledCells - before);
+    const std::int64_t end = std::min<std::int64_t>(labels, std::int64_t(page + 1) * filledCells - before);
+    return copy.Copies * first + copy.Copy * (end - first) + (label - first);
 }
 
 int TDataMerge::PageCount(int filledCells) const
 {
-    return m_table ? MergePageCount(ChosenCount(), filledCells, m_firstCell) : 1;
+    return m_table ? MergePageCount(LabelCount(filledCells), filledCells, m_firstCell) : 1;
 }
 
-bool TDataMerge::Printed(int page, int filled, int filledCells, int &record) const
+bool TDataMerge::Printed(int page, int filled, int filledCells, int &record, int &label) const
 {
     const int k = RecordOfSlot(page, filled, filledCells, m_firstCell);
     if (k < 0)
         return false;  // before the first cell: already used
+    label = k;
     if (!m_table)
         return page == 0;
-    if (k >= ChosenCount())
+    if (k >= LabelCount(filledCells))
         return false;
-    record = m_chosen[std::size_t(k)];
+    record = RecordOfLabel(k);
     return true;
 }
 
-std::vector<std::pair<int, int>> TDataMerge::PrintedCells(const std::vector<int> &filled) const
+std::vector<TPrintedLabel> TDataMerge::PrintedCells(const std::vector<int> &filled) const
 {
-    std::vector<std::pair<int, int>> printed;
+    std::vector<TPrintedLabel> printed;
     if (filled.empty())
         return printed;
     const int count = int(filled.size());
-    if (!m_table) {
-        for (int f = std::max(0, m_firstCell - 1); f < count; ++f)
-            printed.emplace_back(filled[std::size_t(f)], -1);
-        return printed;
-    }
-    for (int k = 0; k < ChosenCount(); ++k)
-        printed.emplace_back(filled[std::size_t(SlotOfRecord(k, count, m_firstCell).Filled)], m_chosen[std::size_t(k)]);
+    const int labels = LabelCount(count);
+    for (int k = 0; k < labels; ++k)
+        printed.push_back({filled[std::size_t(SlotOfRecord(k, count, m_firstCell).Filled)], RecordOfLabel(k), k});
     return printed;
 }
 
-QString TDataMerge::Filled(const QString &text, int record) const
+const TFieldText &TDataMerge::text(const QString &text) const
 {
-    return record >= 0 ? FillFields(text, *m_table, record) : text;
+    auto it = m_texts.find(text);
+    if (it == m_texts.end())
+        it = m_texts.emplace(text, TFieldText(text)).first;
+    return it->second;
+}
+
+const TFieldCondition &TDataMerge::condition(const QString &text) const
+{
+    auto it = m_conditions.find(text);
+    if (it == m_conditions.end())
+        it = m_conditions.emplace(text, TFieldCondition(text)).first;
+    return it->second;
+}
+
+TFieldContext TDataMerge::context(int record, std::int64_t labelNumber) const
+{
+    TFieldContext context;
+    context.Data = m_table && record >= 0 ? m_fields.get() : nullptr;
+    context.Record = std::max(0, record);
+    context.LabelNumber = labelNumber;
+    context.RecordNumber = record + 1;
+    context.Today = m_today;
+    return context;
+}
+
+std::optional<QString> TDataMerge::Filled(const QString &text, int record, std::int64_t labelNumber,
+                                          std::optional<TFieldProblem> *problem) const
+{
+    if (!text.contains(QLatin1String("${")))
+        return text;
+    const TFieldText &fields = this->text(text);
+    if (!m_table && !fields.Columns().isEmpty())
+        return text;
+    auto filled = fields.Fill(context(record, labelNumber));
+    if (auto *failed = std::get_if<TFieldProblem>(&filled)) {
+        if (problem)
+            *problem = std::move(*failed);
+        return std::nullopt;
+    }
+    return std::get<QString>(std::move(filled));
+}
+
+bool TDataMerge::Holds(const QString &condition, int record, std::int64_t labelNumber,
+                       std::optional<TFieldProblem> *problem) const
+{
+    if (condition.trimmed().isEmpty())
+        return true;
+    const TFieldCondition &printIf = this->condition(condition);
+    if (!m_table && !printIf.Columns().isEmpty())
+        return true;
+    const auto holds = printIf.Holds(context(record, labelNumber));
+    if (const auto *failed = std::get_if<TFieldProblem>(&holds)) {
+        if (problem)
+            *problem = *failed;
+        return false;
+    }
+    return std::get<bool>(holds);
+}
+
+std::optional<TPicture> TDataMerge::Picture(const QString &name, int record, std::int64_t labelNumber,
+                                            QString *problem) const
+{
+    const TFieldText &fields = text(name);
+    if (!m_table && !fields.Columns().isEmpty())
+        return std::nullopt;  // no data: the sheet's problems name the fields
+    // Said of the record where there is one.
+    const auto fail = [&](const QString &why) -> std::optional<TPicture> {
+        if (problem)
+            *problem = record < 0
+                ? why
+                : QCoreApplication::translate("DataMerge", "Zapis %1 (%2, stupac %3): %4")
+                      .arg(QString::number(record + 1), EscapeControlCharacters(m_table->RecordPlace(record)),
+                           EscapeControlCharacters(fields.Columns().join(QStringLiteral(", "))), why);
+        return std::nullopt;
+    };
+    std::optional<TFieldProblem> unfilled;
+    const auto filled = Filled(name, record, labelNumber, &unfilled);
+    if (!filled)
+        return fail(unfilled->Message);
+    const QString file = filled->trimmed();
+    if (file.isEmpty())
+        return std::nullopt;  // no picture for this record
+    const QString shown = EscapeControlCharacters(file);
+    if (m_pictureFolder.isEmpty())
+        return fail(
+            QCoreApplication::translate("DataMerge", "slika „%1” traži mapu slika, a arak je nema.").arg(shown));
+    const QString folder = QDir(m_pictureFolder).absolutePath() + QLatin1Char('/');
+    const QString path = folder + file;
+    if (!IsPlainFileName(file) || LeadsOutside(folder, path))
+        return fail(
+            QCoreApplication::translate("DataMerge", "„%1” nije ime datoteke u mapi slika %2.").arg(shown, folder));
+    auto known = m_pictures.find(path);
+    if (known == m_pictures.end()) {
+        if (m_pictures.size() >= 64)
+            m_pictures.clear();
+        QString error;
+        auto loaded = PictureFile::Load(path, &error);
+        known = m_pictures
+                    .emplace(path,
+                             loaded ? std::variant<TPicture, QString>(std::move(loaded->Picture))
+                                    : std::variant<TPicture, QString>(error))
+                    .first;
+    }
+    if (const auto *error = std::get_if<QString>(&known->second))
+        return fail(QCoreApplication::translate("TextFile", "Nije moguće pročitati %1: %2").arg(path, *error));
+    return std::get<TPicture>(known->second);
+}
+
+std::optional<QString> TRecordValues::Filled(const QString &text, TLabelNumbering numbering) const
+{
+    std::optional<TFieldProblem> problem;
+    auto filled = m_data.Filled(text, m_record, numbering.Start + m_label * numbering.Step, &problem);
+    if (problem && !m_problem)
+        m_problem = std::move(problem);
+    return filled;
+}
+
+std::optional<TPicture> TRecordValues::FieldPicture(const QString &name) const
+{
+    return m_data.Picture(name, m_record, TLabelNumbering{}.Start + m_label, nullptr);
+}
+
+bool TRecordValues::Prints(const TStickyObject &object) const
+{
+    std::optional<TFieldProblem> problem;
+    const bool holds = m_data.Holds(object.PrintIf(), m_record, TLabelNumbering{}.Start + m_label, &problem);
+    if (problem && !m_problem)
+        m_problem = std::move(problem);
+    return holds;
 }
 
 QStringList TDataMerge::Problems(const QStringList &columns, const QStringList &withoutData) const
@@ -289,5 +525,7 @@ QStringList TDataMerge::Problems(const QStringList &columns, const QStringList &
     if (m_chosen.empty() && m_table->RecordCount() > 0)
         return {
             QCoreApplication::translate("QuireSheet", "Nijedan zapis datoteke podataka %1 nije odabran.").arg(m_path)};
-    return MergeProblems(*m_table, m_path, columns, &m_chosen);
+    // The quantities count once the records can fill the labels.
+    const QStringList problems = MergeProblems(*m_table, m_path, columns, &m_chosen);
+    return problems.isEmpty() ? m_quantityProblems : problems;
 }

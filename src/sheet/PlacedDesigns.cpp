@@ -55,7 +55,8 @@ void TPlacedDesigns::Load(const TSticky &sticky)
                 fields.insert(name);
                 design.Fields << name;
             }
-        // Pictures are read once per design; every cell shares them.
+        // Pictures are read once per design; every cell shares them. A
+        // picture named by fields is read for each record (TDataMerge).
         const QString name = object->PictureFile();
         if (name.isEmpty())
             continue;

@@ -80,6 +80,7 @@ void TQuireSheet::BuildQuire()
     }
 
     m_layoutError.clear();
+    m_data.ForgetTexts();
     LoadQuireLayout(m_catalogue, m_regionList, m_quire.ID(), &m_layoutError);
     if (!firstBuild) {
         for (const auto &cell : m_regionList) {
@@ -92,9 +93,12 @@ void TQuireSheet::BuildQuire()
     }
     for (const auto &cell : m_regionList)
         m_frames.Mark(*cell, m_quire);
-    if (firstBuild && !m_dataTaken)
+    if (firstBuild && !m_dataTaken) {
+        m_data.SetQuantityColumn(m_extras.QuantityColumn);
+        m_data.SetPictureFolder(m_extras.PictureFolder);
         m_data.ReadAsSaved(m_extras.DataFile, m_extras.DataSheet, {m_extras.Records, m_extras.Where},
                            !m_extras.Records.isEmpty() || !m_extras.Where.isEmpty());
+    }
     m_page = std::clamp(m_page, 0, PageCount() - 1);
     buildCellElements(nullptr);
 }
@@ -137,20 +141,24 @@ void TQuireSheet::buildCellElements(TSticky *sticky)
         if (sticky && cell.Sticky == sticky)
             cell.ppRegion->KeepFirstChildren(m_frames.InCell());
         int record = -1;
-        cell.ppRegion->HoldsLabel = cell.Sticky && m_data.Printed(m_page, filled, filledCells, record);
+        int label = 0;
+        cell.ppRegion->HoldsLabel = cell.Sticky && m_data.Printed(m_page, filled, filledCells, record, label);
         if (!cell.Sticky)
-            buildElementsOf(cell, int(i), {}, -1);
+            buildElementsOf(cell, int(i), {}, -1, 0);
         else if (cell.ppRegion->HoldsLabel)
-            buildElementsOf(cell, int(i), m_designs.Find(cell.Sticky->ID())->Objects, record);
+            buildElementsOf(cell, int(i), m_designs.Find(cell.Sticky->ID())->Objects, record,
+                            m_data.LabelOfCopy(label, m_page, m_copy, filledCells, onRoll()));
     }
     pageChanged();
 }
 
-void TQuireSheet::buildElementsOf(TRegionDef &cell, int index, const TStickyObjectList &objects, int record)
+void TQuireSheet::buildElementsOf(TRegionDef &cell, int index, const TStickyObjectList &objects, int record,
+                                  std::int64_t label)
 {
-    const TRecordValues values(index, m_data, record);
+    const TRecordValues values(index, m_data, record, label);
     for (const auto &object : objects)
-        addElement(cell, *object, values);
+        if (values.Prints(*object))
+            addElement(cell, *object, values);
 }
 
 QStringList TQuireSheet::LayoutErrors() const
@@ -170,6 +178,8 @@ TLayoutExtras TQuireSheet::LayoutExtras() const
 {
     TLayoutExtras extras{m_data.File(), m_extras.Product, PaperKey(m_quire.Paper()), m_extras.Placement,
                          m_data.Sheet()};
+    extras.QuantityColumn = m_data.QuantityColumn();
+    extras.PictureFolder = m_data.PictureFolder();
     if (m_data.RemembersChoice()) {
         extras.Records = m_data.Choice().Records.trimmed();
         extras.Where = m_data.Choice().Where.trimmed();
@@ -193,7 +203,7 @@ void TQuireSheet::placeAs(const QString &key)
         m_placementError = QCoreApplication::translate("TQuireSheet", "Smještaj „%1” ova inačica ne poznaje.").arg(key);
 }
 
-std::vector<std::pair<int, int>> TQuireSheet::PrintedCells() const
+std::vector<TPrintedLabel> TQuireSheet::PrintedCells() const
 {
     std::vector<int> filled;  // indexes of the filled cells
     for (size_t i = 0; i < m_regionList.size(); ++i)
@@ -210,12 +220,25 @@ int TQuireSheet::FilledCellCount() const
 
 int TQuireSheet::PageCount() const { return m_data.PageCount(FilledCellCount()); }
 
-void TQuireSheet::ShowPage(int page)
+void TQuireSheet::ShowPage(int page, TPageCopy copy)
 {
     m_page = std::clamp(page, 0, PageCount() - 1);
+    m_copy = copy;
     for (const auto &cell : m_regionList)
         cell->ppRegion->KeepFirstChildren(m_frames.InCell());
     buildCellElements(nullptr);
+}
+
+void TQuireSheet::SetQuantityColumn(const QString &column)
+{
+    m_data.SetQuantityColumn(column);
+    ShowPage(0);
+}
+
+void TQuireSheet::SetPictureFolder(const QString &folder)
+{
+    m_data.SetPictureFolder(folder);
+    ShowPage(m_page);
 }
 
 void TQuireSheet::SetFirstCell(int cell)

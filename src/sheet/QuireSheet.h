@@ -80,12 +80,17 @@ public:
     {
         const int shown = m_page;
         auto result = m_frames.Without([&](const TReport &) {
-            return output(TPages{PageCount(),
-                                 [this](int k) -> const TReport & {
-                                     ShowPage(k);
-                                     return m_report;
-                                 },
-                                 pagesTitle(), onRoll()});
+            TPages pages{PageCount(),
+                         [this](int k) -> const TReport & {
+                             ShowPage(k);
+                             return m_report;
+                         },
+                         pagesTitle(), onRoll()};
+            pages.PageOfCopy = [this](int k, int copy, int copies) -> const TReport & {
+                ShowPage(k, {copy, copies});
+                return m_report;
+            };
+            return output(pages);
         });
         ShowPage(shown);
         return result;
@@ -110,8 +115,20 @@ public:
     // (Data().Shared()), for drawing the same pages on another thread:
     // before the first BuildQuire, which then reads no data file.
     void UseData(const TDataMerge::TShared &data);
+    // Today's date, which "danas" prints: fixed for a run (see TDataMerge).
+    void SetToday(const QDate &today) { m_data.SetToday(today); }
     // The filled cell (from 1) where the first page starts (see TDataMerge).
     void SetFirstCell(int cell);
+    // "Količina iz stupca": the column of the data whose whole number says
+    // how many labels each record prints (see TDataMerge); empty, one each.
+    // Kept in the layout file; the first build reads it. Setting it redraws.
+    const QString &QuantityColumn() const { return m_data.QuantityColumn(); }
+    void SetQuantityColumn(const QString &column);
+    // The folder of the pictures that picture fields name ("${Slika}"): a
+    // record's value is a file name in it. Kept in the layout file; the
+    // first build reads it. Setting it redraws.
+    const QString &PictureFolder() const { return m_data.PictureFolder(); }
+    void SetPictureFolder(const QString &folder);
     // The label product the sheet was made from, kept in its layout file
     // and read with its paper when the sheet is made.
     const TProductRef &Product() const { return m_extras.Product; }
@@ -133,11 +150,14 @@ public:
     int FilledCellCount() const;
     int PageCount() const;
     int Page() const { return m_page; }
-    // Builds the page (from 0; held to the pages there are).
-    void ShowPage(int page);
-    // The filled cells printed, on every page, each with its record (or -1
-    // without data).
-    std::vector<std::pair<int, int>> PrintedCells() const;
+    const TPageCopy &Copy() const { return m_copy; }
+    // Builds the page (from 0; held to the pages there are), for the copy of
+    // the run given, which numbers its labels ("broj") after those of the
+    // copies before.
+    void ShowPage(int page, TPageCopy copy = {});
+    // The filled cells printed, on every page of one copy, each with its
+    // record (or -1 without data) and its label's place in the run.
+    std::vector<TPrintedLabel> PrintedCells() const;
     // What could not be read of the layout file when the sheet was opened
     // and last built: the file, a paper or a placement this version does
     // not know. One line each.
@@ -150,7 +170,8 @@ private:
     void buildCellElements(TSticky *sticky);
     // The elements of the objects in the cell of that index; record: the
     // data record that fills the cell's fields, or -1.
-    void buildElementsOf(TRegionDef &cell, int index, const TStickyObjectList &objects, int record);
+    // label: the place of the cell's label in the whole run.
+    void buildElementsOf(TRegionDef &cell, int index, const TStickyObjectList &objects, int record, std::int64_t label);
     void addElement(TRegionDef &cell, const TStickyObject &object, const TCellValues &values);
     void pageChanged();
     // The paper and what else the layout file keeps beside the cells.
@@ -176,4 +197,5 @@ private:
     QString m_paperError;      // a paper this version does not know
     QString m_placementError;  // a placement this version does not know
     int m_page = 0;
+    TPageCopy m_copy;
 };

@@ -26,7 +26,30 @@ QStringList TSheetProblems::FileNotes() const { return m_sheet.Designs().Of(&TPl
 
 QStringList TSheetProblems::PictureErrors() const
 {
-    return m_sheet.Designs().Of(&TPlacedDesign::Pictures, m_sheet.Regions());
+    return m_sheet.Designs().Of(&TPlacedDesign::Pictures, m_sheet.Regions()) + fieldPictureErrors();
+}
+
+QStringList TSheetProblems::fieldPictureErrors() const
+{
+    QStringList errors;
+    const TDataMerge &data = m_sheet.Data();
+    for (const TPrintedLabel &printed : m_sheet.PrintedCells()) {
+        const TRegionDef &cell = *m_sheet.Regions()[std::size_t(printed.Cell)];
+        const TPlacedDesign *design = m_sheet.Designs().Find(cell.Sticky->ID());
+        if (!design)
+            continue;
+        for (const auto &object : design->Objects) {
+            const auto *image = dynamic_cast<const TStickyImage *>(object.get());
+            if (!image || !image->NamedByFields())
+                continue;
+            const TRecordValues values(printed.Cell, data, printed.Record, printed.Label);
+            QString problem;
+            if (values.Prints(*object) && !data.Picture(image->ImageName(), printed.Record, printed.Label + 1, &problem)
+                && !problem.isEmpty() && !errors.contains(problem))
+                errors << problem;
+        }
+    }
+    return CapProblemLines(errors);
 }
 
 QStringList TSheetProblems::mergeErrors() const
@@ -62,7 +85,8 @@ QStringList TSheetProblems::NumberingNotes() const
 {
     QStringList notes;
     std::set<const TStickyObject *> said;
-    for (const auto &[index, record] : m_sheet.PrintedCells()) {
+    for (const TPrintedLabel &printed : m_sheet.PrintedCells()) {
+        const int index = printed.Cell;
         const TRegionDef &cell = *m_sheet.Regions()[std::size_t(index)];
         const TPlacedDesign *design = m_sheet.Designs().Find(cell.Sticky->ID());
         if (!design)
@@ -87,11 +111,6 @@ QStringList TSheetProblems::NumberingNotes() const
     return CapProblemLines(notes);
 }
 
-QString TSheetProblems::objectProblem(const TStickyObject &object, int cellIndex, int record, TDotGrid grid) const
-{
-    return object.PrintProblem(TRecordValues(cellIndex, m_sheet.Data(), record), grid);
-}
-
 QString TSheetProblems::cellOffPage(const TRegionDef &cell) const
 {
     const TOverhang off = m_sheet.Quire().CellOffPage(cell.RowIx, cell.ColIx);
@@ -99,6 +118,18 @@ QString TSheetProblems::cellOffPage(const TRegionDef &cell) const
         ? QString()
         : QCoreApplication::translate("QuireSheet", "Naljepnica izlazi izvan stranice: %1.").arg(off.Sides());
 }
+
+namespace {
+
+// Whether an object prints the same on every label: no fields, no numbers.
+bool sameOnEveryLabel(const TStickyObject &object)
+{
+    const QStringList texts = object.FieldTexts();
+    return !object.VariesByCell() && object.PrintIf().trimmed().isEmpty()
+        && std::none_of(texts.begin(), texts.end(), [](const QString &t) { return t.contains(QLatin1String("${")); });
+}
+
+}  // namespace
 
 std::vector<TCellProblem> TSheetProblems::PrintProblems(TDotGrid grid) const
 {
@@ -108,9 +139,12 @@ std::vector<TCellProblem> TSheetProblems::PrintProblems(TDotGrid grid) const
     std::map<const TStickyObject *, QString> fixed;
     std::map<const TStickyObject *, QString> edges;
     std::set<int> placed;  // the cells whose place on the page was judged
-    // The fields each object names, found once for every record.
+    // The columns each object reads, found once for every record.
     std::map<const TStickyObject *, QStringList> fields;
-    for (const auto &[index, record] : m_sheet.PrintedCells()) {
+    const TDataMerge &data = m_sheet.Data();
+    for (const TPrintedLabel &printed : m_sheet.PrintedCells()) {
+        const int index = printed.Cell;
+        const int record = printed.Record;
         const TRegionDef &cell = *m_sheet.Regions()[std::size_t(index)];
         if (placed.insert(index).second)
             if (QString off = cellOffPage(cell); !off.isEmpty())
@@ -118,34 +152,46 @@ std::vector<TCellProblem> TSheetProblems::PrintProblems(TDotGrid grid) const
         const TPlacedDesign *design = m_sheet.Designs().Find(cell.Sticky->ID());
         if (!design)
             continue;
+        // A problem of the record's values names the record, its line and
+        // the columns.
+        const auto add = [&](const QString &problem, const QStringList &columns) {
+            TCellProblem p{index, cell.RowIx, cell.ColIx, cell.Sticky, problem, -1, 0, {}, {}};
+            if (record >= 0 && !columns.isEmpty()) {
+                p.Record = record;
+                p.Line = data.Line(record);
+                p.RecordPlace = data.RecordPlace(record);
+                p.Columns = columns;
+            }
+            problems.push_back(std::move(p));
+        };
         for (const auto &object : design->Objects) {
+            const auto [named, first] = fields.try_emplace(object.get());
+            if (first)
+                named->second = ObjectFields(*object);
+            TRecordValues values(index, data, record, printed.Label);
+            // What a label does not print is not judged on it.
+            const bool prints = values.Prints(*object);
+            QString problem;
+            if (prints && sameOnEveryLabel(*object)) {
+                const auto known = fixed.find(object.get());
+                problem =
+                    known != fixed.end() ? known->second : fixed[object.get()] = object->PrintProblem(values, grid);
+            } else if (prints) {
+                problem = object->PrintProblem(values, grid);
+            }
+            if (const auto &failed = values.Problem()) {
+                add(failed->Message, failed->Column.isEmpty() ? named->second : QStringList{failed->Column});
+                continue;
+            }
+            if (!prints)
+                continue;
             auto edge = edges.find(object.get());
             if (edge == edges.end())
                 edge = edges.emplace(object.get(), EdgeProblem(*object, *m_sheet.Quire().Dim(), *cell.Sticky)).first;
             if (!edge->second.isEmpty())
                 problems.push_back({index, cell.RowIx, cell.ColIx, cell.Sticky, edge->second, -1, 0, {}, {}});
-            const auto [named, first] = fields.try_emplace(object.get());
-            if (first)
-                named->second = ObjectFields(*object);
-            const QStringList columns = record >= 0 ? named->second : QStringList();
-            QString problem;
-            if (columns.isEmpty() && !object->VariesByCell()) {
-                const auto known = fixed.find(object.get());
-                problem = known != fixed.end() ? known->second
-                                               : fixed[object.get()] = objectProblem(*object, index, -1, grid);
-            } else {
-                problem = objectProblem(*object, index, columns.isEmpty() ? -1 : record, grid);
-            }
-            if (problem.isEmpty())
-                continue;
-            TCellProblem p{index, cell.RowIx, cell.ColIx, cell.Sticky, problem, -1, 0, {}, {}};
-            if (!columns.isEmpty()) {
-                p.Record = record;
-                p.Line = m_sheet.Data().Line(record);
-                p.RecordPlace = m_sheet.Data().RecordPlace(record);
-                p.Columns = columns;
-            }
-            problems.push_back(std::move(p));
+            if (!problem.isEmpty())
+                add(problem, named->second);
         }
     }
     return problems;
@@ -155,7 +201,7 @@ QString TSheetProblems::PageProblem() const
 {
     const auto printed = m_sheet.PrintedCells();
     const bool blank = !printed.empty() && std::all_of(printed.begin(), printed.end(), [this](const auto &p) {
-        const TRegionDef &cell = *m_sheet.Regions()[std::size_t(p.first)];
+        const TRegionDef &cell = *m_sheet.Regions()[std::size_t(p.Cell)];
         return m_sheet.Quire().CellOffPage(cell.RowIx, cell.ColIx).Outside;
     });
     return blank ? QCoreApplication::translate("QuireSheet", "Stranica bi ostala prazna: sve su naljepnice izvan nje.")

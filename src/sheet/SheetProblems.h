@@ -51,8 +51,9 @@ public:
     // out, a design that the original saved without objects.
     QStringList FileNotes() const;
     // Pictures of the placed designs that could not be read, one line each
-    // naming the file: the page may be printed without them, and is not
-    // without being asked.
+    // naming the file, and those that a record's field names (with the
+    // record): the page may be printed without them, and is not without
+    // being asked.
     QStringList PictureErrors() const;
     // Numbered texts that print "%x%" as it is in the cells past their
     // "Završi sa": one line for each text, naming its first such cell.
@@ -68,7 +69,9 @@ public:
 private:
     // Fields that no data can fill, or data that cannot fill them.
     QStringList mergeErrors() const;
-    QString objectProblem(const TStickyObject &object, int cellIndex, int record, TDotGrid grid) const;
+    // The pictures that fields name which cannot be read, one line for each
+    // record and picture.
+    QStringList fieldPictureErrors() const;
     // Why the cell's label would print cut off at the page's edge, or empty.
     QString cellOffPage(const TRegionDef &cell) const;
 

@@ -62,26 +62,26 @@ TEST_F(PrintIfTest, TypingAConditionIsOneStepForTheSelection)
     ASSERT_TRUE(field->isEnabledTo(&owner));
     const QString condition = QStringLiteral("StaraCijena > Cijena");
     type(condition);
-    EXPECT_EQ(code->PrintIf, condition);
-    EXPECT_EQ(shape->PrintIf, condition);
-    EXPECT_TRUE(text->PrintIf.isEmpty());
+    EXPECT_EQ(code->PrintIf(), condition);
+    EXPECT_EQ(shape->PrintIf(), condition);
+    EXPECT_TRUE(text->PrintIf().isEmpty());
     ASSERT_EQ(document.History().count(), 1);
     EXPECT_EQ(document.History().undoText(), QStringLiteral("uvjet „Ispiši ako”"));
 
     document.History().undo();
-    EXPECT_TRUE(code->PrintIf.isEmpty());
-    EXPECT_TRUE(shape->PrintIf.isEmpty());
+    EXPECT_TRUE(code->PrintIf().isEmpty());
+    EXPECT_TRUE(shape->PrintIf().isEmpty());
     EXPECT_TRUE(field->text().isEmpty());
     document.History().redo();
-    EXPECT_EQ(shape->PrintIf, condition);
+    EXPECT_EQ(shape->PrintIf(), condition);
     EXPECT_EQ(field->text(), condition);
 
     // Another object shows its own; typing there is a step of its own.
     document.Select(text);
     EXPECT_TRUE(field->text().isEmpty());
     type(QStringLiteral("Najniza30"));
-    EXPECT_EQ(text->PrintIf, QStringLiteral("Najniza30"));
-    EXPECT_EQ(code->PrintIf, condition);
+    EXPECT_EQ(text->PrintIf(), QStringLiteral("Najniza30"));
+    EXPECT_EQ(code->PrintIf(), condition);
     EXPECT_EQ(document.History().count(), 2);
 }
 
@@ -104,7 +104,7 @@ TEST_F(PrintIfTest, AnUnreadableConditionIsMarkedWithTheEnginesMessage)
         ASSERT_EQ(read.Problem().has_value(), !c.Reads);
         EXPECT_EQ(field->toolTip(), c.Reads ? hint : read.Problem()->Message);
         EXPECT_EQ(field->styleSheet().contains(QLatin1String("#c00000")), !c.Reads);
-        EXPECT_EQ(ConditionProblem(shape->PrintIf).isEmpty(), c.Reads);
+        EXPECT_EQ(ConditionProblem(shape->PrintIf()).isEmpty(), c.Reads);
     }
 }
 
@@ -214,7 +214,7 @@ TEST_F(FieldMarksTest, AConditionalObjectIsMarkedOnTheLabel)
     QTest::keyClicks(field, QStringLiteral(" >"));
     EXPECT_EQ(badgeInk(blue), 0);
     EXPECT_GT(badgeInk(red), 20);
-    EXPECT_TRUE(said(shape).contains(TFieldCondition(shape.PrintIf).Problem()->Message));
+    EXPECT_TRUE(said(shape).contains(TFieldCondition(shape.PrintIf()).Problem()->Message));
 }
 
 // The saved design placed on a sheet whose data file is a shop's price

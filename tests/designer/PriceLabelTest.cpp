@@ -32,20 +32,20 @@ public:
         m_table.SetColumns(kColumns);
         m_table.AddRecord(fields, 2);
     }
-    QString Filled(const QString &text) const override
+    std::optional<QString> Filled(const QString &text, TLabelNumbering = {}) const override
     {
         const TFieldText read(text);
         const TFieldData data(m_table, read.Columns());
         const auto filled = read.Fill(context(data));
         if (const auto *problem = std::get_if<TFieldProblem>(&filled)) {
             Problems << problem->Message;
-            return QString();
+            return std::nullopt;
         }
         return std::get<QString>(filled);
     }
-    bool Prints(const TStickyObject &object) const
+    bool Prints(const TStickyObject &object) const override
     {
-        const TFieldCondition condition(object.PrintIf);
+        const TFieldCondition condition(object.PrintIf());
         const TFieldData data(m_table, condition.Columns());
         const auto holds = condition.Holds(context(data));
         if (const auto *problem = std::get_if<TFieldProblem>(&holds)) {
@@ -136,7 +136,8 @@ TEST_P(PriceLabelTest, FitsAndScansWithAndWithoutAReducedPrice)
                 continue;
             EXPECT_EQ(object->PrintProblem(cell, TDotGrid::AnyPrinter()), QString());
             if (object->Kind() == TObjectKind::Text)
-                printed << cell.Filled(static_cast<const TStickyText &>(*object).Element().Paragraphs());
+                printed << cell.Filled(static_cast<const TStickyText &>(*object).Element().Paragraphs())
+                               .value_or(QString());
             else
                 codes += object->Kind() == TObjectKind::BarCode;
         }

@@ -451,6 +451,59 @@ TEST_F(DefinitionFileTest, WhatThisVersionDoesNotKnowIsReported)
     }
 }
 
+// "Ispiši ako" belongs to every kind: written as PrintIf on one line only
+// where there is a condition, read back, and carried by a copy and an
+// undo's comparison; a design without conditions is written without the
+// key, so that the original program's files stay as they were.
+TEST_F(DefinitionFileTest, EveryKindKeepsItsConditionToPrint)
+{
+    const struct {
+        const char *Written;
+        const char *Read;  // and as the file holds it, after "PrintIf="
+    } conditions[] = {
+        {"StaraCijena", "StaraCijena"},
+        {"  Najniza30 and Najniza30 > Cijena ", "Najniza30 and Najniza30 > Cijena"},
+        {"[Neto g] > 0 ili\nne Akcija = \"da\"", "[Neto g] > 0 ili ne Akcija = \"da\""},
+        {"Cijena\r\n< 5", "Cijena  < 5"},
+    };
+    for (const auto &c : conditions) {
+        TestObjects.clear();
+        for (const TObjectKind kind : ObjectKinds)
+            CreateStickyObject({}, kind, TestObjects)->SetPrintIf(QString::fromUtf8(c.Written));
+        CreateStickyObject({}, TObjectKind::Text, TestObjects);  // always prints
+        RoundTrip();
+        ASSERT_EQ(TestObjects.size(), std::size(ObjectKinds) + 1);
+        for (std::size_t i = 0; i < std::size(ObjectKinds); ++i) {
+            EXPECT_EQ(TestObjects[i]->Kind(), ObjectKinds[i]);
+            EXPECT_EQ(TestObjects[i]->PrintIf(), QString::fromUtf8(c.Read)) << c.Written;
+        }
+        EXPECT_TRUE(TestObjects.back()->PrintIf().isEmpty());
+        const QString file = QString::fromUtf8(DataBytes("STK_000012.def"));
+        EXPECT_EQ(file.count(QStringLiteral("\nPrintIf=") + QString::fromUtf8(c.Read) + QStringLiteral("\n")),
+                  qsizetype(std::size(ObjectKinds)))
+            << file.toStdString();
+        EXPECT_EQ(file.count(QStringLiteral("PrintIf")), qsizetype(std::size(ObjectKinds)));
+    }
+    // A copy has the condition; another condition is another setting.
+    for (const auto &object : TestObjects) {
+        const auto copy = object->Clone();
+        EXPECT_EQ(copy->PrintIf(), object->PrintIf());
+        EXPECT_TRUE(copy->SameAs(*object));
+        copy->SetPrintIf(QStringLiteral("Akcija"));
+        EXPECT_FALSE(copy->SameAs(*object));
+        copy->Assign(*object);
+        EXPECT_EQ(copy->PrintIf(), object->PrintIf());
+    }
+    // The key read from a file is no unknown key.
+    WriteData("STK_000012.def", "[1]\nType=1\nImageName=\nPrintIf=Slika\n");
+    TestObjects.clear();
+    QStringList skipped;
+    ASSERT_TRUE(LoadStickyObjects(Catalogue, "12", {}, TestObjects, nullptr, MissingDefinition::NoObjects, &skipped));
+    EXPECT_TRUE(skipped.isEmpty()) << skipped.join('\n').toStdString();
+    ASSERT_EQ(TestObjects.size(), 1u);
+    EXPECT_EQ(TestObjects[0]->PrintIf(), QStringLiteral("Slika"));
+}
+
 // Keys are found without regard to case, as Qt compares them (the Kelvin
 // sign and the long s fold to ASCII letters), and the first line of a key
 // wins while its repeats count as read; a text's lines are read up to the
@@ -570,43 +623,6 @@ TEST_F(DefinitionFileTest, AFileReadsInTheEncodingOfItsWriter)
         ASSERT_EQ(TestObjects.size(), 1u);
         EXPECT_EQ(At<TStickyText>(0).Element().Lines, QStringList{c.Line});
     }
-}
-
-}  // namespace
-
-namespace {
-
-// "Ispiši ako" is the object's own, whatever its kind: written only where it
-// is set, read back, and carried by a copy and told apart by a comparison.
-TEST_F(DefinitionFileTest, EveryKindKeepsItsPrintCondition)
-{
-    const QString condition = QStringLiteral("StaraCijena and [Neto g] > 0");
-    for (const TObjectKind kind : ObjectKinds)
-        Create<TStickyObject>(kind).PrintIf = condition;
-    Create<TStickyObject>(TObjectKind::Text);  // always prints
-    ASSERT_TRUE(SaveStickyObjects(Catalogue, "12", TestObjects, false));
-    const QString written = QString::fromUtf8(DataBytes("STK_000012.def"));
-    EXPECT_EQ(written.count(QStringLiteral("PrintIf=") + condition + QLatin1Char('\n')),
-              qsizetype(std::size(ObjectKinds)));
-    EXPECT_EQ(written.count(QLatin1String("PrintIf=")), qsizetype(std::size(ObjectKinds)));
-
-    TestObjects.clear();
-    QStringList skipped;
-    ASSERT_TRUE(LoadStickyObjects(Catalogue, "12", {}, TestObjects, nullptr, MissingDefinition::NoObjects, &skipped));
-    EXPECT_TRUE(skipped.isEmpty()) << skipped.join('\n').toStdString();
-    ASSERT_EQ(TestObjects.size(), std::size(ObjectKinds) + 1);
-    for (size_t i = 0; i < std::size(ObjectKinds); ++i) {
-        const TStickyObject &object = *TestObjects[i];
-        EXPECT_EQ(object.PrintIf, condition) << int(object.Kind());
-        const auto copy = object.Clone();
-        EXPECT_EQ(copy->PrintIf, condition);
-        EXPECT_TRUE(copy->SameAs(object));
-        copy->PrintIf.clear();
-        EXPECT_FALSE(copy->SameAs(object)) << int(object.Kind());
-        copy->Assign(object);
-        EXPECT_EQ(copy->PrintIf, condition);
-    }
-    EXPECT_TRUE(TestObjects.back()->PrintIf.isEmpty());
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // pages in the same order: their count, every page's words where they
 // stand (pdftotext) and the dots of pages at the start, the middle and the
 // end. The run mixes sheets, data pages and copies, so that the threads
-// take their pages from several sheets.
+// take their pages from several sheets; their labels are numbered over the
+// run (broj), dated (danas) and counted by a column of quantities.
 #include "support/Lengths.h"
 #include "support/PdfRaster.h"
 #include "support/PrintProgram.h"
@@ -22,15 +23,33 @@
 
 namespace {
 
-// Records enough for four pages of the 24-cell sheet.
+// Records enough for four pages of the 24-cell sheet; the first prints
+// twice and the second not at all.
 constexpr int kRecords = 3 * 24 + 5;
 
 QString records()
 {
-    QString text = QStringLiteral("Naziv;EAN\r\n");
+    QString text = QStringLiteral("Naziv;EAN;Kom\r\n");
     for (int k = 0; k < kRecords; ++k)
-        text += QStringLiteral("Kruška %1;5901234%2\r\n").arg(k + 1).arg(k + 1, 5, 10, QLatin1Char('0'));
+        text += QStringLiteral("Kruška %1;5901234%2;%3\r\n")
+                    .arg(k + 1)
+                    .arg(k + 1, 5, 10, QLatin1Char('0'))
+                    .arg(k == 0       ? "2"
+                             : k == 1 ? "0"
+                                      : "");
     return text;
+}
+
+// A text of the label's running number and today's date beside the code.
+void numberAndDate()
+{
+    auto *text = static_cast<TStickyText *>(CreateStickyObject({}, TObjectKind::Text, TestObjects));
+    text->Element().Lines = {"${broj;0000}", "${=danas;dd.MM.yyyy}"};
+    text->Element().Font = TFontDef{QStringLiteral("DejaVu Sans"), 5, clBlack};
+    text->Box().SetExactLeft(TThousandths(55000));
+    text->Box().SetExactTop(TThousandths(11000));
+    text->Box().SetExactWidth(TThousandths(14000));
+    text->Box().SetExactHeight(TThousandths(8000));
 }
 
 class PagesOnThreadsTest : public SheetFixture {
@@ -41,8 +60,10 @@ protected:
         ASSERT_TRUE(m_cups.Error().isEmpty()) << m_cups.Error().toStdString();
         WriteBuiltInCatalogue();
         TDimension *size = Catalogue.FindDimension("70,00 x 37,00");
-        TSticky *price = Design(
-            "3", size, [] { NameOverEan(QRect(3000, 2000, 60000, 8000), 10, QRect(5000, 11000, 50000, 23000)); });
+        TSticky *price = Design("3", size, [] {
+            NameOverEan(QRect(3000, 2000, 60000, 8000), 10, QRect(5000, 11000, 50000, 23000));
+            numberAndDate();
+        });
         ASSERT_TRUE(SaveSticky(Catalogue, *price, false));
         // The records go with sheet 4 alone: they are saved with it.
         TQuire &priced = Sheet("4", size);
@@ -51,8 +72,9 @@ protected:
         sheet.BuildQuire();
         sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), price);
         ASSERT_TRUE(sheet.SetDataFile(m_dir.Write(QStringLiteral("artikli.csv"), records().toUtf8())));
+        sheet.SetQuantityColumn(QStringLiteral("Kom"));
         ASSERT_TRUE(SaveQuireLayout(Catalogue, "4", &sheet.Regions(), false, nullptr, sheet.LayoutExtras()));
-        TSticky *numbered = Design("5", size, [] { NumberedText({"Polica %x%"}, 1); });
+        TSticky *numbered = Design("5", size, [] { NumberedText({"Polica %x% ${broj}"}, 1); });
         ASSERT_TRUE(SaveSticky(Catalogue, *numbered, false));
         SaveFilledSheet("6", numbered);
     }

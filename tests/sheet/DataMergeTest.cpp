@@ -56,4 +56,37 @@ TEST(DataMergeTest, RecordsGoToTheirPageAndCell)
     EXPECT_LT(RecordOfSlot(0, 3, 24, 5), 0);  // before the starting cell
 }
 
+// The labels of a run follow the quantities of the records, and each
+// label's place in the run of copies is counted in the order they print:
+// on paper copy after copy of the whole run, on a roll each page the
+// copies times before the next. Five records over two filled cells from
+// the second: pages of labels {0}, {1, 2}, {3, 4}.
+TEST(DataMergeTest, LabelsFollowQuantitiesAndAreCountedOverTheCopies)
+{
+    TDataMerge data;
+    data.Set(*ParseCsv(QStringLiteral("Naziv;Kom\nA;\nB;2\nC;0\nD;1\n")), QStringLiteral("a.csv"));
+    data.SetFirstCell(2);
+    EXPECT_EQ(data.LabelCount(2), 4);  // without the quantities
+    data.SetQuantityColumn(QStringLiteral("Kom"));
+    ASSERT_TRUE(data.Problems({}, {}).isEmpty()) << data.Problems({}, {}).join('\n').toStdString();
+    ASSERT_EQ(data.LabelCount(2), 4);
+    EXPECT_EQ(data.PageCount(2), 3);
+    const int records[] = {0, 1, 1, 3};  // A, B twice, D
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(data.RecordOfLabel(k), records[k]) << "label " << k;
+    data.SetQuantityColumn(QString());
+    ASSERT_EQ(data.LabelCount(2), 4);
+    const struct {
+        int Label, Page, Copy;
+        std::int64_t OnPaper, OnRoll;  // with two copies
+    } cases[] = {
+        {0, 0, 0, 0, 0}, {0, 0, 1, 4, 1}, {1, 1, 0, 1, 2}, {2, 1, 0, 2, 3},
+        {1, 1, 1, 5, 4}, {2, 1, 1, 6, 5}, {3, 2, 0, 3, 6}, {3, 2, 1, 7, 7},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(data.LabelOfCopy(c.Label, c.Page, {c.Copy, 2}, 2, false), c.OnPaper) << c.Label << "/" << c.Copy;
+        EXPECT_EQ(data.LabelOfCopy(c.Label, c.Page, {c.Copy, 2}, 2, true), c.OnRoll) << c.Label << "/" << c.Copy;
+    }
+}
+
 }  // namespace

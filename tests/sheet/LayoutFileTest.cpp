@@ -94,6 +94,52 @@ TEST_F(LayoutFileTest, TheDataFileAndTheProductFollowTheCells)
     EXPECT_EQ(ReadLayoutExtras(Catalogue, "12").Placement, read.Placement);
 }
 
+// The column of quantities and the folder of pictures go into the data's
+// section, with or without a data file (tessavo-print may give one), only
+// when set; the sheet reads them when it is built and saves them again.
+TEST_F(LayoutFileTest, QuantitiesAndPicturesFromTheDataAreKept)
+{
+    const struct {
+        const char *DataFile;
+        const char *Quantity;
+        const char *Pictures;
+        const char *Section;  // after the cells
+    } cases[] = {
+        {"artikli.csv", "Komada", "/home/trgovina/slike",
+         "[Data]\nFile=artikli.csv\nQuantityColumn=Komada\n"
+         "PictureFolder=/home/trgovina/slike\n"},
+        {"", "Broj naljepnica", "", "[Data]\nQuantityColumn=Broj naljepnica\n"},
+        {"", "", "slike", "[Data]\nPictureFolder=slike\n"},
+        {"artikli.csv", "", "", "[Data]\nFile=artikli.csv\n"},
+        {"", "", "", ""},
+    };
+    for (const auto &c : cases) {
+        TQuireSheet &s = Grid();
+        s.Fill(ChooseCells(s.Regions(), 2, 1, 1), five);
+        TLayoutExtras extras{QString::fromUtf8(c.DataFile), {}, {}, {}};
+        extras.QuantityColumn = QString::fromUtf8(c.Quantity);
+        extras.PictureFolder = QString::fromUtf8(c.Pictures);
+        ASSERT_TRUE(SaveQuireLayout(Catalogue, "12", &s.Regions(), false, nullptr, extras));
+        const QByteArray text = DataBytes("QR_000012.def");
+        EXPECT_TRUE(text.endsWith(QByteArray("[5]\nRow=2\nCol=1\nSticky=\n") + c.Section)) << text.toStdString();
+        const TLayoutExtras read = ReadLayoutExtras(Catalogue, "12");
+        EXPECT_EQ(read.QuantityColumn, extras.QuantityColumn);
+        EXPECT_EQ(read.PictureFolder, extras.PictureFolder);
+        EXPECT_EQ(read.DataFile, extras.DataFile);
+        EXPECT_EQ(ReadLayoutFile(Catalogue, "12")->size(), 6u);
+        TQuireSheet again(Catalogue, *Catalogue.Quires.back());
+        again.BuildQuire();
+        EXPECT_EQ(again.QuantityColumn(), extras.QuantityColumn);
+        EXPECT_EQ(again.PictureFolder(), extras.PictureFolder);
+        EXPECT_EQ(again.LayoutExtras().QuantityColumn, extras.QuantityColumn);
+        EXPECT_EQ(again.LayoutExtras().PictureFolder, extras.PictureFolder);
+        again.SetQuantityColumn(QStringLiteral("Kom"));
+        again.SetPictureFolder(QStringLiteral("/tmp/slike"));
+        EXPECT_EQ(again.LayoutExtras().QuantityColumn, QStringLiteral("Kom"));
+        EXPECT_EQ(again.LayoutExtras().PictureFolder, QStringLiteral("/tmp/slike"));
+    }
+}
+
 // A design's definition file and a sheet's layout file hold no text that
 // depends on the regional format: written under a decimal comma, read and
 // saved again under a decimal point, they come back byte for byte.
