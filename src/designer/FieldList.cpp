@@ -162,7 +162,7 @@ QString TFieldList::Filled() const
     if (!m_table || !object || Record() >= m_table->RecordCount())
         return QString();
     QStringList filled;
-    for (const QString &written : WrittenFieldTexts(*object)) {
+    for (const QString &written : object->FieldTexts()) {
         const TFieldText text(written);
         if (!text.HasFields())
             continue;

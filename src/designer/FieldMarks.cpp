@@ -47,19 +47,12 @@ QString ConditionProblem(const QString &condition)
     return read.Problem() ? read.Problem()->Message : QString();
 }
 
-QStringList WrittenFieldTexts(const TStickyObject &object)
-{
-    if (object.Kind() == TObjectKind::Text)
-        return {static_cast<const TStickyText &>(object).Element().Paragraphs()};
-    return object.FieldTexts();
-}
-
 bool IsConditional(const TStickyObject &object) { return !object.PrintIf().trimmed().isEmpty(); }
 
 QString FieldProblems(const TStickyObject &object)
 {
     QStringList problems;
-    for (const QString &text : WrittenFieldTexts(object))
+    for (const QString &text : object.FieldTexts())
         for (const TFieldMark &mark : FieldMarks(text))
             problems << mark.Message;
     if (const QString problem = ConditionProblem(object.PrintIf()); !problem.isEmpty())

@@ -27,9 +27,6 @@ std::vector<TFieldMark> FieldMarks(const QString &text);
 // Why the condition cannot be read, or empty (an empty condition always
 // holds).
 QString ConditionProblem(const QString &condition);
-// What the object shows that may hold fields, as written: a text's
-// paragraphs, whatever lines its box wraps them into; a code's data.
-QStringList WrittenFieldTexts(const TStickyObject &object);
 // Whether the object prints only where its condition holds.
 bool IsConditional(const TStickyObject &object);
 // What cannot be read of the object's fields and its condition, a line

@@ -165,7 +165,9 @@ public:
     // Why it would not scan as typed (a code), or empty; a code filled from a
     // data file is judged record by record when the sheet prints.
     virtual QString ScanProblemAsTyped() const { return QString(); }
-    // What it shows that may hold fields "${Column}" of a data file.
+    // What it shows that may hold fields "${Column}" of a data file, as
+    // written: a text's paragraphs, whatever lines its box wraps them into
+    // (a field may be wrapped in its middle), a code's data.
     virtual QStringList FieldTexts() const = 0;
     // Whether it prints differently from cell to cell without any field (a
     // numbered text).

@@ -189,7 +189,7 @@ QString TStickyText::PastTheEdge(const QString &sides) const
     return QCoreApplication::translate("StickyObject", "Tekst izlazi izvan naljepnice: %1.").arg(sides);
 }
 
-QStringList TStickyText::FieldTexts() const { return {m_element.Lines.join(QLatin1Char('\n'))}; }
+QStringList TStickyText::FieldTexts() const { return {m_element.Paragraphs()}; }
 
 QString TStickyText::PrintProblem(const TCellValues &cell, TDotGrid) const
 {

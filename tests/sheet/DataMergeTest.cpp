@@ -1,6 +1,7 @@
 // Fields filled from a record, and where each record goes on the pages.
 #include "sheet/DataMerge.h"
 #include "core/CsvFile.h"
+#include "label/StickyText.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,17 @@ TEST(DataMergeTest, FieldsAreFilledFromTheRecord)
     EXPECT_EQ(MergeProblems(table, QStringLiteral("a.csv"), {QStringLiteral("Naziv"), QStringLiteral("Nema")}),
               QStringList({QStringLiteral("Stupca „Nema” nema u datoteci podataka a.csv (stupci: Naziv, EAN, Cijena)."),
                            QStringLiteral("Zapis 2 (redak 3 datoteke a.csv) ima 1 polja, a zaglavlje 3.")}));
+}
+
+// A field that the designer's box wrapped in its middle is the field as
+// typed, not two halves of it.
+TEST(DataMergeTest, AFieldWrappedInItsMiddleIsOneField)
+{
+    TStickyObjectList objects;
+    auto &text = static_cast<TStickyText &>(*CreateStickyObject({}, TObjectKind::Text, objects));
+    text.Element().Lines = {QStringLiteral("Neto ${Neto "), QStringLiteral("g} g, ${"), QStringLiteral("=Cijena}")};
+    text.Element().SoftBreaks = {1, 2};
+    EXPECT_EQ(ObjectFields(text), QStringList({QStringLiteral("Neto g"), QStringLiteral("Cijena")}));
 }
 
 // 24 filled cells: 60 records take three pages; from the fifth cell, the
