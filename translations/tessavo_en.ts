@@ -1871,6 +1871,43 @@ Cancel: go on editing</translation>
     </message>
 </context>
 <context>
+    <name>TRollPrintDialog</name>
+    <message>
+        <source>Nije postavljen nijedan pisač naljepnica. Naljepnice na roli ispisuju se na pisaču naljepnica (Zebra, DYMO, Brother QL), a ne na uredskom pisaču.
+
+Dodajte pisač naljepnica u postavkama pisača sustava ili naredbom lpadmin, s adresom pisača (lpinfo -v) i njegovim upravljačkim programom (lpinfo -m), na primjer:
+%1</source>
+        <translation>No label printer is set up. Labels on a roll print on a label printer (Zebra, DYMO, Brother QL), not on an office printer.
+
+Add a label printer in the system&apos;s printer settings or with the command lpadmin, with the printer&apos;s address (lpinfo -v) and its driver (lpinfo -m), for example:
+%1</translation>
+    </message>
+    <message>
+        <source>Ispis na roli</source>
+        <translation>Print on a roll</translation>
+    </message>
+    <message>
+        <source>&amp;Ispiši</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Odustani</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Pisač naljepnica:</source>
+        <translation>&amp;Label printer:</translation>
+    </message>
+    <message>
+        <source>&amp;Primjerci:</source>
+        <translation>&amp;Copies:</translation>
+    </message>
+    <message>
+        <source>Naljepnice na roli ispisuju se na pisaču naljepnica, svaka na svojoj mjeri.</source>
+        <translation>Labels on a roll print on a label printer, each at its own size.</translation>
+    </message>
+</context>
+<context>
     <name>TextFile</name>
     <message>
         <source>Nije moguće pročitati %1: %2</source>

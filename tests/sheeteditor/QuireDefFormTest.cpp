@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -471,9 +472,14 @@ TEST_F(QuireDefFormTest, ARollIsOneRowOnAPageOfItsLabels)
     const QRectF page = W<TReportViewer>("vQuire")->PageRect();
     EXPECT_NEAR(page.width() / page.height(), 144.5 / 37, 0.01);
 
-    messages.PrintAnswer = true;
-    messages.PrinterName = QStringLiteral("Etikete");
-    messages.Copies = 3;
+    // In the roll's dialog: the queue offered, 3 copies typed, "Ispiši".
+    messages.OnExec = [](QDialog &dialog) {
+        EXPECT_EQ(FindWidget<QComboBox>(&dialog, "cbPrinter")->currentText(), "Etikete");
+        auto *copies = FindWidget<QSpinBox>(&dialog, "edtCopies");
+        copies->selectAll();
+        QTest::keyClicks(copies, "3");
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    };
     Click("btnPrint");
     ASSERT_TRUE(cups.WaitForJobs()) << cups.Error().toStdString();
     QFile device(cups.DeviceFile("Etikete"));
