@@ -50,8 +50,8 @@ QStringList TSheetProblems::mergeErrors() const
                 columns << column;
             }
         const QString line =
-            QCoreApplication::translate("QuireSheet",
-                                        "Naljepnica %1 (%2) ima polja (${%3}), a arku nije dodijeljena datoteka podataka.")
+            QCoreApplication::translate(
+                "QuireSheet", "Naljepnica %1 (%2) ima polja (${%3}), a arku nije dodijeljena datoteka podataka.")
                 .arg(cell->Sticky->ID(), cell->Sticky->Name(), fields.join(QStringLiteral("}, ${")));
         withoutData << line;
     }
@@ -75,9 +75,10 @@ QStringList TSheetProblems::NumberingNotes() const
             if (!text->PastTheEnd(index) || !shown.contains(RunningNumberMark))
                 continue;
             said.insert(object.get());
-            notes << QCoreApplication::translate("QuireSheet",
-                                                 "Naljepnica %1 (%2): tekst „%3” broji do %4 („Završi sa”), pa od retka "
-                                                 "%5, stupca %6 ispisuje „%x%” kakav jest.")
+            notes << QCoreApplication::translate(
+                         "QuireSheet",
+                         "Naljepnica %1 (%2): tekst „%3” broji do %4 („Završi sa”), pa od retka "
+                         "%5, stupca %6 ispisuje „%x%” kakav jest.")
                          .arg(cell.Sticky->ID(), cell.Sticky->Name(),
                               EscapeControlCharacters(shown.size() > 40 ? shown.left(39) + QStringLiteral("…") : shown),
                               QString::number(text->AutoNumberEnd()), QString::number(cell.RowIx + 1),

@@ -5,6 +5,7 @@
 #include "SheetEditorFixture.h"
 #include "support/BarcodeCheck.h"
 #include "support/DymoLabels.h"
+#include "support/TempFolder.h"
 #include "support/TestCups.h"
 #include "support/ZplLabels.h"
 
@@ -15,6 +16,8 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QTest>
+
+#include <cups/cups.h>
 
 namespace {
 
@@ -153,6 +156,25 @@ TEST_F(RollPrintDialogTest, WithoutALabelPrinterTheUserIsToldHowToSetOneUp)
             EXPECT_TRUE(said.contains(QString::fromUtf8(how))) << how;
         EXPECT_TRUE(m_cups.JobNames().isEmpty());
     }
+}
+
+// Without a scheduler that answers, the printing system is named and
+// nothing is asked.
+TEST_F(RollPrintDialogTest, WithoutASchedulerThePrintingSystemIsNamed)
+{
+    ASSERT_TRUE(m_cups.AddQueue("Zebra", kZebra)) << m_cups.Error().toStdString();
+    TempFolder nobody;
+    const QByteArray socket = QFile::encodeName(nobody.File("cups.sock"));  // where no cupsd listens
+    const QByteArray ours = cupsServer();
+    cupsSetServer(socket.constData());
+    PrintRoll("Zebra");
+    cupsSetServer(ours.constData());
+    EXPECT_EQ(messages.Dialogs, 0);
+    EXPECT_EQ(messages.Shown,
+              QStringList(QStringLiteral("Ispis nije uspio: the printing system (CUPS) does not "
+                                         "answer at %1: is its scheduler cupsd running?")
+                              .arg(QFile::decodeName(socket))));
+    EXPECT_TRUE(m_cups.JobNames().isEmpty());
 }
 
 // The queues a roll prints on, by their drivers' PPDs as the drivers of
