@@ -734,16 +734,8 @@ Cancel: go on editing</translation>
         <translation>The data file %1 cannot be read: %2</translation>
     </message>
     <message>
-        <source>Nacrt %1 (%2) ima polja (${%3}), a arku nije dodijeljena datoteka podataka.</source>
-        <translation>Design %1 (%2) has fields (${%3}), but the sheet has no data file.</translation>
-    </message>
-    <message>
         <source>Redak %1, stupac %2 (%3)</source>
         <translation>Row %1, column %2 (%3)</translation>
-    </message>
-    <message>
-        <source>Nacrt %1 (%2)</source>
-        <translation>Design %1 (%2)</translation>
     </message>
     <message>
         <source>Tekst „%1” ne stane u svoj okvir.</source>
@@ -758,24 +750,8 @@ Cancel: go on editing</translation>
         <translation>The page would stay blank: every label lies off it.</translation>
     </message>
     <message>
-        <source>Datoteka %1 ne postoji: nacrt %2 (%3) zadnji je spremio izvorni program, koji briše datoteku nacrta bez objekata, pa se ispisuje prazan.</source>
-        <translation>The file %1 does not exist: the design %2 (%3) was last saved by the original program, which deletes the file of a design without objects, so it prints empty.</translation>
-    </message>
-    <message>
-        <source>Nacrt %1 (%2): tekst „%3” broji do %4 („Završi sa”), pa od retka %5, stupca %6 ispisuje „%x%” kakav jest.</source>
-        <translation>Design %1 (%2): the text “%3” counts up to %4 (“Završi sa”), so from row %5, column %6 on it prints “%x%” as it is.</translation>
-    </message>
-    <message>
-        <source>Nacrt %1 (%2) zadnji je spremila ranija inačica ovog programa ili izvorni program; ako ga je izvorni program spremio bez objekata, otvorite ga i spremite ovdje.</source>
-        <translation>Design %1 (%2) was last saved by an earlier version of this program or by the original program; if the original program saved it without objects, open it and save it here.</translation>
-    </message>
-    <message>
         <source>Zapis %1 (%2, stupac %3) u retku %4, stupcu %5 (%6)</source>
         <translation>Record %1 (%2, column %3) in row %4, column %5 (%6)</translation>
-    </message>
-    <message>
-        <source>Zapis %1 (%2, stupac %3) u nacrtu %4 (%5)</source>
-        <translation>Record %1 (%2, column %3) in design %4 (%5)</translation>
     </message>
     <message>
         <source>Odabir zapisa datoteke podataka %1: %2</source>
@@ -784,6 +760,30 @@ Cancel: go on editing</translation>
     <message>
         <source>Nijedan zapis datoteke podataka %1 nije odabran.</source>
         <translation>No record of the data file %1 is chosen.</translation>
+    </message>
+    <message>
+        <source>Naljepnicu %1 (%2) zadnja je spremila ranija inačica ovog programa ili izvorni program; ako ju je izvorni program spremio bez objekata, otvorite je i spremite ovdje.</source>
+        <translation>Label %1 (%2) was last saved by an earlier version of this program or by the original program; if the original program saved it without objects, open it and save it here.</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 ne postoji: naljepnicu %2 (%3) zadnji je spremio izvorni program, koji briše datoteku naljepnice bez objekata, pa se ispisuje prazna.</source>
+        <translation>The file %1 does not exist: the label %2 (%3) was last saved by the original program, which deletes the file of a label without objects, so it prints empty.</translation>
+    </message>
+    <message>
+        <source>Naljepnica %1 (%2) ima polja (${%3}), a arku nije dodijeljena datoteka podataka.</source>
+        <translation>Label %1 (%2) has fields (${%3}), but the sheet has no data file.</translation>
+    </message>
+    <message>
+        <source>Naljepnica %1 (%2): tekst „%3” broji do %4 („Završi sa”), pa od retka %5, stupca %6 ispisuje „%x%” kakav jest.</source>
+        <translation>Label %1 (%2): the text “%3” counts up to %4 (“Završi sa”), so from row %5, column %6 on it prints “%x%” as it is.</translation>
+    </message>
+    <message>
+        <source>Naljepnica %1 (%2)</source>
+        <translation>Label %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Zapis %1 (%2, stupac %3) na naljepnici %4 (%5)</source>
+        <translation>Record %1 (%2, column %3) on label %4 (%5)</translation>
     </message>
 </context>
 <context>
@@ -1976,6 +1976,43 @@ Cancel: go on editing</translation>
     </message>
 </context>
 <context>
+    <name>TRollPrintDialog</name>
+    <message>
+        <source>Nije postavljen nijedan pisač naljepnica. Naljepnice na roli ispisuju se na pisaču naljepnica (Zebra, DYMO, Brother QL), a ne na uredskom pisaču.
+
+Dodajte pisač naljepnica u postavkama pisača sustava ili naredbom lpadmin, s adresom pisača (lpinfo -v) i njegovim upravljačkim programom (lpinfo -m), na primjer:
+%1</source>
+        <translation>No label printer is set up. Labels on a roll print on a label printer (Zebra, DYMO, Brother QL), not on an office printer.
+
+Add a label printer in the system&apos;s printer settings or with the command lpadmin, with the printer&apos;s address (lpinfo -v) and its driver (lpinfo -m), for example:
+%1</translation>
+    </message>
+    <message>
+        <source>Ispis na roli</source>
+        <translation>Print on a roll</translation>
+    </message>
+    <message>
+        <source>&amp;Ispiši</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Odustani</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Pisač naljepnica:</source>
+        <translation>&amp;Label printer:</translation>
+    </message>
+    <message>
+        <source>&amp;Primjerci:</source>
+        <translation>&amp;Copies:</translation>
+    </message>
+    <message>
+        <source>Naljepnice na roli ispisuju se na pisaču naljepnica, svaka na svojoj mjeri.</source>
+        <translation>Labels on a roll print on a label printer, each at its own size.</translation>
+    </message>
+</context>
+<context>
     <name>TextFile</name>
     <message>
         <source>Nije moguće pročitati %1: %2</source>
@@ -2657,10 +2694,6 @@ Ispisati naljepnice bez njih?</source>
 
 Print the labels without them?</translation>
     </message>
-    <message>
-        <source>PDF je spremljen u %1.</source>
-        <translation>The PDF is saved in %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Obrisana naljepnica u %n polju: ostaje prazno.</source>
         <translation>
@@ -2711,10 +2744,6 @@ Print the labels without them?</translation>
     <message>
         <source>Smještaj kao u izvornom programu</source>
         <translation>Placed as in the original program</translation>
-    </message>
-    <message>
-        <source>Naljepnice bez unutarnjih margina nacrta, a polja na cijelim pikselima (96 po inču), kao što ih je smještao izvorni program: za arke pretisnute prema njegovu ispisu</source>
-        <translation>Labels without the design&apos;s inner margins, and cells on whole pixels (96 to the inch), as the original program placed them: for sheets preprinted to match its printing</translation>
     </message>
     <message>
         <source>Pregled</source>
@@ -2823,6 +2852,28 @@ Print the labels without them?</translation>
     <message>
         <source>odabir zapisa</source>
         <translation>choice of records</translation>
+    </message>
+    <message>
+        <source>Naljepnice bez svojih unutarnjih margina, a polja na cijelim pikselima (96 po inču), kao što ih je smještao izvorni program: za arke pretisnute prema njegovu ispisu</source>
+        <translation>Labels without their inner margins, and cells on whole pixels (96 to the inch), as the original program placed them: for sheets preprinted to match its printing</translation>
+    </message>
+    <message>
+        <source>PDF je spremljen u %1: %2, %3.</source>
+        <translation>The PDF is saved in %1: %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stranica</source>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n naljepnica</source>
+        <translation>
+            <numerusform>%n label</numerusform>
+            <numerusform>%n labels</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -53,5 +53,21 @@ Njihova polja s ovom naljepnicom ostat će prazna.
             <numerusform>Obrisana naljepnica u %n polja: ostaju prazna.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n stranica</source>
+        <translation>
+            <numerusform>%n stranica</numerusform>
+            <numerusform>%n stranice</numerusform>
+            <numerusform>%n stranica</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n naljepnica</source>
+        <translation>
+            <numerusform>%n naljepnica</numerusform>
+            <numerusform>%n naljepnice</numerusform>
+            <numerusform>%n naljepnica</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -198,6 +198,12 @@ void TfrmMain::buildActions()
     };
     acStickyList = action("acStickyList", "sticky-list", [this] { showView(mvSticky); });
     acQuireList = action("acQuireList", "quire-list", [this] { showView(mvQuire); });
+    // The list shown is the checked one of the two, never a greyed one.
+    auto *lists = new QActionGroup(this);
+    for (QAction *list : {acStickyList, acQuireList}) {
+        list->setCheckable(true);
+        lists->addAction(list);
+    }
     acCreate = action("acCreate", "create", [this] { Create(); });
     acEdit = action("acEdit", "open", [this] { Edit(); });
     acDelete = action("acDelete", "delete", [this] { Delete(); });
@@ -212,10 +218,7 @@ void TfrmMain::buildMenus()
         auto *a = menu->addAction(QString());
         a->setObjectName(QLatin1String(name));
         connect(a, &QAction::triggered, runs, &QAction::trigger);
-        connect(runs, &QAction::changed, a, [a, runs, this] {
-            if (a != miCreateQuire)
-                a->setEnabled(runs->isEnabled());
-        });
+        connect(runs, &QAction::changed, a, [a, runs] { a->setEnabled(runs->isEnabled()); });
         return a;
     };
     auto command = [this](QMenu *menu, const char *name, std::function<void()> run) {
@@ -261,8 +264,9 @@ void TfrmMain::buildMenus()
     m_quireMenu = menuBar()->addMenu(QString());
     m_quireMenu->addAction(acQuireList);
     m_quireMenu->addSeparator();
-    miCreateQuire = entry(m_quireMenu, "miCreateQuire", acCreate);
-    m_quireEntries = {miCreateQuire, entry(m_quireMenu, "miEditQuire", acEdit),
+    // A sheet is made from either list.
+    auto *createQuire = command(m_quireMenu, "miCreateQuire", [this] { guarded([this] { createNow(mvQuire); }); });
+    m_quireEntries = {createQuire, entry(m_quireMenu, "miEditQuire", acEdit),
                       entry(m_quireMenu, "miDeleteQuire", acDelete)};
 }
 
@@ -588,12 +592,11 @@ int TfrmMain::selectedIndex() const
 
 void TfrmMain::RefreshActionStates()
 {
-    acStickyList->setEnabled(pcMain->currentIndex() != 0);
-    acQuireList->setEnabled(pcMain->currentIndex() != 1);
+    acStickyList->setChecked(pcMain->currentIndex() == 0);
+    acQuireList->setChecked(pcMain->currentIndex() == 1);
     const bool selected = selectedIndex() >= 0;
     acEdit->setEnabled(selected);
     acDelete->setEnabled(selected);
-    miCreateQuire->setEnabled(m_view == mvQuire);
 }
 
 void TfrmMain::showView(TMainView view)
@@ -605,16 +608,18 @@ void TfrmMain::showView(TMainView view)
 
 void TfrmMain::Create()
 {
-    guarded([this] { createNow(); });
+    guarded([this] { createNow(m_view); });
 }
 
-void TfrmMain::createNow()
+void TfrmMain::createNow(TMainView kind)
 {
-    if (m_view == mvQuire) {
+    if (kind == mvQuire) {
         TfrmQuireDef editor(m_catalogue, this);
         editor.Prepare();
-        if (ExecDialog(editor) == QDialog::Accepted)
+        if (ExecDialog(editor) == QDialog::Accepted) {
             FillQuireList();
+            showView(mvQuire);
+        }
     } else {
         TfrmStickyDef designer(m_catalogue, this);
         designer.Prepare();

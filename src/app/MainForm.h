@@ -81,7 +81,7 @@ private:
     // Runs a command between two looks at the catalogue file; while it runs
     // (and any window or question it opens) the catalogue is not read again.
     void guarded(const std::function<void()> &command);
-    void createNow();
+    void createNow(TMainView kind);
     void editNow();
     // A design was saved: the lists follow, and a new sheet with it opens
     // where the designer asked for one.
@@ -116,7 +116,6 @@ private:
     QAction *acCreate = nullptr;
     QAction *acEdit = nullptr;
     QAction *acDelete = nullptr;
-    QAction *miCreateQuire = nullptr;
     std::array<QAction *, 3> m_looks{};
     QWidget *m_stickyPage = nullptr;
     QWidget *m_quirePage = nullptr;

@@ -88,6 +88,29 @@ std::optional<TCupsPrinter> FindCupsPrinter(const QString &name, QString *error)
     return TCupsPrinter{QString::fromUtf8(queue), *dpi};
 }
 
+std::optional<QStringList> CupsQueueNames(QString *error)
+{
+    if (!CupsLibrary(error))
+        return std::nullopt;
+    ipp_t *request = cups().NewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    const char *const wanted[] = {"printer-name"};
+    cups().AddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, wanted);
+    const TResponse response(cups().DoRequest(CUPS_HTTP_DEFAULT, request, "/"), cups().Delete);
+    QStringList names;
+    // A scheduler without a queue answers that it found none.
+    if (cups().LastError() == IPP_STATUS_ERROR_NOT_FOUND)
+        return names;
+    if (!response || cups().StatusCode(response.get()) > IPP_STATUS_OK_CONFLICTING) {
+        *error = schedulerMissing().value_or(
+            QStringLiteral("the printing system does not list its printers: %1").arg(lastCupsError()));
+        return std::nullopt;
+    }
+    for (ipp_attribute_t *name = cups().FindAttribute(response.get(), "printer-name", IPP_TAG_NAME); name;
+         name = cups().FindNextAttribute(response.get(), "printer-name", IPP_TAG_NAME))
+        names << QString::fromUtf8(cups().String(name, 0, nullptr));
+    return names;
+}
+
 QString StoppedQueueWarning(const TCupsPrinter &printer)
 {
     const TResponse response = queueAttributes(printer.Name.toUtf8(), {"printer-state", "printer-state-message"});

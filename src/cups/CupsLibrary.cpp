@@ -31,6 +31,7 @@ TLoaded load()
     library.Bind(cups.Delete, "ippDelete");
     library.Bind(cups.StatusCode, "ippGetStatusCode");
     library.Bind(cups.FindAttribute, "ippFindAttribute");
+    library.Bind(cups.FindNextAttribute, "ippFindNextAttribute");
     library.Bind(cups.Resolution, "ippGetResolution");
     library.Bind(cups.Integer, "ippGetInteger");
     library.Bind(cups.String, "ippGetString");

@@ -23,6 +23,7 @@ struct TCupsLibrary {
     decltype(&::ippDelete) Delete;
     decltype(&::ippGetStatusCode) StatusCode;
     decltype(&::ippFindAttribute) FindAttribute;
+    decltype(&::ippFindNextAttribute) FindNextAttribute;
     decltype(&::ippGetResolution) Resolution;
     decltype(&::ippGetInteger) Integer;
     decltype(&::ippGetString) String;

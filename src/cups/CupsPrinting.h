@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -45,6 +46,14 @@ inline TDotGrid PrinterGrid(const TCupsPrinter &printer)
 // printing system's scheduler does not answer (named as such).
 std::optional<TCupsPrinter> FindCupsPrinter(const QString &name, QString *error);
 
+// The names of the queues the printing system has, in its order; nullopt
+// with *error when its scheduler does not answer (named as such).
+std::optional<QStringList> CupsQueueNames(QString *error);
+
+// The queues whose driver is a label printer's (see PpdDrivesLabelPrinter):
+// those a roll prints on. nullopt with *error as CupsQueueNames.
+std::optional<QStringList> LabelPrinterQueues(QString *error);
+
 // After a job went to the printer: that its queue is stopped (paused, or
 // stopped by a failure of its device) and the job waits there until the
 // queue is started again, with the printing system's reason when it gives
@@ -74,3 +83,11 @@ bool PrintOnLabelPrinter(const TPages &pages, const TCupsPrinter &printer, const
 // (application/vnd.cups-raster) as it comes, by the input types of its
 // *cupsFilter2 lines, or of its *cupsFilter lines where it has none.
 bool PpdTakesCupsRaster(const QByteArray &ppd);
+
+// Whether a queue with this PPD drives a label printer: its driver, through
+// its *cupsFilter or *cupsFilter2 lines or foomatic's command line, is one
+// of the label printers' filters (CUPS's own for DYMO, Zebra and
+// Intellitech, DYMO's LabelWriter and LabelManager, Brother's P-touch and
+// QL). An office printer's driver, a driverless printer and a queue
+// without a PPD are not.
+bool PpdDrivesLabelPrinter(const QByteArray &ppd);

@@ -7,6 +7,7 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -137,7 +138,47 @@ bool writeRaster(const TPages &pages, int dpi, const TPrintCorrection &correctio
     return written;
 }
 
+// The quoted values of a PPD's keyword, each from its opening quote to the
+// closing one (over several lines where it runs on, as foomatic's command
+// line does).
+QByteArrayList quotedValues(const QByteArray &ppd, const QByteArray &keyword)
+{
+    QByteArrayList values;
+    for (qsizetype at = ppd.indexOf(keyword); at >= 0; at = ppd.indexOf(keyword, at + 1)) {
+        if (at > 0 && ppd.at(at - 1) != '\n')
+            continue;
+        const qsizetype open = ppd.indexOf('"', at + keyword.size());
+        const qsizetype close = open < 0 ? -1 : ppd.indexOf('"', open + 1);
+        if (close > open)
+            values << ppd.mid(open + 1, close - open - 1);
+    }
+    return values;
+}
+
 }  // namespace
+
+bool PpdDrivesLabelPrinter(const QByteArray &ppd)
+{
+    static const QByteArrayList labelFilters{"rastertolabel", "raster2dymolw", "raster2dymolm", "rastertoptch"};
+    for (const char *keyword : {"*cupsFilter:", "*cupsFilter2:", "*FoomaticRIPCommandLine:"})
+        for (QByteArray value : quotedValues(ppd, keyword)) {
+            for (char &c : value)
+                if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_')
+                    c = ' ';
+            for (const QByteArray &word : value.simplified().split(' '))
+                if (labelFilters.contains(word))
+                    return true;
+        }
+    return false;
+}
+
+std::optional<QStringList> LabelPrinterQueues(QString *error)
+{
+    std::optional<QStringList> queues = CupsQueueNames(error);
+    if (queues)
+        queues->removeIf([](const QString &queue) { return !PpdDrivesLabelPrinter(queuePpd(queue)); });
+    return queues;
+}
 
 bool PpdTakesCupsRaster(const QByteArray &ppd)
 {

@@ -138,6 +138,12 @@ TPages FinishPages(const TPages &pages, const TPrintFinish &finish)
     return FinishPages(pages, finish, finish.HasRange() ? CountRunLabels(pages) : TRunLabels{});
 }
 
+void UnfinishPages(const TPages &pages)
+{
+    for (int k = 0; k < pages.Count; ++k)
+        pages.Page(k).SetFinish({});
+}
+
 std::vector<QLineF> CropMarkLines(const TReport &page)
 {
     const std::vector<QRectF> cells = cellBoxes(page);

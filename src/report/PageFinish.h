@@ -44,6 +44,9 @@ TPages FinishPages(const TPages &pages, const TPrintFinish &finish, const TRunLa
 // The same, counting the labels where a range needs them.
 TPages FinishPages(const TPages &pages, const TPrintFinish &finish);
 
+// After a finished run was drawn: its pages drawn as they are again.
+void UnfinishPages(const TPages &pages);
+
 // The crop marks of a page, in millimetres from its top-left corner: at
 // each corner of every label it draws, short lines along the label's edges
 // running outward, in the margins and gaps; each stops short of every

@@ -32,15 +32,15 @@ void TPlacedDesigns::Load(const TSticky &sticky)
         errors << error;
         if (!sticky.Mark().Written && !QFileInfo::exists(path))
             errors << QCoreApplication::translate("QuireSheet",
-                                                  "Nacrt %1 (%2) zadnji je spremila ranija inačica ovog programa ili "
-                                                  "izvorni program; ako ga je izvorni program spremio bez objekata, "
-                                                  "otvorite ga i spremite ovdje.")
+                                                  "Naljepnicu %1 (%2) zadnja je spremila ranija inačica ovog programa "
+                                                  "ili izvorni program; ako ju je izvorni program spremio bez "
+                                                  "objekata, otvorite je i spremite ovdje.")
                           .arg(sticky.ID(), sticky.Name());
     } else if (m_catalogue.Settings.Marked && !mustExist && !QFileInfo::exists(path))
         design.Notes << QCoreApplication::translate("QuireSheet",
-                                                    "Datoteka %1 ne postoji: nacrt %2 (%3) zadnji je spremio izvorni "
-                                                    "program, koji briše datoteku nacrta bez objekata, pa se "
-                                                    "ispisuje prazan.")
+                                                    "Datoteka %1 ne postoji: naljepnicu %2 (%3) zadnji je spremio "
+                                                    "izvorni program, koji briše datoteku naljepnice bez objekata, "
+                                                    "pa se ispisuje prazna.")
                             .arg(path, sticky.ID(), sticky.Name());
     // A label that would print without part of its design is not printed.
     if (!skipped.isEmpty())

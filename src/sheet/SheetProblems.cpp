@@ -73,8 +73,8 @@ QStringList TSheetProblems::mergeErrors() const
                 columns << column;
             }
         const QString line =
-            QCoreApplication::translate("QuireSheet",
-                                        "Nacrt %1 (%2) ima polja (${%3}), a arku nije dodijeljena datoteka podataka.")
+            QCoreApplication::translate(
+                "QuireSheet", "Naljepnica %1 (%2) ima polja (${%3}), a arku nije dodijeljena datoteka podataka.")
                 .arg(cell->Sticky->ID(), cell->Sticky->Name(), fields.join(QStringLiteral("}, ${")));
         withoutData << line;
     }
@@ -99,9 +99,10 @@ QStringList TSheetProblems::NumberingNotes() const
             if (!text->PastTheEnd(index) || !shown.contains(RunningNumberMark))
                 continue;
             said.insert(object.get());
-            notes << QCoreApplication::translate("QuireSheet",
-                                                 "Nacrt %1 (%2): tekst „%3” broji do %4 („Završi sa”), pa od retka "
-                                                 "%5, stupca %6 ispisuje „%x%” kakav jest.")
+            notes << QCoreApplication::translate(
+                         "QuireSheet",
+                         "Naljepnica %1 (%2): tekst „%3” broji do %4 („Završi sa”), pa od retka "
+                         "%5, stupca %6 ispisuje „%x%” kakav jest.")
                          .arg(cell.Sticky->ID(), cell.Sticky->Name(),
                               EscapeControlCharacters(shown.size() > 40 ? shown.left(39) + QStringLiteral("…") : shown),
                               QString::number(text->AutoNumberEnd()), QString::number(cell.RowIx + 1),
@@ -222,13 +223,13 @@ QString problemPlace(const TCellProblem &p, TProblemPlace place)
     const bool byCell = place == TProblemPlace::Cell || p.OfCell;
     if (p.Record < 0)
         return byCell ? QCoreApplication::translate("QuireSheet", "Redak %1, stupac %2 (%3)").arg(row, column, name)
-                      : QCoreApplication::translate("QuireSheet", "Nacrt %1 (%2)").arg(id, name);
+                      : QCoreApplication::translate("QuireSheet", "Naljepnica %1 (%2)").arg(id, name);
     const QString record = QString::number(p.Record + 1);
     const QString at = EscapeControlCharacters(p.RecordPlace);
     const QString columns = EscapeControlCharacters(p.Columns.join(QStringLiteral(", ")));
     return byCell ? QCoreApplication::translate("QuireSheet", "Zapis %1 (%2, stupac %3) u retku %4, stupcu %5 (%6)")
                         .arg(record, at, columns, row, column, name)
-                  : QCoreApplication::translate("QuireSheet", "Zapis %1 (%2, stupac %3) u nacrtu %4 (%5)")
+                  : QCoreApplication::translate("QuireSheet", "Zapis %1 (%2, stupac %3) na naljepnici %4 (%5)")
                         .arg(record, at, columns, id, name);
 }
 

@@ -181,7 +181,7 @@ void TfrmQuireDef::buildSheetBox(QVBoxLayout *column)
     sheetForm->addRow(cbLines);
     cbOriginalPlacement = new QCheckBox(tr("Smještaj kao u izvornom programu"), this);
     cbOriginalPlacement->setObjectName(QStringLiteral("cbOriginalPlacement"));
-    cbOriginalPlacement->setToolTip(tr("Naljepnice bez unutarnjih margina nacrta, a polja na cijelim pikselima "
+    cbOriginalPlacement->setToolTip(tr("Naljepnice bez svojih unutarnjih margina, a polja na cijelim pikselima "
                                        "(96 po inču), kao što ih je smještao izvorni program: za arke pretisnute "
                                        "prema njegovu ispisu"));
     cbOriginalPlacement->setEnabled(false);

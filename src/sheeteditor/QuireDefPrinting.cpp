@@ -5,6 +5,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "core/TextFile.h"
+#include "report/PageFinish.h"
 #include "report/ReportRenderer.h"
 #include "sheet/CalibrationPage.h"
 #include "sheet/QuireSheet.h"
@@ -98,8 +99,11 @@ void TfrmQuireDef::savePdf()
     if (path.isEmpty())
         return;
     QString error;
+    int pageCount = 0, labelCount = 0;
     const auto write = [&](TPages pages) {
         pages.Title = name;
+        pageCount = pages.Count;
+        labelCount = CountRunLabels(pages).Total;
         return WritePagesPdf(pages, path, &error);
     };
     const TextFile::TUnsyncedWrites unsynced;
@@ -108,5 +112,8 @@ void TfrmQuireDef::savePdf()
     else if (const QString warning = TextFile::UnsyncedWarning(unsynced.Files()); !warning.isEmpty())
         ShowMessage(this, warning);
     else
-        ShowMessage(this, tr("PDF je spremljen u %1.").arg(QDir::toNativeSeparators(path)));
+        ShowMessage(this,
+                    tr("PDF je spremljen u %1: %2, %3.")
+                        .arg(QDir::toNativeSeparators(path), tr("%n stranica", nullptr, pageCount),
+                             tr("%n naljepnica", nullptr, labelCount)));
 }

@@ -298,6 +298,22 @@ TEST_F(LanguageTest, TheChoiceInTheProgramMenuTurnsTheWindowAndIsKept)
     EXPECT_TRUE(QString::fromUtf8(m_dir.ReadBytes("tessavo.ini")).contains(QStringLiteral("Language=hr")));
 }
 
+// The windows call a design "naljepnica": so does every message, none
+// "nacrt" in any of its forms.
+TEST(WordingTest, NoTextCallsALabelADraft)
+{
+    QFile file(QStringLiteral(TESSAVO_TRANSLATIONS) + QStringLiteral("/tessavo_en.ts"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList drafts;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("source"))
+            if (const QString text = xml.readElementText(); wordsOf(text).filter(QRegularExpression("^nacrt")).size())
+                drafts << text;
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(drafts, QStringList());
+}
+
 TEST(LanguageChoiceTest, TheSettingWinsAndTheDesktopDecidesOtherwise)
 {
     const struct {

@@ -14,10 +14,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +28,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <tuple>
 
 namespace {
 
@@ -271,12 +276,12 @@ TEST_F(MainFormTest, ActionsFollowTheViewAndTheSelection)
     QAction *remove = window->Action("acDelete");
     QAction *createQuire = window->Action("miCreateQuire");
     EXPECT_EQ(window->View(), mvSticky);
-    EXPECT_FALSE(window->Action("acStickyList")->isEnabled());
-    EXPECT_TRUE(window->Action("acQuireList")->isEnabled());
+    EXPECT_TRUE(window->Action("acStickyList")->isChecked());
+    EXPECT_FALSE(window->Action("acQuireList")->isChecked());
     EXPECT_FALSE(edit->isEnabled());
     EXPECT_FALSE(remove->isEnabled());
     EXPECT_FALSE(window->Action("miEditSticky")->isEnabled());
-    EXPECT_FALSE(createQuire->isEnabled());
+    EXPECT_TRUE(createQuire->isEnabled());
     EXPECT_TRUE(window->Action("miCreateSticky")->isEnabled());
 
     List("lvStickyList")->setCurrentItem(List("lvStickyList")->topLevelItem(0));
@@ -295,7 +300,8 @@ TEST_F(MainFormTest, ActionsFollowTheViewAndTheSelection)
     EXPECT_EQ(window->View(), mvQuire);
     EXPECT_FALSE(edit->isEnabled());  // no sheet row selected
     EXPECT_TRUE(createQuire->isEnabled());
-    EXPECT_TRUE(window->Action("acStickyList")->isEnabled());
+    EXPECT_FALSE(window->Action("acStickyList")->isChecked());
+    EXPECT_TRUE(window->Action("acQuireList")->isChecked());
 
     // Without a selection the commands say so and do nothing.
     window->Edit();
@@ -325,6 +331,61 @@ TEST_F(MainFormTest, CreateInTheSheetViewMakesASheetFromEitherMenu)
     window->Action("acStickyList")->trigger();
     window->Action("miCreateSticky")->trigger();
     EXPECT_EQ(opened, QStringLiteral("frmStickyDef"));
+}
+
+// "Arak → Kreiraj arak" from the list of labels, by its keys: the sheet
+// editor opens as from the list of sheets, and the saved sheet is shown in
+// the list of sheets.
+TEST_F(MainFormTest, CreateSheetFromTheLabelListOpensTheSheetEditor)
+{
+    SaveDesign("2", "Cijena");
+    OpenWindow().show();
+    ASSERT_EQ(window->View(), mvSticky);
+    messages.OnExec = [&](QDialog &dialog) {
+        ASSERT_EQ(dialog.objectName(), QStringLiteral("frmQuireDef"));
+        auto &editor = static_cast<TfrmQuireDef &>(dialog);
+        EXPECT_EQ(editor.QuireIndex, -1);
+        FindWidget<QLineEdit>(&dialog, "edtName")->setText(QStringLiteral("Novi arak"));
+        auto *sizes = FindWidget<QComboBox>(&dialog, "cbDim");
+        sizes->setCurrentIndex(sizes->findText(dim->Caption()));
+        QTest::mouseClick(FindWidget<QPushButton>(&dialog, "btnSave"), Qt::LeftButton);
+    };
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_A, Qt::AltModifier);
+    QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "Alt+A opens no menu";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::keyClick(menu, Qt::Key_K);
+    EXPECT_EQ(messages.Dialogs, 1);
+    EXPECT_EQ(messages.Shown, QStringList());
+    EXPECT_EQ(window->View(), mvQuire);
+    ASSERT_EQ(List("lvQuireList")->topLevelItemCount(), 1);
+    EXPECT_EQ(List("lvQuireList")->topLevelItem(0)->text(1), QStringLiteral("Novi arak"));
+}
+
+// The button of the list shown is checked, not greyed: it draws otherwise
+// than a disabled button would, in every look.
+TEST_F(MainFormTest, TheCurrentListsButtonIsCheckedNotGreyed)
+{
+    OpenWindow().show();
+    for (const char *look : {"miWhite", "miBlue", "miDark"}) {
+        SCOPED_TRACE(look);
+        window->Action(look)->trigger();
+        for (const auto &[list, current, other] : {std::tuple{"acStickyList", "btnShowSticky", "btnQuireList"},
+                                                   std::tuple{"acQuireList", "btnQuireList", "btnShowSticky"}}) {
+            window->Action(list)->trigger();
+            auto *shown = FindWidget<QToolButton>(window.get(), current);
+            EXPECT_TRUE(shown->isEnabled()) << current;
+            EXPECT_TRUE(shown->isChecked()) << current;
+            EXPECT_FALSE(FindWidget<QToolButton>(window.get(), other)->isChecked()) << other;
+            const QImage drawn = shown->grab().toImage();
+            shown->setEnabled(false);
+            const QImage greyed = shown->grab().toImage();
+            shown->setEnabled(true);
+            EXPECT_NE(drawn, greyed) << current;
+        }
+    }
 }
 
 TEST_F(MainFormTest, DeletingASheetRemovesItsLayoutAndKey)

@@ -167,8 +167,9 @@ TEST_F(DataMergePrintTest, DataThatCannotFillTheFieldsPrintsNothing)
     const QString codes = WriteCsv("codes.csv", "Naziv,EAN\nA,590123400001\nB,59012340000\n");
     ProgramRun unscannable = Print({"--data", codes, "--pdf", m_dir.File("codes.pdf")});
     EXPECT_EQ(unscannable.Status, 4);
-    EXPECT_TRUE(unscannable.Err.contains(QStringLiteral("Zapis 2 (redak 3 datoteke, stupac EAN) u nacrtu 3 (Design 3): "
-                                                        "EAN-13 treba 12 znamenki")))
+    EXPECT_TRUE(
+        unscannable.Err.contains(QStringLiteral("Zapis 2 (redak 3 datoteke, stupac EAN) na naljepnici 3 (Design 3): "
+                                                "EAN-13 treba 12 znamenki")))
         << unscannable.Err.toStdString();
     EXPECT_FALSE(QFile::exists(m_dir.File("codes.pdf")));
     EXPECT_EQ(Print({"--data", codes, "--pdf", m_dir.File("codes.pdf"), "--force"}).Status, 0);
@@ -261,7 +262,9 @@ TEST_F(DataMergePrintTest, ProblemsOfManyRecordsAreCapped)
     ASSERT_EQ(lines.size(), 7) << run.Err.toStdString();
     for (int k = 0; k < 5; ++k)
         EXPECT_TRUE(lines[k].startsWith(
-            QStringLiteral("tessavo-print: Zapis %1 (redak %2 datoteke, stupac EAN) u nacrtu 3").arg(k + 1).arg(k + 2)))
+            QStringLiteral("tessavo-print: Zapis %1 (redak %2 datoteke, stupac EAN) na naljepnici 3")
+                .arg(k + 1)
+                .arg(k + 2)))
             << lines[k].toStdString();
     EXPECT_EQ(lines[5], QStringLiteral("tessavo-print: … i još 7."));
     EXPECT_EQ(lines[6], QStringLiteral("tessavo-print: sheet 4 would print 12 labels wrong (--force prints anyway)"));
@@ -272,7 +275,7 @@ TEST_F(DataMergePrintTest, ProblemsOfManyRecordsAreCapped)
         QStringLiteral("en_US.UTF-8"));
     EXPECT_EQ(english.Status, 4);
     EXPECT_TRUE(
-        english.Err.startsWith(QStringLiteral("tessavo-print: Record 1 (line 2 of the file, column EAN) in design 3")))
+        english.Err.startsWith(QStringLiteral("tessavo-print: Record 1 (line 2 of the file, column EAN) on label 3")))
         << english.Err.toStdString();
     EXPECT_TRUE(english.Err.contains(QStringLiteral("tessavo-print: … and 7 more.\n"))) << english.Err.toStdString();
 }

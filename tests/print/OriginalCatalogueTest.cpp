@@ -438,7 +438,7 @@ TEST_F(OriginalCatalogueTest, UnderAnEarlierVersionsMarksAMissingFileIsLostUntil
     EXPECT_EQ(run.Status, 3) << run.Err.toStdString();
     // Design 3, which the original made without objects, cannot be told
     // from a lost one either: what to do is said.
-    for (const char *said : {"STK_000002.def", "STK_000003.def", "otvorite ga i spremite ovdje"})
+    for (const char *said : {"STK_000002.def", "STK_000003.def", "otvorite je i spremite ovdje"})
         EXPECT_TRUE(run.Err.contains(QString::fromUtf8(said))) << said << ": " << run.Err.toStdString();
 
     // This version writes a new design into the catalogue; then the original

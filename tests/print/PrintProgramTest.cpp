@@ -468,7 +468,7 @@ TEST_F(PrintProgramTest, BarcodesThatWouldNotScanAreRefusedUnlessForced)
         EXPECT_EQ(QFile::exists(pdf), c.Status == 0) << c.Code;
         if (c.Status != 0) {
             EXPECT_EQ(r.Err,
-                      QStringLiteral("tessavo-print: Nacrt 2 (Cijena): %1\n"
+                      QStringLiteral("tessavo-print: Naljepnica 2 (Cijena): %1\n"
                                      "tessavo-print: sheet 2 would print 10 labels wrong (--force prints anyway)\n")
                           .arg(QString::fromUtf8(c.Says)));
             r = Exec({"2", "--pdf", pdf, "--force"});

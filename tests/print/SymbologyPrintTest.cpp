@@ -148,7 +148,8 @@ TEST_F(SymbologyPrintTest, EverySymbologyReadsBackFromAPrintedPageUprightAndTurn
         // narrower than till scanners need: refused unless forced.
         const ProgramRun refused = RunPrintProgram({"--catalog", m_dir.Path(), id, "--png", png, "--dpi", "300"});
         EXPECT_EQ(refused.Status, 4);
-        EXPECT_TRUE(refused.Err.contains(QStringLiteral("Nacrt %1 (Design %1): Crtice su preuske").arg(100 + rotation)))
+        EXPECT_TRUE(
+            refused.Err.contains(QStringLiteral("Naljepnica %1 (Design %1): Crtice su preuske").arg(100 + rotation)))
             << refused.Err.toStdString();
         const ProgramRun run =
             RunPrintProgram({"--catalog", m_dir.Path(), id, "--png", png, "--dpi", "300", "--force"});
@@ -226,7 +227,7 @@ TEST_F(SymbologyPrintTest, ShortestCode128ReadsBackFromAPdf)
     const ProgramRun refused = RunPrintProgram({"--catalog", m_dir.Path(), "60", "--pdf", pdf});
     EXPECT_EQ(refused.Status, 4);
     EXPECT_TRUE(
-        refused.Err.startsWith(QStringLiteral("tessavo-print: Nacrt 207 (Design 207): Okvir je premalen za kod")))
+        refused.Err.startsWith(QStringLiteral("tessavo-print: Naljepnica 207 (Design 207): Okvir je premalen za kod")))
         << refused.Err.toStdString();
     EXPECT_FALSE(QFile::exists(pdf));
     const ProgramRun run = RunPrintProgram({"--catalog", m_dir.Path(), "60", "--pdf", pdf, "--force"});

@@ -86,9 +86,9 @@ TEST_F(TextFitPrintTest, EveryWordOfEveryRecordLiesInItsBox)
         const ProgramRun run = Print(csv, pdf);
         ASSERT_EQ(run.Status, c.Status) << run.Err.toStdString();
         if (c.Status != 0) {
-            EXPECT_TRUE(
-                run.Err.startsWith(QStringLiteral("tessavo-print: Zapis 1 (redak 2 datoteke, stupac Naziv) u nacrtu 3 "
-                                                  "(Naziv): Tekst „")))
+            EXPECT_TRUE(run.Err.startsWith(
+                QStringLiteral("tessavo-print: Zapis 1 (redak 2 datoteke, stupac Naziv) na naljepnici 3 "
+                               "(Naziv): Tekst „")))
                 << run.Err.toStdString();
             EXPECT_TRUE(run.Err.contains(QStringLiteral("ne stane u svoj okvir."))) << run.Err.toStdString();
             EXPECT_FALSE(QFile::exists(pdf));
@@ -133,7 +133,7 @@ TEST_F(TextFitPrintTest, AFixedTextThatDoesNotFitIsRefusedUnlessForced)
     ProgramRun run = RunPrintProgram({"--catalog", m_dir.Path(), "4", "--pdf", pdf});
     EXPECT_EQ(run.Status, 4);
     EXPECT_EQ(run.Err,
-              QStringLiteral("tessavo-print: Nacrt 3 (Čokolada): Tekst „Čokoladne pločice s lješnjacima i grožđ…” "
+              QStringLiteral("tessavo-print: Naljepnica 3 (Čokolada): Tekst „Čokoladne pločice s lješnjacima i grožđ…” "
                              "ne stane u svoj okvir.\n"
                              "tessavo-print: sheet 4 would print 24 labels wrong (--force prints anyway)\n"));
     EXPECT_FALSE(QFile::exists(pdf));

@@ -3,12 +3,17 @@
 // is said to the user, and prints when the queue is started again.
 #include "sheeteditor/PrintDialog.h"
 #include "support/FakeMessages.h"
+#include "support/FindWidget.h"
 #include "support/TestCups.h"
 #include "support/ZplLabels.h"
 
 #include "report/Report.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -24,8 +29,11 @@ TEST(PrintDialogTest, ALabelOnAStoppedQueueWaitsAndTheUserIsTold)
     TPages roll = TPages::One(label);
     roll.OnRoll = true;
     FakeMessages messages;
-    messages.PrintAnswer = true;
-    messages.PrinterName = QStringLiteral("Etikete");
+    // The user prints on the one label printer the roll's dialog offers.
+    messages.OnExec = [](QDialog &dialog) {
+        EXPECT_EQ(FindWidget<QComboBox>(&dialog, "cbPrinter")->currentText(), "Etikete");
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    };
     const struct {
         bool Stopped;
         QStringList Shown;

@@ -1,6 +1,7 @@
 #include "SheetEditorFixture.h"
 
 #include "catalogue/CatalogueStore.h"
+#include "core/Language.h"
 #include "core/TextFile.h"
 #include "report/PageFinish.h"
 #include "sheet/SheetProblems.h"
@@ -20,6 +21,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -247,7 +249,7 @@ TEST_F(QuireDefFormTest, NumbersPastTheEndAreNamedInTheNotes)
     const QStringList notes = TSheetProblems(form->Sheet()).NumberingNotes();
     ASSERT_EQ(notes.size(), 1);
     EXPECT_EQ(notes[0],
-              QStringLiteral("Nacrt 9 (Design 9): tekst „Serija %x%” broji do 4 („Završi sa”), pa od "
+              QStringLiteral("Naljepnica 9 (Design 9): tekst „Serija %x%” broji do 4 („Završi sa”), pa od "
                              "retka 2, stupca 2 ispisuje „%x%” kakav jest."));
     EXPECT_TRUE(W<QLabel>("lblSheetWarning")->text().contains(notes[0]));
     EXPECT_EQ(MemoTexts(form->Sheet()).mid(3, 2), (QStringList{"Serija 4", "Serija %x%"}));
@@ -471,9 +473,14 @@ TEST_F(QuireDefFormTest, ARollIsOneRowOnAPageOfItsLabels)
     const QRectF page = W<TReportViewer>("vQuire")->PageRect();
     EXPECT_NEAR(page.width() / page.height(), 144.5 / 37, 0.01);
 
-    messages.PrintAnswer = true;
-    messages.PrinterName = QStringLiteral("Etikete");
-    messages.Copies = 3;
+    // In the roll's dialog: the queue offered, 3 copies typed, "Ispiši".
+    messages.OnExec = [](QDialog &dialog) {
+        EXPECT_EQ(FindWidget<QComboBox>(&dialog, "cbPrinter")->currentText(), "Etikete");
+        auto *copies = FindWidget<QSpinBox>(&dialog, "edtCopies");
+        copies->selectAll();
+        QTest::keyClicks(copies, "3");
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    };
     Click("btnPrint");
     ASSERT_TRUE(cups.WaitForJobs()) << cups.Error().toStdString();
     QFile device(cups.DeviceFile("Etikete"));
@@ -599,6 +606,7 @@ TEST_F(QuireDefFormTest, DistancesOnASheetWithoutSizeAreKept)
 
 TEST_F(QuireDefFormTest, PrintAndPdfLeaveOutTheFrames)
 {
+    ASSERT_TRUE(InstallLanguage(TLanguage::Croatian));  // its plural forms
     Open();
     W<QLineEdit>("edtName")->setText("Cijene");
     ChooseSize(prices);
@@ -624,7 +632,9 @@ TEST_F(QuireDefFormTest, PrintAndPdfLeaveOutTheFrames)
     }
     EXPECT_EQ(PdfTitle(m_dir.File("sheet.pdf")), QStringLiteral("Cijene"));
     // The PDF's place is said; printing says nothing.
-    EXPECT_EQ(messages.Shown, QStringList{QStringLiteral("PDF je spremljen u %1.").arg(m_dir.File("sheet.pdf"))});
+    EXPECT_EQ(
+        messages.Shown,
+        QStringList{QStringLiteral("PDF je spremljen u %1: 1 stranica, 24 naljepnice.").arg(m_dir.File("sheet.pdf"))});
 
     messages.PrintAnswer = false;  // cancelled: nothing printed, frames back
     QFile::remove(m_dir.File("printed.pdf"));
@@ -962,6 +972,47 @@ TEST_F(QuireDefFormTest, ASheetWhoseSizeNoDesignUsesStillOpensAndSaves)
 }  // namespace
 
 namespace {
+
+// "PDF je spremljen" says how many pages and labels the PDF holds, in the
+// plural forms of the language in force.
+TEST_F(QuireDefFormTest, ThePdfSavedMessageCountsPagesAndLabels)
+{
+    Design("9", prices, [] {
+        auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, TObjectKind::Text, TestObjects));
+        t->Element().Lines = {"${Naziv}"};
+    });
+    const struct {
+        TLanguage Language;
+        int Records;  // 24 labels a page
+        const char *Said;
+    } cases[] = {
+        {TLanguage::Croatian, 1, "PDF je spremljen u %1: 1 stranica, 1 naljepnica."},
+        {TLanguage::Croatian, 22, "PDF je spremljen u %1: 1 stranica, 22 naljepnice."},
+        {TLanguage::Croatian, 30, "PDF je spremljen u %1: 2 stranice, 30 naljepnica."},
+        {TLanguage::Croatian, 101, "PDF je spremljen u %1: 5 stranica, 101 naljepnica."},
+        {TLanguage::English, 1, "The PDF is saved in %1: 1 page, 1 label."},
+        {TLanguage::English, 30, "The PDF is saved in %1: 2 pages, 30 labels."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Records);
+        ASSERT_TRUE(InstallLanguage(c.Language));
+        QByteArray csv = "Naziv\n";
+        for (int k = 1; k <= c.Records; ++k)
+            csv += "Artikl " + QByteArray::number(k) + "\n";
+        m_dir.Write("artikli.csv", csv);
+        Open();
+        ChooseSize(prices);
+        SelectDesign("Design 9");
+        Click("btnFillQuire");
+        messages.OpenAnswer = m_dir.File("artikli.csv");
+        Click("btnChooseData");
+        messages.Shown.clear();
+        messages.SaveAnswer = m_dir.File("podaci.pdf");
+        Click("btnSavePdf");
+        EXPECT_EQ(messages.Shown, QStringList{QString::fromUtf8(c.Said).arg(m_dir.File("podaci.pdf"))});
+    }
+    InstallLanguage(TLanguage::Croatian);
+}
 
 // A data file chosen in the editor: its records and pages are shown, any
 // page can be looked at, the starting cell moves the first record, the PDF
