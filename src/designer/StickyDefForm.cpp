@@ -1,5 +1,6 @@
 #include "designer/StickyDefForm.h"
 
+#include "barcode/Symbology.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueEdits.h"
 #include "catalogue/CatalogueStore.h"
@@ -86,6 +87,8 @@ TfrmStickyDef::TfrmStickyDef(TCatalogue &catalogue, QWidget *parent)
     resize(Screen::FittedWindowSize(m_catalogue.Settings.DesignerSize.isEmpty() ? QSize(983, 678)
                                                                                 : m_catalogue.Settings.DesignerSize));
     setMinimumSize(760, 520);
+    m_document->SetNewCodeSymbology(
+        SymbologyFromKey(m_catalogue.Settings.CodeSymbology).value_or(m_document->NewCodeSymbology()));
     buildControls();
     KeepWheelForFocusedFields(this);
     LeaveShortcutsToWindow(this, {actUndo, actRedo});
@@ -609,6 +612,7 @@ void TfrmStickyDef::reject()
 void TfrmStickyDef::done(int result)
 {
     m_catalogue.Settings.DesignerSize = size();
+    m_catalogue.Settings.CodeSymbology = QString::fromLatin1(SymbologyInfo(m_document->NewCodeSymbology()).Key);
     QDialog::done(result);
 }
 

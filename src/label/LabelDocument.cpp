@@ -104,12 +104,16 @@ TStickyObject *TLabelDocument::Find(std::int32_t tag) const { return FindStickyO
 
 TObjectParent TLabelDocument::Parent() const
 {
-    const TDimension *size = m_entry.Dim();
-    if (!size)
-        return {};
-    const TLabelPixels width = pixels(size->Width()) - pixels(m_entry.RightMargin()) - pixels(m_entry.LeftMargin());
-    const TLabelPixels height = pixels(size->Height()) - pixels(m_entry.BottomMargin()) - pixels(m_entry.TopMargin());
-    return {std::max(TLabelPixels(), width), std::max(TLabelPixels(), height)};
+    TObjectParent parent;
+    parent.CodeSymbology = m_codeSymbology;
+    if (const TDimension *size = m_entry.Dim()) {
+        const TLabelPixels width = pixels(size->Width()) - pixels(m_entry.RightMargin()) - pixels(m_entry.LeftMargin());
+        const TLabelPixels height =
+            pixels(size->Height()) - pixels(m_entry.BottomMargin()) - pixels(m_entry.TopMargin());
+        parent.Width = std::max(TLabelPixels(), width);
+        parent.Height = std::max(TLabelPixels(), height);
+    }
+    return parent;
 }
 
 QSizeF TLabelDocument::AreaMm() const

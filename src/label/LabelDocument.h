@@ -56,6 +56,10 @@ public:
     // which objects are created, and in millimetres; empty without a size.
     TObjectParent Parent() const;
     QSizeF AreaMm() const;
+    // The symbology that new codes start as (the parent's CodeSymbology):
+    // the kind last chosen for a code.
+    TSymbology NewCodeSymbology() const { return m_codeSymbology; }
+    void SetNewCodeSymbology(TSymbology symbology) { m_codeSymbology = symbology; }
 
     // The selected objects, in the order they were selected, and the one
     // among them whose handles and properties show (the last selected,
@@ -194,6 +198,7 @@ private:
     QUndoStack m_history;
     std::shared_ptr<const TLabelCheckpoint> m_last;  // as the last step left it
     bool m_restoring = false;
+    TSymbology m_codeSymbology = TSymbology::Ean13;
     std::map<QString, QByteArray> m_pendingPictures;
 };
 

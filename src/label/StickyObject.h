@@ -1,5 +1,6 @@
 #pragma once
 
+#include "barcode/Barcode.h"
 #include "core/Units.h"
 #include "label/ObjectKind.h"
 #include "paint/DotGrid.h"
@@ -77,6 +78,8 @@ struct TObjectParent {
     TLabelPixels Width;
     TLabelPixels Height;
     QString FontName = QStringLiteral("Tahoma");
+    // The symbology a new code starts as: the kind the shop uses most.
+    TSymbology CodeSymbology = TSymbology::Ean13;
 };
 
 // What a cell of a sheet puts into the objects it draws: its place among

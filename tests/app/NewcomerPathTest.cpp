@@ -77,7 +77,7 @@ TEST(NewcomerPathTest, FromAnEmptyCatalogueToAPdfOfASheetOfOneDesign)
             act([&] { QTest::mouseClick(w("btnBarCode"), Qt::LeftButton); });
             act([&] { clickAt(label, 0.1, 0.45); });
             act([&] { clickAt(w("edtBarCode"), 0.5, 0.5); });
-            act([&] { QTest::keyClicks(w("edtBarCode"), QStringLiteral("96385074")); });
+            act([&] { QTest::keyClicks(w("edtBarCode"), QStringLiteral("4006381333931")); });
             act([&] { QTest::mouseClick(w("btnNewSheet"), Qt::LeftButton); });
             designed = dialog.result() == QDialog::Accepted;
         } else if (auto *editor = qobject_cast<TfrmQuireDef *>(&dialog)) {
@@ -110,12 +110,12 @@ TEST(NewcomerPathTest, FromAnEmptyCatalogueToAPdfOfASheetOfOneDesign)
     ASSERT_FALSE(page.isNull());
     const auto codes = ZbarCodes(page, folder.Folder().File("page.png"));
     ASSERT_TRUE(codes);
-    EXPECT_EQ(*codes, QStringList{QStringLiteral("96385074")});
+    EXPECT_EQ(*codes, QStringList{QStringLiteral("4006381333931")});
     ASSERT_EQ(cells.size(), 24u);
     const auto dots = [](double mm) { return int(std::lround(mm / 25.4 * Dpi)); };
     for (const QRectF &cell : cells) {
         const QRect inPage(dots(cell.left()), dots(cell.top()), dots(cell.width()), dots(cell.height()));
-        EXPECT_EQ(BarcodeCheck::DecodeAny(page.copy(inPage)).Text, QStringLiteral("96385074"))
+        EXPECT_EQ(BarcodeCheck::DecodeAny(page.copy(inPage)).Text, QStringLiteral("4006381333931"))
             << cell.left() << ", " << cell.top();
     }
 }
