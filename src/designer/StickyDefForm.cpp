@@ -118,9 +118,12 @@ void TfrmStickyDef::buildControls()
     layout->addWidget(toolbar);
     layout->addLayout(middle, 1);
     buildMenus(toolbar, layout);
-    // Never so narrow that a command goes behind the toolbar's overflow.
+    // Never so narrow that a command goes behind the toolbar's overflow, nor
+    // narrower than the header's fields need in the language shown (the
+    // margins' captions beside their fields).
     const QMargins around = layout->contentsMargins();
-    setMinimumWidth(std::max(minimumWidth(), toolbar->sizeHint().width() + around.left() + around.right()));
+    setMinimumWidth(std::max(
+        {minimumWidth(), toolbar->sizeHint().width() + around.left() + around.right(), layout->minimumSize().width()}));
     connectControls();
 }
 
