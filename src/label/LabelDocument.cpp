@@ -28,8 +28,9 @@ bool sameEntry(const TSticky &a, const TSticky &b)
 class TLabelStep : public QUndoCommand {
 public:
     TLabelStep(TLabelDocument &document, std::shared_ptr<const TLabelCheckpoint> before,
-               std::shared_ptr<const TLabelCheckpoint> after, const QString &what, bool joins)
-        : m_document(document), m_before(std::move(before)), m_after(std::move(after)), m_joins(joins)
+               std::shared_ptr<const TLabelCheckpoint> after, const QString &what, bool joins, bool afterRestore)
+        : m_document(document), m_before(std::move(before)), m_after(std::move(after)), m_joins(joins),
+          m_afterRestore(afterRestore)
     {
         setText(what);
     }
@@ -46,7 +47,7 @@ public:
     bool mergeWith(const QUndoCommand *other) override
     {
         const auto &next = static_cast<const TLabelStep &>(*other);
-        if (next.text() != text() || next.m_after->Selection != m_after->Selection)
+        if (next.m_afterRestore || next.text() != text() || next.m_after->Selection != m_after->Selection)
             return false;
         m_after = next.m_after;
         // Typed back to where it started: nothing to undo.
@@ -59,6 +60,7 @@ private:
     std::shared_ptr<const TLabelCheckpoint> m_before;
     std::shared_ptr<const TLabelCheckpoint> m_after;
     bool m_joins;
+    bool m_afterRestore;  // made just after an undo or a redo
     bool m_done = false;
 };
 
@@ -525,7 +527,9 @@ void TLabelDocument::Record(const QString &what, TJoin join)
     auto now = checkpoint();
     if (now->SameDesign(*m_last))
         return;
-    auto *step = new TLabelStep(*this, m_last, now, what, join == TJoin::SameChange);
+    // The first step after an undo or a redo joins no step that the history
+    // went back to; what follows it may join it.
+    auto *step = new TLabelStep(*this, m_last, now, what, join == TJoin::SameChange, std::exchange(m_restored, false));
     m_last = std::move(now);
     m_history.push(step);
 }
@@ -569,6 +573,7 @@ void TLabelDocument::Restore(std::shared_ptr<const TLabelCheckpoint> state)
     gone.clear();
     // The design is now what the checkpoint holds.
     m_last = std::move(state);
+    m_restored = true;
     if (entryChanged)
         emit EntryChanged();
     for (TStickyObject *object : added)

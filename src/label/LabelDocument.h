@@ -198,6 +198,7 @@ private:
     QUndoStack m_history;
     std::shared_ptr<const TLabelCheckpoint> m_last;  // as the last step left it
     bool m_restoring = false;
+    bool m_restored = false;  // an undo or a redo since the last step recorded
     TSymbology m_codeSymbology = TSymbology::Ean13;
     std::map<QString, QByteArray> m_pendingPictures;
 };
