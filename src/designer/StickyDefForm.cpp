@@ -11,7 +11,6 @@
 #include "designer/ElementViews.h"
 #include "designer/LabelView.h"
 #include "designer/PropertyGroups.h"
-#include "graphics/PictureFile.h"
 #include "graphics/Screen.h"
 #include "label/ObjectClipboard.h"
 #include "label/StickyDefinitionFile.h"
@@ -429,12 +428,10 @@ void TfrmStickyDef::Prepare()
             ShowMessage(this, m_loadError = SkippedMessage(path, skipped));
         if (!leftOut.isEmpty())
             ShowMessage(this, LeftOutMessage(path, leftOut));
-        // The pictures as their copies in Data/ hold them, as a sheet draws
-        // them.
-        for (const auto &object : objects)
-            if (const QString name = object->PictureFile(); !name.isEmpty())
-                if (const auto loaded = PictureFile::LoadFromData(m_catalogue.Paths.DataFolder, name))
-                    object->SetPicture(loaded->Picture);
+        // The pictures as a sheet prints them; one that cannot be read is
+        // said, as the sheet says it before it prints.
+        if (const QStringList unread = LoadObjectPictures(objects, m_catalogue.Paths.DataFolder); !unread.isEmpty())
+            ShowMessage(this, unread.join(QLatin1Char('\n')));
     }
     fillSizes();
     m_document->Open(entry, std::move(objects));
