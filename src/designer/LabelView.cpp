@@ -638,5 +638,5 @@ void TLabelView::paintEdgeMarks(QPainter &painter) const
         return;
     for (const auto &object : m_document.Objects())
         if (const QString problem = EdgeProblem(*object, *entry.Dim(), entry); !problem.isEmpty())
-            PaintRefusedCode(painter, QRectF(ViewGeometry(*object, m_area)), problem, DisplayDpi());
+            PaintWrongMark(painter, QRectF(ViewGeometry(*object, m_area)), problem, DisplayDpi());
 }

@@ -112,6 +112,17 @@ void PaintRefusedCode(QPainter &painter, const QRectF &box, const QString &reaso
     painter.restore();
 }
 
+void PaintWrongMark(QPainter &painter, const QRectF &box, const QString &reason, double dpi)
+{
+    PaintRefusedCode(painter, box, reason, dpi);
+    painter.save();
+    const double pen = std::max(2.0, Units::MmToDots(0.4_mm, dpi));
+    painter.setPen(QPen(Qt::red, pen));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
+    painter.restore();
+}
+
 namespace {
 
 constexpr int AddOnGapModules = 9;

@@ -201,6 +201,21 @@ std::vector<std::pair<int, int>> TQuireSheet::PrintedCells() const
     return m_data.PrintedCells(filled);
 }
 
+std::vector<std::pair<int, int>> TQuireSheet::PageCells() const
+{
+    std::vector<std::pair<int, int>> cells;
+    const int filledCells = FilledCellCount();
+    int filled = -1;
+    for (size_t i = 0; i < m_regionList.size(); ++i) {
+        if (!m_regionList[i]->Sticky)
+            continue;
+        int record = -1;
+        if (m_data.Printed(m_page, ++filled, filledCells, record))
+            cells.emplace_back(int(i), record);
+    }
+    return cells;
+}
+
 int TQuireSheet::FilledCellCount() const
 {
     return int(

@@ -138,6 +138,8 @@ public:
     // The filled cells printed, on every page, each with its record (or -1
     // without data).
     std::vector<std::pair<int, int>> PrintedCells() const;
+    // The same of the page shown.
+    std::vector<std::pair<int, int>> PageCells() const;
     // What could not be read of the layout file when the sheet was opened
     // and last built: the file, a paper or a placement this version does
     // not know. One line each.
