@@ -71,6 +71,7 @@ public:
     void Fill(TStickyObject &object) override;
     // A code's bars narrow and widen with its box.
     void Follow(TStickyObject &) override { showProblem(); }
+    void Placed(TStickyObject &) override { edtBarCode->setFocus(); }
 
 private:
     void buildSettings(QVBoxLayout *layout);

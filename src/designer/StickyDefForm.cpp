@@ -379,6 +379,8 @@ void TfrmStickyDef::connectControls()
         connect(button, &QToolButton::clicked, this, [this, kind = kind](bool on) {
             m_view->ChoosePlacing(on ? std::optional<TObjectKind>(kind) : std::nullopt);
         });
+    connect(m_view, &TLabelView::Placed, this,
+            [this](TStickyObject *object) { m_properties->Group(object->Kind()).Placed(*object); });
     connect(m_view, &TLabelView::PlacingChanged, this, [this](std::optional<TObjectKind> placing) {
         for (const auto &[kind, button] : m_placingButtons)
             button->setChecked(placing == kind);
@@ -415,6 +417,7 @@ void TfrmStickyDef::Prepare()
     TStickyObjectList objects;
     if (!existing) {
         entry.SetID(m_catalogue.NextStickyID());
+        edtName->setFocus();  // a new design is named first
     } else {
         entry = *m_catalogue.Stickies[size_t(StickyIndex)];
         m_onDisk = ReadEntryOnDisk(m_catalogue, TEntryKind::Sticky, entry.ID());

@@ -204,8 +204,13 @@ QString TStickyBarCode::GrowToScan(const QSizeF &area)
 
 QSizeF TStickyBarCode::StartSize(const QSizeF &area) const
 {
-    const QSizeF size = ScanningCodeSize(m_code);
-    return {std::min(size.width(), area.width()), std::min(size.height(), area.height())};
+    // As a till scans it well; where there is less room, as much smaller as
+    // it still scans in, a linear code no lower than half that height.
+    const QSizeF good = ScanningCodeSize(m_code);
+    QSizeF size = good.boundedTo(area);
+    if (!IsTwoDimensional(m_code.Symbology))
+        size.setHeight(std::max(size.height(), std::min(good.height() / 2, area.height())));
+    return SmallestScanningSize(m_code, size);
 }
 
 QString TStickyBarCode::PastTheEdge(const QString &sides) const
