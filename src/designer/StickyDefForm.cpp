@@ -143,6 +143,9 @@ QWidget *TfrmStickyDef::buildHeader()
     cbDim = new QComboBox(this);
     cbDim->setObjectName(QStringLiteral("cbDim"));
     ShowSheetCounts(cbDim);
+    // A size's whole caption, however narrow the window.
+    cbDim->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbDim->setMinimumContentsLength(int(QStringLiteral("000,00 x 000,00").size()));
     btnAddDim = new QPushButton(tr("Dodaj novu"), this);
     btnAddDim->setObjectName(QStringLiteral("btnAddDim"));
     btnAddDim->setAutoDefault(false);

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -194,8 +196,10 @@ QRect shownPart(const QWidget *w, const QWidget *window, bool *clipped)
         box.translate(at->pos());
         const QWidget *parent = at->parentWidget();
         const QRect inside(QPoint(0, 0), parent->size());
-        const bool scrolled = qobject_cast<const QScrollArea *>(parent->parentWidget()) != nullptr;
-        if (!scrolled && !inside.contains(box))
+        // A column that scrolls down only cuts off what passes its sides.
+        const auto *scroll = qobject_cast<const QScrollArea *>(parent->parentWidget());
+        const bool across = !scroll || scroll->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+        if (!scroll ? !inside.contains(box) : across && (box.left() < 0 || box.right() > inside.right()))
             *clipped = true;
         box &= inside;
         if (box.isEmpty())
@@ -206,13 +210,24 @@ QRect shownPart(const QWidget *w, const QWidget *window, bool *clipped)
 
 // The least size at which the control shows all it holds: a spin box its
 // value in its field (its arrows beside it), a caption that does not wrap
-// its whole text, any other what its style asks for.
+// its whole text, a list the entry it shows, any other what its style asks
+// for.
 QSize leastWhole(const QWidget *w)
 {
     if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(w)) {
         const auto *field = spin->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
         const int text = field->fontMetrics().horizontalAdvance(spin->text()) + 4;
         return {w->width() - field->width() + text, field->minimumSizeHint().height()};
+    }
+    if (const auto *list = qobject_cast<const QComboBox *>(w); list && !list->isEditable()) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.currentText = list->currentText();
+        option.frame = list->hasFrame();
+        const QRect field =
+            list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        const int text = list->fontMetrics().horizontalAdvance(list->currentText());
+        return QSize(w->width() - field.width() + text, 0).expandedTo(w->minimumSizeHint());
     }
     if (const auto *label = qobject_cast<const QLabel *>(w); label && !label->wordWrap())
         return label->sizeHint();
