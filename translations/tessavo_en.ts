@@ -980,6 +980,10 @@ Cancel: go on editing</translation>
         <source>Tekst ne stane u okvir: povećajte okvir, smanjite slova ili uključite „Smanji da stane”.</source>
         <translation>The text does not fit its box: make the box larger, the letters smaller, or turn on “Shrink to fit”.</translation>
     </message>
+    <message>
+        <source>Naljepnica je premala za ovaj barkod: da bi se mogao očitati, treba mu barem %1 × %2 mm, a stane %3 × %4 mm.</source>
+        <translation>The label is too small for this code: to scan, it needs at least %1 × %2 mm, and %3 × %4 mm fit.</translation>
+    </message>
 </context>
 <context>
     <name>Symbology</name>

@@ -36,6 +36,10 @@ struct TSettings {
     // "SheetEditorWidth", "SheetEditorHeight").
     QSize DesignerSize{};
     QSize SheetEditorSize{};
+    // The symbology last chosen for a code in the designer, by its key in
+    // the design files ("EAN13"), which new codes start as; empty until
+    // one is chosen, when they start as EAN-13 ("CodeSymbology").
+    QString CodeSymbology{};
     // Whether this program has written the catalogue's designs or sheets:
     // its file carries either mark above. A catalogue that only the
     // original Windows program wrote reads as that program read it.

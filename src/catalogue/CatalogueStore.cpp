@@ -211,6 +211,7 @@ TSettings readSettings(const IniDocument &doc)
     settings.Marked = isMarked(doc);
     settings.DesignerSize = readSize(doc, QStringLiteral("Designer"));
     settings.SheetEditorSize = readSize(doc, QStringLiteral("SheetEditor"));
+    settings.CodeSymbology = doc.ReadString(kSettings, QStringLiteral("CodeSymbology"));
     return settings;
 }
 
@@ -470,6 +471,8 @@ bool SaveSettings(TCatalogue &catalogue)
             doc.WriteString(kSettings, QStringLiteral("Language"), settings.Language);
         writeSize(doc, QStringLiteral("Designer"), settings.DesignerSize);
         writeSize(doc, QStringLiteral("SheetEditor"), settings.SheetEditorSize);
+        if (!settings.CodeSymbology.isEmpty())
+            doc.WriteString(kSettings, QStringLiteral("CodeSymbology"), settings.CodeSymbology);
     });
 }
 

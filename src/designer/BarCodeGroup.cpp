@@ -73,6 +73,7 @@ public:
     bool InsertField(const QString &field) override;
     // A code's bars narrow and widen with its box.
     void Follow(TStickyObject &) override { showProblem(); }
+    void Placed(TStickyObject &) override { edtBarCode->setFocus(); }
 
 private:
     void buildSettings(QVBoxLayout *layout);
@@ -100,6 +101,9 @@ private:
     QDoubleSpinBox *seModule = nullptr;
     QDoubleSpinBox *seBarReduction = nullptr;
     QCheckBox *cbShowText = nullptr;
+    // Why the label could not hold the box that the chosen symbology scans
+    // in, said while the shown code does not fit its box.
+    QString m_tooSmall;
 };
 
 TBarCodeGroup::TBarCodeGroup(TGroupContext &context) : TPropertyGroup(context, "gbBarCodeProperties", tr("Barkod"))
@@ -110,7 +114,7 @@ TBarCodeGroup::TBarCodeGroup(TGroupContext &context) : TPropertyGroup(context, "
     rgBarCodeType->setObjectName(QStringLiteral("rgBarCodeType"));
     cbSymbology = named(symbologyList(rgBarCodeType), QT_TRANSLATE_NOOP("TPropertyGroups", "vrstu barkoda"));
     (new QVBoxLayout(rgBarCodeType))->addWidget(cbSymbology);
-    pickSymbology(TSymbology::Ean8);
+    pickSymbology(TSymbology::Ean13);
     edtBarCode = named(new QLineEdit(owner), QT_TRANSLATE_NOOP("TPropertyGroups", "sadržaj barkoda"));
     edtBarCode->setObjectName(QStringLiteral("edtBarCode"));
     cbControlNumber = named(CheckBox("cbControlNumber", tr("Izračunaj kontrolni broj"), owner),
@@ -164,10 +168,20 @@ void TBarCodeGroup::buildSettings(QVBoxLayout *layout)
 
 void TBarCodeGroup::connectFields()
 {
+    // Another kind of code takes the box that it scans in, in the same
+    // step, and is what the next new code starts as.
     connect(cbSymbology, &QComboBox::activated, this, [this] {
         showSettings();
         const TSymbology symbology = pickedSymbology();
-        apply([symbology](TStickyBarCode &b) { b.SetSymbology(symbology); });
+        const QSizeF area = m_context.Document.AreaMm();
+        m_context.Document.SetNewCodeSymbology(symbology);
+        m_tooSmall.clear();
+        apply([this, symbology, area](TStickyBarCode &b) {
+            b.SetSymbology(symbology);
+            if (const QString problem = b.GrowToScan(area); !problem.isEmpty() && m_tooSmall.isEmpty())
+                m_tooSmall = problem;
+        });
+        showProblem();
     });
     connect(cbControlNumber, &QCheckBox::clicked, this,
             [this](bool on) { apply([on](TStickyBarCode &b) { b.SetAddsCheckDigit(on); }); });
@@ -266,12 +280,13 @@ void TBarCodeGroup::showProblem()
         problems << p;
     if (barcode)
         if (QString w = barcode->FitProblem(); !w.isEmpty() && !TakesDataFields(code.Code))
-            problems << w;
+            problems << w << m_tooSmall;
     QStringList unreadable;
     for (const TFieldMark &mark : FieldMarks(code.Code))
         unreadable << mark.Message;
     MarkLine(*edtBarCode, unreadable.join(QLatin1Char('\n')), QString());
     problems << unreadable;
+    problems.removeAll(QString());
     lblCodeProblem->setText(problems.join(QLatin1Char('\n')));
     lblCodeProblem->setVisible(!problems.isEmpty());
 }
@@ -289,6 +304,7 @@ bool TBarCodeGroup::InsertField(const QString &field)
 void TBarCodeGroup::Fill(TStickyObject &object)
 {
     const TLabelCode &code = static_cast<TStickyBarCode &>(object).LabelCode();
+    m_tooSmall.clear();
     pickSymbology(code.Symbology);
     showSettings();
     cbControlNumber->setChecked(code.CalcCheckDigit);

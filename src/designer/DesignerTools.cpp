@@ -247,12 +247,13 @@ bool TPlaceTool::Release(const TPointer &pointer)
     m_view.ChoosePlacing(std::nullopt);
     const QPoint at = pointer.At;
     const QPointF from = m_view.AreaMm(m_bandStart);
-    // A click puts the object's corner there at its starting size; a drag
-    // gives its box.
+    // A click puts the object's corner there at its starting size for the
+    // room right of and below it; a drag gives its box.
     const bool dragged = std::max(band.width(), band.height()) >= QApplication::startDragDistance();
-    const QRectF box = dragged
-        ? QRectF(from, m_view.AreaMm(at)).normalized()
-        : QRectF(from, NewStickyObject(kind, document().Parent())->StartSize(document().AreaMm()));
+    const QSizeF area = document().AreaMm();
+    const QSizeF room(std::max(0.0, area.width() - from.x()), std::max(0.0, area.height() - from.y()));
+    const QRectF box = dragged ? QRectF(from, m_view.AreaMm(at)).normalized()
+                               : QRectF(from, NewStickyObject(kind, document().Parent())->StartSize(room));
     m_view.Place(kind, box, [&](TStickyObject &object) {
         if (dragged)
             object.PlacedByDrag(m_bandStart, at);

@@ -142,6 +142,9 @@ TTextElementView::TTextElementView(TStickyText &text, QWidget *parent) : QPlainT
     document()->setDocumentMargin(0);
     document()->setUseDesignMetrics(true);
     setStyleSheet(QStringLiteral("background: transparent;"));
+    // Its typing is undone by the design's history, step by step with the
+    // rest, not by an editing history of its own.
+    setUndoRedoEnabled(false);
     // A click selects the object; its characters take keys only while it
     // is being edited.
     setFocusPolicy(Qt::NoFocus);
@@ -194,7 +197,15 @@ void TTextElementView::ShowElement()
     setPalette(p);
     const QString text = m_text.Element().Paragraphs();
     if (toPlainText() != text) {
+        // A text being edited keeps its caret where it was (an undo while
+        // typing).
+        const int caret = textCursor().position();
         setPlainText(text);
+        if (hasFocus()) {
+            QTextCursor cursor = textCursor();
+            cursor.setPosition(std::min(caret, int(text.size())));
+            setTextCursor(cursor);
+        }
         MarkFields(*this);
     }
     m_shown = true;

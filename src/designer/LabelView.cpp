@@ -280,6 +280,8 @@ TStickyObject *TLabelView::Add(TObjectKind kind)
     TStickyObject *object = m_document.Add(kind);
     if (auto *text = qobject_cast<TTextElementView *>(ViewOf(object)))
         text->setFocus();
+    else if (object)
+        emit Placed(object);
     return object;
 }
 
@@ -289,6 +291,8 @@ TStickyObject *TLabelView::Place(TObjectKind kind, const QRectF &boxMm,
     TStickyObject *object = m_document.Place(kind, boxMm, adjust);
     if (auto *text = qobject_cast<TTextElementView *>(ViewOf(object)))
         text->setFocus();
+    else if (object)
+        emit Placed(object);
     return object;
 }
 
@@ -638,5 +642,5 @@ void TLabelView::paintEdgeMarks(QPainter &painter) const
         return;
     for (const auto &object : m_document.Objects())
         if (const QString problem = EdgeProblem(*object, *entry.Dim(), entry); !problem.isEmpty())
-            PaintRefusedCode(painter, QRectF(ViewGeometry(*object, m_area)), problem, DisplayDpi());
+            PaintWrongMark(painter, QRectF(ViewGeometry(*object, m_area)), problem, DisplayDpi());
 }

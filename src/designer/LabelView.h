@@ -104,6 +104,9 @@ public:
 signals:
     void ZoomChanged(double zoom);
     void PlacingChanged(std::optional<TObjectKind> kind);
+    // The user placed a new object other than a text (which takes the keys
+    // itself).
+    void Placed(TStickyObject *object);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

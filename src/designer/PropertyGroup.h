@@ -60,6 +60,9 @@ public:
     // Shows what follows from a change the object took elsewhere: its box
     // (a code's module), its text typed into its own box.
     virtual void Follow(TStickyObject &) {}
+    // What a new object that the user placed asks for first: a code its
+    // digits, whose field takes the keys.
+    virtual void Placed(TStickyObject &) {}
     // What a double click on the object does; false: nothing.
     virtual bool Open(TStickyObject &) { return false; }
     // Puts a field "${Column}" into the shown object's own field, at its

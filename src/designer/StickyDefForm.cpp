@@ -1,5 +1,6 @@
 #include "designer/StickyDefForm.h"
 
+#include "barcode/Symbology.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueEdits.h"
 #include "catalogue/CatalogueStore.h"
@@ -12,7 +13,6 @@
 #include "designer/LabelView.h"
 #include "designer/PriceLabel.h"
 #include "designer/PropertyGroups.h"
-#include "graphics/PictureFile.h"
 #include "graphics/Screen.h"
 #include "label/ObjectClipboard.h"
 #include "label/StickyDefinitionFile.h"
@@ -88,6 +88,8 @@ TfrmStickyDef::TfrmStickyDef(TCatalogue &catalogue, QWidget *parent)
     resize(Screen::FittedWindowSize(m_catalogue.Settings.DesignerSize.isEmpty() ? QSize(983, 678)
                                                                                 : m_catalogue.Settings.DesignerSize));
     setMinimumSize(760, 520);
+    m_document->SetNewCodeSymbology(
+        SymbologyFromKey(m_catalogue.Settings.CodeSymbology).value_or(m_document->NewCodeSymbology()));
     buildControls();
     KeepWheelForFocusedFields(this);
     LeaveShortcutsToWindow(this, {actUndo, actRedo});
@@ -120,9 +122,12 @@ void TfrmStickyDef::buildControls()
     layout->addWidget(toolbar);
     layout->addLayout(middle, 1);
     buildMenus(toolbar, layout);
-    // Never so narrow that a command goes behind the toolbar's overflow.
+    // Never so narrow that a command goes behind the toolbar's overflow, nor
+    // narrower than the header's fields need in the language shown (the
+    // margins' captions beside their fields).
     const QMargins around = layout->contentsMargins();
-    setMinimumWidth(std::max(minimumWidth(), toolbar->sizeHint().width() + around.left() + around.right()));
+    setMinimumWidth(std::max(
+        {minimumWidth(), toolbar->sizeHint().width() + around.left() + around.right(), layout->minimumSize().width()}));
     connectControls();
 }
 
@@ -143,6 +148,9 @@ QWidget *TfrmStickyDef::buildHeader()
     cbDim = new QComboBox(this);
     cbDim->setObjectName(QStringLiteral("cbDim"));
     ShowSheetCounts(cbDim);
+    // A size's whole caption, however narrow the window.
+    cbDim->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbDim->setMinimumContentsLength(int(QStringLiteral("000,00 x 000,00").size()));
     btnAddDim = new QPushButton(tr("Dodaj novu"), this);
     btnAddDim->setObjectName(QStringLiteral("btnAddDim"));
     btnAddDim->setAutoDefault(false);
@@ -390,6 +398,8 @@ void TfrmStickyDef::connectControls()
         connect(button, &QToolButton::clicked, this, [this, kind = kind](bool on) {
             m_view->ChoosePlacing(on ? std::optional<TObjectKind>(kind) : std::nullopt);
         });
+    connect(m_view, &TLabelView::Placed, this,
+            [this](TStickyObject *object) { m_properties->Group(object->Kind()).Placed(*object); });
     connect(m_view, &TLabelView::PlacingChanged, this, [this](std::optional<TObjectKind> placing) {
         for (const auto &[kind, button] : m_placingButtons)
             button->setChecked(placing == kind);
@@ -426,6 +436,7 @@ void TfrmStickyDef::Prepare()
     TStickyObjectList objects;
     if (!existing) {
         entry.SetID(m_catalogue.NextStickyID());
+        edtName->setFocus();  // a new design is named first
     } else {
         entry = *m_catalogue.Stickies[size_t(StickyIndex)];
         m_onDisk = ReadEntryOnDisk(m_catalogue, TEntryKind::Sticky, entry.ID());
@@ -439,12 +450,10 @@ void TfrmStickyDef::Prepare()
             ShowMessage(this, m_loadError = SkippedMessage(path, skipped));
         if (!leftOut.isEmpty())
             ShowMessage(this, LeftOutMessage(path, leftOut));
-        // The pictures as their copies in Data/ hold them, as a sheet draws
-        // them.
-        for (const auto &object : objects)
-            if (const QString name = object->PictureFile(); !name.isEmpty())
-                if (const auto loaded = PictureFile::LoadFromData(m_catalogue.Paths.DataFolder, name))
-                    object->SetPicture(loaded->Picture);
+        // The pictures as a sheet prints them; one that cannot be read is
+        // said, as the sheet says it before it prints.
+        if (const QStringList unread = LoadObjectPictures(objects, m_catalogue.Paths.DataFolder); !unread.isEmpty())
+            ShowMessage(this, unread.join(QLatin1Char('\n')));
     }
     fillSizes();
     // A new design is offered the price label to start from.
@@ -650,6 +659,7 @@ void TfrmStickyDef::reject()
 void TfrmStickyDef::done(int result)
 {
     m_catalogue.Settings.DesignerSize = size();
+    m_catalogue.Settings.CodeSymbology = QString::fromLatin1(SymbologyInfo(m_document->NewCodeSymbology()).Key);
     QDialog::done(result);
 }
 

@@ -140,6 +140,9 @@ void TTextGroup::buildFont(QFormLayout *form)
     QWidget *owner = m_context.Owner;
     cbFontName = named(new QFontComboBox(owner), QT_TRANSLATE_NOOP("TPropertyGroups", "font"));
     cbFontName->setObjectName(QStringLiteral("cbFontName"));
+    // As narrow as the property column, however long the fonts' names.
+    cbFontName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbFontName->setMinimumContentsLength(12);
     seFontSize = named(new TNumberField(owner), QT_TRANSLATE_NOOP("TPropertyGroups", "veličinu fonta"));
     seFontSize->setObjectName(QStringLiteral("seFontSize"));
     seFontSize->setRange(MinFontPoints, MaxFontPoints);

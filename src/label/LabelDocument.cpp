@@ -73,12 +73,16 @@ TStickyObject *TLabelDocument::Find(std::int32_t tag) const { return FindStickyO
 
 TObjectParent TLabelDocument::Parent() const
 {
-    const TDimension *size = m_entry.Dim();
-    if (!size)
-        return {};
-    const TLabelPixels width = pixels(size->Width()) - pixels(m_entry.RightMargin()) - pixels(m_entry.LeftMargin());
-    const TLabelPixels height = pixels(size->Height()) - pixels(m_entry.BottomMargin()) - pixels(m_entry.TopMargin());
-    return {std::max(TLabelPixels(), width), std::max(TLabelPixels(), height)};
+    TObjectParent parent;
+    parent.CodeSymbology = m_codeSymbology;
+    if (const TDimension *size = m_entry.Dim()) {
+        const TLabelPixels width = pixels(size->Width()) - pixels(m_entry.RightMargin()) - pixels(m_entry.LeftMargin());
+        const TLabelPixels height =
+            pixels(size->Height()) - pixels(m_entry.BottomMargin()) - pixels(m_entry.TopMargin());
+        parent.Width = std::max(TLabelPixels(), width);
+        parent.Height = std::max(TLabelPixels(), height);
+    }
+    return parent;
 }
 
 QSizeF TLabelDocument::AreaMm() const
@@ -490,7 +494,10 @@ void TLabelDocument::Record(const QString &what, TJoin join)
     auto now = checkpoint();
     if (now->SameDesign(*m_last))
         return;
-    auto *step = new TSnapshotStep(m_stepRules, m_last, now, what, join == TJoin::SameChange);
+    // The first step after an undo or a redo joins no step that the history
+    // went back to; what follows it may join it.
+    auto *step =
+        new TSnapshotStep(m_stepRules, m_last, now, what, join == TJoin::SameChange, std::exchange(m_restored, false));
     m_last = std::move(now);
     m_history.push(step);
 }
@@ -534,6 +541,7 @@ void TLabelDocument::Restore(std::shared_ptr<const TLabelCheckpoint> state)
     gone.clear();
     // The design is now what the checkpoint holds.
     m_last = std::move(state);
+    m_restored = true;
     if (entryChanged)
         emit EntryChanged();
     for (TStickyObject *object : added)

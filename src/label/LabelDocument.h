@@ -57,6 +57,10 @@ public:
     // which objects are created, and in millimetres; empty without a size.
     TObjectParent Parent() const;
     QSizeF AreaMm() const;
+    // The symbology that new codes start as (the parent's CodeSymbology):
+    // the kind last chosen for a code.
+    TSymbology NewCodeSymbology() const { return m_codeSymbology; }
+    void SetNewCodeSymbology(TSymbology symbology) { m_codeSymbology = symbology; }
 
     // The selected objects, in the order they were selected, and the one
     // among them whose handles and properties show (the last selected,
@@ -196,6 +200,8 @@ private:
     QUndoStack m_history;
     std::shared_ptr<const TLabelCheckpoint> m_last;  // as the last step left it
     bool m_restoring = false;
+    bool m_restored = false;  // an undo or a redo since the last step recorded
+    TSymbology m_codeSymbology = TSymbology::Ean13;
     std::map<QString, QByteArray> m_pendingPictures;
 };
 

@@ -20,13 +20,16 @@ struct TSnapshotRules {
 // One step of such a history: from one state to another. The first redo
 // is the change itself, already made. A step that joins (typing in one
 // field) takes the next step of the same name into itself, and is dropped
-// once it ends where it began. The rules outlive the step.
+// once it ends where it began; the first step made after an undo or a
+// redo joins no step before it (afterRestore). The rules outlive the
+// step.
 template <class TState>
 class TSnapshotStep : public QUndoCommand {
 public:
     TSnapshotStep(const TSnapshotRules<TState> &rules, std::shared_ptr<const TState> before,
-                  std::shared_ptr<const TState> after, const QString &what, bool joins)
-        : m_rules(rules), m_before(std::move(before)), m_after(std::move(after)), m_joins(joins)
+                  std::shared_ptr<const TState> after, const QString &what, bool joins, bool afterRestore = false)
+        : m_rules(rules), m_before(std::move(before)), m_after(std::move(after)), m_joins(joins),
+          m_afterRestore(afterRestore)
     {
         setText(what);
     }
@@ -42,7 +45,7 @@ public:
     bool mergeWith(const QUndoCommand *other) override
     {
         const auto &next = static_cast<const TSnapshotStep &>(*other);
-        if (next.text() != text() || !m_rules.Joins(*m_after, *next.m_after))
+        if (next.m_afterRestore || next.text() != text() || !m_rules.Joins(*m_after, *next.m_after))
             return false;
         m_after = next.m_after;
         setObsolete(m_rules.Same(*m_after, *m_before));
@@ -54,5 +57,6 @@ private:
     std::shared_ptr<const TState> m_before;
     std::shared_ptr<const TState> m_after;
     bool m_joins;
+    bool m_afterRestore;
     bool m_done = false;
 };

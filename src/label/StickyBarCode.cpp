@@ -2,9 +2,12 @@
 
 #include "barcode/ScanCheck.h"
 #include "core/ControlCharacters.h"
+#include "core/NumberFormat.h"
 #include "label/ObjectKeys.h"
+#include "label/Placement.h"
 #include "paint/CodePainter.h"
 #include "paint/LabelPainter.h"
+#include "paint/LinearPainter.h"
 #include "paint/SymbolGrid.h"
 #include "report/Report.h"
 #include "sheet/DataMerge.h"
@@ -26,6 +29,8 @@ TBarCodeElement::TBarCodeElement()
     Width = TLabelPixels(100);
     Height = TLabelPixels(50);
 }
+
+TStickyBarCode::TStickyBarCode(const TObjectParent &parent) : TStickyBarCode() { SetSymbology(parent.CodeSymbology); }
 
 void TStickyBarCode::SetSymbology(TSymbology value) { m_code.Symbology = value; }
 
@@ -155,10 +160,57 @@ QSizeF ScanningCodeSize(const TLabelCode &code)
     return box(width);
 }
 
+QSizeF SmallestScanningSize(const TLabelCode &code, const QSizeF &from)
+{
+    const auto scans = [&code](const QSizeF &box) { return CodeFitProblem(code, box).isEmpty(); };
+    if (scans(from))
+        return from;
+    // Wider a tenth of a millimetre at a time (a 2D code square, as high as
+    // wide), up to the box that scans well at a till.
+    const bool square = IsTwoDimensional(code.Symbology);
+    const QSizeF good = ScanningCodeSize(code).expandedTo(from);
+    for (double width = from.width() + 0.1; width < good.width(); width += 0.1) {
+        const QSizeF box(width, square ? std::max(width, from.height()) : from.height());
+        if (scans(box))
+            return box;
+    }
+    if (scans(good))
+        return good;
+    // PostNet keeps its own size, which ScanningCodeSize does not know.
+    return good.expandedTo(PostNetSizeMm(code));
+}
+
+QString TStickyBarCode::GrowToScan(const QSizeF &area)
+{
+    const int turn = m_element.Rotation;
+    const QRectF box = m_element.MmRect();
+    const QSizeF upright = UnrotatedSize(box.size(), turn);
+    const QSizeF needed = SmallestScanningSize(m_code, upright);
+    if (needed == upright)
+        return QString();
+    const QSizeF room = UnrotatedSize(area, turn);
+    const QSizeF grown = needed.boundedTo(room);
+    m_element.SetMmRect(KeptInside(QRectF(box.topLeft(), UnrotatedSize(grown, turn)), area));
+    if (grown == needed)
+        return QString();
+    // To the tenth of a millimetre: what it needs up, what it has down.
+    const auto up = [](double mm) { return Numbers::FormatGeneral(std::ceil(mm * 10 - 1e-6) / 10); };
+    const auto down = [](double mm) { return Numbers::FormatGeneral(std::floor(mm * 10 + 1e-6) / 10); };
+    return QCoreApplication::translate("StickyObject",
+                                       "Naljepnica je premala za ovaj barkod: da bi se mogao očitati, treba mu "
+                                       "barem %1 × %2 mm, a stane %3 × %4 mm.")
+        .arg(up(needed.width()), up(needed.height()), down(room.width()), down(room.height()));
+}
+
 QSizeF TStickyBarCode::StartSize(const QSizeF &area) const
 {
-    const QSizeF size = ScanningCodeSize(m_code);
-    return {std::min(size.width(), area.width()), std::min(size.height(), area.height())};
+    // As a till scans it well; where there is less room, as much smaller as
+    // it still scans in, a linear code no lower than half that height.
+    const QSizeF good = ScanningCodeSize(m_code);
+    QSizeF size = good.boundedTo(area);
+    if (!IsTwoDimensional(m_code.Symbology))
+        size.setHeight(std::max(size.height(), std::min(good.height() / 2, area.height())));
+    return SmallestScanningSize(m_code, size);
 }
 
 QString TStickyBarCode::PastTheEdge(const QString &sides) const

@@ -13,7 +13,7 @@ struct TBarCodeElement : TElementBox {
 class TStickyBarCode : public TStickyKind<TStickyBarCode> {
 public:
     TStickyBarCode() : TStickyKind(TObjectKind::BarCode, m_element) {}
-    explicit TStickyBarCode(const TObjectParent &) : TStickyBarCode() {}
+    explicit TStickyBarCode(const TObjectParent &parent);
     TBarCodeElement &Element() { return m_element; }
     const TBarCodeElement &Element() const { return m_element; }
     bool operator==(const TStickyBarCode &) const = default;
@@ -51,6 +51,11 @@ public:
     // scan, or its box is too small for it), or empty when the symbol is
     // drawn; a code filled from a data file is judged when the sheet prints.
     QString ShownProblem() const;
+    // Grows the box, as little as it takes, until the code scans (see
+    // SmallestScanningSize), held inside the printable area of that size in
+    // millimetres; when the area cannot hold such a box, the box takes what
+    // it can and the reason is returned, in Croatian.
+    QString GrowToScan(const QSizeF &area);
 
     void WriteKeys(TKeyWriter &keys) const override;
     void ReadKeys(const TKeyReader &keys, QStringList *leftOut) override;
@@ -75,3 +80,8 @@ private:
 // millimetre, on whole printer dots): a linear code about 0.7 times as
 // high as wide, a 2D code square.
 QSizeF ScanningCodeSize(const TLabelCode &code);
+// The smallest box grown from that one (neither side smaller) in which the
+// code scans: no fit problem for any printer; the box itself where it
+// scans already, and ScanningCodeSize's box (or larger) where no smaller
+// one does.
+QSizeF SmallestScanningSize(const TLabelCode &code, const QSizeF &from);

@@ -7,6 +7,7 @@
 #include "core/Paths.h"
 #include "core/TextFile.h"
 #include "core/Units.h"
+#include "graphics/PictureFile.h"
 #include "label/ObjectKeys.h"
 #include "label/ObjectKinds.h"
 
@@ -135,6 +136,23 @@ QString LeftOutMessage(const QString &path, const QStringList &leftOut)
 {
     return QCoreApplication::translate("DefinitionFile", "%1: izostavljeno je ono što ni izvorni program ne čita: %2.")
         .arg(path, leftOut.join(QStringLiteral("; ")));
+}
+
+QStringList LoadObjectPictures(TStickyObjectList &objects, const QString &dataFolder)
+{
+    QStringList unread;
+    for (const auto &object : objects) {
+        const QString name = object->PictureFile();
+        if (name.isEmpty())
+            continue;
+        QString error;
+        if (const auto loaded = PictureFile::LoadFromData(dataFolder, name, &error))
+            object->SetPicture(loaded->Picture);
+        else
+            unread << QCoreApplication::translate("TextFile", "Nije moguće pročitati %1: %2")
+                          .arg(dataFolder + name, error);
+    }
+    return unread;
 }
 
 QString SkippedMessage(const QString &path, const QStringList &skipped)

@@ -38,6 +38,11 @@ bool LoadStickyObjects(const TCatalogue &catalogue, const QString &stickyId, con
                        MissingDefinition missing = MissingDefinition::NoObjects, QStringList *skipped = nullptr,
                        QStringList *leftOut = nullptr);
 
+// Reads the picture of every object that draws one from the file it names
+// in the data folder, as the designer shows it and a sheet prints it; a
+// line for each picture that cannot be read ("Nije moguće pročitati ...").
+QStringList LoadObjectPictures(TStickyObjectList &objects, const QString &dataFolder);
+
 // What the user is told about what was left out of the file at path.
 QString SkippedMessage(const QString &path, const QStringList &skipped);
 // What the user is told about what was left out of the file at path as the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "barcode/Barcode.h"
 #include "core/Units.h"
 #include "graphics/Picture.h"
 #include "label/ObjectKind.h"
@@ -80,6 +81,8 @@ struct TObjectParent {
     TLabelPixels Width;
     TLabelPixels Height;
     QString FontName = QStringLiteral("Tahoma");
+    // The symbology a new code starts as: the kind the shop uses most.
+    TSymbology CodeSymbology = TSymbology::Ean13;
 };
 
 // How a text counts its labels for "broj": the first number and the step
@@ -153,8 +156,10 @@ public:
     virtual void ReadKeys(const TKeyReader &keys, QStringList *leftOut) = 0;
     // Whether "Zakret" turns it.
     virtual bool Turns() const = 0;
-    // The size, in millimetres, that a new object of the kind starts at on a
-    // printable area of that size: none larger than the area.
+    // The size, in millimetres, that a new object of the kind starts at in
+    // a room of that size (the printable area, or what a click leaves of it
+    // right and below): none larger than the room, but a code that would
+    // not scan smaller, which is then held inside the area.
     virtual QSizeF StartSize(const QSizeF &area) const = 0;
     // Placed by a drag from one point to another of the area: what the drag
     // gives it beyond its box (a line runs along it).

@@ -112,6 +112,20 @@ void PaintRefusedCode(QPainter &painter, const QRectF &box, const QString &reaso
     painter.restore();
 }
 
+void PaintWrongMark(QPainter &painter, const QRectF &box, const QString &reason, double dpi)
+{
+    PaintRefusedCode(painter, box, reason, dpi);
+    painter.save();
+    // Just inside the crossed box's black outline.
+    const double outline = std::max(1.0, Units::MmToDots(0.1_mm, dpi));
+    const double pen = std::max(2.0, Units::MmToDots(0.4_mm, dpi));
+    const double in = outline + pen / 2;
+    painter.setPen(QPen(Qt::red, pen));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box.adjusted(in, in, -in, -in));
+    painter.restore();
+}
+
 namespace {
 
 constexpr int AddOnGapModules = 9;

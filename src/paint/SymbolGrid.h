@@ -90,6 +90,10 @@ void PaintUnencodable(QPainter &painter, const QRectF &box, double dpi);
 // A crossed box with the reason in it, in place of a code that would not
 // scan, so that no plausible symbol stands for it.
 void PaintRefusedCode(QPainter &painter, const QRectF &box, const QString &reason, double dpi);
+// What the windows put over something that would print wrong, never paper:
+// the crossed box with the reason, framed in red. The designer marks an
+// object so, the sheet's preview a label.
+void PaintWrongMark(QPainter &painter, const QRectF &box, const QString &reason, double dpi);
 
 // An EAN/UPC add-on of 2 or 5 digits: the modules it takes beside the main
 // symbol (the gap, its bars and its light margin), 0 for none.

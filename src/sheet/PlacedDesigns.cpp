@@ -1,7 +1,6 @@
 #include "sheet/PlacedDesigns.h"
 
 #include "catalogue/Catalogue.h"
-#include "graphics/PictureFile.h"
 #include "label/StickyDefinitionFile.h"
 #include "sheet/DataMerge.h"
 
@@ -49,24 +48,15 @@ void TPlacedDesigns::Load(const TSticky &sticky)
     if (!leftOut.isEmpty())
         design.Notes << LeftOutMessage(path, leftOut);
     QSet<QString> fields;
-    for (const auto &object : design.Objects) {
+    for (const auto &object : design.Objects)
         for (const QString &name : ObjectFields(*object))
             if (!fields.contains(name)) {
                 fields.insert(name);
                 design.Fields << name;
             }
-        // Pictures are read once per design; every cell shares them. A
-        // picture named by fields is read for each record (TDataMerge).
-        const QString name = object->PictureFile();
-        if (name.isEmpty())
-            continue;
-        const QString &folder = m_catalogue.Paths.DataFolder;
-        const QString path = folder + name;
-        if (const auto loaded = PictureFile::LoadFromData(folder, name, &error))
-            object->SetPicture(loaded->Picture);
-        else
-            design.Pictures << QCoreApplication::translate("TextFile", "Nije moguće pročitati %1: %2").arg(path, error);
-    }
+    // Pictures are read once per design; every cell shares them. A
+    // picture named by fields is read for each record (TDataMerge).
+    design.Pictures = LoadObjectPictures(design.Objects, m_catalogue.Paths.DataFolder);
 }
 
 const TPlacedDesign *TPlacedDesigns::Find(const QString &id) const

@@ -212,6 +212,21 @@ std::vector<TPrintedLabel> TQuireSheet::PrintedCells() const
     return m_data.PrintedCells(filled);
 }
 
+std::vector<TPrintedLabel> TQuireSheet::PageCells() const
+{
+    std::vector<TPrintedLabel> cells;
+    const int filledCells = FilledCellCount();
+    int filled = -1;
+    for (size_t i = 0; i < m_regionList.size(); ++i) {
+        if (!m_regionList[i]->Sticky)
+            continue;
+        int record = -1, label = 0;
+        if (m_data.Printed(m_page, ++filled, filledCells, record, label))
+            cells.push_back({int(i), record, label});
+    }
+    return cells;
+}
+
 int TQuireSheet::FilledCellCount() const
 {
     return int(

@@ -158,6 +158,8 @@ public:
     // The filled cells printed, on every page of one copy, each with its
     // record (or -1 without data) and its label's place in the run.
     std::vector<TPrintedLabel> PrintedCells() const;
+    // The same of the page shown.
+    std::vector<TPrintedLabel> PageCells() const;
     // What could not be read of the layout file when the sheet was opened
     // and last built: the file, a paper or a placement this version does
     // not know. One line each.

@@ -198,6 +198,18 @@ std::vector<TCellProblem> TSheetProblems::PrintProblems(TDotGrid grid) const
     return problems;
 }
 
+std::vector<TCellProblem> TSheetProblems::OnPageShown(const std::vector<TCellProblem> &problems) const
+{
+    std::map<int, int> shown;  // cell index to its record on the page
+    for (const TPrintedLabel &cell : m_sheet.PageCells())
+        shown[cell.Cell] = cell.Record;
+    std::vector<TCellProblem> on;
+    for (const TCellProblem &p : problems)
+        if (const auto it = shown.find(p.Index); it != shown.end() && (p.Record < 0 || p.Record == it->second))
+            on.push_back(p);
+    return on;
+}
+
 QString TSheetProblems::PageProblem() const
 {
     const auto printed = m_sheet.PrintedCells();

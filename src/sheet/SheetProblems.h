@@ -62,6 +62,9 @@ public:
     // The cells that would print wrong, over every cell that is printed, on
     // every page, with their codes made of the grid's dots.
     std::vector<TCellProblem> PrintProblems(TDotGrid grid = TDotGrid::AnyPrinter()) const;
+    // Of those problems, the ones of the labels on the page shown: of a
+    // cell printed there, and of the record it prints there.
+    std::vector<TCellProblem> OnPageShown(const std::vector<TCellProblem> &problems) const;
     // Why the pages would come out blank: there are labels to print, and
     // every one of them lies off the page. Empty otherwise.
     QString PageProblem() const;

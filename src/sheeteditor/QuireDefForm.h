@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
@@ -74,6 +75,8 @@ private:
     // What a save would write, to tell whether anything changed.
     QString savedState() const;
     void updateWarnings();
+    // Marks the labels of the page shown that would print wrong.
+    void markWrongLabels(const std::vector<struct TCellProblem> &problems);
     // What keeps the sheet from printing, said or asked before the printer
     // is chosen: missing files and pictures.
     bool readyToPrint();

@@ -11,11 +11,14 @@
 #include "sheet/QuireSheet.h"
 #include "sheet/SheetProblems.h"
 #include "sheeteditor/PrintDialog.h"
+#include "sheeteditor/ReportViewer.h"
 #include "widgets/Messages.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <map>
 
 void TfrmQuireDef::updateWarnings()
 {
@@ -25,8 +28,10 @@ void TfrmQuireDef::updateWarnings()
         lines << fit;
     if (const QString blank = report.PageProblem(); !blank.isEmpty())
         lines << blank;
-    if (const auto problems = report.PrintProblems(); !problems.empty())
+    const auto problems = report.PrintProblems();
+    if (!problems.empty())
         lines << tr("Naljepnice koje bi se ispisale krivo: %1 (%2)").arg(problems.size()).arg(problems.front().Problem);
+    markWrongLabels(report.OnPageShown(problems));
     int missing = 0;
     for (const auto &cell : m_sheet->Regions())
         missing += cell->MissingStickyId.isEmpty() ? 0 : 1;
@@ -34,6 +39,21 @@ void TfrmQuireDef::updateWarnings()
         lines << tr("Obrisana naljepnica u %n polju: ostaje prazno.", nullptr, missing);
     lblSheetWarning->setText(lines.join(QLatin1Char('\n')));
     lblSheetWarning->setVisible(!lines.isEmpty());
+}
+
+void TfrmQuireDef::markWrongLabels(const std::vector<TCellProblem> &problems)
+{
+    // A mark for each label, its problems one line each under its record.
+    std::vector<TWrongLabel> marks;
+    std::map<int, std::vector<TCellProblem>> byCell;
+    for (const TCellProblem &p : problems)
+        byCell[p.Index].push_back(p);
+    for (const auto &[index, own] : byCell) {
+        const TReportRegion &cell = *m_sheet->Regions()[size_t(index)]->ppRegion;
+        marks.push_back({cell.Left, cell.Top, cell.Width, cell.Height, own.front().Problem,
+                         DescribeProblems(own, TProblemPlace::Cell).join(QLatin1Char('\n'))});
+    }
+    vQuire->SetWrongLabels(std::move(marks));
 }
 
 bool TfrmQuireDef::readyToPrint()

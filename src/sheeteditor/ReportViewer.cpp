@@ -1,10 +1,12 @@
 #include "sheeteditor/ReportViewer.h"
 
-#include "core/Units.h"
+#include "paint/SymbolGrid.h"
 #include "report/Report.h"
 #include "report/ReportRenderer.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -18,6 +20,12 @@ void TReportViewer::SetReport(const TReport *report)
 
 void TReportViewer::RegenerateReport() { update(); }
 
+void TReportViewer::SetWrongLabels(std::vector<TWrongLabel> labels)
+{
+    m_wrong = std::move(labels);
+    update();
+}
+
 QRectF TReportViewer::PageRect() const
 {
     const TReport a4;
@@ -29,6 +37,20 @@ QRectF TReportViewer::PageRect() const
     return QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
 }
 
+double TReportViewer::dpi() const
+{
+    const TReport a4;
+    return PageRect().width() / Units::ThousandthsToDots((m_report ? *m_report : a4).PageWidth(), 1);
+}
+
+QRectF TReportViewer::OnScreen(const TWrongLabel &label) const
+{
+    const double at = dpi();
+    const auto dots = [at](TThousandths t) { return Units::ThousandthsToDots(t, at); };
+    return QRectF(PageRect().topLeft() + QPointF(dots(label.Left), dots(label.Top)),
+                  QSizeF(dots(label.Width), dots(label.Height)));
+}
+
 void TReportViewer::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -37,6 +59,24 @@ void TReportViewer::paintEvent(QPaintEvent *)
     painter.fillRect(page, Qt::white);
     if (!m_report)
         return;
-    const double dpi = page.width() / Units::ThousandthsToDots(m_report->PageWidth(), 1);
-    RenderPage(*m_report, painter, TPageMapping{dpi, dpi, page.topLeft()}, false);
+    const double at = dpi();
+    RenderPage(*m_report, painter, TPageMapping{at, at, page.topLeft()}, false);
+    for (const TWrongLabel &label : m_wrong)
+        PaintWrongMark(painter, OnScreen(label), label.Reason, at);
+}
+
+bool TReportViewer::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const auto it = std::find_if(m_wrong.begin(), m_wrong.end(),
+                                 [&](const TWrongLabel &label) { return OnScreen(label).contains(help->pos()); });
+    if (it == m_wrong.end()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), it->Described, this);
+    }
+    return true;
 }

@@ -7,8 +7,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -35,16 +33,23 @@ protected:
     }
 };
 
-// Lets a shortcut of the actions pass a field that would take the key for
-// itself.
+// Lets a shortcut of the actions pass a field inside the root that would
+// take the key for itself, a field made after it too (the view of a text
+// added to a label): it watches what the application sends.
 class TShortcutPass : public QObject {
 public:
-    TShortcutPass(QObject *parent, QList<QAction *> actions) : QObject(parent), m_actions(std::move(actions)) {}
+    TShortcutPass(QWidget *root, QList<QAction *> actions) : QObject(root), m_root(root), m_actions(std::move(actions))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto *field = qobject_cast<QWidget *>(watched);
+        if (!field || !m_root->isAncestorOf(field))
             return false;
         const QKeySequence key(static_cast<QKeyEvent *>(event)->keyCombination());
         for (const QAction *action : m_actions) {
@@ -57,6 +62,7 @@ protected:
     }
 
 private:
+    QWidget *m_root;
     QList<QAction *> m_actions;
 };
 
@@ -78,14 +84,4 @@ void KeepWheelForFocusedFields(QWidget *root)
     guard<QComboBox>(root, filter);
 }
 
-void LeaveShortcutsToWindow(QWidget *root, const QList<QAction *> &actions)
-{
-    auto *filter = new TShortcutPass(root, actions);
-    // A number field takes the focus for the line inside it.
-    for (QWidget *field : root->findChildren<QLineEdit *>())
-        field->installEventFilter(filter);
-    for (QWidget *field : root->findChildren<QPlainTextEdit *>())
-        field->installEventFilter(filter);
-    for (QWidget *field : root->findChildren<QAbstractSpinBox *>())
-        field->installEventFilter(filter);
-}
+void LeaveShortcutsToWindow(QWidget *root, const QList<QAction *> &actions) { new TShortcutPass(root, actions); }

@@ -16,5 +16,5 @@ void KeepWheelForFocusedFields(QWidget *root);
 
 // The keys of the actions (a window's undo and redo) work while a text or
 // number field inside root has the focus, instead of that field's own
-// editing history.
+// editing history; fields made inside root later too.
 void LeaveShortcutsToWindow(QWidget *root, const QList<QAction *> &actions);

@@ -206,8 +206,8 @@ TEST_F(DesignerPlacingTest, NewObjectsFitTheLabel)
     auto &code = static_cast<TStickyBarCode &>(*form->AddObject(TObjectKind::BarCode));
     EXPECT_EQ(W<QLabel>("lblCodeProblem")->text(), QStringLiteral("Upišite kod."));
     W<QLineEdit>("edtBarCode")->setFocus();
-    QTest::keyClicks(W<QLineEdit>("edtBarCode"), QStringLiteral("96385074"));
-    EXPECT_EQ(code.Code(), QStringLiteral("96385074"));
+    QTest::keyClicks(W<QLineEdit>("edtBarCode"), QStringLiteral("4006381333931"));
+    EXPECT_EQ(code.Code(), QStringLiteral("4006381333931"));
     EXPECT_EQ(code.ScanProblem(), QString());
     EXPECT_EQ(code.FitProblem(), QString());
     EXPECT_GE(code.ModuleMm(), 0.33);

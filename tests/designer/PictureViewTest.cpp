@@ -2,6 +2,7 @@
 // at every zoom, never an image of its few pixels made larger; and a picture
 // pasted from the clipboard drawn as its file would be.
 #include "label/ObjectClipboard.h"
+#include "sheet/PlacedDesigns.h"
 #include "support/DesignerFixture.h"
 #include "support/Metafiles.h"
 #include "widgets/NumberField.h"
@@ -141,25 +142,54 @@ TEST_F(PictureViewTest, APastedPictureShowsAsItsFileWould)
     }
 }
 
-// A design whose picture is a copy of another design's, as a design saved
-// anew by another name keeps it, shows that picture, as the sheet prints it.
+// A design shows each picture that its sheet prints, by the one lookup
+// both use: the copy it names in Data/, whatever the name (another design's
+// copy, as a design saved anew by another name keeps it; a name another
+// program gave it); a picture that cannot be read is said in both.
 TEST_F(PictureViewTest, APictureShowsFromTheCopyItNames)
 {
-    QImage green(8, 8, QImage::Format_RGB32);
-    green.fill(Qt::green);
-    ASSERT_TRUE(green.save(DataFile(QStringLiteral("IMG_3_2.png"))));
-    auto design = std::make_unique<TSticky>();
-    design->SetID(QStringLiteral("5"));
-    design->SetName(QStringLiteral("Kopija"));
-    design->SetDim(label);
-    Catalogue.Stickies.push_back(std::move(design));
-    WriteData(QStringLiteral("STK_000005.def"),
-              "[2]\nType=1\nTop=0\nLeft=0\nHeight=40\nWidth=40\nImageName=IMG_3_2.png\n");
-    Open(0);
-    ASSERT_EQ(Designed().size(), 1u);
-    const auto &image = static_cast<const TStickyImage &>(*Designed().front());
-    ASSERT_FALSE(image.Element().Picture.IsNull());
-    EXPECT_EQ(Shown(image).pixel(20, 20), qRgb(0, 255, 0));
+    const struct {
+        const char *Name;
+        bool Written;
+    } cases[] = {
+        {"IMG_3_2.png", true}, {"logo.png", true}, {"Logo Pekara.PNG", true}, {"slika", true}, {"nema.png", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString name = QString::fromUtf8(c.Name);
+        QImage green(8, 8, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        if (c.Written) {
+            ASSERT_TRUE(green.save(DataFile(name), "PNG"));
+        }
+        Catalogue.Stickies.clear();
+        auto design = std::make_unique<TSticky>();
+        design->SetID(QStringLiteral("5"));
+        design->SetName(QStringLiteral("Kopija"));
+        design->SetDim(label);
+        Catalogue.Stickies.push_back(std::move(design));
+        WriteData(QStringLiteral("STK_000005.def"),
+                  "[2]\nType=1\nTop=0\nLeft=0\nHeight=40\nWidth=40\nImageName=" + name.toUtf8() + "\n");
+        messages.Shown.clear();
+        Open(0);
+        ASSERT_EQ(Designed().size(), 1u);
+        const auto &image = static_cast<const TStickyImage &>(*Designed().front());
+        TPlacedDesigns placed(Catalogue);
+        placed.Load(*Catalogue.Stickies.front());
+        const TPlacedDesign *printed = placed.Find(QStringLiteral("5"));
+        ASSERT_NE(printed, nullptr);
+        ASSERT_EQ(printed->Objects.size(), 1u);
+        const auto &printedImage = static_cast<const TStickyImage &>(*printed->Objects.front());
+        EXPECT_EQ(image.Element().Picture.IsNull(), printedImage.Element().Picture.IsNull());
+        if (c.Written) {
+            EXPECT_EQ(Shown(image).pixel(20, 20), qRgb(0, 255, 0));
+            EXPECT_TRUE(printed->Pictures.isEmpty());
+            EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join(QLatin1Char('\n')).toStdString();
+        } else {
+            EXPECT_TRUE(image.Element().Picture.IsNull());
+            ASSERT_EQ(printed->Pictures.size(), 1);
+            EXPECT_EQ(messages.Shown, printed->Pictures);
+        }
+    }
 }
 
 }  // namespace

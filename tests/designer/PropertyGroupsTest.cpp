@@ -150,7 +150,7 @@ TEST_F(PropertyGroupsTest, TheBarcodeCodeField)
     QWidget *view = form->ViewOf(&barcode);
     ASSERT_NE(view, nullptr);
     auto *problem = W<QLabel>("lblCodeProblem");
-    EXPECT_EQ(ShownSymbology(), TSymbology::Ean8);
+    EXPECT_EQ(ShownSymbology(), TSymbology::Ean13);  // what a new catalogue's codes start as
 
     ChooseSymbology(TSymbology::Ean13);
     EXPECT_EQ(barcode.CodeType(), 1);

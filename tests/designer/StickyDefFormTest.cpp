@@ -188,6 +188,7 @@ TEST_F(StickyDefFormTest, TypedMillimetresMoveAndSizeTheElement)
     Open();
     ChooseSize(label50);
     auto *barcode = static_cast<TStickyBarCode *>(form->AddObject(TObjectKind::BarCode));
+    W<TNumberField>("seWidthObject")->setValue(30);  // narrower than an EAN-13 starts
     const double startModule = barcode->ModuleMm();
     W<TNumberField>("seLeftObject")->setValue(5);
     W<TNumberField>("seTopObject")->setValue(2);

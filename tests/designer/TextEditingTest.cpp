@@ -207,4 +207,61 @@ TEST_F(TextEditingTest, ThePropertyFieldEditsTheText)
     EXPECT_EQ(typed(), kPrice);
 }
 
+// While a text is being edited, Ctrl+Z and Ctrl+Y go through the design's
+// history, one step a key, in order, whatever text the steps were typed in;
+// redo stays until something new is typed, and the caret stays where it was.
+TEST_F(TextEditingTest, UndoAndRedoWhileATextIsEditedGoStepByStep)
+{
+    Place("btnText", QPoint(5, 60));
+    // The name's text by its tag: a redo of its placing makes it anew.
+    const std::int32_t tag = Designed().back()->Box().Tag;
+    const auto name = [&] {
+        const auto *placed = static_cast<const TStickyText *>(form->Document().Find(tag));
+        return placed ? placed->Element().Paragraphs() : QStringLiteral("(none)");
+    };
+    TypeText(*QApplication::focusWidget(), QStringLiteral("Džem"));
+    press(Qt::Key_Escape);
+    QTest::mouseDClick(view().viewport(), Qt::LeftButton, {}, before(1));
+    press(Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    ASSERT_TRUE(view().Editing());
+    ASSERT_EQ(form->History().count(), 3);  // the name placed, typed, the price typed
+
+    auto *undo = W<QAction>("actUndo");
+    auto *redo = W<QAction>("actRedo");
+    const struct {
+        const char *Keys;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        QString Price, Name;
+        bool Undo, Redo;
+    } steps[] = {
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, kPrice, QStringLiteral("Džem"), true, true},
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, kPrice, QString(), true, true},
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, kPrice, QStringLiteral("(none)"), false, true},
+        {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier, kPrice, QString(), true, true},
+        {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, kPrice, QStringLiteral("Džem"), true,
+         true},
+        {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier, kPrice + QLatin1Char('9'), QStringLiteral("Džem"), true, false},
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, kPrice, QStringLiteral("Džem"), true, true},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(std::string(step.Keys) + " to " + step.Price.toStdString() + ", " + step.Name.toStdString());
+        press(step.Key, step.Modifiers);
+        EXPECT_TRUE(view().Editing());
+        EXPECT_EQ(typed(), step.Price);
+        EXPECT_EQ(name(), step.Name);
+        EXPECT_EQ(undo->isEnabled(), step.Undo);
+        EXPECT_EQ(redo->isEnabled(), step.Redo);
+    }
+    // Typing on where the caret stayed is a new step, which redo gives way to.
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    EXPECT_EQ(typed(), kPrice + QLatin1Char('5'));
+    EXPECT_FALSE(redo->isEnabled());
+    press(Qt::Key_Escape);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(typed(), kPrice);
+    EXPECT_EQ(name(), QStringLiteral("Džem"));
+}
+
 }  // namespace

@@ -59,8 +59,11 @@ TEST_F(StickyObjectTest, CreationDefaults)
     auto &barcode = Create<TStickyBarCode>(TObjectKind::BarCode, panel);
     EXPECT_EQ(barcode.Element().Width, 100_px);
     EXPECT_EQ(barcode.Element().Height, 50_px);
-    EXPECT_EQ(barcode.Symbology(), TSymbology::Ean8);
+    EXPECT_EQ(barcode.Symbology(), TSymbology::Ean13);  // the parent's, EAN-13 unless it says otherwise
     EXPECT_TRUE(barcode.Code().isEmpty());
+    TObjectParent qrShop = panel;
+    qrShop.CodeSymbology = TSymbology::QrCode;
+    EXPECT_EQ(Create<TStickyBarCode>(TObjectKind::BarCode, qrShop).Symbology(), TSymbology::QrCode);
 
     for (const auto &o : TestObjects) {
         EXPECT_EQ(o->Box().Left, 0_px);

@@ -116,6 +116,15 @@ protected:
             Drag(area, at, path);
         }
     }
+    // Picks a symbology from the code's list as the user would.
+    void ChooseSymbology(TSymbology symbology) const
+    {
+        auto *list = W<QComboBox>("cbSymbology");
+        const int index = list->findData(int(symbology));
+        ASSERT_GE(index, 0);
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
     QString CatalogueText() const { return QString::fromUtf8(m_dir.ReadBytes("tessavo.ini")); }
 
     FakeMessages messages;
