@@ -122,12 +122,19 @@ TPages FinishPages(const TPages &pages, const TPrintFinish &finish, const TRunLa
     }
     TPages result = pages;
     result.Count = int(finished->size());
-    result.Page = [inner = pages.Page, finished](int k) -> const TReport & {
+    // The page of the run that a finished page is, drawn by draw, finished.
+    const auto finishedPage = [finished](int k,
+                                         const std::function<const TReport &(int page)> &draw) -> const TReport & {
         const TFinishedPage &page = (*finished)[std::size_t(k)];
-        const TReport &report = inner(page.Page);
+        const TReport &report = draw(page.Page);
         report.SetFinish(page.Finish);
         return report;
     };
+    result.Page = [inner = pages.Page, finishedPage](int k) -> const TReport & { return finishedPage(k, inner); };
+    if (pages.PageOfCopy)
+        result.PageOfCopy = [inner = pages.PageOfCopy, finishedPage](int k, int copy, int copies) -> const TReport & {
+            return finishedPage(k, [&](int page) -> const TReport & { return inner(page, copy, copies); });
+        };
     if (pages.Copy)
         result.Copy = [copy = pages.Copy, finish, labels] { return FinishPages(copy(), finish, labels); };
     return result;

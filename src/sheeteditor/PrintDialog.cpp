@@ -20,7 +20,12 @@ bool printOn(QPrinter &printer, const TPages &pages,
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat || !printer.outputFileName().isEmpty();
     const TPrintCorrection correction =
         correctionFor && !toFile ? correctionFor(printer.printerName()) : TPrintCorrection{};
-    return (!acceptFor || acceptFor(PrinterGrid(printer))) && PrintPages(pages, printer, correction);
+    // The copies are pages of the job, one whole run after another, so that
+    // a running number goes on over them (and a PDF keeps none of its own).
+    const int copies = printer.copyCount();
+    printer.setCopyCount(1);
+    return (!acceptFor || acceptFor(PrinterGrid(printer)))
+        && PrintPages(RepeatPages(pages, copies), printer, correction);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include <QTreeWidget>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -647,6 +648,33 @@ TEST_F(QuireDefFormTest, PrintAndPdfLeaveOutTheFrames)
 // 24 labels those from 5 to 7, mirrored or not, with crop marks or not.
 // The numbers the labels show stand where the sheet has them, mirrored
 // about the page's middle; the preview is drawn as before afterwards.
+// Copies asked for in the print dialog are pages of their own, so that a
+// running number goes on over them instead of coming out twice.
+TEST_F(QuireDefFormTest, CopiesFromThePrintDialogNumberOn)
+{
+    Design("9", wide, [] { NumberedText({"${broj}"}, 1); });
+    Open();
+    ChooseSize(wide);
+    SelectDesign("Design 9");
+    Click("btnFillQuire");
+    messages.PrintAnswer = true;
+    messages.Copies = 2;
+    messages.PrintToFile = m_dir.File("copies.pdf");
+    Click("btnPrint");
+    // Two pages of 16 labels, numbered 1 to 16 and 17 to 32.
+    ASSERT_EQ(PdfPageCount(m_dir.File("copies.pdf")), 2);
+    for (const int page : {1, 2}) {
+        const auto words = PdfWords(m_dir.File("copies.pdf"), page);
+        ASSERT_TRUE(words);
+        std::multiset<int> numbers, expected;
+        for (const PdfWord &w : *words)
+            numbers.insert(w.Text.toInt());
+        for (int n = 1; n <= 16; ++n)
+            expected.insert(16 * (page - 1) + n);
+        EXPECT_EQ(numbers, expected) << "page " << page;
+    }
+}
+
 TEST_F(QuireDefFormTest, ThePrintDialogPrintsTheLabelsChosenMirroredOrWithCropMarks)
 {
     // 95 x 37 mm labels, 2 x 8 between margins of 10 mm: room for marks.
