@@ -177,14 +177,7 @@ protected:
             }
         });
         ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
-        TQuire &roll = Sheet("4", size, 0, 1);
-        TQuireSheet sheet(Catalogue, roll);
-        sheet.BuildQuire();
-        roll.SetPaper(RollPaper());
-        sheet.BuildQuire();
-        ASSERT_TRUE(SaveQuire(Catalogue, roll, false));
-        sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
-        ASSERT_TRUE(SaveQuireLayout(Catalogue, "4", &sheet.Regions(), false, nullptr, sheet.LayoutExtras()));
+        SaveFilledRoll("4", design);
         QString records = QStringLiteral("EAN;Broj;Oznaka\n");
         for (int k = 0; k < kRecords; ++k) {
             QStringList fields = readsOf(k);

@@ -1,6 +1,6 @@
 // Pages drawn on several threads come out as on one: tessavo-print's PDF,
-// its PNG pages, a sheet on a printer's queue and a roll on a label
-// printer's, each made with --jobs 1 and on several threads, hold the same
+// its PNG pages and a sheet on a printer's queue (a roll on a label
+// printer's: RollPrintTest), each made with --jobs 1 and on several threads, hold the same
 // pages in the same order: their count, every page's words where they
 // stand (pdftotext) and the dots of pages at the start, the middle and the
 // end. The run mixes sheets, data pages and copies, so that the threads
@@ -11,7 +11,6 @@
 #include "support/PrintProgram.h"
 #include "support/SheetFixture.h"
 #include "support/TestCups.h"
-#include "support/ZplLabels.h"
 
 #include "catalogue/CatalogueStore.h"
 
@@ -175,59 +174,6 @@ TEST_F(PagesOnThreadsTest, PagesThatCannotWaitAreRefusedAndWriteNothing)
     const ProgramRun one = Print({"--pdf", pdf}, "1", {"TMPDIR=" + nowhere});
     EXPECT_EQ(one.Status, 0) << one.Err.toStdString();
     EXPECT_EQ(PdfPageCount(pdf), 18);
-}
-
-// A roll on a label printer's queue whose driver takes raster: the labels
-// drawn on threads reach the printer in their order, dot for dot as on one.
-class RollOnThreadsTest : public SheetFixture {
-protected:
-    void SetUp() override
-    {
-        SheetFixture::SetUp();
-        ASSERT_TRUE(m_cups.Error().isEmpty()) << m_cups.Error().toStdString();
-        ASSERT_TRUE(m_cups.AddQueue("Etikete", "drv:///sample.drv/zebra.ppd")) << m_cups.Error().toStdString();
-        WriteBuiltInCatalogue();
-        TDimension *size = Size(57_mm, 32_mm, 3, 9);
-        ASSERT_TRUE(SaveNewDimension(Catalogue, *size));
-        TSticky *design =
-            Design("3", size, [] { NameOverEan(QRect(3000, 1500, 51000, 6000), 9, QRect(6000, 9000, 45000, 21000)); });
-        ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
-        TQuire &roll = Sheet("4", size, 0, 1);
-        TQuireSheet sheet(Catalogue, roll);
-        sheet.BuildQuire();
-        roll.SetPaper(RollPaper());
-        sheet.BuildQuire();
-        ASSERT_TRUE(SaveQuire(Catalogue, roll, false));
-        sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
-        ASSERT_TRUE(SaveQuireLayout(Catalogue, "4", &sheet.Regions(), false, nullptr, sheet.LayoutExtras()));
-    }
-
-    TestCups m_cups;
-};
-
-TEST_F(RollOnThreadsTest, LabelsOnThreadsReachThePrinterInOrder)
-{
-    QString text = QStringLiteral("Naziv;EAN\r\n");
-    for (int k = 0; k < 12; ++k)
-        text += QStringLiteral("Čokolada %1;38500123%2\r\n").arg(k + 1).arg(k + 1, 4, 10, QLatin1Char('0'));
-    const QString data = m_dir.Write(QStringLiteral("zapisi.csv"), text.toUtf8());
-    std::vector<std::vector<ZplLabel>> printed;
-    for (const char *jobs : {"1", "4"}) {
-        QFile::remove(m_cups.DeviceFile("Etikete"));
-        const ProgramRun run =
-            RunPrintProgram({"--catalog", m_dir.Path(), "4", "--data", data, "--printer", "Etikete", "--jobs", jobs});
-        ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
-        ASSERT_TRUE(m_cups.WaitForJobs()) << m_cups.Error().toStdString();
-        QFile device(m_cups.DeviceFile("Etikete"));
-        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
-        printed.push_back(ZplLabels(device.readAll()));
-    }
-    ASSERT_EQ(printed[0].size(), 12u);
-    ASSERT_EQ(printed[1].size(), printed[0].size());
-    for (std::size_t i = 0; i < printed[0].size(); ++i)
-        EXPECT_TRUE(printed[1][i].Image == printed[0][i].Image) << "label " << i + 1;
-    // The labels differ from each other, so that the order shows.
-    EXPECT_FALSE(printed[0][0].Image == printed[0][1].Image);
 }
 
 }  // namespace

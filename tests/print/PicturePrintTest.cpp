@@ -62,14 +62,7 @@ protected:
         TSticky *design = Design("2", size);
         ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
         // One label a page, the page the label's size.
-        TQuire &roll = Sheet("4", size, 0, 1);
-        TQuireSheet sheet(Catalogue, roll);
-        sheet.BuildQuire();
-        roll.SetPaper(RollPaper());
-        sheet.BuildQuire();
-        ASSERT_TRUE(SaveQuire(Catalogue, roll, false));
-        sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
-        ASSERT_TRUE(SaveQuireLayout(Catalogue, "4", &sheet.Regions(), false, nullptr, sheet.LayoutExtras()));
+        SaveFilledRoll("4", design);
     }
 
     // The design's one object becomes a picture of these bytes over the box.

@@ -55,14 +55,7 @@ protected:
         TSticky *design =
             Design("3", size, [] { NameOverEan(QRect(3000, 1500, 51000, 6000), 9, QRect(6000, 9000, 45000, 21000)); });
         ASSERT_TRUE(SaveSticky(Catalogue, *design, false));
-        TQuire &roll = Sheet("4", size, 0, 1);
-        TQuireSheet sheet(Catalogue, roll);
-        sheet.BuildQuire();
-        roll.SetPaper(RollPaper());
-        sheet.BuildQuire();
-        ASSERT_TRUE(SaveQuire(Catalogue, roll, false));
-        sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
-        ASSERT_TRUE(SaveQuireLayout(Catalogue, "4", &sheet.Regions(), false, nullptr, sheet.LayoutExtras()));
+        SaveFilledRoll("4", design);
     }
 
     QString WriteRecords(int count)
@@ -170,6 +163,26 @@ TEST_F(RollPrintTest, FailuresAreNamedAndPrintNothing)
     EXPECT_TRUE(mixed.Err.contains("sheet 4 is on a roll and sheet 5 on paper")) << mixed.Err.toStdString();
     EXPECT_TRUE(m_cups.WaitForJobs()) << m_cups.Error().toStdString();
     EXPECT_FALSE(QFile::exists(m_cups.DeviceFile("Etikete")));
+}
+
+// The labels drawn on threads reach the printer in their order, dot for dot
+// as on one.
+TEST_F(RollPrintTest, LabelsOnThreadsReachThePrinterInOrder)
+{
+    const QString data = WriteRecords(12);
+    std::vector<std::vector<ZplLabel>> printed;
+    for (const char *jobs : {"1", "4"}) {
+        QFile::remove(m_cups.DeviceFile("Etikete"));
+        const ProgramRun run = Print({"--data", data, "--printer", "Etikete", "--jobs", jobs});
+        ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+        printed.push_back(Printed("Etikete"));
+    }
+    ASSERT_EQ(printed[0].size(), 12u);
+    ASSERT_EQ(printed[1].size(), printed[0].size());
+    for (std::size_t i = 0; i < printed[0].size(); ++i)
+        EXPECT_TRUE(printed[1][i].Image == printed[0][i].Image) << "label " << i + 1;
+    // The labels differ from each other, so that the order shows.
+    EXPECT_FALSE(printed[0][0].Image == printed[0][1].Image);
 }
 
 }  // namespace

@@ -84,6 +84,20 @@ protected:
         return CellRectsMm(sheet);
     }
 
+    // A saved roll of the design's size, one label across, whose cell holds
+    // the design.
+    void SaveFilledRoll(const QString &id, TSticky *design)
+    {
+        TQuire &roll = Sheet(id, design->Dim(), 0, 1);
+        TQuireSheet sheet(Catalogue, roll);
+        sheet.BuildQuire();
+        roll.SetPaper(RollPaper());
+        sheet.BuildQuire();
+        EXPECT_TRUE(SaveQuire(Catalogue, roll, false));
+        sheet.Fill(ChooseCells(sheet.Regions(), 0, 0, 0), design);
+        EXPECT_TRUE(SaveQuireLayout(Catalogue, id, &sheet.Regions(), false, nullptr, sheet.LayoutExtras()));
+    }
+
     // Each cell's place on the page, in millimetres, in cell order.
     static std::vector<QRectF> CellRectsMm(const TQuireSheet &sheet)
     {
