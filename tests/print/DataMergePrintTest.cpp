@@ -2,6 +2,7 @@
 // cells in cell order, page after page, from the starting cell; read back
 // from the PDF with pdftotext and ZXing-cpp.
 #include "support/BarcodeCheck.h"
+#include "support/OriginalProgram.h"
 #include "support/PdfRaster.h"
 #include "support/PrintProgram.h"
 #include "support/SheetFixture.h"
@@ -40,13 +41,7 @@ QByteArray csv(bool windows1250)
         text += nameOf(k) + d + codeOf(k) + d + QStringLiteral("\"Džem%1 \"\"domaći\"\"\"\r\n").arg(d);
     if (!windows1250)
         return text.toUtf8();
-    const std::map<char16_t, char> cp1250{{u'Š', '\x8a'}, {u'š', '\x9a'}, {u'Ž', '\x8e'}, {u'ž', '\x9e'},
-                                          {u'Č', '\xc8'}, {u'č', '\xe8'}, {u'Ć', '\xc6'}, {u'ć', '\xe6'},
-                                          {u'Đ', '\xd0'}, {u'đ', '\xf0'}};
-    QByteArray bytes;
-    for (QChar c : text)
-        bytes += c.unicode() < 128 ? char(c.unicode()) : cp1250.at(c.unicode());
-    return bytes;
+    return Original::Encode(text);
 }
 
 class DataMergePrintTest : public SheetFixture {

@@ -2,6 +2,7 @@
 // decide: read back from the PDF with pdftotext, its codes with zbar on the
 // whole page and ZXing-cpp cell by cell.
 #include "support/BarcodeCheck.h"
+#include "support/OriginalProgram.h"
 #include "support/PdfRaster.h"
 #include "support/PrintProgram.h"
 #include "support/SheetFixture.h"
@@ -13,8 +14,6 @@
 #include <QImage>
 #include <QRegularExpression>
 
-#include <map>
-
 namespace {
 
 // The GS1 check digit, worked out here on its own.
@@ -24,18 +23,6 @@ QString withCheckDigit(const QString &digits)
     for (int i = 0; i < digits.size(); ++i)
         sum += digits.at(digits.size() - 1 - i).digitValue() * (i % 2 == 0 ? 3 : 1);
     return digits + QString::number((10 - sum % 10) % 10);
-}
-
-// Text as Windows-1250, as a Croatian spreadsheet exports it.
-QByteArray windows1250(const QString &text)
-{
-    const std::map<char16_t, char> cp1250{{u'Š', '\x8a'}, {u'š', '\x9a'}, {u'Ž', '\x8e'}, {u'ž', '\x9e'},
-                                          {u'Č', '\xc8'}, {u'č', '\xe8'}, {u'Ć', '\xc6'}, {u'ć', '\xe6'},
-                                          {u'Đ', '\xd0'}, {u'đ', '\xf0'}};
-    QByteArray bytes;
-    for (QChar c : text)
-        bytes += c.unicode() < 128 ? char(c.unicode()) : cp1250.at(c.unicode());
-    return bytes;
 }
 
 // A text object of one line in a box of thousandths of a millimetre, with
@@ -197,7 +184,7 @@ TEST_F(PriceLabelPrintTest, APriceListPrintsEveryLabelAsTheRulesWantIt)
     for (const auto &l : list)
         csv += QString::fromUtf8(l.Record) + QStringLiteral("\r\n");
     const QString pdf = m_dir.File("cijene.pdf");
-    const ProgramRun run = Print({"--data", Write("cjenik.csv", windows1250(csv)), "--pdf", pdf});
+    const ProgramRun run = Print({"--data", Write("cjenik.csv", Original::Encode(csv)), "--pdf", pdf});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     const auto lines = CellLines(pdf, 1);
     const QImage page = RasterisePdf(pdf, 300);

@@ -1,6 +1,7 @@
 // tessavo-print between other programs: the data file through a pipe on
 // standard input (--data -), the PDF or PNG on standard output (--pdf -,
 // --png -), and a terminal refused as the place for either.
+#include "support/OriginalProgram.h"
 #include "support/PdfRaster.h"
 #include "support/PrintProgram.h"
 #include "support/SheetFixture.h"
@@ -25,18 +26,6 @@ QString records(QChar delimiter)
         text += name + delimiter + QStringLiteral("590123400%1\r\n").arg(k + 1, 3, 10, QLatin1Char('0'));
     }
     return text;
-}
-
-// Windows-1250, the code page of the original program's files; only the
-// letters these names hold.
-QByteArray windows1250(const QString &text)
-{
-    const std::map<char16_t, char> letters{{u'Š', '\x8a'}, {u'Ž', '\x8e'}, {u'ž', '\x9e'}, {u'Č', '\xc8'},
-                                           {u'č', '\xe8'}, {u'ć', '\xe6'}, {u'„', '\x84'}, {u'”', '\x94'}};
-    QByteArray bytes;
-    for (QChar c : text)
-        bytes += c.unicode() < 128 ? char(c.unicode()) : letters.at(c.unicode());
-    return bytes;
 }
 
 QByteArray utf16WithMark(const QString &text)
@@ -83,7 +72,7 @@ TEST_F(StandardStreamsTest, TheDataComesThroughAPipe)
         QByteArray Bytes;
     } cases[] = {
         {"UTF-8, commas", records(QLatin1Char(',')).toUtf8()},
-        {"Windows-1250, semicolons", windows1250(records(QLatin1Char(';')))},
+        {"Windows-1250, semicolons", Original::Encode(records(QLatin1Char(';')))},
         {"UTF-16 with its mark, tabs", utf16WithMark(records(QLatin1Char('\t')))},
     };
     const QString file = m_dir.Write("artikli.csv", records(QLatin1Char(',')).toUtf8());
