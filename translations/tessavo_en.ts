@@ -984,6 +984,34 @@ Cancel: go on editing</translation>
         <source>Naljepnica je premala za ovaj barkod: da bi se mogao očitati, treba mu barem %1 × %2 mm, a stane %3 × %4 mm.</source>
         <translation>The label is too small for this code: to scan, it needs at least %1 × %2 mm, and %3 × %4 mm fit.</translation>
     </message>
+    <message>
+        <source>broj naljepnice (broj)</source>
+        <translation>the label&apos;s number (broj)</translation>
+    </message>
+    <message>
+        <source>današnji datum (danas)</source>
+        <translation>today&apos;s date (danas)</translation>
+    </message>
+    <message>
+        <source>broj zapisa (zapis)</source>
+        <translation>the record&apos;s number (zapis)</translation>
+    </message>
+    <message>
+        <source>stupac %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>stupci %1</source>
+        <translation>columns %1</translation>
+    </message>
+    <message>
+        <source>Barkod se puni za svaku naljepnicu (%1); provjerava se kad se arak ispisuje.</source>
+        <translation>The code is filled for each label (%1); it is checked when the sheet is printed.</translation>
+    </message>
+    <message>
+        <source>Barkod se puni iz polja; provjerava se kad se arak ispisuje.</source>
+        <translation>The code is filled from fields; it is checked when the sheet is printed.</translation>
+    </message>
 </context>
 <context>
     <name>Symbology</name>
