@@ -984,6 +984,34 @@ Cancel: go on editing</translation>
         <source>Naljepnica je premala za ovaj barkod: da bi se mogao očitati, treba mu barem %1 × %2 mm, a stane %3 × %4 mm.</source>
         <translation>The label is too small for this code: to scan, it needs at least %1 × %2 mm, and %3 × %4 mm fit.</translation>
     </message>
+    <message>
+        <source>broj naljepnice (broj)</source>
+        <translation>the label&apos;s number (broj)</translation>
+    </message>
+    <message>
+        <source>današnji datum (danas)</source>
+        <translation>today&apos;s date (danas)</translation>
+    </message>
+    <message>
+        <source>broj zapisa (zapis)</source>
+        <translation>the record&apos;s number (zapis)</translation>
+    </message>
+    <message>
+        <source>stupac %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>stupci %1</source>
+        <translation>columns %1</translation>
+    </message>
+    <message>
+        <source>Barkod se puni za svaku naljepnicu (%1); provjerava se kad se arak ispisuje.</source>
+        <translation>The code is filled for each label (%1); it is checked when the sheet is printed.</translation>
+    </message>
+    <message>
+        <source>Barkod se puni iz polja; provjerava se kad se arak ispisuje.</source>
+        <translation>The code is filled from fields; it is checked when the sheet is printed.</translation>
+    </message>
 </context>
 <context>
     <name>Symbology</name>
@@ -1923,6 +1951,45 @@ Cancel: go on editing</translation>
     </message>
 </context>
 <context>
+    <name>TQuantityPictureFields</name>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Ukloni</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Stupac čiji cijeli broj kaže koliko naljepnica ispisuje svaki zapis; bez stupca po jednu</source>
+        <translation>The column whose whole number says how many labels each record prints; without one, one each</translation>
+    </message>
+    <message>
+        <source>bez mape slika</source>
+        <translation>no picture folder</translation>
+    </message>
+    <message>
+        <source>Mapa iz koje slike imenovane poljem (${Slika}) uzimaju datoteke</source>
+        <translation>The folder that pictures named by a field (${Slika}) take their files from</translation>
+    </message>
+    <message>
+        <source>Arak bez mape slika</source>
+        <translation>The sheet without a picture folder</translation>
+    </message>
+    <message>
+        <source>Količina iz stupca</source>
+        <translation>Quantity from column</translation>
+    </message>
+    <message>
+        <source>Mapa slika</source>
+        <translation>Picture folder</translation>
+    </message>
+    <message>
+        <source>(po jednu)</source>
+        <translation>(one each)</translation>
+    </message>
+</context>
+<context>
     <name>TQuireSheet</name>
     <message>
         <source>Papir „%1” ova inačica ne poznaje.</source>
@@ -2651,10 +2718,6 @@ Spremanje će zapisati raspored kakav je prikazan. Spremiti ipak?</source>
 Saving will write the layout as it is shown. Save anyway?</translation>
     </message>
     <message>
-        <source>Zapisi: %1, stranice: %2</source>
-        <translation>Records: %1, pages: %2</translation>
-    </message>
-    <message>
         <source>Ovaj je arak u međuvremenu promijenio drugi program.</source>
         <translation>Another program has changed this sheet meanwhile.</translation>
     </message>
@@ -2760,10 +2823,6 @@ Print the labels without them?</translation>
     <message>
         <source>Podaci: CSV, TSV, radne knjige (*.csv *.tsv *.txt *.xlsx *.ods *.xls);;Sve (*)</source>
         <translation>Data: CSV, TSV, workbooks (*.csv *.tsv *.txt *.xlsx *.ods *.xls);;All (*)</translation>
-    </message>
-    <message>
-        <source>Zapisi: %1 od %2, stranice: %3</source>
-        <translation>Records: %1 of %2, pages: %3</translation>
     </message>
     <message>
         <source>, izostavljeni skriveni retci: %1</source>
@@ -2878,6 +2937,30 @@ Print the labels without them?</translation>
             <numerusform>%n label</numerusform>
             <numerusform>%n labels</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Zapisi: %1</source>
+        <translation>Records: %1</translation>
+    </message>
+    <message>
+        <source>Zapisi: %1 od %2</source>
+        <translation>Records: %1 of %2</translation>
+    </message>
+    <message>
+        <source>, naljepnice: %1</source>
+        <translation>, labels: %1</translation>
+    </message>
+    <message>
+        <source>, stranice: %1</source>
+        <translation>, pages: %1</translation>
+    </message>
+    <message>
+        <source>količinu iz stupca</source>
+        <translation>quantity from column</translation>
+    </message>
+    <message>
+        <source>mapu slika</source>
+        <translation>picture folder</translation>
     </message>
 </context>
 <context>

@@ -408,8 +408,9 @@ private:
         node.Position = position;
         node.Kind = builtIn ? TNodeKind::BuiltIn : TNodeKind::Column;
         node.Text = name;
-        if (!builtIn && !m_e.m_columns.contains(name))
-            m_e.m_columns << name;
+        QStringList &named = builtIn ? m_e.m_builtIns : m_e.m_columns;
+        if (!named.contains(name))
+            named << name;
         return add(std::move(node), {});
     }
 
@@ -488,6 +489,7 @@ TFieldExpression::TFieldExpression(const QString &expression, const QString &fie
         m_nodes.clear();
         m_arguments.clear();
         m_columns.clear();
+        m_builtIns.clear();
     }
 }
 
@@ -500,8 +502,7 @@ TFieldExpression TFieldExpression::OfName(const QString &name, const QString &fi
     node.Kind = IsBuiltInName(name) ? TNodeKind::BuiltIn : TNodeKind::Column;
     node.Text = name;
     node.Position = 0;
-    if (node.Kind == TNodeKind::Column)
-        e.m_columns << name;
+    (node.Kind == TNodeKind::Column ? e.m_columns : e.m_builtIns) << name;
     e.m_nodes.push_back(std::move(node));
     return e;
 }

@@ -63,6 +63,9 @@ public:
     // The columns it reads, in order, each once, without the built-in names;
     // none when it cannot be read.
     const QStringList &Columns() const { return m_columns; }
+    // The built-in names it reads, in order, each once; none when it cannot
+    // be read.
+    const QStringList &BuiltIns() const { return m_builtIns; }
 
     std::variant<TExpressionValue, TFieldProblem> Evaluate(const TFieldContext &context) const;
 
@@ -85,6 +88,7 @@ private:
     std::vector<TNode> m_nodes;  // the root last
     std::vector<int> m_arguments;
     QStringList m_columns;
+    QStringList m_builtIns;
     std::optional<TFieldProblem> m_problem;
 };
 

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace {
 
 // Where a field ends: its "}", and the ";" before its format (or -1).
@@ -124,9 +126,11 @@ TFieldText::TFieldText(const QString &text) : m_text(text)
                     TFieldProblem{TFieldFault::Unreadable, written, QString(), message, start, field.FormatStart};
             }
         }
-        for (const QString &column : field.Expression.Columns())
-            if (!m_columns.contains(column))
-                m_columns << column;
+        for (const auto &[read, named] :
+             {std::pair{&field.Expression.Columns(), &m_columns}, std::pair{&field.Expression.BuiltIns(), &m_builtIns}})
+            for (const QString &name : *read)
+                if (!named->contains(name))
+                    named->append(name);
         m_pieces.push_back({text.mid(literal, start - literal), int(m_fields.size())});
         m_fields.push_back(std::move(field));
         literal = end.Close + 1;

@@ -65,6 +65,9 @@ public:
     // built-in names: for the list of a design's fields and the check that
     // a data file has them.
     const QStringList &Columns() const { return m_columns; }
+    // The built-in names the fields read ("broj", "danas", "zapis"), in
+    // order, each once.
+    const QStringList &BuiltIns() const { return m_builtIns; }
     // Why fields cannot be read, one for each such field, in order: what the
     // designer marks (Start and Position in this text). Filling stops at the
     // first of them.
@@ -96,6 +99,7 @@ private:
     std::vector<TPiece> m_pieces;
     std::vector<TField> m_fields;
     QStringList m_columns;
+    QStringList m_builtIns;
 };
 
 // Whether an object prints ("Ispiši ako"): an expression without "${", as

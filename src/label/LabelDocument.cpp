@@ -406,8 +406,10 @@ void TLabelDocument::paste(const TCopiedObjects &copied, const QString &what)
         b.SetExactTop(Units::AddThousandths(b.ExactTop(), dy));
         b.Tag = NextObjectTag(m_objects);
         // A picture that came along becomes this design's own copy when it
-        // is saved; the source's file is not this design's.
-        object->SetPictureFile({});
+        // is saved; the source's file is not this design's. A name with
+        // fields names no file and stays as it is.
+        if (!object->PictureFile().isEmpty())
+            object->SetPictureFile({});
         if (const auto it = copied.Pictures.find(sourceTag); it != copied.Pictures.end()) {
             const QString name = PictureCopyName(m_entry.ID(), b.Tag, copied.PictureSuffixes.at(sourceTag));
             object->SetPictureFile(name);

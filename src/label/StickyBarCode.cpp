@@ -3,6 +3,7 @@
 #include "barcode/ScanCheck.h"
 #include "core/ControlCharacters.h"
 #include "core/NumberFormat.h"
+#include "fields/FieldText.h"
 #include "label/ObjectKeys.h"
 #include "label/Placement.h"
 #include "paint/CodePainter.h"
@@ -10,7 +11,6 @@
 #include "paint/LinearPainter.h"
 #include "paint/SymbolGrid.h"
 #include "report/Report.h"
-#include "sheet/DataMerge.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -273,6 +273,42 @@ void paintFieldCode(QPainter &painter, const QRectF &box, const QString &code, d
     painter.restore();
 }
 
+// The values that the built-in names of fields stand for, as a code's hint
+// names them.
+const struct {
+    const char *Name;
+    const char *Meaning;
+} builtInValues[] = {{"broj", QT_TRANSLATE_NOOP("StickyObject", "broj naljepnice (broj)")},
+                     {"danas", QT_TRANSLATE_NOOP("StickyObject", "današnji datum (danas)")},
+                     {"zapis", QT_TRANSLATE_NOOP("StickyObject", "broj zapisa (zapis)")}};
+
+// What a code of fields is filled from, as its hint says: the columns that
+// its fields read and the built-in values.
+QString filledFrom(const QString &code)
+{
+    const TFieldText fields(code);
+    QStringList from;
+    if (const QStringList &columns = fields.Columns(); !columns.isEmpty())
+        from << (columns.size() == 1 ? QCoreApplication::translate("StickyObject", "stupac %1")
+                                     : QCoreApplication::translate("StickyObject", "stupci %1"))
+                    .arg(EscapeControlCharacters(columns.join(QStringLiteral(", "))));
+    for (const QString &name : fields.BuiltIns())
+        for (const auto &builtIn : builtInValues)
+            if (name == QLatin1String(builtIn.Name))
+                from << QCoreApplication::translate("StickyObject", builtIn.Meaning);
+    if (!fields.Columns().isEmpty())
+        return QCoreApplication::translate("StickyObject",
+                                           "Barkod se puni iz podataka (%1); provjerava se za svaki zapis kad se "
+                                           "arak ispisuje.")
+            .arg(from.join(QStringLiteral("; ")));
+    if (!from.isEmpty())
+        return QCoreApplication::translate("StickyObject",
+                                           "Barkod se puni za svaku naljepnicu (%1); provjerava se kad se arak "
+                                           "ispisuje.")
+            .arg(from.join(QStringLiteral("; ")));
+    return QCoreApplication::translate("StickyObject", "Barkod se puni iz polja; provjerava se kad se arak ispisuje.");
+}
+
 }  // namespace
 
 QString TStickyBarCode::Show(QPainter &painter, const TShownBox &shown) const
@@ -290,10 +326,5 @@ QString TStickyBarCode::Show(QPainter &painter, const TShownBox &shown) const
         else
             PaintRefusedCode(painter, turned, problem, shown.Dpi);
     });
-    if (!filled)
-        return problem;
-    return QCoreApplication::translate("StickyObject",
-                                       "Barkod se puni iz podataka (%1); provjerava se za svaki zapis kad se arak "
-                                       "ispisuje.")
-        .arg(FieldNames(code).join(QStringLiteral(", ")));
+    return filled ? filledFrom(code) : problem;
 }

@@ -11,6 +11,7 @@
 #include "sheet/QuireLayout.h"
 #include "sheet/QuireSheet.h"
 #include "sheet/SheetProblems.h"
+#include "sheeteditor/QuantityPictureFields.h"
 #include "sheeteditor/RecordsPanel.h"
 #include "sheeteditor/ReportViewer.h"
 #include "widgets/FieldGuards.h"
@@ -22,7 +23,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -311,6 +311,8 @@ void TfrmQuireDef::connectControls()
     connect(btnChooseData, &QPushButton::clicked, this, [this] { chooseData(); });
     connect(cbDataSheet, &QComboBox::activated, this, [this] { chooseDataSheet(); });
     connect(pnRecords, &TRecordsPanel::ChoiceChanged, this, [this] { showData(); });
+    for (auto changed : {&TQuantityPictureFields::QuantityColumnChanged, &TQuantityPictureFields::PictureFolderChanged})
+        connect(m_quantityPicture, changed, this, [this] { showData(); });
     connect(btnClearData, &QPushButton::clicked, this, [this] {
         m_sheet->SetDataFile(QString());
         showData();
@@ -350,6 +352,7 @@ void TfrmQuireDef::Prepare()
     }
     m_sheet = std::make_unique<TQuireSheet>(m_catalogue, *m_quire);
     pnRecords->SetSheet(m_sheet.get());
+    m_quantityPicture->SetSheet(m_sheet.get());
     m_sheet->OnPageChanged = [this] {
         vQuire->RegenerateReport();
         showData();
@@ -654,72 +657,13 @@ void TfrmQuireDef::buildDataControls(QBoxLayout *column)
     buttons->addWidget(btnClearData);
     grid->addLayout(buttons, 1, 0, 1, 2);
     grid->addWidget(cbDataSheet, 2, 0, 1, 2);
-    grid->addWidget(lblDataInfo, 3, 0, 1, 2);
-    grid->addWidget(new QLabel(tr("Počni od polja"), this), 4, 0);
-    grid->addWidget(seFirstCell, 4, 1);
-    grid->addWidget(new QLabel(tr("Stranica"), this), 5, 0);
-    grid->addWidget(sePage, 5, 1);
+    m_quantityPicture = new TQuantityPictureFields(this, *grid, 3);
+    grid->addWidget(lblDataInfo, 6, 0, 1, 2);
+    grid->addWidget(new QLabel(tr("Počni od polja"), this), 7, 0);
+    grid->addWidget(seFirstCell, 7, 1);
+    grid->addWidget(new QLabel(tr("Stranica"), this), 8, 0);
+    grid->addWidget(sePage, 8, 1);
     column->addWidget(box);
-}
-
-void TfrmQuireDef::chooseData()
-{
-    const QString path = Messages::Current().OpenFileName(
-        this, tr("Datoteka podataka"),
-        tr("Podaci: CSV, TSV, radne knjige (*.csv *.tsv *.txt *.xlsx *.ods *.xls);;Sve (*)"));
-    if (path.isEmpty())
-        return;
-    if (!m_sheet->SetDataFile(path))
-        ShowMessage(this, m_sheet->Data().Error());
-    showData();
-}
-
-void TfrmQuireDef::chooseDataSheet()
-{
-    if (!m_sheet->SetDataFile(m_sheet->Data().File(), cbDataSheet->currentText()))
-        ShowMessage(this, m_sheet->Data().Error());
-    showData();
-}
-
-QString TfrmQuireDef::dataLine() const
-{
-    const TDataMerge &data = m_sheet->Data();
-    if (data.File().isEmpty())
-        return QString();
-    const int records = data.RecordCount();
-    QString info = data.ChosenCount() == records
-        ? tr("Zapisi: %1, stranice: %2").arg(records).arg(m_sheet->PageCount())
-        : tr("Zapisi: %1 od %2, stranice: %3").arg(data.ChosenCount()).arg(records).arg(m_sheet->PageCount());
-    if (const int skipped = data.EmptyRows(); skipped > 0)
-        info += tr(", preskočeni prazni retci: %1").arg(skipped);
-    if (const int hidden = data.HiddenRows(); hidden > 0)
-        info += tr(", izostavljeni skriveni retci: %1").arg(hidden);
-    return info;
-}
-
-// The data file, its sheet, records and pages, the starting cell and the
-// page shown.
-void TfrmQuireDef::showData()
-{
-    const bool drawing = m_drawDisabled;
-    m_drawDisabled = true;
-    const TDataMerge &data = m_sheet->Data();
-    edtDataFile->setText(QFileInfo(data.File()).fileName());
-    edtDataFile->setToolTip(data.File());
-    btnClearData->setEnabled(!data.File().isEmpty());
-    const QStringList sheets = data.Table() ? data.Table()->SheetNames : QStringList();
-    cbDataSheet->clear();
-    cbDataSheet->addItems(sheets);
-    cbDataSheet->setCurrentIndex(data.Table() ? int(sheets.indexOf(data.Table()->SheetName)) : -1);
-    cbDataSheet->setVisible(!sheets.isEmpty());
-    lblDataInfo->setText(dataLine());
-    pnRecords->Refresh();
-    seFirstCell->setRange(1, std::max(1, m_sheet->FilledCellCount()));
-    seFirstCell->setValue(data.FirstCell());
-    sePage->setRange(1, m_sheet->PageCount());
-    sePage->setValue(m_sheet->Page() + 1);
-    m_drawDisabled = drawing;
-    updateWarnings();
 }
 
 QString TfrmQuireDef::savedState() const
@@ -728,7 +672,8 @@ QString TfrmQuireDef::savedState() const
     QString state = QuireLine(edited(), m_catalogue.Format) + QLatin1Char('|') + m_sheet->Data().File()
         + QLatin1Char('|') + m_sheet->Product().Brand + QLatin1Char('|') + m_sheet->Product().Part + QLatin1Char('|')
         + PaperKey(m_quire->Paper()) + QLatin1Char('|') + extras.Placement + QLatin1Char('|') + extras.DataSheet
-        + QLatin1Char('|') + extras.Records + QLatin1Char('|') + extras.Where;
+        + QLatin1Char('|') + extras.Records + QLatin1Char('|') + extras.Where + QLatin1Char('|') + extras.QuantityColumn
+        + QLatin1Char('|') + extras.PictureFolder;
     for (const auto &cell : m_sheet->Regions())
         state += QLatin1Char('|') + (cell->Sticky ? cell->Sticky->ID() : QString());
     return state;

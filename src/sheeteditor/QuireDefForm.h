@@ -25,6 +25,7 @@ class TDimension;
 class TNumberField;
 class TQuire;
 class TQuireSheet;
+class TQuantityPictureFields;
 class TRecordsPanel;
 class TReportViewer;
 class TCatalogue;
@@ -189,6 +190,7 @@ private:
     QPushButton *btnClearData = nullptr;
     QLabel *lblDataInfo = nullptr;
     QComboBox *cbDataSheet = nullptr;
+    TQuantityPictureFields *m_quantityPicture = nullptr;
     TRecordsPanel *pnRecords = nullptr;
     QSpinBox *seFirstCell = nullptr;
     QSpinBox *sePage = nullptr;

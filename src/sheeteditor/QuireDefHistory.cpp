@@ -6,6 +6,7 @@
 #include "catalogue/Catalogue.h"
 #include "core/ScopedFlag.h"
 #include "sheet/QuireSheet.h"
+#include "sheeteditor/QuantityPictureFields.h"
 #include "sheeteditor/RecordsPanel.h"
 #include "sheeteditor/ReportViewer.h"
 #include "widgets/HistoryActions.h"
@@ -71,6 +72,8 @@ void TfrmQuireDef::connectHistory()
     step(btnClearData, &QPushButton::clicked, tr("uklanjanje podataka"));
     step(cbDataSheet, &QComboBox::activated, tr("list podataka"));
     step(pnRecords, &TRecordsPanel::ChoiceChanged, tr("odabir zapisa"));
+    step(m_quantityPicture, &TQuantityPictureFields::QuantityColumnChanged, tr("količinu iz stupca"));
+    step(m_quantityPicture, &TQuantityPictureFields::PictureFolderChanged, tr("mapu slika"));
 }
 
 TSheetState TfrmQuireDef::state() const
@@ -83,6 +86,8 @@ TSheetState TfrmQuireDef::state() const
             .DataSheet = m_sheet->Data().Sheet(),
             .Choice = m_sheet->Data().Choice(),
             .RememberChoice = m_sheet->Data().RemembersChoice(),
+            .QuantityColumn = m_sheet->QuantityColumn(),
+            .PictureFolder = m_sheet->PictureFolder(),
             .Product = m_sheet->Product(),
             .Placement = m_sheet->LayoutExtras().Placement,
             .SizeLocked = !cbDim->isEnabled(),
@@ -133,6 +138,10 @@ void TfrmQuireDef::restore(const TSheetState &to)
         if (to.Choice != m_sheet->Data().Choice())
             m_sheet->SetRecordChoice(to.Choice);
         m_sheet->SetRememberChoice(to.RememberChoice);
+        if (to.QuantityColumn != m_sheet->QuantityColumn())
+            m_sheet->SetQuantityColumn(to.QuantityColumn);
+        if (to.PictureFolder != m_sheet->PictureFolder())
+            m_sheet->SetPictureFolder(to.PictureFolder);
         m_sheet->OnPageChanged = pageChanged;
     }
     vQuire->RegenerateReport();

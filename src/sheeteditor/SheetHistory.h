@@ -29,6 +29,8 @@ struct TSheetState {
     QString DataSheet;
     TRecordChoice Choice;
     bool RememberChoice = false;
+    QString QuantityColumn;
+    QString PictureFolder;
     TProductRef Product;
     QString Placement;  // as the layout file names it
     bool SizeLocked = false;

@@ -46,6 +46,10 @@ public:
     {
         return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
     }
+    QString FolderName(QWidget *parent, const QString &caption, const QString &start) override
+    {
+        return QFileDialog::getExistingDirectory(parent, caption, start);
+    }
     bool SetUpPrinter(QPrinter &printer, QWidget *parent, QWidget *options) override
     {
         QPrintDialog dialog(&printer, parent);

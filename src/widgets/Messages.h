@@ -14,7 +14,7 @@ class QPrinter;
 class QWidget;
 
 // The questions the program puts to the user: plain messages, Yes/No
-// confirmations, file dialogs and the print dialog. Tests put their own
+// confirmations, file and folder dialogs and the print dialog. Tests put their own
 // answers in place of the real dialogs.
 class Messages {
 public:
@@ -32,6 +32,8 @@ public:
                                  const QString &filter) = 0;
     // The file to read, or empty when cancelled.
     virtual QString OpenFileName(QWidget *parent, const QString &caption, const QString &filter) = 0;
+    // The folder chosen, starting at start, or empty when cancelled.
+    virtual QString FolderName(QWidget *parent, const QString &caption, const QString &start) = 0;
     // Lets the user choose a printer and copies, and what the options
     // widget offers beside them (a page of the dialog, which takes it);
     // false when cancelled.

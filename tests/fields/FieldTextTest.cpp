@@ -208,6 +208,27 @@ TEST(FieldTextTest, AColumnNamedLikeABuiltInNameWins)
               "problem: ${=[broj]}: stupca „broj” nema u podacima");
 }
 
+// The built-in names a text reads are listed apart from its columns, each
+// once, in order; fields that cannot be read read neither.
+TEST(FieldTextTest, BuiltInNamesAreListedApartFromTheColumns)
+{
+    const struct {
+        const char *Text;
+        QStringList Columns, BuiltIns;
+    } cases[] = {
+        {"${broj} ${=[broj]} ${danas}", {"broj"}, {"broj", "danas"}},
+        {"${=danas+30;dd.MM.yyyy} ${zapis}/${broj;0000} ${=broj*2}", {}, {"danas", "zapis", "broj"}},
+        {"${=EAN/Kom} ${EAN}", {"EAN", "Kom"}, {}},
+        {"${=if(zapis>1;Cijena;0)}", {"Cijena"}, {"zapis"}},
+        {"${=zapis/}", {}, {}},
+    };
+    for (const auto &c : cases) {
+        const TFieldText text(QString::fromUtf8(c.Text));
+        EXPECT_EQ(text.Columns(), c.Columns) << c.Text;
+        EXPECT_EQ(text.BuiltIns(), c.BuiltIns) << c.Text;
+    }
+}
+
 // A workbook's cell computes with the value it keeps, not the text it
 // shows in the desktop's format.
 TEST(FieldTextTest, AWorkbooksTypedValuesAreUsed)

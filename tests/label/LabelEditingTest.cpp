@@ -6,6 +6,7 @@
 #include "catalogue/CatalogueEdits.h"
 #include "catalogue/EntrySave.h"
 #include "label/LabelDocument.h"
+#include "label/ObjectClipboard.h"
 #include "label/ObjectKinds.h"
 #include "label/StickyDefinitionFile.h"
 #include "support/DocumentFixture.h"
@@ -13,9 +14,11 @@
 #include "support/Lengths.h"
 
 #include <QBuffer>
+#include <QMimeData>
 #include <QSignalSpy>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -260,6 +263,46 @@ TEST_F(LabelEditingTest, APasteLandsBesideItsSourceWithItsPicture)
     EXPECT_EQ(first.ImageName(), PictureCopyName(QStringLiteral("12"), first.Box().Tag, QStringLiteral("png")));
     EXPECT_EQ(pictures[0].Name, first.ImageName());
     EXPECT_EQ(pictures[0].Bytes, png);
+}
+
+// A picture named by fields ("${Slika}") names no file of the design's:
+// pasted from the clipboard or duplicated, it keeps its name and waits for
+// no copy to be saved, while a plain picture pasted with it does not keep
+// the source's file.
+TEST_F(LabelEditingTest, APastedPictureNamedByFieldsKeepsItsName)
+{
+    const struct {
+        const char *Name;
+        std::function<void(TLabelDocument &)> Make;
+    } ways[] = {
+        {"paste from the clipboard",
+         [](TLabelDocument &d) {
+             const std::unique_ptr<QMimeData> data(ObjectsMimeData(d.CopySelection(kNoData)));
+             const auto copied = ObjectsFromMimeData(data.get());
+             ASSERT_TRUE(copied);
+             d.Paste(*copied);
+         }},
+        {"duplicate", [](TLabelDocument &d) { d.DuplicateSelection(kNoData); }},
+    };
+    auto *plain = static_cast<TStickyImage *>(document.Place(TObjectKind::Image, QRectF(2, 2, 8, 6)));
+    plain->SetImageName(QStringLiteral("IMG_7_9.png"));
+    for (const QString &name : {QStringLiteral("${Slika}"), QStringLiteral("${Kod}.png")}) {
+        auto *named = static_cast<TStickyImage *>(document.Place(TObjectKind::Image, QRectF(12, 2, 8, 6)));
+        named->SetImageName(name);
+        for (const auto &way : ways) {
+            SCOPED_TRACE(name.toStdString() + ", " + way.Name);
+            document.Select(std::vector<TStickyObject *>{plain, named});
+            const std::size_t before = document.Objects().size();
+            way.Make(document);
+            ASSERT_EQ(document.Objects().size(), before + 2);
+            const auto &plainCopy = static_cast<const TStickyImage &>(*document.Objects()[before]);
+            const auto &namedCopy = static_cast<const TStickyImage &>(*document.Objects()[before + 1]);
+            EXPECT_EQ(namedCopy.ImageName(), name);
+            EXPECT_TRUE(namedCopy.NamedByFields());
+            EXPECT_TRUE(plainCopy.ImageName().isEmpty()) << plainCopy.ImageName().toStdString();
+            EXPECT_TRUE(document.TakePendingPictures(QStringLiteral("7")).empty());
+        }
+    }
 }
 
 // Two designs open in one process: what is done to one reaches neither the

@@ -4,6 +4,8 @@
 #include "graphics/FontDef.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -94,6 +96,37 @@ TEST_F(StickyObjectTest, BarcodeSettersReachTheDrawnCode)
     EXPECT_TRUE(barcode.LabelCode().CalcCheckDigit);
     barcode.SetSymbology(TSymbology::QrCode);
     EXPECT_EQ(barcode.CodeType(), 1);
+}
+
+// A code of fields is drawn as what it holds, and its hint names what
+// fills it: the columns its fields read (a computed field's too) and the
+// built-in values, not the fields as written.
+TEST_F(StickyObjectTest, ACodeOfFieldsNamesTheColumnsItReads)
+{
+    auto &barcode = Create<TStickyBarCode>(TObjectKind::BarCode);
+    barcode.Box().SetMmRect(QRectF(0, 0, 40, 20));
+    const QString byRecord = QStringLiteral("; provjerava se za svaki zapis kad se arak ispisuje.");
+    const QString byLabel = QStringLiteral("; provjerava se kad se arak ispisuje.");
+    const struct {
+        const char *Code;
+        QString Hint;
+    } cases[] = {
+        {"${EAN}", "Barkod se puni iz podataka (stupac EAN)" + byRecord},
+        {"${=EAN/Kom}", "Barkod se puni iz podataka (stupci EAN, Kom)" + byRecord},
+        {"${=[Neto g]*10;0}${EAN}", "Barkod se puni iz podataka (stupci Neto g, EAN)" + byRecord},
+        {"${EAN;0}${broj;0000}", "Barkod se puni iz podataka (stupac EAN; broj naljepnice (broj))" + byRecord},
+        {"${broj;0000}${=danas;ddMMyy}",
+         "Barkod se puni za svaku naljepnicu (broj naljepnice (broj); današnji datum (danas))" + byLabel},
+        {"${zapis}", "Barkod se puni za svaku naljepnicu (broj zapisa (zapis))" + byLabel},
+        // Fields that cannot be read read nothing; the designer marks them.
+        {"${=EAN/}", "Barkod se puni iz polja" + byLabel},
+    };
+    QImage image(200, 100, QImage::Format_ARGB32);
+    for (const auto &c : cases) {
+        barcode.SetCode(QString::fromUtf8(c.Code));
+        QPainter painter(&image);
+        EXPECT_EQ(barcode.Show(painter, {QRectF(0, 0, 150, 75), image.rect()}), c.Hint) << c.Code;
+    }
 }
 
 TEST_F(StickyObjectTest, MaxLinesFromTheFontHeight)

@@ -19,6 +19,7 @@
 #include "widgets/SizeList.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -1201,6 +1202,181 @@ TEST_F(QuireDefFormTest, LabelsThatWouldPrintWrongAreListedByCellAndRecord)
     EXPECT_EQ(form->Sheet().Data().FirstCell(), filled);
     EXPECT_TRUE(RangeRefusal(*first).startsWith(QStringLiteral("Najviše %1").arg(filled)))
         << RangeRefusal(*first).toStdString();
+}
+
+// "Količina iz stupca": each record prints as many labels as its field
+// says, one after another, the data line counting them and the pages
+// following. The choice is one step to undo, is saved with the sheet and
+// opens again with it. A quantity that is no whole number, or a column the
+// data file lacks, is named in the sheet's problems, and the sheet does not
+// print.
+TEST_F(QuireDefFormTest, TheQuantityColumnGivesEachRecordItsLabelsAndIsKept)
+{
+    Design("9", prices, [] {
+        auto *t = static_cast<TStickyText *>(CreateStickyObject({189_px, 94_px}, TObjectKind::Text, TestObjects));
+        t->Element().Lines = {"${Naziv}"};
+    });
+    m_dir.Write("kolicine.csv", "Naziv;Kom\nA;20\nB;\nC;0\nD;5\n");
+    Open();
+    W<QLineEdit>("edtName")->setText("Po komadima");
+    ChooseSize(prices);
+    SelectDesign("Design 9");
+    Click("btnFillQuire");
+    auto *quantity = W<QComboBox>("cbQuantityColumn");
+    EXPECT_FALSE(quantity->isEnabled());
+    messages.OpenAnswer = m_dir.File("kolicine.csv");
+    Click("btnChooseData");
+    auto *info = W<QLabel>("lblDataInfo");
+    EXPECT_EQ(info->text(), QStringLiteral("Zapisi: 4, stranice: 1"));
+    ASSERT_TRUE(quantity->isEnabled());
+    EXPECT_EQ(quantity->count(), 3);
+    EXPECT_EQ(quantity->currentData().toString(), QString());
+    const auto choose = [&](const QString &column) {
+        quantity->setCurrentIndex(quantity->findData(column));
+        emit quantity->activated(quantity->currentIndex());
+    };
+    choose(QStringLiteral("Kom"));
+    const QString counted = QStringLiteral("Zapisi: 4, naljepnice: 26, stranice: 2");
+    EXPECT_EQ(info->text(), counted);
+    EXPECT_EQ(W<QSpinBox>("sePage")->maximum(), 2);
+    EXPECT_EQ(MemoTexts(form->Sheet()), QStringList(20, "A") + QStringList({"B", "D", "D", "D"}));
+    W<QSpinBox>("sePage")->setValue(2);
+    EXPECT_EQ(MemoTexts(form->Sheet()).mid(0, 3), (QStringList{"D", "D", ""}));
+    EXPECT_TRUE(W<QLabel>("lblSheetWarning")->isHidden()) << W<QLabel>("lblSheetWarning")->text().toStdString();
+
+    EXPECT_EQ(form->History().undoText(), QStringLiteral("količinu iz stupca"));
+    form->History().undo();
+    EXPECT_EQ(info->text(), QStringLiteral("Zapisi: 4, stranice: 1"));
+    EXPECT_EQ(quantity->currentData().toString(), QString());
+    EXPECT_EQ(MemoTexts(form->Sheet()).mid(0, 5), (QStringList{"A", "B", "C", "D", ""}));
+    form->History().redo();
+    EXPECT_EQ(info->text(), counted);
+    EXPECT_EQ(quantity->currentText(), QStringLiteral("Kom"));
+
+    Click("btnSave");
+    EXPECT_TRUE(DataBytes("QR_000002.def").contains("\nQuantityColumn=Kom\n")) << DataBytes("QR_000002.def").data();
+    Open(0);
+    quantity = W<QComboBox>("cbQuantityColumn");
+    info = W<QLabel>("lblDataInfo");
+    EXPECT_EQ(quantity->currentData().toString(), QStringLiteral("Kom"));
+    EXPECT_EQ(info->text(), counted);
+    EXPECT_EQ(MemoTexts(form->Sheet()).at(20), QStringLiteral("B"));
+
+    const struct {
+        const char *Csv;
+        const char *Says;
+    } wrong[] = {
+        {"Naziv;Kom\nA;2\nB;2,5\n",
+         "Zapis 2 (redak 3 datoteke, stupac Kom): količina „2,5” nije cijeli broj od 0 do 10000."},
+        {"Naziv;Kom\nA;-1\n", "Zapis 1 (redak 2 datoteke, stupac Kom): količina „-1”"},
+        {"Naziv;Komada\nA;1\n", "Stupca „Kom” (količina iz stupca) nema u datoteci podataka"},
+    };
+    for (const auto &w : wrong) {
+        SCOPED_TRACE(w.Csv);
+        m_dir.Write("krivo.csv", w.Csv);
+        messages.OpenAnswer = m_dir.File("krivo.csv");
+        Click("btnChooseData");
+        EXPECT_EQ(quantity->currentData().toString(), QStringLiteral("Kom"));
+        EXPECT_TRUE(W<QLabel>("lblSheetWarning")->text().contains(QString::fromUtf8(w.Says)))
+            << W<QLabel>("lblSheetWarning")->text().toStdString();
+        messages.Shown.clear();
+        messages.PrintAnswer = true;
+        Click("btnPrint");
+        EXPECT_EQ(messages.PrintDialogs, 0);
+        ASSERT_EQ(messages.Shown.size(), 1);
+        EXPECT_TRUE(messages.Shown[0].contains(QString::fromUtf8(w.Says))) << messages.Shown[0].toStdString();
+    }
+}
+
+// "Mapa slika": a picture named by a field (${Slika}) shows in the preview
+// from the folder chosen with "…", a record whose picture is missing is
+// named in the sheet's problems, and "Ukloni" takes the folder away again.
+// The folder is one step to undo and is saved with the sheet.
+TEST_F(QuireDefFormTest, PicturesNamedByAFieldComeFromThePictureFolder)
+{
+    const QString folder = m_dir.File("slike");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(folder + QStringLiteral("/crvena.png")));
+    Design("9", prices, [] {
+        auto *image = static_cast<TStickyImage *>(CreateStickyObject({}, TObjectKind::Image, TestObjects));
+        image->SetImageName(QStringLiteral("${Slika}"));
+        placeExactly(*image, QRect(5000, 5000, 20000, 20000));
+    });
+    m_dir.Write("slike.csv", "Naziv;Slika\nA;crvena.png\nB;nema.png\n");
+    Open();
+    W<QLineEdit>("edtName")->setText("Sa slikama");
+    ChooseSize(prices);
+    SelectDesign("Design 9");
+    Click("btnFillQuire");
+    messages.OpenAnswer = m_dir.File("slike.csv");
+    Click("btnChooseData");
+    form->resize(991, 720);
+    form->show();
+    auto *warning = W<QLabel>("lblSheetWarning");
+    const QString noFolder = QStringLiteral("Zapis 1 (redak 2 datoteke, stupac Slika): slika „crvena.png” traži mapu "
+                                            "slika, a arak je nema.");
+    EXPECT_TRUE(warning->text().contains(noFolder)) << warning->text().toStdString();
+    // The colour the preview shows in the middle of each cell's picture.
+    const auto shown = [&](int cell) {
+        QApplication::processEvents();
+        auto *viewer = W<TReportViewer>("vQuire");
+        const QImage preview = viewer->grab().toImage();
+        const QRectF page = viewer->PageRect();
+        const double scale = page.width() / 210.0;  // A4, in pixels per mm
+        const QPointF middle = CellRectsMm(form->Sheet())[std::size_t(cell)].topLeft() + QPointF(15, 15);
+        return preview.pixelColor((page.topLeft() + middle * scale).toPoint() * preview.devicePixelRatio());
+    };
+    EXPECT_EQ(shown(0), QColor(Qt::white));
+
+    messages.FolderAnswer = folder;
+    Click("btnPictureFolder");
+    EXPECT_EQ(messages.FolderStart, m_dir.Path());  // the data file's folder
+    EXPECT_EQ(W<QLineEdit>("edtPictureFolder")->text(), QDir::toNativeSeparators(folder));
+    EXPECT_EQ(shown(0), QColor(Qt::red));
+    EXPECT_EQ(shown(1), QColor(Qt::white));
+    EXPECT_FALSE(warning->text().contains(noFolder));
+    const QString missing =
+        QStringLiteral("Zapis 2 (redak 3 datoteke, stupac Slika): Nije moguće pročitati ") + folder + "/nema.png";
+    EXPECT_TRUE(warning->text().contains(missing)) << warning->text().toStdString();
+    messages.ConfirmAnswer = false;
+    messages.SaveAnswer = m_dir.File("slike.pdf");
+    Click("btnSavePdf");
+    ASSERT_EQ(messages.Asked.size(), 1);
+    EXPECT_TRUE(messages.Asked[0].startsWith("Ove slike nije moguće pročitati:\n" + missing))
+        << messages.Asked[0].toStdString();
+    EXPECT_FALSE(QFile::exists(m_dir.File("slike.pdf")));
+    EXPECT_EQ(form->History().undoText(), QStringLiteral("mapu slika"));
+    form->History().undo();
+    EXPECT_TRUE(W<QLineEdit>("edtPictureFolder")->text().isEmpty());
+    EXPECT_EQ(shown(0), QColor(Qt::white));
+    form->History().redo();
+    EXPECT_EQ(shown(0), QColor(Qt::red));
+
+    Click("btnSave");
+    EXPECT_TRUE(DataBytes("QR_000002.def").contains("\nPictureFolder=" + folder.toUtf8() + "\n"))
+        << DataBytes("QR_000002.def").data();
+    messages.Shown.clear();
+    Open(0);
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_TRUE(messages.Shown[0].contains(missing)) << messages.Shown[0].toStdString();
+    form->resize(991, 720);
+    form->show();
+    EXPECT_EQ(W<QLineEdit>("edtPictureFolder")->text(), QDir::toNativeSeparators(folder));
+    EXPECT_EQ(shown(0), QColor(Qt::red));
+    messages.FolderAnswer.clear();  // the dialog cancelled
+    Click("btnPictureFolder");
+    EXPECT_EQ(messages.FolderStart, folder);
+    EXPECT_EQ(W<QLineEdit>("edtPictureFolder")->text(), QDir::toNativeSeparators(folder));
+    EXPECT_EQ(form->History().count(), 0);
+    Click("btnClearPictureFolder");
+    EXPECT_TRUE(W<QLineEdit>("edtPictureFolder")->text().isEmpty());
+    EXPECT_FALSE(W<QPushButton>("btnClearPictureFolder")->isEnabled());
+    EXPECT_EQ(shown(0), QColor(Qt::white));
+    EXPECT_TRUE(W<QLabel>("lblSheetWarning")->text().contains(noFolder));
+    Click("btnSave");
+    EXPECT_FALSE(DataBytes("QR_000002.def").contains("PictureFolder="));
 }
 
 }  // namespace

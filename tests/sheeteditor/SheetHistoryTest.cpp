@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -51,7 +52,7 @@ protected:
     QString UndoText() const { return form->findChild<QAction *>("actUndo")->text(); }
     QString CsvFile()
     {
-        m_dir.Write("artikli.csv", "Naziv\nMed\nDžem\n");
+        m_dir.Write("artikli.csv", "Naziv;Kom\nMed;30\nDžem;2\n");
         return m_dir.File("artikli.csv");
     }
     // The sheet as the window shows it and as the sheet holds it: its
@@ -65,6 +66,8 @@ protected:
                           W<QComboBox>("cbDataSheet")->currentText(),
                           W<QLineEdit>("edtRecords")->text(),
                           W<QCheckBox>("cbRememberChoice")->isChecked() ? "remembered" : "forgotten",
+                          W<QComboBox>("cbQuantityColumn")->currentText(),
+                          W<QLineEdit>("edtPictureFolder")->text(),
                           W<QCheckBox>("cbOriginalPlacement")->isChecked() ? "original" : "own",
                           W<QComboBox>("cbDim")->isEnabled() ? "size open" : "size kept"};
         for (const char *name : {"seLeft", "seRight", "seTop", "seBottom", "seRowDistance", "seColumnDistance"})
@@ -74,6 +77,7 @@ protected:
         const TQuire &q = form->Quire();
         const TLayoutExtras extras = form->Sheet().LayoutExtras();
         parts << q.Name() << q.Paper().Id << extras.DataFile << extras.DataSheet << extras.Records
+              << extras.QuantityColumn << extras.PictureFolder << W<QLabel>("lblDataInfo")->text()
               << QString::number(form->Sheet().Data().ChosenCount()) << extras.Placement
               << form->Sheet().Product().Part;
         for (const TMillimetres length :
@@ -160,6 +164,17 @@ public:
         QTest::keyClick(field, Qt::Key_Return);
     }
     void ForgetChoice() { W<QCheckBox>("cbRememberChoice")->click(); }
+    void ChooseQuantityColumn()
+    {
+        auto *columns = W<QComboBox>("cbQuantityColumn");
+        columns->setCurrentIndex(columns->findData(QStringLiteral("Kom")));
+        emit columns->activated(columns->currentIndex());
+    }
+    void ChoosePictureFolder()
+    {
+        messages.FolderAnswer = m_dir.Path();
+        Click("btnPictureFolder");
+    }
 };
 
 template <void (SheetHistoryCase::*make)()>
@@ -187,6 +202,9 @@ const Change kChanges[] = {
     {"data sheet", Change::SavedWithWorkbook, by<&SheetHistoryCase::ChooseDataSheet>, "Poništi list podataka"},
     {"records", Change::SavedWithWorkbook, by<&SheetHistoryCase::ChooseRecords>, "Poništi odabir zapisa"},
     {"choice forgotten", Change::SavedWithWorkbook, by<&SheetHistoryCase::ForgetChoice>, "Poništi odabir zapisa"},
+    {"quantity column", Change::SavedWithData, by<&SheetHistoryCase::ChooseQuantityColumn>,
+     "Poništi količinu iz stupca"},
+    {"picture folder", Change::Saved, by<&SheetHistoryCase::ChoosePictureFolder>, "Poništi mapu slika"},
 };
 
 void PrintTo(const Change &c, std::ostream *os) { *os << c.Name; }

@@ -34,6 +34,11 @@ public:
         return SaveAnswer;
     }
     QString OpenFileName(QWidget *, const QString &, const QString &) override { return OpenAnswer; }
+    QString FolderName(QWidget *, const QString &, const QString &start) override
+    {
+        FolderStart = start;
+        return FolderAnswer;
+    }
     bool SetUpPrinter(QPrinter &printer, QWidget *, QWidget *options) override
     {
         ++PrintDialogs;
@@ -76,6 +81,9 @@ public:
     QString SaveAnswer;
     QString SuggestedFile;
     QString OpenAnswer;
+    // The folder chosen, and where its dialog started.
+    QString FolderAnswer;
+    QString FolderStart;
     bool PrintAnswer = false;
     QString PrintToFile;
     // The printer and the copies chosen in the print dialog.
