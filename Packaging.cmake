@@ -20,11 +20,11 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The printing library is loaded when a job prints, libzip when a workbook
-# is read and the metafile libraries when a metafile is drawn, so that the
-# scan of shared libraries cannot see them.
+# The printing library is loaded when a job prints, libzip and FreeXL when
+# a workbook is read and the metafile libraries when a metafile is drawn,
+# so that the scan of shared libraries cannot see them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-dejavu-core, libcups2 (>= 2.2), ${LIBZIP_PACKAGE}, ${WMF_PACKAGE}, ${EMF2SVG_PACKAGE}")
+    "fonts-dejavu-core, libcups2 (>= 2.2), ${LIBZIP_PACKAGE}, ${FREEXL_PACKAGE}, ${WMF_PACKAGE}, ${EMF2SVG_PACKAGE}")
 # The printing system to print on, gLabels' label products, Qt's own
 # dialogs in Croatian.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, glabels-data, qt6-translations-l10n")

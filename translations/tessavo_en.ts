@@ -3244,6 +3244,10 @@ Save anyway? The label&apos;s file is then saved in UTF-8, so the original progr
         <source>datoteka nije ispravna radna knjiga .xls: njezini sektori, imenik ili zapisi ne drže se zajedno</source>
         <translation>the file is not a sound .xls workbook: its sectors, directory or records do not hold together</translation>
     </message>
+    <message>
+        <source>radne knjige .xls ne mogu se čitati: nema knjižnice FreeXL (%1)</source>
+        <translation>.xls workbooks cannot be read: the library FreeXL is missing (%1)</translation>
+    </message>
 </context>
 <context>
     <name>XlsxFile</name>

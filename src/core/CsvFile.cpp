@@ -94,6 +94,7 @@ private:
     // after its line breaks, so a doubled quote and a CR LF never straddle
     // two.
     bool nextIs(char c) const { return m_at < m_piece.size() && m_piece.at(m_at) == QLatin1Char(c); }
+    bool endsUnquotedField(QChar c) const { return c == m_delimiter || c == u'\n' || c == u'\r'; }
 
     // False, with the reason kept, when the row or one of its fields passes
     // its limit: the rest of the row is not read.
@@ -104,9 +105,10 @@ private:
         int fieldLine = m_line;  // the line the field starts on
         bool quoted = false;
         bool fieldStart = true;  // a quote opens a quoted field only here
-        const auto add = [&](QChar c) {
-            field += c;
-            bytes += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 || c.isSurrogate() ? 2 : 3;
+        const auto add = [&](QStringView text) {
+            field += text;
+            for (const QChar c : text)
+                bytes += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 || c.isSurrogate() ? 2 : 3;
             if (bytes > MaxDataFieldBytes)
                 m_error = TooLongField(CsvPlace(fieldLine, int(fields.size()) + 1));
             return m_error.isEmpty();
@@ -125,13 +127,13 @@ private:
             if (quoted) {
                 if (c == QLatin1Char('"') && nextIs('"')) {
                     ++m_at;
-                    if (!add(c))
+                    if (!add(QStringView(&c, 1)))
                         return false;
                 } else if (c == QLatin1Char('"')) {
                     quoted = false;
                 } else {
                     m_line += c == QLatin1Char('\n');
-                    if (!add(c))
+                    if (!add(QStringView(&c, 1)))
                         return false;
                 }
             } else if (c == QLatin1Char('"') && first) {
@@ -145,8 +147,13 @@ private:
                     ++m_at;
                 ++m_line;
                 break;
-            } else if (!add(c)) {
-                return false;
+            } else {
+                // The unquoted characters up to the field's end, at once.
+                const qsizetype start = m_at - 1;
+                while (m_at < m_piece.size() && !endsUnquotedField(m_piece.at(m_at)))
+                    ++m_at;
+                if (!add(QStringView(m_piece).mid(start, m_at - start)))
+                    return false;
             }
         }
         return endField();

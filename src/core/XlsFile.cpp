@@ -3,6 +3,7 @@
 #include "core/BiffRecords.h"
 #include "core/CellFormat.h"
 #include "core/SheetTable.h"
+#include "core/SystemLibrary.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -11,6 +12,7 @@
 #include <freexl.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -20,13 +22,56 @@ QString notAWorkbook(int code)
         .arg(code);
 }
 
-// FreeXL's handle, closed however the reading ends.
+// The functions of FreeXL that the reading calls, loaded the first time a
+// legacy workbook is read: a run on other data does not load FreeXL.
+struct TFreeXlLibrary {
+    decltype(&::freexl_open) Open;
+    decltype(&::freexl_close) Close;
+    decltype(&::freexl_get_info) GetInfo;
+    decltype(&::freexl_get_worksheet_name) GetWorksheetName;
+    decltype(&::freexl_select_active_worksheet) SelectActiveWorksheet;
+    decltype(&::freexl_worksheet_dimensions) WorksheetDimensions;
+    decltype(&::freexl_get_cell_value) GetCellValue;
+};
+
+struct TLoadedFreeXl {
+    std::optional<TFreeXlLibrary> Library;
+    QString Error;
+};
+
+TLoadedFreeXl loadFreeXl()
+{
+    TSystemLibrary library(TESSAVO_LIBFREEXL);
+    if (!library.Loaded())
+        return {std::nullopt, library.LoadError()};
+    TFreeXlLibrary freexl{};
+    library.Bind(freexl.Open, "freexl_open");
+    library.Bind(freexl.Close, "freexl_close");
+    library.Bind(freexl.GetInfo, "freexl_get_info");
+    library.Bind(freexl.GetWorksheetName, "freexl_get_worksheet_name");
+    library.Bind(freexl.SelectActiveWorksheet, "freexl_select_active_worksheet");
+    library.Bind(freexl.WorksheetDimensions, "freexl_worksheet_dimensions");
+    library.Bind(freexl.GetCellValue, "freexl_get_cell_value");
+    if (!library.Complete())
+        return {std::nullopt, QStringLiteral("%1 has no %2").arg(QLatin1String(TESSAVO_LIBFREEXL), library.Missing())};
+    return {freexl, QString()};
+}
+
+const TLoadedFreeXl &loadedFreeXl()
+{
+    static const TLoadedFreeXl loaded = loadFreeXl();
+    return loaded;
+}
+
+// FreeXL's handle, closed however the reading ends; only once the library
+// has loaded.
 struct TFreeXl {
+    const TFreeXlLibrary &Library = *loadedFreeXl().Library;
     const void *Handle = nullptr;
     ~TFreeXl()
     {
         if (Handle)
-            freexl_close(Handle);
+            Library.Close(Handle);
     }
 };
 
@@ -128,23 +173,28 @@ std::optional<TDataTable> ReadXls(const QByteArray &bytes, const QString &sheet,
     if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
         return fail(QCoreApplication::translate("XlsFile", "nije moguće zapisati privremenu datoteku: %1")
                         .arg(file.errorString()));
+    if (!loadedFreeXl().Library)
+        return fail(
+            QCoreApplication::translate("XlsFile", "radne knjige .xls ne mogu se čitati: nema knjižnice FreeXL (%1)")
+                .arg(loadedFreeXl().Error));
     TFreeXl xls;
-    if (const int opened = freexl_open(QFile::encodeName(file.fileName()).constData(), &xls.Handle);
+    const TFreeXlLibrary &freexl = xls.Library;
+    if (const int opened = freexl.Open(QFile::encodeName(file.fileName()).constData(), &xls.Handle);
         opened != FREEXL_OK)
         return fail(notAWorkbook(opened));
     unsigned int protection = 0;
-    if (freexl_get_info(xls.Handle, FREEXL_BIFF_PASSWORD, &protection) == FREEXL_OK
+    if (freexl.GetInfo(xls.Handle, FREEXL_BIFF_PASSWORD, &protection) == FREEXL_OK
         && protection == FREEXL_BIFF_OBFUSCATED)
         return fail(QCoreApplication::translate("XlsFile", "radna knjiga zaštićena je lozinkom"));
     unsigned int count = 0;
-    freexl_get_info(xls.Handle, FREEXL_BIFF_SHEET_COUNT, &count);
+    freexl.GetInfo(xls.Handle, FREEXL_BIFF_SHEET_COUNT, &count);
     // The records beside FreeXL's values tell which sheets are hidden.
     const auto first = ReadBiffSheet(bytes, 0);
     QStringList names;
     int chosen = -1;
     for (unsigned int i = 0; i < count && i < 65536; ++i) {
         const char *name = nullptr;
-        names << (freexl_get_worksheet_name(xls.Handle, static_cast<unsigned short>(i), &name) == FREEXL_OK && name
+        names << (freexl.GetWorksheetName(xls.Handle, static_cast<unsigned short>(i), &name) == FREEXL_OK && name
                       ? QString::fromUtf8(name)
                       : QString());
         const bool hidden = first && i < first->SheetHidden.size() && first->SheetHidden[i];
@@ -156,12 +206,12 @@ std::optional<TDataTable> ReadXls(const QByteArray &bytes, const QString &sheet,
     if (chosen < 0)
         return fail(names.isEmpty() ? notAWorkbook(FREEXL_BIFF_WORKBOOK_NOT_FOUND)
                                     : TSheetTable::NoSuchSheet(sheet, names));
-    if (const int selected = freexl_select_active_worksheet(xls.Handle, static_cast<unsigned short>(chosen));
+    if (const int selected = freexl.SelectActiveWorksheet(xls.Handle, static_cast<unsigned short>(chosen));
         selected != FREEXL_OK)
         return fail(notAWorkbook(selected));
     unsigned int rows = 0;
     unsigned short columns = 0;
-    if (const int measured = freexl_worksheet_dimensions(xls.Handle, &rows, &columns); measured != FREEXL_OK)
+    if (const int measured = freexl.WorksheetDimensions(xls.Handle, &rows, &columns); measured != FREEXL_OK)
         return fail(notAWorkbook(measured));
     const std::optional<TBiffSheet> records = ReadBiffSheet(bytes, chosen);
     TXlsFormats formats(records);
@@ -173,7 +223,7 @@ std::optional<TDataTable> ReadXls(const QByteArray &bytes, const QString &sheet,
     for (unsigned int row = 0; row < rows && int(row) < TSheetTable::MaxSheetRows; ++row) {
         for (unsigned short column = 0; column < columns && column < table.ColumnLimit(); ++column) {
             FreeXL_CellValue cell;
-            if (freexl_get_cell_value(xls.Handle, row, column, &cell) != FREEXL_OK)
+            if (freexl.GetCellValue(xls.Handle, row, column, &cell) != FREEXL_OK)
                 continue;
             const TCellFormat format = formats.Of(int(row), column);
             const auto formula = records && cell.type == FREEXL_CELL_NULL

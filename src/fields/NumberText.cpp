@@ -145,7 +145,12 @@ TDecimalMark DecideDecimalMark(const TDataTable &table, int column)
     for (int record = 0; record < table.RecordCount() && !(comma && point); ++record) {
         if (table.Value(record, column).Kind != TValueKind::Text)
             continue;  // a workbook's number, shown in the desktop's format
-        const TNumberReading reading = ReadNumberText(table.Field(record, column));
+        const QString field = table.Field(record, column);
+        // Without a comma or a point a field reads the same either way:
+        // it tells nothing of the mark, and is not read.
+        if (!field.contains(u',') && !field.contains(u'.'))
+            continue;
+        const TNumberReading reading = ReadNumberText(field);
         comma = comma || reading.Kind == TNumberReading::CommaOnly;
         point = point || reading.Kind == TNumberReading::PointOnly;
     }

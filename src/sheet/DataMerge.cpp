@@ -399,13 +399,13 @@ const TFieldCondition &TDataMerge::condition(const QString &text) const
 
 TFieldContext TDataMerge::context(int record, std::int64_t labelNumber) const
 {
-    TFieldContext context;
-    context.Data = m_table && record >= 0 ? m_fields.get() : nullptr;
-    context.Record = std::max(0, record);
-    context.LabelNumber = labelNumber;
-    context.RecordNumber = record + 1;
-    context.Today = m_today;
-    return context;
+    // Today named here, so that no label asks the clock (and the time
+    // zone file) for a date the run has fixed.
+    return TFieldContext{.Data = m_table && record >= 0 ? m_fields.get() : nullptr,
+                         .Record = std::max(0, record),
+                         .LabelNumber = labelNumber,
+                         .RecordNumber = record + 1,
+                         .Today = m_today};
 }
 
 std::optional<QString> TDataMerge::Filled(const QString &text, int record, std::int64_t labelNumber,

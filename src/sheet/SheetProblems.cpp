@@ -15,7 +15,38 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
+
+namespace {
+
+// The objects of one kind in the design of each cell, found once for the
+// cell however many pages print it.
+template <typename TKind>
+class TCellObjects {
+public:
+    explicit TCellObjects(const TQuireSheet &sheet) : m_sheet(sheet), m_cells(sheet.Regions().size()) {}
+
+    const std::vector<const TKind *> &Of(int cell)
+    {
+        std::optional<std::vector<const TKind *>> &found = m_cells[std::size_t(cell)];
+        if (!found) {
+            found.emplace();
+            const TRegionDef &region = *m_sheet.Regions()[std::size_t(cell)];
+            if (const TPlacedDesign *design = m_sheet.Designs().Find(region.Sticky->ID()))
+                for (const auto &object : design->Objects)
+                    if (const auto *kind = dynamic_cast<const TKind *>(object.get()))
+                        found->push_back(kind);
+        }
+        return *found;
+    }
+
+private:
+    const TQuireSheet &m_sheet;
+    std::vector<std::optional<std::vector<const TKind *>>> m_cells;
+};
+
+}  // namespace
 
 QStringList TSheetProblems::FileErrors() const
 {
@@ -33,18 +64,14 @@ QStringList TSheetProblems::fieldPictureErrors() const
 {
     QStringList errors;
     const TDataMerge &data = m_sheet.Data();
+    TCellObjects<TStickyImage> images(m_sheet);
     for (const TPrintedLabel &printed : m_sheet.PrintedCells()) {
-        const TRegionDef &cell = *m_sheet.Regions()[std::size_t(printed.Cell)];
-        const TPlacedDesign *design = m_sheet.Designs().Find(cell.Sticky->ID());
-        if (!design)
-            continue;
-        for (const auto &object : design->Objects) {
-            const auto *image = dynamic_cast<const TStickyImage *>(object.get());
-            if (!image || !image->NamedByFields())
+        for (const TStickyImage *image : images.Of(printed.Cell)) {
+            if (!image->NamedByFields())
                 continue;
             const TRecordValues values(printed.Cell, data, printed.Record, printed.Label);
             QString problem;
-            if (values.Prints(*object) && !data.Picture(image->ImageName(), printed.Record, printed.Label + 1, &problem)
+            if (values.Prints(*image) && !data.Picture(image->ImageName(), printed.Record, printed.Label + 1, &problem)
                 && !problem.isEmpty() && !errors.contains(problem))
                 errors << problem;
         }
@@ -85,20 +112,17 @@ QStringList TSheetProblems::NumberingNotes() const
 {
     QStringList notes;
     std::set<const TStickyObject *> said;
+    TCellObjects<TStickyText> texts(m_sheet);
     for (const TPrintedLabel &printed : m_sheet.PrintedCells()) {
         const int index = printed.Cell;
         const TRegionDef &cell = *m_sheet.Regions()[std::size_t(index)];
-        const TPlacedDesign *design = m_sheet.Designs().Find(cell.Sticky->ID());
-        if (!design)
-            continue;
-        for (const auto &object : design->Objects) {
-            const auto *text = dynamic_cast<const TStickyText *>(object.get());
-            if (!text || said.count(object.get()))
+        for (const TStickyText *text : texts.Of(index)) {
+            if (!text->PastTheEnd(index) || said.count(text))
                 continue;
             const QString shown = text->Element().Paragraphs().simplified();
-            if (!text->PastTheEnd(index) || !shown.contains(RunningNumberMark))
+            if (!shown.contains(RunningNumberMark))
                 continue;
-            said.insert(object.get());
+            said.insert(text);
             notes << QCoreApplication::translate(
                          "QuireSheet",
                          "Naljepnica %1 (%2): tekst „%3” broji do %4 („Završi sa”), pa od retka "
