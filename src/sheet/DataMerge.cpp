@@ -405,7 +405,8 @@ TFieldContext TDataMerge::context(int record, std::int64_t labelNumber) const
                          .Record = std::max(0, record),
                          .LabelNumber = labelNumber,
                          .RecordNumber = record + 1,
-                         .Today = m_today};
+                         .Today = m_today,
+                         .Separators = {}};
 }
 
 std::optional<QString> TDataMerge::Filled(const QString &text, int record, std::int64_t labelNumber,
