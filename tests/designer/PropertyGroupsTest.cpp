@@ -47,15 +47,6 @@ protected:
         RefreshElementView(form->ViewOf(&text), text);
         return text;
     }
-    // Picks a symbology from the list as the user would.
-    void ChooseSymbology(TSymbology symbology) const
-    {
-        auto *list = W<QComboBox>("cbSymbology");
-        const int index = list->findData(int(symbology));
-        ASSERT_GE(index, 0);
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-    }
     TSymbology ShownSymbology() const
     {
         return static_cast<TSymbology>(W<QComboBox>("cbSymbology")->currentData().toInt());
