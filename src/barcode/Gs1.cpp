@@ -93,8 +93,8 @@ struct TIdentifier {
 
 using R = TRule;
 
-// The identifiers of GS1's table that shops and their suppliers use, as
-// the GS1 General Specifications give them. Left out: the addresses of
+// The identifiers of GS1's table that shops and their suppliers use, with
+// the lengths and checks GS1 gives them. Left out: the addresses of
 // parcel labels (4300 to 4333), coupons (8110, 8112), digital signatures
 // (8030) and the AIDC media (7241, 7242); they are refused as unknown.
 constexpr TIdentifier kIdentifiers[] = {
