@@ -6,8 +6,6 @@
 
 #include "support/Workbooks.h"
 
-#include <QList>
-
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     FuzzSupport::Initialize(argc, argv);
@@ -16,12 +14,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
-    if (input.startsWith("PK")) {
-        WorkbookFuzz::ReadAndCheck(input);
-        return 0;
-    }
-    const QList<QByteArray> parts = input.split('\x1e');
-    WorkbookFuzz::ReadAndCheck(MakeOds(parts.value(0), parts.value(1)));
+    WorkbookFuzz::ReadWholeOrPacked(
+        data, size, [](const QList<QByteArray> &parts) { return MakeOds(parts.value(0), parts.value(1)); });
     return 0;
 }

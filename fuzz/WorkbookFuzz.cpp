@@ -39,4 +39,11 @@ void ReadAndCheck(const QByteArray &workbook)
     (void)MergeProblems(*table, QStringLiteral("data.xlsx"), FieldNames(fields));
 }
 
+void ReadWholeOrPacked(const uint8_t *data, size_t size,
+                       const std::function<QByteArray(const QList<QByteArray> &parts)> &pack)
+{
+    const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
+    ReadAndCheck(input.startsWith("PK") ? input : pack(input.split('\x1e')));
+}
+
 }  // namespace WorkbookFuzz

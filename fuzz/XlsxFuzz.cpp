@@ -7,8 +7,6 @@
 
 #include "support/Workbooks.h"
 
-#include <QList>
-
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     FuzzSupport::Initialize(argc, argv);
@@ -17,14 +15,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
-    if (input.startsWith("PK")) {
-        WorkbookFuzz::ReadAndCheck(input);
-        return 0;
-    }
-    const QList<QByteArray> parts = input.split('\x1e');
-    WorkbookFuzz::ReadAndCheck(
-        MakeXlsx({{QStringLiteral("List1"), parts.value(0)}, {QStringLiteral("List2"), parts.value(3)}}, parts.value(1),
-                 parts.value(2), {164, 165, 166, 10, 49, 14, 2, 4, 9}));
+    WorkbookFuzz::ReadWholeOrPacked(data, size, [](const QList<QByteArray> &parts) {
+        return MakeXlsx({{QStringLiteral("List1"), parts.value(0)}, {QStringLiteral("List2"), parts.value(3)}},
+                        parts.value(1), parts.value(2), {164, 165, 166, 10, 49, 14, 2, 4, 9});
+    });
     return 0;
 }
