@@ -1012,6 +1012,10 @@ Cancel: go on editing</translation>
         <source>Barkod se puni iz polja; provjerava se kad se arak ispisuje.</source>
         <translation>The code is filled from fields; it is checked when the sheet is printed.</translation>
     </message>
+    <message>
+        <source>Tekst se puni iz podataka; kako je napisan ne stane u okvir, a provjerava se za svaki zapis kad se arak ispisuje.</source>
+        <translation>The text is filled from the data; as written it does not fit its box, and it is checked for every record when the sheet is printed.</translation>
+    </message>
 </context>
 <context>
     <name>Symbology</name>

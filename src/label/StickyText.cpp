@@ -1,5 +1,7 @@
 #include "label/StickyText.h"
 
+#include "fields/FieldText.h"
+
 #include "core/ControlCharacters.h"
 #include "graphics/Screen.h"
 #include "label/ObjectKeys.h"
@@ -224,6 +226,13 @@ QString TStickyText::Show(QPainter &painter, const TShownBox &shown) const
     });
     if (fits)
         return QString();
+    // Fields print their records' values, which the sheet judges record by
+    // record; as typed (with a format or an expression) a text of fields
+    // may be far longer than any value it prints, and is not framed.
+    if (TFieldText(e.Paragraphs()).HasFields())
+        return QCoreApplication::translate("StickyObject",
+                                           "Tekst se puni iz podataka; kako je napisan ne stane u okvir, a "
+                                           "provjerava se za svaki zapis kad se arak ispisuje.");
     // Words that paper would lose: the box is framed in red.
     painter.setPen(QPen(Qt::red, 1, Qt::DashLine));
     painter.drawRect(shown.Box.adjusted(0.5, 0.5, -0.5, -0.5));

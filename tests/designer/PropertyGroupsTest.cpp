@@ -556,6 +556,39 @@ TEST_F(PropertyGroupsTest, ATextThatDoesNotFitIsMarkedUntilShrunk)
     EXPECT_TRUE(StickyObjectsText(Designed()).contains(QLatin1String("ShrinkToFit=1\n")));
 }
 
+// A text of fields is judged by the values it prints, record by record
+// when the sheet prints: as typed, a price's format may not fit its box,
+// and the designer says so without framing it as a text that would not fit.
+TEST_F(PropertyGroupsTest, ATextOfFieldsIsNotFramedForItsTypedLength)
+{
+    Open();
+    ChooseSize(label50);
+    const struct {
+        const char *Line;
+        bool Framed;
+    } cases[] = {{"${Cijena;0,00 €} ${=Cijena/Neto_g*1000;0,00 €/kg}", false},
+                 {"Cijena 0,00 € za kilogram, 0,00 € za komad", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Line);
+        TStickyText &text = AddText({QString::fromUtf8(c.Line)});
+        W<QDoubleSpinBox>("seFontSize")->setValue(14);
+        W<TNumberField>("seWidthObject")->setValue(20);
+        W<TNumberField>("seHeightObject")->setValue(6);
+        auto *view = static_cast<TTextElementView *>(form->ViewOf(&text));
+        view->clearFocus();
+        const QImage shown = view->grab().toImage();
+        int red = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                red += shown.pixel(x, y) == qRgb(255, 0, 0);
+        EXPECT_EQ(red > 0, c.Framed);
+        EXPECT_EQ(view->toolTip().contains(QStringLiteral("provjerava se za svaki zapis")), !c.Framed)
+            << view->toolTip().toStdString();
+        form->Document().Select(&text);
+        form->Document().DeleteSelection();
+    }
+}
+
 TEST_F(PropertyGroupsTest, FontChangesReachTheText)
 {
     Open();
